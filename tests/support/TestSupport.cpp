@@ -1,0 +1,52 @@
+// Helpers shared by the test suites.
+#include "TestSupport.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace testsupport {
+
+std::filesystem::path dataDir() { return SORDANA_TEST_DATA; }
+
+std::filesystem::path sharedDir()
+{
+    std::filesystem::path p = SORDANA_SHARED_DIR;
+    std::error_code ec;
+    if (std::filesystem::is_directory(p / "data", ec))
+        return std::filesystem::weakly_canonical(p, ec);
+    return {};
+}
+
+ScratchDir::ScratchDir()
+{
+    std::string tmpl = (std::filesystem::temp_directory_path() / "sordana-test-XXXXXX").string();
+    if (!mkdtemp(tmpl.data()))
+        throw std::runtime_error("mkdtemp failed");
+    path_ = tmpl;
+}
+
+ScratchDir::~ScratchDir()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::string readFile(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const std::filesystem::path& p, const std::string& bytes)
+{
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+} // namespace testsupport

@@ -1,0 +1,38 @@
+// Helpers shared by the test suites: fixture folders, the shared real-world data, scratch folders.
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace testsupport {
+
+// Folder of the small fixtures kept in tests/data.
+std::filesystem::path dataDir();
+
+// ../shared beside the project, or an empty path when it is missing.
+std::filesystem::path sharedDir();
+
+// A fresh empty folder removed when the object goes away.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string readFile(const std::filesystem::path& p);
+void writeFile(const std::filesystem::path& p, const std::string& bytes);
+
+} // namespace testsupport
+
+// Skips the current test when ../shared is not there.
+#define SKIP_WITHOUT_SHARED()                                                                  \
+    do {                                                                                       \
+        if (testsupport::sharedDir().empty())                                                  \
+            GTEST_SKIP() << "../shared is missing: real-world data not available";            \
+    } while (0)
