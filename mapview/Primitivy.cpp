@@ -48,7 +48,7 @@ public:
     // Picture pixels that may be written, in painter coordinates.
     QRect oblast() const { return oblast_.translated(-posunX_, -posunY_); }
 
-    void smichej(long long px, long long py, double pokryti, TBarvaWin barva)
+    void smichej(long long px, long long py, double pokryti, TColor barva)
     {
         px += posunX_;
         py += posunY_;
@@ -105,9 +105,9 @@ private:
     bool puvodni_;
 };
 
-void NastavPero(QPainter& p, TBarvaWin barva, int sirka)
+void NastavPero(QPainter& p, TColor barva, int sirka)
 {
-    QPen pero(BarvaNaQColor(barva));
+    QPen pero(BarvaQt(barva));
     pero.setWidth(std::max(1, sirka));
     pero.setStyle(Qt::SolidLine);
     pero.setCapStyle(Qt::RoundCap);
@@ -236,7 +236,7 @@ double VratKrokStupnice(double v)
 }
 
 void SmichejPixel(QPainter& platno, double x, double y, double pokryti, bool strmy,
-                  TBarvaWin barva)
+                  TColor barva)
 {
     CilPixelu cil(platno);
     if (!cil.platny())
@@ -247,7 +247,7 @@ void SmichejPixel(QPainter& platno, double x, double y, double pokryti, bool str
 }
 
 void VykresliVyhlazenouCaru(QPainter& platno, double x1, double y1, double x2, double y2,
-                            TBarvaWin barva)
+                            TColor barva)
 {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return;
@@ -316,7 +316,7 @@ void VykresliVyhlazenouCaru(QPainter& platno, double x1, double y1, double x2, d
 }
 
 void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, double y2,
-                         TBarvaWin barva, int sirka, bool vyhlazeni)
+                         TColor barva, int sirka, bool vyhlazeni)
 {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return;
@@ -351,7 +351,7 @@ void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, doub
 }
 
 void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, int styl,
-                  int sirka, int perioda, int& faze, TBarvaWin barva, bool vyhlazeni)
+                  int sirka, int perioda, int& faze, TColor barva, bool vyhlazeni)
 {
     if (styl < StylPlna || styl > StylKrizky) {
         faze = 0;

@@ -2,24 +2,9 @@
 // pattern runs on along a polyline, wide and anti-aliased lines, pixel blending, angles, rounding
 // and the 1-2-5 step of scale bars and chart axes.
 #pragma once
-#include <cstdint>
-
-#include <QColor>
+#include "model/Grafika.h"
 
 class QPainter;
-
-// A colour as stored in settings and files: 0x00BBGGRR, red in the lowest byte.
-using TBarvaWin = std::uint32_t;
-
-inline QColor BarvaNaQColor(TBarvaWin c)
-{
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
-
-inline TBarvaWin QColorNaBarvu(const QColor& c)
-{
-    return TBarvaWin(c.red()) | (TBarvaWin(c.green()) << 8) | (TBarvaWin(c.blue()) << 16);
-}
 
 // Line styles of VykresliCaru.
 enum TStylCary : int {
@@ -45,18 +30,18 @@ double VratKrokStupnice(double v);
 // is updated for the next segment of the polyline; the caller zeroes it at a polyline's start.
 // Width and period below 1 are treated as 1.
 void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, int styl,
-                  int sirka, int perioda, int& faze, TBarvaWin barva, bool vyhlazeni);
+                  int sirka, int perioda, int& faze, TColor barva, bool vyhlazeni);
 
 // A plain line of the given width, with anti-aliased edges when `vyhlazeni` is on.
 void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, double y2,
-                         TBarvaWin barva, int sirka, bool vyhlazeni);
+                         TColor barva, int sirka, bool vyhlazeni);
 
 // A one-pixel anti-aliased line. On a picture the pixels are blended directly; on a device
 // without pixel access (a printer, a widget) the painter's own anti-aliasing draws it.
 void VykresliVyhlazenouCaru(QPainter& platno, double x1, double y1, double x2, double y2,
-                            TBarvaWin barva);
+                            TColor barva);
 
 // Blends `barva` into one pixel with the given coverage (clamped to 0..1); for a steep line x and
 // y are swapped. Does nothing on a device without pixel access or outside the picture.
 void SmichejPixel(QPainter& platno, double x, double y, double pokryti, bool strmy,
-                  TBarvaWin barva);
+                  TColor barva);

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
-constexpr TBarvaWin Cerna = 0x000000;
+constexpr TColor Cerna = 0x000000;
 
 QImage BilyObraz(int w, int h)
 {
