@@ -7,15 +7,13 @@
 #include "platform/Kodovani.h"
 #include "platform/Radek.h"
 #include "platform/Rtf.h"
+#include "platform/Soubor.h"
 
-#include <QFile>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <unordered_set>
 
 PhotoPlacement placePhoto(int w, int h, int bw, int bh)
@@ -39,8 +37,6 @@ PhotoPlacement placePhoto(int w, int h, int bw, int bh)
 }
 
 namespace {
-
-QString qtPath(const std::filesystem::path& p) { return QFile::decodeName(p.native().c_str()); }
 
 // Plain text bytes: a byte-order mark selects UTF-8 or UTF-16, anything else is windows-1250.
 // Line ends of every kind become one line feed, as the memo splits lines at CR, LF and CR LF.
@@ -258,15 +254,8 @@ bool TData::UlozDoSouboru(const std::filesystem::path& soubor, const TProudDat* 
         return true;
     if (!MaPlatnyUsek(proud->size()))
         return false;
-    QSaveFile f(qtPath(soubor));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
     const char* bajty = reinterpret_cast<const char*>(proud->data()) + Pozice;
-    if (f.write(bajty, static_cast<qint64>(Delka)) != static_cast<qint64>(Delka)) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return platform::writeFileAtomic(soubor, std::string_view(bajty, static_cast<std::size_t>(Delka)));
 }
 
 void TData::ZobrazText(TTextovePole& memo, TTextovePole& rtf, const TProudDat* proud) const
@@ -291,20 +280,14 @@ void TData::ZobrazText(TTextovePole& memo, TTextovePole& rtf, const TProudDat* p
 bool TData::NactiZeSouboru(TProudDat& proud, const std::filesystem::path& soubor, std::int32_t id,
                            std::string* chyba)
 {
-    std::ifstream in(soubor, std::ios::binary);
-    if (!in) {
-        if (chyba)
-            *chyba = "cannot open " + soubor.string();
-        return false;
-    }
-    std::vector<unsigned char> obsah((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    const std::optional<std::string> obsah = platform::readFile(soubor);
+    if (!obsah) {
         if (chyba)
             *chyba = "cannot read " + soubor.string();
         return false;
     }
     Pozice = static_cast<std::int64_t>(proud.size());
-    Delka = static_cast<std::int64_t>(obsah.size());
+    Delka = static_cast<std::int64_t>(obsah->size());
     if (Cesta.empty())
         Cesta = platform::utf8ToCp1250(soubor.string());
     if (Nazev.empty())
@@ -317,7 +300,7 @@ bool TData::NactiZeSouboru(TProudDat& proud, const std::filesystem::path& soubor
         Druh = DruhText;
     else if (pripona == ".rtf")
         Druh = DruhRtf;
-    proud.insert(proud.end(), obsah.begin(), obsah.end());
+    proud.insert(proud.end(), obsah->begin(), obsah->end());
     if (chyba)
         chyba->clear();
     return true;

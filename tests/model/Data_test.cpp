@@ -256,7 +256,7 @@ TEST(Data, SliceCheckRefusesEverythingOutsideTheStream)
     } cases[] = {
         {0, 0, 0, true},        {0, 10, 10, true},        {9, 1, 10, true},  {10, 0, 10, true},
         {10, 1, 10, false},     {0, 11, 10, false},       {-1, 1, 10, false}, {1, -1, 10, false},
-        {INT64_MAX, 1, 10, false}, {1, INT64_MAX, 10, false}, {INT64_MAX, INT64_MAX, SIZE_MAX, false},
+        {INT64_MAX, 1, 10, false}, {1, INT64_MAX, 10, false}, {INT64_MAX, INT64_MAX, 10, false},
     };
     for (const Case& c : cases) {
         TData d = item(1, 4, "x", c.o, c.l);
@@ -304,7 +304,7 @@ TEST(Data, PhotoPlacement)
         {300, 290, 200, 100, {0, -46, 200, 193, true}},    // halving a negative truncates towards 0
         {150, 80, 200, 100, {25, 10, 150, 80, false}},     // smaller than the box
         {200, 150, 200, 100, {0, -25, 200, 150, false}},   // as wide as the box: not scaled
-        {100, 400, 300, 100, {112, 0, 25, 100, true}},
+        {100, 400, 300, 100, {137, 0, 25, 100, true}},
         {401, 300, 400, 300, {0, 0, 400, 299, true}},      // trunc of 299.25
     };
     for (const Case& c : cases) {

@@ -218,10 +218,11 @@ TEST(Jpeg, CutPictureDecodesToItsSizeWithoutCrashing)
     const std::string good = encoded(quarters(64, 64));
     const jpeg::Decoded d = decodeBytes(good.substr(0, good.size() * 2 / 3));
     // libjpeg fills what is missing; either a whole-size picture or an error is acceptable.
-    if (d.ok())
+    if (d.ok()) {
         EXPECT_EQ(d.image.size(), QSize(64, 64));
-    else
+    } else {
         EXPECT_FALSE(d.error.empty());
+    }
 }
 
 TEST(Jpeg, EncoderRefusesWhatItCannotWrite)
