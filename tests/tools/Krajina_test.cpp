@@ -1,5 +1,6 @@
 // Tests of the generator's layout: network shape, path geometry, determinism.
 #include "tools/gen/Krajina.h"
+#include "model/Pomocne.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,9 @@ TEST_P(KrajinaSit, EveryPlaceHasTwoToFivePathsAndTheNetworkIsConnected)
     ASSERT_EQ(o.mista.size(), static_cast<size_t>(n.mist));
     // Three places need three paths to give each two; from a handful of places on the count is
     // exactly the one asked for.
-    if (n.mist >= 7)
+    if (n.mist >= 7) {
         EXPECT_EQ(o.cesty.size(), static_cast<size_t>(n.mist * 3 / 2));
+    }
     std::vector<int> stupen(o.mista.size(), 0);
     for (const auto& c : o.cesty) {
         ASSERT_NE(c.a, c.b);
@@ -88,13 +90,13 @@ TEST(Krajina, PathLengthsAndProfilesFollowTheShapesAndTheTerrain)
         for (const auto& [x, y] : c.tvar) {
             EXPECT_FALSE(x == a.x && y == a.y);
             EXPECT_FALSE(x == b.x && y == b.y);
-            km += gen::vzdalenostKm(px, py, x, y);
+            km += SpocitejVzdalenostKm(px, py, x, y);
             px = x;
             py = y;
         }
-        km += gen::vzdalenostKm(px, py, b.x, b.y);
+        km += SpocitejVzdalenostKm(px, py, b.x, b.y);
         EXPECT_NEAR(c.delka, km, 0.0006);
-        EXPECT_GE(c.delka + 0.0006, gen::vzdalenostKm(a.x, a.y, b.x, b.y));
+        EXPECT_GE(c.delka + 0.0006, SpocitejVzdalenostKm(a.x, a.y, b.x, b.y));
         ASSERT_EQ(c.profil.size(), c.tvar.size() + 2);
         EXPECT_EQ(c.profil.front(), std::make_pair(0.0, a.vyska));
         EXPECT_EQ(c.profil.back(), std::make_pair(c.delka, b.vyska));

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "Jmena.h"
+#include "model/Pomocne.h"
 
 namespace gen {
 
@@ -36,14 +37,6 @@ double hladce(double t) { return t * t * (3 - 2 * t); }
 double zaokrouhli(double v, double nasobek) { return std::round(v * nasobek) / nasobek; }
 
 } // namespace
-
-double vzdalenostKm(double x1, double y1, double x2, double y2)
-{
-    const double stred = std::min(y1, y2) + std::fabs(y1 - y2) / 2;
-    const double dx = std::cos(2 * kPi * stred / 360) * 6378 * 2 * kPi * (x2 - x1) / 360;
-    const double dy = (y2 - y1) * 40074.1558891914 / 360;
-    return std::sqrt(dx * dx + dy * dy);
-}
 
 std::uint64_t Nahoda::dalsi()
 {
@@ -381,7 +374,7 @@ GenOblast rozvrhni(const Nastaveni& n)
     for (auto& c : o.cesty) {
         const auto& a = o.mista[static_cast<size_t>(c.a)];
         const auto& b = o.mista[static_cast<size_t>(c.b)];
-        const double primo = vzdalenostKm(a.x, a.y, b.x, b.y);
+        const double primo = SpocitejVzdalenostKm(a.x, a.y, b.x, b.y);
         const int bodu = std::clamp(static_cast<int>(primo / 0.09), 1, 40);
         const double amp = r.realne(0.04, 0.16);
         const double faze = r.realne(0, 2 * kPi);
@@ -400,7 +393,7 @@ GenOblast rozvrhni(const Nastaveni& n)
         double km = 0;
         c.profil.push_back({0, a.vyska});
         for (size_t i = 1; i < retez.size(); ++i) {
-            km += vzdalenostKm(retez[i - 1].first, retez[i - 1].second, retez[i].first, retez[i].second);
+            km += SpocitejVzdalenostKm(retez[i - 1].first, retez[i - 1].second, retez[i].first, retez[i].second);
             const double h = i + 1 == retez.size() ? b.vyska : std::round(teren.vyska(retez[i].first, retez[i].second));
             c.profil.push_back({zaokrouhli(km, 1000), h});
         }

@@ -108,10 +108,6 @@ struct GenOblast {
     std::vector<GenData> data;
 };
 
-// Distance in km between two points in degrees by the program's equirectangular approximation.
-// Local stand-in until the shared distance helper is on main; to be replaced by it.
-double vzdalenostKm(double x1, double y1, double x2, double y2);
-
 // Lays out an area from the settings alone; the same settings give the same layout. Photo items
 // get their bytes later (the model layer encodes them), text items carry UTF-8 text.
 GenOblast rozvrhni(const Nastaveni& n);
