@@ -11,17 +11,18 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Data.h"
 #include "model/Tridy.h"
 
 class TUzel;
 class THrana;
-class TData;
 class TEntita;
 class TUkazateleNaUzly;
 class TUkazateleNaHrany;
 class TUkazateleNaData;
 class TUkazateleNaEntity;
 class TNazvyKonstant;
+class THlavickaOblasti;
 namespace platform {
 class TRadek;
 }
@@ -66,7 +67,7 @@ struct TSpojOblast {
     // Caption: the name of the area with this ID among `hlavicky`, else the ID; one sub-item,
     // the side's name; data this entry.
     void ZobrazVSeznamu(platform::TRadek& radek, const TNazvyKonstant& nazvy,
-                        std::span<class THlavickaOblasti* const> hlavicky);
+                        std::span<THlavickaOblasti* const> hlavicky);
 };
 
 // The owned list of neighbours, with its text form "5S1;123V0;".
@@ -139,7 +140,7 @@ public:
     ~TOblast() override;
 
     // The media file in memory, null when the area has none.
-    std::unique_ptr<std::vector<unsigned char>> Data;
+    std::unique_ptr<TProudDat> Data;
     std::unique_ptr<TUkazateleNaUzly> Uzly;
     std::unique_ptr<TUkazateleNaHrany> Hrany;
     std::unique_ptr<TUkazateleNaData> Media;
