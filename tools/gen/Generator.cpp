@@ -4,7 +4,6 @@
 #include <QCollator>
 #include <QImage>
 #include <QLocale>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
