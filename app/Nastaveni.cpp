@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Zprava.h"
+#include "model/Slozky.h"
 #include "platform/Registr.h"
 
 TFNast* FNast = nullptr;
@@ -48,7 +49,7 @@ std::vector<Polozka> Polozky(TFNast& n)
     auto cele = [&](const char* s, const char* k, int& i, int v, int mn = INT32_MIN, int mx = INT32_MAX) {
         p.push_back({s, k, Druh::Cele, &i, double(v), "", 0, mn, mx});
     };
-    auto barva = [&](const char* s, const char* k, TBarvaNastaveni& b, TBarvaNastaveni v) { p.push_back({s, k, Druh::Barva, &b, double(v)}); };
+    auto barva = [&](const char* s, const char* k, TColor& b, TColor v) { p.push_back({s, k, Druh::Barva, &b, double(v)}); };
     auto text = [&](const char* s, const char* k, std::string& t, const char* v) { p.push_back({s, k, Druh::Text, &t, 0, v}); };
     auto pismo = [&](const char* s, TPismo& f) {
         cele(s, "FontVelikost", f.Velikost, 10);
@@ -165,10 +166,10 @@ std::vector<Polozka> Polozky(TFNast& n)
 }
 
 // Colours are 24-bit values; anything above is not a colour the program can draw.
-TBarvaNastaveni NactiBarvu(const platform::TRegistr& reg, const char* s, const std::string& k, TBarvaNastaveni v)
+TColor NactiBarvu(const platform::TRegistr& reg, const char* s, const std::string& k, TColor v)
 {
     const int c = reg.ReadInteger(s, k, static_cast<int>(v));
-    return (c < 0 || c > 0xFFFFFF) ? v : static_cast<TBarvaNastaveni>(c);
+    return (c < 0 || c > 0xFFFFFF) ? v : static_cast<TColor>(c);
 }
 
 } // namespace
@@ -176,6 +177,9 @@ TBarvaNastaveni NactiBarvu(const platform::TRegistr& reg, const char* s, const s
 TFNast::TFNast(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FNast"));
+    SlozkyMap.Uzivatelska = VratSlozkuMap().string();
+    SlozkyMap.Spolecna = VratSpolecnouSlozkuMap().string();
+    SlozkyMap.UProgramu = VratSlozkuOblasti().string();
 }
 
 int TFNast::RychlostNaUlozenou(double hodnota)
@@ -216,10 +220,10 @@ void TFNast::NactiZRegistru()
             break;
         }
         case Druh::Barva:
-            *static_cast<TBarvaNastaveni*>(p.pole) = NactiBarvu(reg, p.sekce, p.klic, static_cast<TBarvaNastaveni>(p.vychozi));
+            *static_cast<TColor*>(p.pole) = NactiBarvu(reg, p.sekce, p.klic, static_cast<TColor>(p.vychozi));
             break;
         case Druh::BarvaZJine:
-            *static_cast<TBarvaNastaveni*>(p.pole) = NactiBarvu(reg, p.sekce, p.klic, *static_cast<const TBarvaNastaveni*>(p.zdroj));
+            *static_cast<TColor*>(p.pole) = NactiBarvu(reg, p.sekce, p.klic, *static_cast<const TColor*>(p.zdroj));
             break;
         case Druh::CeleVRealnem:
             *static_cast<double*>(p.pole) = reg.ReadInteger(p.sekce, p.klic, static_cast<int>(p.vychozi));
@@ -291,7 +295,7 @@ bool TFNast::UlozDoRegistru(std::string* chyba)
             break;
         case Druh::Barva:
         case Druh::BarvaZJine:
-            reg.WriteInteger(p.sekce, p.klic, static_cast<int>(*static_cast<const TBarvaNastaveni*>(p.pole) & 0xFFFFFF));
+            reg.WriteInteger(p.sekce, p.klic, static_cast<int>(*static_cast<const TColor*>(p.pole) & 0xFFFFFF));
             break;
         case Druh::CeleVRealnem:
             reg.WriteInteger(p.sekce, p.klic, static_cast<int>(std::lround(*static_cast<const double*>(p.pole))));

@@ -6,19 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "model/Grafika.h"
+
 namespace platform {
 class TRegistr;
 }
-
-// A Windows colour value: red in bits 0-7, green in 8-15, blue in 16-23.
-using TBarvaNastaveni = std::uint32_t;
 
 // A font of the settings: face (windows-1250), size in points at 96 pixels per inch, colour and
 // style (1 bold, 2 italic, 4 underline, 8 strike-out). The style is not stored.
 struct TPismo {
     std::string Nazev = "Calibri";
     int Velikost = 10;
-    TBarvaNastaveni Barva = 0x000000;
+    TColor Barva = 0x000000;
     int Styl = 0;
 };
 
@@ -53,15 +52,15 @@ struct TNastaveniProfilu {
     bool PodkladNazvu = false;
     bool BarevnyPrechodNebe = true;
     bool BarevnyPrechodZeme = true;
-    TBarvaNastaveni BarvaZeme1 = 0x9F6B00;
-    TBarvaNastaveni BarvaZeme2 = 0xFFFFFF;
-    TBarvaNastaveni BarvaNebe1 = 0x9F6B00;
-    TBarvaNastaveni BarvaNebe2 = 0x9FE2FF;
-    TBarvaNastaveni BarvaPodkladu = 0x9F6B00; // defaults to BarvaNebe1 as read
-    TBarvaNastaveni BarvaMrizek = 0x9F9E6E;
-    TBarvaNastaveni BarvaOs = 0x9FE2FF;
-    TBarvaNastaveni BarvaKrivky = 0x000000;
-    TBarvaNastaveni BarvaPodkladuNazvu = 0xFFFFFF;
+    TColor BarvaZeme1 = 0x9F6B00;
+    TColor BarvaZeme2 = 0xFFFFFF;
+    TColor BarvaNebe1 = 0x9F6B00;
+    TColor BarvaNebe2 = 0x9FE2FF;
+    TColor BarvaPodkladu = 0x9F6B00; // defaults to BarvaNebe1 as read
+    TColor BarvaMrizek = 0x9F9E6E;
+    TColor BarvaOs = 0x9FE2FF;
+    TColor BarvaKrivky = 0x000000;
+    TColor BarvaPodkladuNazvu = 0xFFFFFF;
     TPismo Font; // keys FontVelikost, FontNazev, FontBarva
 };
 
@@ -71,14 +70,14 @@ struct TNastaveniMapy {
     bool CykloZnaceni = true;
     bool CyklisteVitani = true;
     bool TuristickeZnamky = true;
-    TBarvaNastaveni BarvaTrasy = 0x0080FF;
+    TColor BarvaTrasy = 0x0080FF;
     int SirkaTrasy = 20; // 1..30
-    TBarvaNastaveni BarvaStopy = 0x719AF7;
+    TColor BarvaStopy = 0x719AF7;
     int SirkaStopy = 15; // 1..30
-    TBarvaNastaveni BarvaBodu = 0x00FFFF;
+    TColor BarvaBodu = 0x00FFFF;
     int SirkaBodu = 15; // 1..30
-    TBarvaNastaveni BarvaMista = 0xFF00FF;
-    TBarvaNastaveni BarvaPodkladuNazvu = 0xFFFFFF;
+    TColor BarvaMista = 0xFF00FF;
+    TColor BarvaPodkladuNazvu = 0xFFFFFF;
     bool PodkladNazvu = true;
     bool OznacovatNazvy = false;
     TPismo Font;
