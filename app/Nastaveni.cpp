@@ -9,6 +9,7 @@
 #include "app/Zprava.h"
 #include "model/Slozky.h"
 #include "platform/Registr.h"
+#include "settings/Jazyk.h"
 
 TFNast* FNast = nullptr;
 
@@ -177,6 +178,7 @@ TColor NactiBarvu(const platform::TRegistr& reg, const char* s, const std::strin
 TFNast::TFNast(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FNast"));
+    RegistrujOknoJazyka(this);
     SlozkyMap.Uzivatelska = VratSlozkuMap().string();
     SlozkyMap.Spolecna = VratSpolecnouSlozkuMap().string();
     SlozkyMap.UProgramu = VratSlozkuOblasti().string();

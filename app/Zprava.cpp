@@ -9,6 +9,7 @@
 
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
+#include "settings/Jazyk.h"
 
 TFZprava* FZprava = nullptr;
 
@@ -34,6 +35,7 @@ QColor BarvaWindows(unsigned v) { return QColor(int(v & 0xFF), int((v >> 8) & 0x
 TFZprava::TFZprava(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FZprava"));
+    RegistrujOknoJazyka(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     LText = new QLabel(this);
     LText->setObjectName(QStringLiteral("LText"));
