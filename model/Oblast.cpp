@@ -266,19 +266,32 @@ TVysledekOblasti THlavickaOblasti::NactiHlavicku(const fs::path& slozka, const s
         return v;
     }
     Soubor = zaklad;
-    // The header group ends at the first 0x00 after the type byte (no value holds one), so only
-    // the first bytes of the file are read, whatever its size.
+    // Only the first bytes of the file are read, whatever its size: the bytes are walked as they
+    // arrive (a code byte of any value, then the value up to its terminator) until a field ends
+    // with 0x00.
     std::string data;
     char kus[4096];
-    std::size_t hledatOd = 1;
+    std::size_t i = 1;
+    bool kodovyBajt = true;
     std::size_t konec = std::string::npos;
-    while (konec == std::string::npos && f) {
-        f.read(kus, sizeof kus);
-        data.append(kus, static_cast<std::size_t>(f.gcount()));
-        if (data.size() > hledatOd) {
-            konec = data.find('\0', hledatOd);
-            hledatOd = data.size();
+    while (konec == std::string::npos) {
+        if (i >= data.size()) {
+            if (!f)
+                break;
+            f.read(kus, sizeof kus);
+            if (f.gcount() <= 0)
+                break;
+            data.append(kus, static_cast<std::size_t>(f.gcount()));
+            continue;
         }
+        const auto b = static_cast<unsigned char>(data[i]);
+        if (kodovyBajt)
+            kodovyBajt = false;
+        else if (b == 0x00)
+            konec = i;
+        else if (b == 0x01 || b == 0x02)
+            kodovyBajt = true;
+        ++i;
     }
     if (data.empty() || data[0] != '\0') {
         v.Chyba = cz("Soubor oblasti nezačíná hlavičkou: ") + cesta(p);
