@@ -675,8 +675,9 @@ TEST(HlavickaOblasti, HeaderOnlyReadStopsAfterTheHeaderGroup)
     EXPECT_EQ(nic.Nazev, "beze zmeny");
     EXPECT_EQ(nic.Soubor, "");
 
-    for (const std::string& zly : {std::string("\x01" "0" "1\x00", 4), std::string("\x00" "0" "12", 4),
-                                   std::string("\x00" "0" "1a\x00", 5)}) {
+    // Not a header group first, a header cut off, a header ID that is no number.
+    for (const std::string& zly : {std::string("\x01\x00" "1\x00", 4), std::string("\x00\x00" "12", 4),
+                                   std::string("\x00\x00" "1a\x00", 5)}) {
         writeFile(d / "44.obl", zly);
         THlavickaOblasti z;
         EXPECT_FALSE(z.NactiHlavicku(d.path(), "44").Ok());
