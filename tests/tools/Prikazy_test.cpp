@@ -59,6 +59,7 @@ TEST(Prikazy, GenWritesAnAreaThatResaveGivesBackByteForByte)
     EXPECT_EQ(readFile(d / "znovu" / "321.dat"), readFile(d / "mapy" / "321.dat"));
 
     // The hand-made area too.
+    fs::create_directories(d / "ruka");
     writeFile(d / "ruka" / "123.obl", priklad::soubor());
     writeFile(d / "ruka" / "123.dat", priklad::data());
     const Beh q = spust("resave", (d / "ruka").string() + " 123 " + (d / "ruka2").string());
@@ -71,6 +72,7 @@ TEST(Prikazy, MalformedInputAndBadArgumentsAreRefused)
     ScratchDir d;
     std::string zly = priklad::soubor();
     zly.replace(zly.find("512.5"), 5, "51x.5");
+    fs::create_directories(d / "zly");
     writeFile(d / "zly" / "123.obl", zly);
     const Beh r = spust("resave", (d / "zly").string() + " 123 " + (d / "ven").string());
     EXPECT_EQ(r.kod, 1);
