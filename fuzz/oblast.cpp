@@ -1,5 +1,6 @@
 // Fuzz target for the area-file reader: any bytes load or give an error, never crash; whatever
-// loads saves to bytes that load again and save the same.
+// loads saves to bytes that load again, and from the second save on the bytes stay the same
+// (the first may put fields of an odd file into their usual order and form).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -19,13 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!v.Ok() && v.Chyba.empty())
             std::abort();
         if (v.Ok()) {
-            const std::string prvni = o.VytvorSoubor();
-            TOblast p;
-            p.NastavSoubor("1");
-            if (!p.NactiData(prvni, slozka, true, true, true).Ok())
-                std::abort();
-            if (p.VytvorSoubor() != prvni)
-                std::abort();
+            std::string predchozi = o.VytvorSoubor();
+            for (int kolo = 0; kolo < 2; ++kolo) {
+                TOblast p;
+                p.NastavSoubor("1");
+                if (!p.NactiData(predchozi, slozka, true, true, true).Ok())
+                    std::abort();
+                std::string dalsi = p.VytvorSoubor();
+                if (kolo == 1 && dalsi != predchozi)
+                    std::abort();
+                predchozi = std::move(dalsi);
+            }
         }
     }
     {

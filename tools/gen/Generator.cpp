@@ -117,9 +117,6 @@ std::unique_ptr<TOblast> vytvorOblast(const GenOblast& g)
         h->ZnaceniPesi = h->SeznamPesi.VratPrvni();
         h->ZnaceniCyklo = h->SeznamCyklo.VratPrvni();
         h->ZnaceniLyze = h->SeznamLyze.VratPrvni();
-        // The file keeps a pole marking as the special kind 3, so that is how the path reads back.
-        if (h->SeznamLyze.Obsahuje(DruhTycoveZnaceni))
-            h->Specialni = SpecialniTycove;
         h->CislaTras = cp(c.cislaTras);
         h->MinutyTam = c.minutTam;
         h->MinutyZpet = c.minutZpet;
