@@ -1,0 +1,132 @@
+// Base classes of the named model objects and the ordered point list with a cursor.
+#include "model/Tridy.h"
+
+#include "platform/Cisla.h"
+
+TBody::~TBody() { SmazVse(); }
+
+TBod* TBody::VratPrvni()
+{
+    if (body_.empty()) {
+        kurzor_ = kNic;
+        return nullptr;
+    }
+    kurzor_ = 0;
+    return body_[0];
+}
+
+TBod* TBody::VratPosledni()
+{
+    if (body_.empty())
+        return nullptr;
+    kurzor_ = body_.size() - 1;
+    return body_[kurzor_];
+}
+
+TBod* TBody::VratDalsi()
+{
+    if (kurzor_ == kNic)
+        return nullptr;
+    if (++kurzor_ >= body_.size()) {
+        kurzor_ = kNic;
+        return nullptr;
+    }
+    return body_[kurzor_];
+}
+
+TBod* TBody::VratPredchozi()
+{
+    if (kurzor_ == kNic)
+        return nullptr;
+    if (kurzor_ == 0 || kurzor_ > body_.size()) {
+        kurzor_ = kNic;
+        return nullptr;
+    }
+    return body_[--kurzor_];
+}
+
+TBod* TBody::VratAktualni() const { return kurzor_ < body_.size() ? body_[kurzor_] : nullptr; }
+
+void TBody::Pridej(TBod* bod)
+{
+    if (bod)
+        body_.push_back(bod);
+}
+
+void TBody::SmazPosledni()
+{
+    if (body_.empty())
+        return;
+    delete body_.back();
+    body_.pop_back();
+    if (kurzor_ != kNic && kurzor_ >= body_.size())
+        kurzor_ = kNic;
+}
+
+void TBody::SmazVse()
+{
+    for (TBod* b : body_)
+        delete b;
+    body_.clear();
+    kurzor_ = kNic;
+}
+
+void TBody::SmazAktualni()
+{
+    if (kurzor_ >= body_.size()) {
+        kurzor_ = kNic;
+        return;
+    }
+    for (std::size_t i = kurzor_; i + 1 < body_.size(); ++i)
+        *body_[i] = *body_[i + 1];
+    delete body_.back();
+    body_.pop_back();
+    kurzor_ = kNic;
+}
+
+TBody* TBody::VytvorKopii()
+{
+    auto* kopie = new TBody;
+    kopie->body_.reserve(body_.size());
+    for (TBod* b = VratPrvni(); b; b = VratDalsi())
+        kopie->Pridej(new TBod(*b));
+    return kopie;
+}
+
+bool TBody::NactiZTextu(const std::string& text)
+{
+    SmazVse();
+    std::string a, b;
+    bool ctuY = false;
+    const std::string s = text + '\\';
+    for (char c : s) {
+        if (c != '\\') {
+            (ctuY ? b : a) += c;
+        } else if (!ctuY) {
+            ctuY = true;
+        } else {
+            auto x = platform::parseDouble(a);
+            auto y = platform::parseDouble(b);
+            if (!x || !y)
+                return false;
+            Pridej(*x, *y);
+            a.clear();
+            b.clear();
+            ctuY = false;
+        }
+    }
+    return true;
+}
+
+std::string TBody::PrevedNaText()
+{
+    std::string t;
+    for (TBod* b = VratPrvni(); b; b = VratDalsi()) {
+        if (!t.empty())
+            t += '\\';
+        t += platform::formatGeneral(b->x);
+        t += '\\';
+        t += platform::formatGeneral(b->y);
+    }
+    return t;
+}

@@ -1,0 +1,87 @@
+// Base classes of the named model objects and the ordered point list with a cursor.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "model/Pomocne.h"
+
+// What every named model object has: its free text, its name and its ID (-1 means none).
+class TZakladniInfo {
+public:
+    TZakladniInfo() = default;
+    virtual ~TZakladniInfo() = default;
+    TZakladniInfo(const TZakladniInfo&) = default;
+    TZakladniInfo& operator=(const TZakladniInfo&) = default;
+
+    std::string Text;  // windows-1250
+    std::string Nazev; // windows-1250
+    int ID = -1;
+};
+
+// A named object with a list of integer IDs whose meaning each derived class gives (for a place,
+// the IDs of its media items as read from the area file).
+class TRozsireneInfo : public TZakladniInfo {
+public:
+    TRozsireneInfo() = default;
+    ~TRozsireneInfo() override = default;
+    TRozsireneInfo(const TRozsireneInfo&) = default;
+    TRozsireneInfo& operator=(const TRozsireneInfo&) = default;
+
+    std::vector<int> SeznamID;
+};
+
+// One point: longitude and latitude in degrees for shapes and outlines, distance in km and
+// height in m for profiles. The flag marks profile points that stand at a place of a route.
+struct TBod {
+    double x = 0;
+    double y = 0;
+    bool Priznak = false;
+};
+
+// An ordered list of owned points with a cursor. Iterate with VratPrvni, then VratDalsi until
+// null (backwards: VratPosledni, VratPredchozi).
+class TBody {
+public:
+    TBody() = default;
+    ~TBody();
+    TBody(const TBody&) = delete;
+    TBody& operator=(const TBody&) = delete;
+
+    TBod* VratPrvni();
+    TBod* VratPosledni();
+    TBod* VratDalsi();
+    TBod* VratPredchozi();
+    TBod* VratAktualni() const;
+    int VratPocet() const { return static_cast<int>(body_.size()); }
+
+    // Takes ownership of the point and appends it.
+    void Pridej(TBod* bod);
+    void Pridej(double x, double y, bool priznak = false) { Pridej(new TBod{x, y, priznak}); }
+    void SmazPosledni();
+    void SmazVse();
+    // Removes the point at the cursor by moving every later point's values one place forward
+    // and deleting the last point object; the cursor is unset afterwards. Pointers to the
+    // removed point and to later points are no longer valid.
+    void SmazAktualni();
+
+    // A new list (owned by the caller) with copies of every point; its cursor is unset, and so is
+    // this list's cursor afterwards.
+    TBody* VytvorKopii();
+
+    // Replaces the content by the points of the text form x1\y1\x2\y2. A trailing x without its y
+    // is dropped. Returns false at the first value that is not a number (two backslashes in a row
+    // included); the points read before it stay.
+    bool NactiZTextu(const std::string& text);
+    // The text form x1\y1\x2\y2 in the general number format; the flag is not written. Leaves the
+    // cursor unset.
+    std::string PrevedNaText();
+
+    // Read-only view of the points, for writers that must not move the cursor.
+    const std::vector<TBod*>& Body() const { return body_; }
+
+private:
+    static constexpr std::size_t kNic = static_cast<std::size_t>(-1);
+    std::size_t kurzor_ = kNic;
+    std::vector<TBod*> body_;
+};

@@ -1,0 +1,159 @@
+// The tagged text record: the field writers and the reader every record file goes through.
+#include "model/Zaznam.h"
+
+#include <cstring>
+
+#include "model/Tridy.h"
+#include "platform/Cisla.h"
+
+namespace {
+
+inline bool jeOddelovac(unsigned char c) { return c <= 0x03; }
+
+// Appends the value without the bytes 0x00..0x03.
+void pridejHodnotu(std::string_view hodnota, std::string& vystup)
+{
+    const char* p = hodnota.data();
+    const char* konec = p + hodnota.size();
+    while (p < konec) {
+        const char* q = p;
+        while (q < konec && !jeOddelovac(static_cast<unsigned char>(*q)))
+            ++q;
+        vystup.append(p, q);
+        p = q + (q < konec ? 1 : 0);
+    }
+}
+
+} // namespace
+
+void UlozPole(std::uint8_t kod, std::string_view hodnota, std::uint8_t konec, std::string& vystup)
+{
+    if (hodnota.empty() && konec == KonecPole)
+        return;
+    vystup += static_cast<char>(kod);
+    pridejHodnotu(hodnota, vystup);
+    vystup += static_cast<char>(konec);
+}
+
+void UlozSeznam(std::uint8_t kod, const std::vector<std::string>& polozky, std::uint8_t konec,
+                std::string& vystup)
+{
+    if (polozky.empty())
+        return;
+    vystup += static_cast<char>(kod);
+    for (std::size_t i = 0; i < polozky.size(); ++i) {
+        if (i > 0)
+            vystup += static_cast<char>(KonecPolozky);
+        pridejHodnotu(polozky[i], vystup);
+    }
+    vystup += static_cast<char>(konec);
+}
+
+void UlozBody(std::uint8_t kod, const TBody& body, std::uint8_t konec, std::string& vystup)
+{
+    if (body.VratPocet() == 0)
+        return;
+    vystup += static_cast<char>(kod);
+    bool prvni = true;
+    for (const TBod* b : body.Body()) {
+        if (!prvni)
+            vystup += static_cast<char>(KonecPolozky);
+        prvni = false;
+        vystup += platform::formatGeneral(b->x);
+        vystup += static_cast<char>(KonecPolozky);
+        vystup += platform::formatGeneral(b->y);
+    }
+    vystup += static_cast<char>(konec);
+}
+
+std::string TChybaCteni::Zprava() const
+{
+    std::string z = popis;
+    if (kod >= 0)
+        z += " (pole " + platform::formatInt(kod) + ", hodnota \"" + hodnota + "\")";
+    z += " na pozici " + platform::formatInt(static_cast<long long>(pozice));
+    return z;
+}
+
+bool TCteckaZaznamu::CtiPole(TPole& pole)
+{
+    const std::size_t n = data_.size();
+    std::size_t i = pozice_;
+    if (i >= n)
+        return false;
+    if (!polozka_)
+        kod_ = static_cast<std::uint8_t>(data_[i++]);
+    const auto* zac = reinterpret_cast<const unsigned char*>(data_.data());
+    const unsigned char* p = zac + i;
+    const unsigned char* konec = zac + n;
+    // The hot loop of every record reader: find the next byte 0x00..0x03.
+    while (p < konec && *p > 0x03)
+        ++p;
+    if (p == konec) {
+        nedokonceno_ = true;
+        pozice_ = n;
+        polozka_ = false;
+        return false;
+    }
+    pole.kod = kod_;
+    pole.pozice = i;
+    pole.hodnota = data_.substr(i, static_cast<std::size_t>(p - (zac + i)));
+    pole.konec = *p;
+    polozka_ = *p == KonecPolozky;
+    pozice_ = static_cast<std::size_t>(p - zac) + 1;
+    return true;
+}
+
+std::optional<std::uint8_t> TCteckaZaznamu::CtiBajt()
+{
+    if (pozice_ >= data_.size())
+        return std::nullopt;
+    polozka_ = false;
+    return static_cast<std::uint8_t>(data_[pozice_++]);
+}
+
+std::optional<TChybaCteni> ProjdiZaznamy(std::string_view data, const TObsluhaZaznamu& obsluha,
+                                         bool sSkupinami)
+{
+    TCteckaZaznamu ctecka(data);
+    if (sSkupinami) {
+        auto typ = ctecka.CtiBajt();
+        if (!typ || (obsluha.typSkupiny && !obsluha.typSkupiny(*typ)))
+            return std::nullopt;
+    }
+    TPole pole;
+    while (ctecka.CtiPole(pole)) {
+        if (obsluha.pole && !obsluha.pole(pole.kod, pole.hodnota)) {
+            TChybaCteni ch;
+            ch.pozice = pole.pozice;
+            ch.kod = pole.kod;
+            ch.hodnota = std::string(pole.hodnota);
+            ch.popis = "Chybn\xe1 hodnota";
+            return ch;
+        }
+        if (pole.konec == KonecZaznamu || pole.konec == KonecSkupiny) {
+            if (obsluha.konecZaznamu)
+                obsluha.konecZaznamu(pole.konec == KonecSkupiny);
+            if (pole.konec == KonecSkupiny && sSkupinami) {
+                auto typ = ctecka.CtiBajt();
+                if (!typ || (obsluha.typSkupiny && !obsluha.typSkupiny(*typ)))
+                    return std::nullopt;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> CtiCele(std::string_view hodnota) { return platform::parseInt(hodnota); }
+std::optional<std::int64_t> CtiCele64(std::string_view hodnota) { return platform::parseInt64(hodnota); }
+std::optional<double> CtiDesetinne(std::string_view hodnota) { return platform::parseDouble(hodnota); }
+
+std::optional<double> CtiDesetinneOblasti(std::string_view hodnota)
+{
+    std::size_t carka = hodnota.find(',');
+    if (carka == std::string_view::npos || carka == 0)
+        return platform::parseDouble(hodnota);
+    std::string s(hodnota);
+    s[carka] = '.';
+    return platform::parseDouble(s);
+}

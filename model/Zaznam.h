@@ -1,0 +1,98 @@
+// The tagged text record: fields of a code byte, a text value and a terminator byte, the writer
+// of single fields and lists, and the reader every record file goes through.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TBody;
+
+// Terminator bytes. A value never holds one of them.
+inline constexpr std::uint8_t KonecPole = 0x02;    // field done, a code follows
+inline constexpr std::uint8_t KonecPolozky = 0x03; // list item done, the next item follows
+inline constexpr std::uint8_t KonecZaznamu = 0x01; // record done, another record follows
+inline constexpr std::uint8_t KonecSkupiny = 0x00; // record done, a group type byte follows
+
+// Writes code, value and terminator onto the end of `vystup`; nothing at all for an empty value
+// ended by 0x02. Bytes 0x00..0x03 are left out of the value, since they would split it when read.
+void UlozPole(std::uint8_t kod, std::string_view hodnota, std::uint8_t konec, std::string& vystup);
+
+// A list field: the code, the items joined by 0x03 and the terminator; nothing for no items.
+void UlozSeznam(std::uint8_t kod, const std::vector<std::string>& polozky, std::uint8_t konec,
+                std::string& vystup);
+// A point list as a list field of 2n items x1, y1, x2, y2 ... in the general number format.
+void UlozBody(std::uint8_t kod, const TBody& body, std::uint8_t konec, std::string& vystup);
+
+// What went wrong while reading records, and where.
+struct TChybaCteni {
+    std::size_t pozice = 0; // offset of the field's first value byte in the data
+    int kod = -1;           // the field code, -1 when not a field
+    std::string hodnota;    // the value that was refused
+    std::string popis;      // what was wrong, windows-1250
+    // A one-line message for the user, windows-1250.
+    std::string Zprava() const;
+};
+
+// One field or list item as the reader hands it out. The value points into the reader's data.
+struct TPole {
+    std::uint8_t kod = 0;
+    std::string_view hodnota;
+    std::uint8_t konec = KonecPole;
+    std::size_t pozice = 0; // offset of the value's first byte
+};
+
+// Walks a byte buffer field by field. The caller keeps the buffer alive and decides what a byte
+// after 0x00 means (a group type byte in area files: read it with CtiBajt).
+class TCteckaZaznamu {
+public:
+    explicit TCteckaZaznamu(std::string_view data) : data_(data) {}
+
+    // Next field or list item. False at the end of the data; a field cut off there is dropped
+    // (Nedokonceno tells whether one was).
+    bool CtiPole(TPole& pole);
+    // One raw byte at the current position (a group type byte).
+    std::optional<std::uint8_t> CtiBajt();
+
+    std::size_t Pozice() const { return pozice_; }
+    std::size_t Velikost() const { return data_.size(); }
+    bool Konec() const { return pozice_ >= data_.size(); }
+    bool Nedokonceno() const { return nedokonceno_; }
+    std::string_view Data() const { return data_; }
+    // Moves to an offset (for a caller that reads a trailing section its own way).
+    void NastavPozici(std::size_t p) { pozice_ = p < data_.size() ? p : data_.size(); polozka_ = false; }
+
+private:
+    std::string_view data_;
+    std::size_t pozice_ = 0;
+    bool polozka_ = false; // the last field ended with 0x03: the next bytes continue it
+    std::uint8_t kod_ = 0;
+    bool nedokonceno_ = false;
+};
+
+// Callbacks of ProjdiZaznamy. `pole` gets each field, once per list item, and returns false when
+// the value is not valid for the field (a number that is not one): reading stops with an error.
+// `konecZaznamu` is told whether the record also ended its group (0x00). `typSkupiny` gets each
+// group type byte when groups are on, and returns false to stop reading there.
+struct TObsluhaZaznamu {
+    std::function<bool(std::uint8_t kod, std::string_view hodnota)> pole;
+    std::function<void(bool konecSkupiny)> konecZaznamu;
+    std::function<bool(std::uint8_t typ)> typSkupiny;
+};
+
+// Reads every record of the data. With `sSkupinami` the data starts with a group type byte and
+// one follows each 0x00; without, 0x00 ends a record like 0x01. A record left unfinished at the
+// end of the data gets no konecZaznamu: its owner discards it. Never throws.
+std::optional<TChybaCteni> ProjdiZaznamy(std::string_view data, const TObsluhaZaznamu& obsluha,
+                                         bool sSkupinami = false);
+
+// Number readers for field parsers; nothing when the value is not a number.
+std::optional<int> CtiCele(std::string_view hodnota);
+std::optional<std::int64_t> CtiCele64(std::string_view hodnota);
+std::optional<double> CtiDesetinne(std::string_view hodnota);
+// A real of an area-file record: a ',' standing after the first character is read as '.', so
+// "49,5" is 49.5 while ",5" is refused.
+std::optional<double> CtiDesetinneOblasti(std::string_view hodnota);

@@ -1,0 +1,150 @@
+// Base classes and the point list with its cursor and text form.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Tridy.h"
+
+namespace {
+
+std::vector<std::pair<double, double>> obsah(const TBody& b)
+{
+    std::vector<std::pair<double, double>> v;
+    for (const TBod* p : b.Body())
+        v.emplace_back(p->x, p->y);
+    return v;
+}
+
+using Body = std::vector<std::pair<double, double>>;
+
+} // namespace
+
+TEST(Tridy, BaseClassesStartEmpty)
+{
+    TRozsireneInfo r;
+    EXPECT_EQ(r.ID, -1);
+    EXPECT_TRUE(r.Nazev.empty());
+    EXPECT_TRUE(r.Text.empty());
+    EXPECT_TRUE(r.SeznamID.empty());
+    // Deleting through the base reaches the derived destructor (run under the sanitizers).
+    std::unique_ptr<TZakladniInfo> z = std::make_unique<TRozsireneInfo>();
+    static_cast<TRozsireneInfo&>(*z).SeznamID.assign(100, 7);
+}
+
+TEST(Tridy, CursorWalksBothWaysAndStopsAtTheEnds)
+{
+    TBody b;
+    EXPECT_EQ(b.VratPrvni(), nullptr);
+    EXPECT_EQ(b.VratPosledni(), nullptr);
+    EXPECT_EQ(b.VratDalsi(), nullptr);
+    EXPECT_EQ(b.VratPredchozi(), nullptr);
+    EXPECT_EQ(b.VratAktualni(), nullptr);
+    b.SmazPosledni();
+    b.SmazAktualni();
+
+    for (int i = 1; i <= 3; ++i)
+        b.Pridej(i, 10 * i);
+    ASSERT_EQ(b.VratPocet(), 3);
+    std::vector<double> dopredu, dozadu;
+    for (TBod* p = b.VratPrvni(); p; p = b.VratDalsi())
+        dopredu.push_back(p->x);
+    EXPECT_EQ(dopredu, (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(b.VratDalsi(), nullptr);
+    EXPECT_EQ(b.VratAktualni(), nullptr);
+    for (TBod* p = b.VratPosledni(); p; p = b.VratPredchozi())
+        dozadu.push_back(p->x);
+    EXPECT_EQ(dozadu, (std::vector<double>{3, 2, 1}));
+    EXPECT_EQ(b.VratAktualni(), nullptr);
+
+    b.VratPrvni();
+    EXPECT_EQ(b.VratPredchozi(), nullptr);
+    EXPECT_EQ(b.VratAktualni(), nullptr);
+    EXPECT_EQ(b.VratDalsi(), nullptr) << "an unset cursor does not restart";
+
+    // The cursor on the last point, which is then deleted: the cursor is unset, not dangling.
+    b.VratPosledni();
+    b.SmazPosledni();
+    EXPECT_EQ(b.VratAktualni(), nullptr);
+    EXPECT_EQ(b.VratPocet(), 2);
+}
+
+TEST(Tridy, RemovingTheCurrentPointShiftsTheLaterOnes)
+{
+    TBody b;
+    b.Pridej(1, 1);
+    b.Pridej(2, 2, true);
+    b.Pridej(3, 3, true);
+    TBod* prvni = b.VratPrvni();
+    b.VratDalsi();
+    b.SmazAktualni();
+    EXPECT_EQ(obsah(b), (Body{{1, 1}, {3, 3}}));
+    EXPECT_TRUE(b.Body()[1]->Priznak);
+    EXPECT_EQ(b.VratAktualni(), nullptr);
+    EXPECT_EQ(b.VratPrvni(), prvni);
+
+    b.VratPosledni();
+    b.SmazAktualni();
+    EXPECT_EQ(obsah(b), (Body{{1, 1}}));
+    b.VratPrvni();
+    b.SmazAktualni();
+    EXPECT_EQ(b.VratPocet(), 0);
+}
+
+TEST(Tridy, CopyKeepsFlagsAndUnsetsTheCursor)
+{
+    TBody b;
+    std::unique_ptr<TBody> prazdna(b.VytvorKopii());
+    EXPECT_EQ(prazdna->VratPocet(), 0);
+    b.Pridej(1.5, 2.5, true);
+    b.Pridej(-1, 0);
+    b.VratPrvni();
+    std::unique_ptr<TBody> k(b.VytvorKopii());
+    EXPECT_EQ(obsah(*k), obsah(b));
+    EXPECT_TRUE(k->Body()[0]->Priznak);
+    EXPECT_FALSE(k->Body()[1]->Priznak);
+    EXPECT_NE(k->Body()[0], b.Body()[0]);
+    EXPECT_EQ(k->VratAktualni(), nullptr);
+    EXPECT_EQ(b.VratAktualni(), nullptr);
+}
+
+TEST(Tridy, TextForm)
+{
+    const struct {
+        const char* text;
+        bool platne;
+        Body body;
+    } kCteni[] = {
+        {"", true, {}},
+        {"1\\2\\", true, {{1, 2}}},
+        {"1\\2\\3", true, {{1, 2}}},
+        {"18.5\\49.25\\18.75\\49", true, {{18.5, 49.25}, {18.75, 49}}},
+        {"1E-6\\-2.5E20", true, {{1e-6, -2.5e20}}},
+        {"1\\\\2\\3", false, {}},          // empty y
+        {"1\\2\\\\3\\4\\5", false, {{1, 2}}}, // the points before the error stay
+        {"1\\x", false, {}},
+        {"1,5\\2", false, {}},            // no decimal comma in journal texts
+    };
+    for (const auto& c : kCteni) {
+        TBody b;
+        b.Pridej(99, 99);
+        EXPECT_EQ(b.NactiZTextu(c.text), c.platne) << c.text;
+        EXPECT_EQ(obsah(b), c.body) << c.text;
+    }
+
+    TBody b;
+    EXPECT_EQ(b.PrevedNaText(), "");
+    b.Pridej(18.5, 49.25, true);
+    b.Pridej(18.75, 49);
+    b.VratPrvni();
+    EXPECT_EQ(b.PrevedNaText(), "18.5\\49.25\\18.75\\49");
+    EXPECT_EQ(b.VratAktualni(), nullptr);
+
+    // Text form and back keeps the values to the general format's 15 digits.
+    b.Pridej(1.0 / 3, -0.000001);
+    TBody zpet;
+    ASSERT_TRUE(zpet.NactiZTextu(b.PrevedNaText()));
+    EXPECT_EQ(zpet.PrevedNaText(), b.PrevedNaText());
+    EXPECT_FALSE(zpet.Body()[0]->Priznak);
+}

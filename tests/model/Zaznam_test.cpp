@@ -1,0 +1,240 @@
+// Tagged records: the bytes the writers leave and what the reader hands back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/Tridy.h"
+#include "model/Zaznam.h"
+#include "platform/Cisla.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+struct Udalost {
+    int kod; // -1 record end, -2 record and group end, -3 group type
+    std::string hodnota;
+    bool operator==(const Udalost&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Udalost& u) { return o << u.kod << ":" << u.hodnota; }
+
+// Records every event of a walk over the data.
+std::vector<Udalost> projdi(std::string_view data, bool sSkupinami,
+                            std::optional<TChybaCteni>* chyba = nullptr)
+{
+    std::vector<Udalost> u;
+    TObsluhaZaznamu o;
+    o.pole = [&](std::uint8_t kod, std::string_view h) {
+        u.push_back({kod, std::string(h)});
+        return true;
+    };
+    o.konecZaznamu = [&](bool skupina) { u.push_back({skupina ? -2 : -1, ""}); };
+    o.typSkupiny = [&](std::uint8_t typ) {
+        u.push_back({-3, std::to_string(typ)});
+        return true;
+    };
+    auto v = ProjdiZaznamy(data, o, sSkupinami);
+    if (chyba)
+        *chyba = v;
+    return u;
+}
+
+} // namespace
+
+TEST(Zaznam, FieldWriterLeavesTheseBytes)
+{
+    const struct {
+        std::uint8_t kod;
+        std::string hodnota;
+        std::uint8_t konec;
+        std::string bajty;
+    } kPripady[] = {
+        {5, "", KonecPole, ""},
+        {5, "", KonecZaznamu, "\x05\x01"s},
+        {5, "", KonecSkupiny, "\x05\x00"s},
+        {5, "", KonecPolozky, "\x05\x03"s},
+        {0, "Praha", KonecPole, "\x00Praha\x02"s},
+        {255, "a\r\nb", KonecZaznamu, "\xFF" "a\r\nb\x01"s},
+        // Bytes 0x00..0x03 inside a value would split it when read back: they are dropped.
+        {7, "a\x01" "b\x02" "c\x03" "d\x00" "e"s, KonecPole, "\x07" "abcde\x02"s},
+        {7, "\x02\x03"s, KonecPole, "\x07\x02"s},
+    };
+    for (const auto& p : kPripady) {
+        std::string out = "X";
+        UlozPole(p.kod, p.hodnota, p.konec, out);
+        EXPECT_EQ(out, "X" + p.bajty) << int(p.kod) << " " << p.hodnota;
+    }
+}
+
+TEST(Zaznam, ListsAndPointLists)
+{
+    std::string out;
+    UlozSeznam(9, {}, KonecPole, out);
+    EXPECT_EQ(out, "");
+    UlozSeznam(9, {"x"}, KonecPole, out);
+    EXPECT_EQ(out, "\x09x\x02");
+    out.clear();
+    UlozSeznam(9, {"a", "", "b\x03"s}, KonecZaznamu, out);
+    EXPECT_EQ(out, "\x09" "a\x03\x03" "b\x01"s);
+
+    TBody body;
+    out.clear();
+    UlozBody(4, body, KonecPole, out);
+    EXPECT_EQ(out, "");
+    body.Pridej(1, 2);
+    body.Pridej(3, 4);
+    UlozBody(4, body, KonecPole, out);
+    EXPECT_EQ(out, "\x04" "1\x03" "2\x03" "3\x03" "4\x02");
+    out.clear();
+    body.SmazVse();
+    body.Pridej(18.5, 1e-6);
+    UlozBody(4, body, KonecSkupiny, out);
+    EXPECT_EQ(out, "\x04" "18.5\x03" "1E-6\x00"s);
+}
+
+TEST(Zaznam, NumbersAsWritten)
+{
+    std::string out;
+    UlozPole(1, platform::formatGeneral(12.5), KonecPole, out);
+    UlozPole(2, platform::formatGeneral(1), KonecPole, out);
+    UlozPole(3, platform::formatGeneral(0.000001), KonecPole, out);
+    UlozPole(4, platform::formatInt(-7), KonecZaznamu, out);
+    EXPECT_EQ(out, "\x01" "12.5\x02\x02" "1\x02\x03" "1E-6\x02\x04-7\x01");
+}
+
+TEST(Zaznam, ReaderWalksFieldsItemsRecordsAndGroups)
+{
+    // Group 0 with one record, group 1 with two records, one holding a list of three items and
+    // an empty last field; then a record cut off by the end of the data.
+    std::string data = "\x00"s + "\x00" "Kraj\x02" "\x01" "7\x00"s + "\x01"s +
+                       "\x00" "a\x03" "b\x03\x02"s + "\x05\x01"s + "\x00" "z\x00"s + "\x02\x03" "x\x02" "\x03" "cut"s;
+    std::optional<TChybaCteni> chyba;
+    auto u = projdi(data, true, &chyba);
+    EXPECT_FALSE(chyba);
+    const std::vector<Udalost> ocekavano = {
+        {-3, "0"}, {0, "Kraj"}, {1, "7"}, {-2, ""},
+        {-3, "1"}, {0, "a"}, {0, "b"}, {0, ""}, {5, ""}, {-1, ""}, {0, "z"}, {-2, ""},
+        {-3, "2"}, {3, "x"},
+    };
+    EXPECT_EQ(u, ocekavano);
+}
+
+TEST(Zaznam, PullReaderReportsCutOffData)
+{
+    const std::string data = "\x01" "ab\x02\x02" "c"s;
+    TCteckaZaznamu c(data);
+    TPole p;
+    ASSERT_TRUE(c.CtiPole(p));
+    EXPECT_EQ(p.kod, 1);
+    EXPECT_EQ(p.hodnota, "ab");
+    EXPECT_EQ(p.konec, KonecPole);
+    EXPECT_EQ(p.pozice, 1u);
+    EXPECT_FALSE(c.CtiPole(p));
+    EXPECT_TRUE(c.Nedokonceno());
+    EXPECT_TRUE(c.Konec());
+    EXPECT_FALSE(c.CtiPole(p));
+
+    TCteckaZaznamu prazdna("");
+    EXPECT_FALSE(prazdna.CtiPole(p));
+    EXPECT_FALSE(prazdna.Nedokonceno());
+    EXPECT_FALSE(prazdna.CtiBajt());
+    // A lone code byte is a field cut off before its terminator.
+    TCteckaZaznamu kod("\x07");
+    EXPECT_FALSE(kod.CtiPole(p));
+    EXPECT_TRUE(kod.Nedokonceno());
+}
+
+TEST(Zaznam, WithoutGroupsAZeroEndsARecord)
+{
+    const std::string data = "\x01" "a\x00\x01" "b\x01"s;
+    EXPECT_EQ(projdi(data, false),
+              (std::vector<Udalost>{{1, "a"}, {-2, ""}, {1, "b"}, {-1, ""}}));
+}
+
+TEST(Zaznam, RefusedValueStopsWithWhatAndWhere)
+{
+    const std::string data = "\x00" "12\x02\x01" "abc\x01\x00" "3\x01"s;
+    int pole = 0;
+    TObsluhaZaznamu o;
+    o.pole = [&](std::uint8_t kod, std::string_view h) {
+        ++pole;
+        return CtiCele(h).has_value();
+    };
+    auto chyba = ProjdiZaznamy(data, o);
+    ASSERT_TRUE(chyba);
+    EXPECT_EQ(pole, 2);
+    EXPECT_EQ(chyba->kod, 1);
+    EXPECT_EQ(chyba->hodnota, "abc");
+    EXPECT_EQ(chyba->pozice, 5u);
+    const std::string zprava = chyba->Zprava();
+    EXPECT_NE(zprava.find("abc"), std::string::npos);
+    EXPECT_NE(zprava.find("5"), std::string::npos);
+}
+
+TEST(Zaznam, EmptyValuesReadAsTheyWereWritten)
+{
+    // An empty field in the middle leaves nothing, so the owner keeps its default; as the last
+    // field it comes back as an empty value.
+    std::string out;
+    UlozPole(0, "1", KonecPole, out);
+    UlozPole(1, "", KonecPole, out);
+    UlozPole(2, "", KonecZaznamu, out);
+    EXPECT_EQ(projdi(out, false), (std::vector<Udalost>{{0, "1"}, {2, ""}, {-1, ""}}));
+}
+
+TEST(Zaznam, WriteReadWriteGivesTheSameBytes)
+{
+    std::string prvni;
+    for (int r = 0; r < 3; ++r) {
+        UlozPole(0, platform::formatInt(r), KonecPole, prvni);
+        UlozPole(1, "N\xE1zev " + std::to_string(r), KonecPole, prvni);
+        UlozSeznam(2, {"1.5", "2", "-3"}, KonecPole, prvni);
+        UlozPole(3, r == 1 ? "" : "text", r == 2 ? KonecSkupiny : KonecZaznamu, prvni);
+    }
+    // Write back what the reader handed out, list items gathered per field.
+    std::string druhy;
+    std::vector<std::pair<int, std::vector<std::string>>> zaznam;
+    TCteckaZaznamu c(prvni);
+    TPole p;
+    while (c.CtiPole(p)) {
+        if (zaznam.empty() || zaznam.back().first != p.kod)
+            zaznam.push_back({p.kod, {}});
+        zaznam.back().second.emplace_back(p.hodnota);
+        if (p.konec == KonecPolozky)
+            continue;
+        if (p.konec == KonecPole)
+            continue;
+        for (std::size_t i = 0; i < zaznam.size(); ++i) {
+            auto konec = i + 1 == zaznam.size() ? p.konec : KonecPole;
+            UlozSeznam(static_cast<std::uint8_t>(zaznam[i].first), zaznam[i].second, konec, druhy);
+        }
+        zaznam.clear();
+    }
+    EXPECT_FALSE(c.Nedokonceno());
+    EXPECT_EQ(druhy, prvni);
+}
+
+TEST(Zaznam, AreaRealsTakeADecimalComma)
+{
+    const struct {
+        const char* text;
+        bool platne;
+        double v;
+    } kPripady[] = {
+        {"49,5", true, 49.5}, {"49.5", true, 49.5}, {",5", false, 0}, {"-0,25", true, -0.25},
+        {"1,5E3", true, 1500}, {"1,2,3", false, 0}, {"", false, 0},   {"7", true, 7},
+    };
+    for (const auto& p : kPripady) {
+        auto v = CtiDesetinneOblasti(p.text);
+        EXPECT_EQ(v.has_value(), p.platne) << p.text;
+        if (v && p.platne)
+            EXPECT_DOUBLE_EQ(*v, p.v) << p.text;
+    }
+    // Outside area files a comma is never a separator.
+    EXPECT_FALSE(CtiDesetinne("49,5"));
+    EXPECT_EQ(CtiCele64("8589934592"), 8589934592LL);
+    EXPECT_FALSE(CtiCele("8589934592"));
+}
