@@ -226,7 +226,7 @@ bool THrana::NactiPole(int kod, const std::string& hodnota)
     }
 }
 
-bool THrana::UlozDoSouboru(std::string& vystup, std::uint8_t konec) const
+void THrana::UlozDoSouboru(std::string& vystup, std::uint8_t konec) const
 {
     UlozPole(0, std::to_string(ID), KonecPole, vystup);
     UlozPole(1, std::to_string(IDUzlu1), KonecPole, vystup);
@@ -343,8 +343,8 @@ void THrana::ZobrazVSeznamu(platform::TRadek& radek) const
     radek.PridejSubItem(CislaTras);
     radek.PridejSubItem(Nazev);
     radek.PridejSubItem(VratPoznamku());
-    radek.PridejSubItem(std::to_string(*Profil.VratPocet()));
-    radek.PridejSubItem(std::to_string(*Tvar.VratPocet()));
+    radek.PridejSubItem(std::to_string(Profil->VratPocet()));
+    radek.PridejSubItem(std::to_string(Tvar->VratPocet()));
     radek.Data = const_cast<void*>(static_cast<const void*>(this));
 }
 
@@ -410,7 +410,7 @@ double THrana::spocitejZmenuVysky(const TUzel* uzel, bool stoupani) const
             soucet += vyska - nova;
         vyska = nova;
     };
-    for (int i = 1; i <= *Profil.VratPocet(); ++i)
+    for (int i = 1; i <= Profil->VratPocet(); ++i)
         krok(VratBodVeSmeru(i, *Profil, uzel)->y);
     krok(uzel->Vyska);
     return soucet;
@@ -444,7 +444,7 @@ bool THrana::ZjistiPruchodnost(const TUzel* vstup, std::span<const bool> typy, s
 
 int THrana::NajdiNejblizsiUsek(double x, double y) const
 {
-    const int pocet = *Tvar.VratPocet();
+    const int pocet = Tvar->VratPocet();
     if (pocet == 0 || !Uzel1 || !Uzel2)
         return 1;
     auto bod = [&](int i, double& bx, double& by) {

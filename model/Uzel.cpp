@@ -231,7 +231,7 @@ bool TUzel::NactiPole(int kod, const std::string& hodnota)
     }
 }
 
-bool TUzel::UlozDoSouboru(std::string& vystup, std::uint8_t konec) const
+void TUzel::UlozDoSouboru(std::string& vystup, std::uint8_t konec) const
 {
     UlozPole(0, std::to_string(ID), KonecPole, vystup);
     UlozPole(1, Nazev, KonecPole, vystup);

@@ -93,7 +93,7 @@ TEST(Uzel, EmptyFieldsAndFalseFlagsLeaveNoBytesAndImportanceClosesTheRecord)
     uzel.ID = 7;
     std::string vystup;
     uzel.UlozDoSouboru(vystup, KonecZaznamu);
-    EXPECT_EQ(vystup, std::string("\x00" "7\x02" "\x02" "0\x02" "\x03" "0\x02" "\x04" "0\x02" "\x05" "0\x02" "\x07" "5\x01", 17));
+    EXPECT_EQ(vystup, std::string("\x00" "7\x02" "\x02" "0\x02" "\x03" "0\x02" "\x04" "0\x02" "\x05" "0\x02" "\x07" "5\x01", 18));
 
     TUzel zpet;
     zpet.Priznak10 = true;
@@ -440,10 +440,13 @@ TEST(UkazateleNaUzly, InsertByNameKeepsCollationOrder)
     TUzel* b1 = m.pridej("B");
     TUzel* b2 = m.pridej("B");
     TUzel* b3 = m.pridej("B");
-    stejne.PridejPodleNazvu(b1);
-    stejne.PridejPodleNazvu(b2);
+    stejne.Pridej(b1);
+    stejne.Pridej(b2);
     stejne.PridejPodleNazvu(b3);
     EXPECT_EQ(poradi(stejne), (std::vector<TUzel*>{b1, b3, b2}));
+    stejne.PridejPodleNazvu(m.pridej("A"));
+    stejne.PridejPodleNazvu(m.pridej("C"));
+    EXPECT_EQ(nazvy(stejne), (std::vector<std::string>{"A", "B", "B", "B", "C"}));
 }
 
 TEST(UkazateleNaUzly, InsertByNameFollowsCzechCollation)
