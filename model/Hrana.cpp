@@ -144,9 +144,6 @@ std::string THrana::VratNazev() const
 
 bool THrana::nactiBodovouHodnotu(TBody& seznam, const std::string& hodnota)
 {
-    // An empty point list travels as an empty journal field.
-    if (hodnota.empty())
-        return true;
     double cislo = 0;
     if (!ctiDesetinne(hodnota, cislo))
         return false;
@@ -314,16 +311,20 @@ bool THrana::NactiZTextu(const std::string& radek, TUkazateleNaUzly* uzly)
     constexpr std::size_t Zacatek = 6; // "HRANA|" is skipped unread
     int kod = 0;
     std::string kus;
+    bool pokracovani = false; // the field's earlier values were ended by '\'
     for (std::size_t i = Zacatek; i < radek.size(); ++i) {
         const char znak = radek[i];
         if (znak != '|' && znak != '\\') {
             kus += znak;
             continue;
         }
-        const bool ok = kod == 1 || kod == 2 ? konec(kod, kus) : NactiPole(kod, kus);
+        // An empty point list travels as a wholly empty field.
+        const bool prazdneBody = (kod == 8 || kod == 9) && kus.empty() && !pokracovani && znak == '|';
+        const bool ok = prazdneBody || (kod == 1 || kod == 2 ? konec(kod, kus) : NactiPole(kod, kus));
         if (!ok)
             return false;
         kus.clear();
+        pokracovani = znak == '\\';
         if (znak == '|')
             ++kod;
     }
