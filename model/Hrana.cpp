@@ -15,8 +15,6 @@
 
 namespace {
 
-// Second value of a point whose partner has not arrived yet: the single-precision minimum.
-constexpr double ZastupnaHodnota = std::numeric_limits<float>::min();
 constexpr double NejvetsiVzdalenost = std::numeric_limits<float>::max();
 
 // Image offsets of the list view's path-kind and marking pictures.
@@ -147,15 +145,7 @@ bool THrana::nactiBodovouHodnotu(TBody& seznam, const std::string& hodnota)
     double cislo = 0;
     if (!ctiDesetinne(hodnota, cislo))
         return false;
-    TBod* posledni = seznam.VratPocet() > 0 ? seznam.Body()[static_cast<std::size_t>(seznam.VratPocet() - 1)] : nullptr;
-    if (!posledni || posledni->y != ZastupnaHodnota) {
-        auto bod = new TBod;
-        bod->x = cislo;
-        bod->y = ZastupnaHodnota;
-        seznam.Pridej(bod);
-    } else {
-        posledni->y = cislo;
-    }
+    seznam.PridejHodnotu(cislo);
     return true;
 }
 
