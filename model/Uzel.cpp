@@ -52,8 +52,8 @@ std::string idVZavorkach(int32_t id)
     return "(" + std::to_string(id) + ")";
 }
 
-// The collator of the user's locale; rebuilt when the default locale changes.
-int porovnejNazvy(const std::string& a, const std::string& b)
+// The collator of the user's locale, case-sensitive; rebuilt when the default locale changes.
+QCollator& kolator()
 {
     thread_local QLocale locale;
     thread_local QCollator collator(locale);
@@ -61,7 +61,7 @@ int porovnejNazvy(const std::string& a, const std::string& b)
         locale = QLocale();
         collator = QCollator(locale);
     }
-    return collator.compare(platform::cp1250ToQString(a), platform::cp1250ToQString(b));
+    return collator;
 }
 
 } // namespace
@@ -451,8 +451,11 @@ void TUkazateleNaUzly::PridejPodleNazvu(TUzel* uzel)
         nastavKurzor(uzly_.end());
         return;
     }
-    const std::string klic = uzel ? uzel->VratNazev() : std::string();
-    auto porovnej = [&](const TUzel* jiny) { return porovnejNazvy(klic, jiny ? jiny->VratNazev() : std::string()); };
+    const QCollator& collator = kolator();
+    const QString klic = platform::cp1250ToQString(uzel ? uzel->VratNazev() : std::string());
+    auto porovnej = [&](const TUzel* jiny) {
+        return collator.compare(klic, platform::cp1250ToQString(jiny ? jiny->VratNazev() : std::string()));
+    };
     // The walk starts at the end, so loading a file stored in this order costs one comparison.
     auto it = std::prev(uzly_.end());
     int vysledek = porovnej(*it);
