@@ -115,7 +115,7 @@ void BM_ZaznamHranyTamAZpet(benchmark::State& state)
     for (auto _ : state) {
         THrana zpet;
         TObsluhaZaznamu obsluha;
-        obsluha.pole = [&](std::uint8_t kod, std::string_view hodnota) { return zpet.NactiPole(kod, std::string(hodnota)); };
+        obsluha.pole = [&](std::uint8_t kod, std::string_view hodnota) { return zpet.NactiPole(kod, hodnota); };
         obsluha.konecZaznamu = [](bool) {};
         benchmark::DoNotOptimize(ProjdiZaznamy(data, obsluha));
         std::string znovu;
