@@ -1,70 +1,113 @@
 // Locale-free conversion between numbers and their texts ('.' always, whatever the locale).
 #include "platform/Cisla.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 namespace platform {
 
-std::string formatGeneral(double v)
+std::size_t formatGeneral(double v, char* out)
 {
-    if (std::isnan(v))
-        return "NAN";
-    if (std::isinf(v))
-        return v < 0 ? "-INF" : "INF";
-    if (v == 0)
-        return "0";
+    char* o = out;
+    if (std::isnan(v)) {
+        std::memcpy(o, "NAN", 3);
+        return 3;
+    }
+    if (std::isinf(v)) {
+        const char* t = v < 0 ? "-INF" : "INF";
+        std::size_t n = std::strlen(t);
+        std::memcpy(o, t, n);
+        return n;
+    }
+    if (v == 0) {
+        *o = '0';
+        return 1;
+    }
+    if (v < 0) {
+        *o++ = '-';
+        v = -v;
+    }
 
-    // 15 significant digits, correctly rounded: d.dddddddddddddde[+-]x
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    std::string_view t(buf, static_cast<std::size_t>(r.ptr - buf));
-    bool zaporne = t.front() == '-';
-    if (zaporne)
-        t.remove_prefix(1);
-    std::size_t e = t.find('e');
-    std::string cislice;
-    cislice.reserve(15);
-    for (char c : t.substr(0, e))
-        if (c != '.')
-            cislice += c;
+    // The shortest text that reads back as v. When it has at most 15 significant digits it is
+    // also v rounded to 15 digits (a double lies far closer to it than half a step of the
+    // 15-digit grid); otherwise, and for subnormal values, whose spacing is coarser, round to
+    // 15 digits explicitly.
+    char buf[40];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    std::size_t e = static_cast<std::size_t>(std::find(buf, r.ptr, 'e') - buf);
+    if (e > 16 || v < std::numeric_limits<double>::min()) {
+        r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+        e = static_cast<std::size_t>(std::find(buf, r.ptr, 'e') - buf);
+    }
+    // Digits without the point, trailing zeros dropped.
+    char cislice[17];
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < e; ++i)
+        if (buf[i] != '.')
+            cislice[n++] = buf[i];
+    while (n > 1 && cislice[n - 1] == '0')
+        --n;
     int exponent = 0;
-    std::string_view et = t.substr(e + 1);
-    if (!et.empty() && et.front() == '+')
-        et.remove_prefix(1);
-    std::from_chars(et.data(), et.data() + et.size(), exponent);
-    while (cislice.size() > 1 && cislice.back() == '0')
-        cislice.pop_back();
+    const char* ez = buf + e + 1;
+    if (*ez == '+')
+        ++ez;
+    std::from_chars(ez, r.ptr, exponent);
 
-    std::string out;
-    if (zaporne)
-        out += '-';
     if (exponent < -4 || exponent >= 15) {
-        out += cislice[0];
-        if (cislice.size() > 1) {
-            out += '.';
-            out.append(cislice, 1);
+        *o++ = cislice[0];
+        if (n > 1) {
+            *o++ = '.';
+            std::memcpy(o, cislice + 1, n - 1);
+            o += n - 1;
         }
-        out += 'E';
-        out += std::to_string(exponent);
+        *o++ = 'E';
+        o = std::to_chars(o, o + 8, exponent).ptr;
     } else if (exponent < 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out += cislice;
+        *o++ = '0';
+        *o++ = '.';
+        for (int i = -exponent - 1; i > 0; --i)
+            *o++ = '0';
+        std::memcpy(o, cislice, n);
+        o += n;
     } else {
         const auto cele = static_cast<std::size_t>(exponent) + 1;
-        if (cislice.size() <= cele) {
-            out += cislice;
-            out.append(cele - cislice.size(), '0');
+        if (n <= cele) {
+            std::memcpy(o, cislice, n);
+            o += n;
+            for (std::size_t i = n; i < cele; ++i)
+                *o++ = '0';
         } else {
-            out.append(cislice, 0, cele);
-            out += '.';
-            out.append(cislice, cele);
+            std::memcpy(o, cislice, cele);
+            o += cele;
+            *o++ = '.';
+            std::memcpy(o, cislice + cele, n - cele);
+            o += n - cele;
         }
     }
-    return out;
+    return static_cast<std::size_t>(o - out);
+}
+
+std::string formatGeneral(double v)
+{
+    char buf[kGeneralMax];
+    return std::string(buf, formatGeneral(v, buf));
+}
+
+void appendGeneral(std::string& out, double v)
+{
+    char buf[kGeneralMax];
+    out.append(buf, formatGeneral(v, buf));
+}
+
+void appendInt(std::string& out, long long v)
+{
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
 }
 
 std::string formatFixed(double v, int decimals)
@@ -127,33 +170,9 @@ std::optional<double> parseDouble(std::string_view s)
         zaporne = s.front() == '-';
         s.remove_prefix(1);
     }
-    // Only digits, one '.', and an exponent; this keeps out "inf", "nan" and hexadecimal forms
-    // that from_chars would take.
-    std::size_t i = 0, cislic = 0;
-    bool tecka = false;
-    for (; i < s.size(); ++i) {
-        char c = s[i];
-        if (c >= '0' && c <= '9')
-            ++cislic;
-        else if (c == '.' && !tecka)
-            tecka = true;
-        else
-            break;
-    }
-    if (cislic == 0)
+    // from_chars takes "inf" and "nan" too; a number starts with a digit or the point.
+    if (s.empty() || !((s.front() >= '0' && s.front() <= '9') || s.front() == '.'))
         return std::nullopt;
-    if (i < s.size()) {
-        if (s[i] != 'e' && s[i] != 'E')
-            return std::nullopt;
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
-            ++j;
-        if (j == s.size())
-            return std::nullopt;
-        for (; j < s.size(); ++j)
-            if (s[j] < '0' || s[j] > '9')
-                return std::nullopt;
-    }
     double v = 0;
     auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
     if (r.ec != std::errc() || r.ptr != s.data() + s.size())
