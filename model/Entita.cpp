@@ -10,20 +10,6 @@
 
 namespace {
 
-// Second value of a point whose partner has not arrived yet: the float minimum, 2^-126.
-constexpr double kChybiHodnota = 1.1754943508222875e-38;
-
-// One value of a flat x, y, x, y ... sequence: it completes a point still waiting for its second
-// value, or opens a new one.
-void pridejHodnotu(TBody& body, double v)
-{
-    TBod* posledni = body.VratPocet() > 0 ? body.Body().back() : nullptr;
-    if (posledni && posledni->y == kChybiHodnota)
-        posledni->y = v;
-    else
-        body.Pridej(v, kChybiHodnota);
-}
-
 bool nactiCele(std::string_view hodnota, std::int32_t& cil)
 {
     const auto v = CtiCele(hodnota);
@@ -80,7 +66,7 @@ bool TEntita::NactiPole(int kod, std::string_view hodnota)
         const auto v = CtiDesetinneOblasti(hodnota);
         if (!v)
             return false;
-        pridejHodnotu(*Body, *v);
+        Body->PridejHodnotu(*v);
         return true;
     }
     case 5:

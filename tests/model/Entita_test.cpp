@@ -15,7 +15,7 @@ using namespace std::string_literals;
 
 namespace {
 
-constexpr double kChybi = 1.1754943508222875e-38;
+constexpr double kChybi = ZastupnaHodnota;
 
 std::vector<std::pair<double, double>> points(const TEntita& e)
 {
