@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/Hrana.h"
+#include "model/Slozky.h"
 #include "model/Uzel.h"
 #include "model/Zaznam.h"
 #include "platform/Cisla.h"
@@ -251,20 +252,11 @@ void TTrasa::Uloz(std::string& soubor) const
     soubor.push_back(static_cast<char>(KonecZaznamu));
 }
 
-// The system's temporary folder, under which the program keeps its own. To be replaced by the
-// folder helpers' temporary folder once they exist.
-static std::filesystem::path docasnaSlozka()
-{
-    std::error_code ec;
-    auto p = std::filesystem::temp_directory_path(ec);
-    return ec ? std::filesystem::path() : p;
-}
-
 std::string TTrasa::VratNazev(const std::filesystem::path& souborTrasy) const
 {
     if (!souborTrasy.empty()) {
         const std::string cesta = souborTrasy.string();
-        const std::string docasna = docasnaSlozka().string();
+        const std::string docasna = VratDocasnouSlozku().string();
         if (docasna.empty() || cesta.find(docasna) == std::string::npos)
             return platform::utf8ToCp1250(souborTrasy.stem().string());
     }

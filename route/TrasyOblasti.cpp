@@ -44,13 +44,6 @@ TChybaCteni chyba(std::size_t pozice, int kod, std::string_view hodnota, const c
     return c;
 }
 
-std::size_t poziceVDatech(std::string_view data, std::string_view hodnota)
-{
-    if (hodnota.data() >= data.data() && hodnota.data() <= data.data() + data.size())
-        return static_cast<std::size_t>(hodnota.data() - data.data());
-    return data.size();
-}
-
 // Places and paths of an area by ID: the first in list order with an ID wins, as a walk of the
 // list would find it, but in constant time per lookup.
 class TRejstrik {
@@ -108,89 +101,68 @@ std::optional<TChybaCteni> CtiZaznamyTras(std::string_view data, TUkazateleNaUzl
     std::unique_ptr<TTrasa> trasa; // the record being read; created at its first field
     int polozka = 0;               // items of the place and path sequence so far
     THrana* cesta = nullptr;       // path of a leg whose end place comes next
-    std::size_t poslednePole = 0;
     std::size_t dalsiPostup = 100;
-    std::optional<TChybaCteni> vadne;
+    std::size_t zacatek = 0; // where the record being read begins
 
-    TObsluhaZaznamu obsluha;
-    obsluha.pole = [&](std::uint8_t kod, std::string_view hodnota) {
-        poslednePole = poziceVDatech(data, hodnota);
-        if (postup && poslednePole >= dalsiPostup && !data.empty()) {
-            postup(static_cast<double>(poslednePole) / static_cast<double>(data.size()));
-            dalsiPostup = poslednePole + 100;
+    TCteckaZaznamu ctecka(data);
+    TPole pole;
+    while (ctecka.CtiPole(pole)) {
+        if (postup && pole.pozice >= dalsiPostup) {
+            postup(static_cast<double>(pole.pozice) / static_cast<double>(data.size()));
+            dalsiPostup = pole.pozice + 100;
         }
         if (!trasa) {
             trasa = std::make_unique<TTrasa>();
             polozka = 0;
             cesta = nullptr;
         }
-        auto cislo = [&](int& cil) {
-            if (auto v = CtiCele(hodnota)) {
-                cil = *v;
-                return true;
-            }
-            vadne = chyba(poslednePole, kod, hodnota, "hodnota není celé číslo");
-            return false;
-        };
-        switch (kod) {
+        std::optional<int> cislo;
+        if (pole.kod == KodID || pole.kod == KodNarocnost || pole.kod == KodTypKola || pole.kod == KodPrubeh) {
+            cislo = CtiCele(pole.hodnota);
+            if (!cislo)
+                return chyba(pole.pozice, pole.kod, pole.hodnota, "hodnota není celé číslo");
+        }
+        switch (pole.kod) {
         case KodID:
-            return cislo(trasa->ID);
+            trasa->ID = *cislo;
+            break;
         case KodNazev:
-            trasa->Nazev = std::string(hodnota);
-            return true;
+            trasa->Nazev = std::string(pole.hodnota);
+            break;
         case KodPoznamka:
-            trasa->Text = std::string(hodnota);
-            return true;
-        case KodNarocnost: {
-            int v = 0;
-            if (!cislo(v))
-                return false;
-            trasa->Narocnost = v;
-            return true;
-        }
-        case KodTypKola: {
-            int v = 0;
-            if (!cislo(v))
-                return false;
-            trasa->TypKola = v;
-            return true;
-        }
-        case KodPrubeh: {
-            int id = 0;
-            if (!cislo(id))
-                return false;
+            trasa->Text = std::string(pole.hodnota);
+            break;
+        case KodNarocnost:
+            trasa->Narocnost = *cislo;
+            break;
+        case KodTypKola:
+            trasa->TypKola = *cislo;
+            break;
+        case KodPrubeh:
             if (polozka == 0)
-                trasa->PridejStart(rejstrik.Misto(id));
+                trasa->PridejStart(rejstrik.Misto(*cislo));
             else if (polozka % 2 == 1)
-                cesta = rejstrik.Cesta(id);
+                cesta = rejstrik.Cesta(*cislo);
             else {
-                trasa->PridejCestu(cesta, rejstrik.Misto(id));
+                trasa->PridejCestu(cesta, rejstrik.Misto(*cislo));
                 cesta = nullptr;
             }
             ++polozka;
-            return true;
-        }
+            break;
         default:
             // The totals are rebuilt from the paths; unknown codes are skipped.
-            return true;
+            break;
         }
-    };
-    obsluha.konecZaznamu = [&](bool) {
-        if (!trasa)
-            trasa = std::make_unique<TTrasa>();
-        // A sequence that stops after a path still keeps that leg, as a leg without its end.
-        if (polozka > 0 && polozka % 2 == 0)
-            trasa->PridejCestu(cesta, nullptr);
-        trasy.push_back(std::move(trasa));
-    };
-
-    auto vysledek = ProjdiZaznamy(data, obsluha, false);
-    if (vadne)
-        return vadne;
-    if (vysledek)
-        return vysledek;
-    if (trasa)
-        return chyba(poslednePole, -1, {}, "záznam trasy je useknutý");
+        if (pole.konec == KonecZaznamu || pole.konec == KonecSkupiny) {
+            // A sequence that stops after a path keeps that leg, as a leg without its end.
+            if (polozka % 2 == 0 && polozka > 0)
+                trasa->PridejCestu(cesta, nullptr);
+            trasy.push_back(std::move(trasa));
+            zacatek = ctecka.Pozice();
+        }
+    }
+    if (trasa || ctecka.Nedokonceno())
+        return chyba(zacatek, -1, {}, "záznam trasy je useknutý");
     return std::nullopt;
 }
 
@@ -208,48 +180,40 @@ TVysledekTrasy CtiTrasu(std::string_view data, TUkazateleNaUzly& uzly, TUkazatel
 std::optional<TChybaCteni> CtiHlavickyTras(std::string_view data, THlavickyTras& hlavicky)
 {
     std::unique_ptr<THlavickaTrasy> h;
-    std::optional<TChybaCteni> vadne;
-    std::size_t poslednePole = 0;
-    TObsluhaZaznamu obsluha;
-    obsluha.pole = [&](std::uint8_t kod, std::string_view hodnota) {
-        poslednePole = poziceVDatech(data, hodnota);
+    std::size_t zacatek = 0;
+    TCteckaZaznamu ctecka(data);
+    TPole pole;
+    while (ctecka.CtiPole(pole)) {
         if (!h)
             h = std::make_unique<THlavickaTrasy>();
-        switch (kod) {
+        switch (pole.kod) {
         case KodID:
-            if (auto v = CtiCele(hodnota)) {
+            if (auto v = CtiCele(pole.hodnota))
                 h->ID = *v;
-                return true;
-            }
-            vadne = chyba(poslednePole, kod, hodnota, "hodnota není celé číslo");
-            return false;
+            else
+                return chyba(pole.pozice, pole.kod, pole.hodnota, "hodnota není celé číslo");
+            break;
         case KodNazev:
-            h->Nazev = std::string(hodnota);
-            return true;
+            h->Nazev = std::string(pole.hodnota);
+            break;
         case KodDelka:
         case KodStoupani:
         case KodKlesani:
-            if (auto v = CtiDesetinne(hodnota)) {
-                (kod == KodDelka ? h->Delka : kod == KodStoupani ? h->Stoupani : h->Klesani) = *v;
-                return true;
-            }
-            vadne = chyba(poslednePole, kod, hodnota, "hodnota není číslo");
-            return false;
+            if (auto v = CtiDesetinne(pole.hodnota))
+                (pole.kod == KodDelka ? h->Delka : pole.kod == KodStoupani ? h->Stoupani : h->Klesani) = *v;
+            else
+                return chyba(pole.pozice, pole.kod, pole.hodnota, "hodnota není číslo");
+            break;
         default:
-            return true;
+            break;
         }
-    };
-    obsluha.konecZaznamu = [&](bool) {
-        hlavicky.Pridej(h ? std::move(h) : std::make_unique<THlavickaTrasy>());
-    };
-
-    auto vysledek = ProjdiZaznamy(data, obsluha, false);
-    if (vadne)
-        return vadne;
-    if (vysledek)
-        return vysledek;
-    if (h)
-        return chyba(poslednePole, -1, {}, "záznam trasy je useknutý");
+        if (pole.konec == KonecZaznamu || pole.konec == KonecSkupiny) {
+            hlavicky.Pridej(std::move(h));
+            zacatek = ctecka.Pozice();
+        }
+    }
+    if (h || ctecka.Nedokonceno())
+        return chyba(zacatek, -1, {}, "záznam trasy je useknutý");
     return std::nullopt;
 }
 

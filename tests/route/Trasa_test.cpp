@@ -5,6 +5,7 @@
 #include <cfloat>
 
 #include "GrafTras.h"
+#include "model/Slozky.h"
 #include "platform/Kodovani.h"
 #include "route/Trasa.h"
 
@@ -254,7 +255,7 @@ TEST(Trasa, TitleFromFileNameNameOrPlaces)
     tam->Nazev = "Okruh";
     EXPECT_EQ(tam->VratNazev(""), "Okruh");
     EXPECT_EQ(tam->VratNazev("/data/trasy/Výlet.t"), platform::utf8ToCp1250("Výlet"));
-    EXPECT_EQ(tam->VratNazev(std::filesystem::temp_directory_path() / "sordana-x" / "trasa.t"), "Okruh");
+    EXPECT_EQ(tam->VratNazev(VratDocasnouSlozku() / "trasa.t"), "Okruh");
 }
 
 TEST(UkazateleNaTrasy, CursorDeletionAndLookup)

@@ -200,6 +200,7 @@ TEST(SouborTrasOblasti, MalformedFilesAreReportedAndTheListKept)
         {"difficulty is not a number", bajty({Z, "1", P, "\x04", "lehk\xe1", P, "\x06", "101", R}), 4},
         {"sequence item is not a number", bajty({Z, "1", P, "\x06", "101", I, "5.5", I, "102", R}), 6},
         {"empty ID as last field", bajty({Z, R}), 0},
+        {"lone field code at the end", std::string(Z), -1},
         {"record cut off", dobry + bajty({Z, "2", P, "\x01", "B", P, "\x06", "101", I}), -1},
     };
     for (const auto& p : pripady) {
