@@ -261,8 +261,8 @@ TEST(SamostatnaTrasa, HeaderPlacesOncePathsAndRoute)
     // A loop: 101 -> 102 -> 103 -> 102 -> 101 passes 102 twice and 101 twice.
     auto t = graftras::Trasa(o.a, {{o.ab, o.b}, {o.bc, o.c}, {o.bc, o.b}, {o.ab, o.a}});
     const std::string s = SamostatnaTrasa("123", *t);
-    ASSERT_GE(s.size(), 6u);
-    EXPECT_EQ(s.substr(0, 6), bajty({Z, Z, "123", Z, "\x01"}));
+    ASSERT_GE(s.size(), 7u);
+    EXPECT_EQ(s.substr(0, 7), bajty({Z, Z, "123", Z, "\x01"}));
 
     // Every place record starts with code 0 and the ID; each place and path appears once.
     auto pocet = [&](const std::string& co) {
