@@ -1,9 +1,29 @@
 // Base classes of the named model objects and the ordered point list with a cursor.
 #include "model/Tridy.h"
 
+#include <utility>
+
 #include "platform/Cisla.h"
 
 TBody::~TBody() { SmazVse(); }
+
+TBody::TBody(TBody&& jine) noexcept : kurzor_(jine.kurzor_), body_(std::move(jine.body_))
+{
+    jine.body_.clear();
+    jine.kurzor_ = kNic;
+}
+
+TBody& TBody::operator=(TBody&& jine) noexcept
+{
+    if (this != &jine) {
+        SmazVse();
+        body_ = std::move(jine.body_);
+        kurzor_ = jine.kurzor_;
+        jine.body_.clear();
+        jine.kurzor_ = kNic;
+    }
+    return *this;
+}
 
 TBod* TBody::VratPrvni()
 {
@@ -51,6 +71,14 @@ void TBody::Pridej(TBod* bod)
 {
     if (bod)
         body_.push_back(bod);
+}
+
+void TBody::PridejHodnotu(double v)
+{
+    if (!body_.empty() && body_.back()->y == ZastupnaHodnota)
+        body_.back()->y = v;
+    else
+        Pridej(v, ZastupnaHodnota);
 }
 
 void TBody::SmazPosledni()

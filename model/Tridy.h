@@ -39,6 +39,10 @@ struct TBod {
     bool Priznak = false;
 };
 
+// Second value of a point whose partner has not arrived yet while a flat sequence of values
+// x, y, x, y ... is read: the float minimum 2^-126, held as a double.
+inline constexpr double ZastupnaHodnota = 1.1754943508222875e-38;
+
 // An ordered list of owned points with a cursor. Iterate with VratPrvni, then VratDalsi until
 // null (backwards: VratPosledni, VratPredchozi).
 class TBody {
@@ -47,6 +51,8 @@ public:
     ~TBody();
     TBody(const TBody&) = delete;
     TBody& operator=(const TBody&) = delete;
+    TBody(TBody&& jine) noexcept;
+    TBody& operator=(TBody&& jine) noexcept;
 
     TBod* VratPrvni();
     TBod* VratPosledni();
@@ -58,6 +64,10 @@ public:
     // Takes ownership of the point and appends it.
     void Pridej(TBod* bod);
     void Pridej(double x, double y, bool priznak = false) { Pridej(new TBod{x, y, priznak}); }
+    // One value of a flat sequence x, y, x, y ...: it completes the last point when that point's
+    // y still holds ZastupnaHodnota, and otherwise opens a new point (value, ZastupnaHodnota).
+    // An odd count of values leaves the placeholder in the last point.
+    void PridejHodnotu(double v);
     void SmazPosledni();
     void SmazVse();
     // Removes the point at the cursor by moving every later point's values one place forward

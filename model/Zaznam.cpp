@@ -1,6 +1,7 @@
 // The tagged text record: the field writers and the reader every record file goes through.
 #include "model/Zaznam.h"
 
+#include <bit>
 #include <cstring>
 
 #include "model/Tridy.h"
@@ -8,18 +9,37 @@
 
 namespace {
 
-inline bool jeOddelovac(unsigned char c) { return c <= 0x03; }
+// The hot loop of every record reader: the first byte 0x00..0x03, eight bytes at a time. A byte
+// below 4 is one whose value minus 4 borrows into its top bit while its own top bit is clear.
+const unsigned char* najdiOddelovac(const unsigned char* p, const unsigned char* konec)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kCtyri = 0x0404040404040404ULL;
+        constexpr std::uint64_t kHorni = 0x8080808080808080ULL;
+        while (konec - p >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            std::uint64_t z = (w - kCtyri) & ~w & kHorni;
+            if (z) {
+                // The lowest flagged byte is exact; borrows only run towards higher bytes.
+                return p + (__builtin_ctzll(z) >> 3);
+            }
+            p += 8;
+        }
+    }
+    while (p < konec && *p > 0x03)
+        ++p;
+    return p;
+}
 
 // Appends the value without the bytes 0x00..0x03.
 void pridejHodnotu(std::string_view hodnota, std::string& vystup)
 {
-    const char* p = hodnota.data();
-    const char* konec = p + hodnota.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(hodnota.data());
+    const auto* konec = p + hodnota.size();
     while (p < konec) {
-        const char* q = p;
-        while (q < konec && !jeOddelovac(static_cast<unsigned char>(*q)))
-            ++q;
-        vystup.append(p, q);
+        const unsigned char* q = najdiOddelovac(p, konec);
+        vystup.append(reinterpret_cast<const char*>(p), static_cast<std::size_t>(q - p));
         p = q + (q < konec ? 1 : 0);
     }
 }
@@ -59,9 +79,9 @@ void UlozBody(std::uint8_t kod, const TBody& body, std::uint8_t konec, std::stri
         if (!prvni)
             vystup += static_cast<char>(KonecPolozky);
         prvni = false;
-        vystup += platform::formatGeneral(b->x);
+        platform::appendGeneral(vystup, b->x);
         vystup += static_cast<char>(KonecPolozky);
-        vystup += platform::formatGeneral(b->y);
+        platform::appendGeneral(vystup, b->y);
     }
     vystup += static_cast<char>(konec);
 }
@@ -86,9 +106,7 @@ bool TCteckaZaznamu::CtiPole(TPole& pole)
     const auto* zac = reinterpret_cast<const unsigned char*>(data_.data());
     const unsigned char* p = zac + i;
     const unsigned char* konec = zac + n;
-    // The hot loop of every record reader: find the next byte 0x00..0x03.
-    while (p < konec && *p > 0x03)
-        ++p;
+    p = najdiOddelovac(p, konec);
     if (p == konec) {
         nedokonceno_ = true;
         pozice_ = n;

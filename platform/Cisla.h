@@ -1,5 +1,6 @@
 // Locale-free conversion between numbers and their texts ('.' always, whatever the locale).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,12 @@ namespace platform {
 // below -4 or at least 15, so 0.0001 stays "0.0001" while 0.00001 is "1E-5", and
 // 999999999999999 stays fixed while 1E15 does not. NaN and infinities read "NAN", "INF", "-INF".
 std::string formatGeneral(double v);
+// The same into a buffer of at least kGeneralMax bytes; returns the length (no terminating 0).
+inline constexpr std::size_t kGeneralMax = 32;
+std::size_t formatGeneral(double v, char* out);
+// The same appended to `out`, without a temporary string.
+void appendGeneral(std::string& out, double v);
+void appendInt(std::string& out, long long v);
 
 // Fixed notation with exactly `decimals` decimals (0..17); a result of all zeros has no minus.
 std::string formatFixed(double v, int decimals);

@@ -88,8 +88,15 @@ bool writeFileAtomic(const std::filesystem::path& cesta, std::string_view obsah,
     if (!ok) {
         ::unlink(vzor.c_str());
         nastav(chyba, "Cannot write", cesta, e);
+        return false;
     }
-    return ok;
+    // The rename itself reaches the disk with the folder's entry.
+    int sl = ::open(slozka.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (sl >= 0) {
+        ::fsync(sl);
+        ::close(sl);
+    }
+    return true;
 }
 
 bool appendToFile(const std::filesystem::path& cesta, std::string_view obsah, std::string* chyba)

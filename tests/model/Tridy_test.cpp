@@ -148,3 +148,36 @@ TEST(Tridy, TextForm)
     EXPECT_EQ(zpet.PrevedNaText(), b.PrevedNaText());
     EXPECT_FALSE(zpet.Body()[0]->Priznak);
 }
+
+TEST(Tridy, FlatValuesPairUpIntoPoints)
+{
+    const struct {
+        std::vector<double> hodnoty;
+        Body body;
+    } kPripady[] = {
+        {{}, {}},
+        {{0, 420, 1.5}, {{0, 420}, {1.5, ZastupnaHodnota}}},
+        {{14.5, 50.25, 15, 50}, {{14.5, 50.25}, {15, 50}}},
+        // A real y equal to the placeholder counts as missing: the next value replaces it.
+        {{1, ZastupnaHodnota, 7, 8}, {{1, 7}, {8, ZastupnaHodnota}}},
+    };
+    for (const auto& p : kPripady) {
+        TBody b;
+        for (double v : p.hodnoty)
+            b.PridejHodnotu(v);
+        EXPECT_EQ(obsah(b), p.body);
+    }
+}
+
+TEST(Tridy, MovedListKeepsItsPoints)
+{
+    TBody a;
+    a.Pridej(1, 2);
+    TBody b(std::move(a));
+    EXPECT_EQ(a.VratPocet(), 0);
+    EXPECT_EQ(obsah(b), (Body{{1, 2}}));
+    TBody c;
+    c.Pridej(5, 5);
+    c = std::move(b);
+    EXPECT_EQ(obsah(c), (Body{{1, 2}}));
+}

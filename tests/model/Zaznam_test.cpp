@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -237,4 +238,49 @@ TEST(Zaznam, AreaRealsTakeADecimalComma)
     EXPECT_FALSE(CtiDesetinne("49,5"));
     EXPECT_EQ(CtiCele64("8589934592"), 8589934592LL);
     EXPECT_FALSE(CtiCele("8589934592"));
+}
+
+TEST(Zaznam, ReaderAgreesWithAPlainByteByByteReading)
+{
+    // Bytes next to the terminators in value (0x04..0x07) or in their low bits (0x80..0x84)
+    // must never be taken for one, whatever their place within a word of the scan.
+    const unsigned char kAbeceda[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x07, 0x80,
+                                      0x81, 0x83, 0x84, 0x7F, 0xFF, 'a',  '9',  0x10};
+    unsigned stav = 12345;
+    auto nahodne = [&] {
+        stav = stav * 1103515245u + 12345u;
+        return (stav >> 16) & 0x7FFF;
+    };
+    for (int kolo = 0; kolo < 300; ++kolo) {
+        std::string data;
+        const int delka = static_cast<int>(nahodne() % 80);
+        for (int i = 0; i < delka; ++i)
+            data += static_cast<char>(kAbeceda[nahodne() % sizeof kAbeceda]);
+
+        // Reference: the reading rule one byte at a time.
+        std::vector<std::tuple<int, std::string, int>> ocekavano;
+        bool ceka = true;
+        int kod = 0;
+        std::string hodnota;
+        for (unsigned char b : data) {
+            if (ceka) {
+                kod = b;
+                ceka = false;
+                hodnota.clear();
+            } else if (b <= 3) {
+                ocekavano.emplace_back(kod, hodnota, b);
+                hodnota.clear();
+                ceka = b != 3;
+            } else {
+                hodnota += static_cast<char>(b);
+            }
+        }
+
+        std::vector<std::tuple<int, std::string, int>> precteno;
+        TCteckaZaznamu c(data);
+        TPole p;
+        while (c.CtiPole(p))
+            precteno.emplace_back(p.kod, std::string(p.hodnota), p.konec);
+        ASSERT_EQ(precteno, ocekavano) << "round " << kolo;
+    }
 }

@@ -1,0 +1,378 @@
+// The map view's state operations: projection, fitting, zoom, scroll bars, level of detail and
+// the scale text.
+#include "mapview/Mapa.h"
+
+#include <climits>
+
+#include "model/Pomocne.h"
+
+namespace {
+
+// Truncation toward zero that saturates instead of overflowing.
+int Orizni(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= double(INT_MAX))
+        return INT_MAX;
+    if (v <= double(INT_MIN))
+        return INT_MIN;
+    return int(std::trunc(v));
+}
+
+} // namespace
+
+void TMapa::PrevedNaPixely(double delka, double sirka, int& x, int& y) const
+{
+    x = Orizni(PocatekX + (delka - DelkaVlevo) * PixeluNaStupenX);
+    y = Orizni(PocatekY + (SirkaNahore - sirka) * PixeluNaStupenY);
+}
+
+void TMapa::PrevedNaSouradnice(int x, int y, double& delka, double& sirka) const
+{
+    delka = (x - PocatekX) / PixeluNaStupenX + DelkaVlevo;
+    sirka = (PocatekY - y) / PixeluNaStupenY + SirkaNahore;
+}
+
+double TMapa::SpocitejVzdalenost(int x1, int y1, int x2, int y2) const
+{
+    double d1, s1, d2, s2;
+    PrevedNaSouradnice(x1, y1, d1, s1);
+    PrevedNaSouradnice(x2, y2, d2, s2);
+    return SpocitejVzdalenostKm(d1, s1, d2, s2);
+}
+
+bool TMapa::JeNaZnacce(int x, int y) const
+{
+    return KliknutyX - 5 < x && x < KliknutyX + 5 && KliknutyY - 5 < y && y < KliknutyY + 5;
+}
+
+bool TMapa::JeVOblasti(int x, int y) const
+{
+    if (!MaOkrajeOblasti)
+        return false;
+    int l, t, r, b;
+    PrevedNaPixely(OkrajeOblasti.W, OkrajeOblasti.N, l, t);
+    PrevedNaPixely(OkrajeOblasti.E, OkrajeOblasti.S, r, b);
+    return l < x && x < r && t < y && y < b;
+}
+
+void TMapa::PrepocitejKliknutyBod()
+{
+    PrevedNaPixely(KliknutyBodDelka, KliknutyBodSirka, KliknutyX, KliknutyY);
+}
+
+bool TMapa::UsekVObdelniku(int x1, int y1, int x2, int y2, int xmin, int ymin, int xmax,
+                           int ymax)
+{
+    const auto kod = [&](int x, int y) {
+        int k = x < xmin ? 8 : (x > xmax ? 4 : 0);
+        k |= y > ymax ? 2 : (y < ymin ? 1 : 0);
+        return k;
+    };
+    return (kod(x1, y1) & kod(x2, y2)) == 0;
+}
+
+void TMapa::PrizpusobMeritko(double E, double N, double W, double S, bool sOkrajem)
+{
+    const double limit = MaxPixeluNaStupen * Faktor;
+    if (E == W && N == S) {
+        PixeluNaStupenX = limit;
+        PixeluNaStupenY = 1.5 * PixeluNaStupenX;
+        return;
+    }
+    double w = SirkaPlatna - PocatekX, h = VyskaPlatna - PocatekY;
+    if (sOkrajem) {
+        w -= 2 * Okraj;
+        h -= 2 * Okraj;
+    }
+    // A canvas with no room left (a minimised window, a margin wider than the canvas) is fitted
+    // as one pixel, which keeps the scale positive.
+    w = std::max(w, 1.0);
+    h = std::max(h, 1.0);
+    if (N == S || w / h <= (E - W) / (1.5 * (N - S))) {
+        PixeluNaStupenX = w / (E - W);
+        PixeluNaStupenY = 1.5 * PixeluNaStupenX;
+    } else {
+        PixeluNaStupenY = h / (N - S);
+        PixeluNaStupenX = PixeluNaStupenY / 1.5;
+    }
+    if (PixeluNaStupenX >= limit) {
+        PixeluNaStupenX = limit;
+        PixeluNaStupenY = 1.5 * PixeluNaStupenX;
+    }
+}
+
+void TMapa::VystredObdelnik(double E, double N, double W, double S)
+{
+    const double k = PixeluNaStupenX, k2 = PixeluNaStupenY, m = Okraj;
+    const double w = SirkaPlatna - PocatekX, h = VyskaPlatna - PocatekY;
+
+    if ((Vychod - Zapad) * k <= w) {
+        DelkaVlevo = Zapad - (w / k - (Vychod - Zapad)) / 2;
+    } else {
+        DelkaVlevo = W - (w / k - (E - W)) / 2;
+        if (DelkaVlevo < Zapad - m / k)
+            DelkaVlevo = Zapad - m / k;
+        else if (DelkaVlevo > Vychod - w / k + m / k)
+            DelkaVlevo = Vychod - w / k + m / k;
+    }
+
+    if ((Sever - Jih) * k2 <= h) {
+        SirkaNahore = Sever + (h / k2 - (Sever - Jih)) / 2;
+    } else {
+        SirkaNahore = N + (h / k2 - (N - S)) / 2;
+        if (SirkaNahore > Sever + m / k2)
+            SirkaNahore = Sever + m / k2;
+        else if (SirkaNahore < Jih + h / k2 - m / k2)
+            SirkaNahore = Jih + h / k2 - m / k2;
+    }
+
+    // A box inside the working area snaps the view to the one area edge it would cross.
+    if (!MaOkrajeOblasti)
+        return;
+    const TObdelnikMapy& a = OkrajeOblasti;
+    if (!(E >= a.E && W <= a.W && S >= a.S && N <= a.N))
+        return;
+    const bool zapad = DelkaVlevo < a.W;
+    const bool vychod = DelkaVlevo + w / k > a.E;
+    const bool sever = SirkaNahore > a.N;
+    const bool jih = SirkaNahore - h / k2 < a.S;
+    if (zapad != vychod)
+        DelkaVlevo = zapad ? a.W : a.E - w / k;
+    if (sever != jih)
+        SirkaNahore = sever ? a.N : a.S + h / k2;
+}
+
+void TMapa::ZobrazObdelnik(double E, double N, double W, double S)
+{
+    PrizpusobMeritko(E, N, W, S, true);
+    VystredObdelnik(E, N, W, S);
+    NastavPosuvniky();
+}
+
+void TMapa::PriblizNaObdelnik(int x1, int y1, int x2, int y2)
+{
+    double d1, s1, d2, s2;
+    PrevedNaSouradnice(x1, y1, d1, s1);
+    PrevedNaSouradnice(x2, y2, d2, s2);
+    const double E = std::max(d1, d2), W = std::min(d1, d2);
+    const double N = std::max(s1, s2), S = std::min(s1, s2);
+    PrizpusobMeritko(E, N, W, S, false);
+    DelkaVlevo = W;
+    SirkaNahore = N;
+    NastavPosuvniky();
+}
+
+void TMapa::Pribliz(int x, int y)
+{
+    const double k = PixeluNaStupenX, k2 = PixeluNaStupenY;
+    if (!(k < MaxPixeluNaStupen))
+        return;
+    const double k1 = 1.2 * k, k12 = 1.2 * k2;
+    if (x < 0 || x > SirkaPlatna || y < 0 || y > VyskaPlatna) {
+        DelkaVlevo += (SirkaPlatna / k - SirkaPlatna / k1) / 2;
+        SirkaNahore -= (VyskaPlatna / k2 - VyskaPlatna / k12) / 2;
+    } else {
+        DelkaVlevo += x / k - x / k1;
+        SirkaNahore -= y / k2 - y / k12;
+    }
+    PixeluNaStupenX = k1;
+    PixeluNaStupenY = k12;
+    NastavPosuvniky();
+}
+
+void TMapa::Oddal(int x, int y)
+{
+    const double k = PixeluNaStupenX, k2 = PixeluNaStupenY;
+    if (!(SirkaPlatna / k < Vychod - Zapad || VyskaPlatna / k2 < Sever - Jih))
+        return;
+    const double k1 = k / 1.2, k12 = k2 / 1.2;
+    if (x < 0 || x > SirkaPlatna || y < 0 || y > VyskaPlatna) {
+        DelkaVlevo -= (SirkaPlatna / k1 - SirkaPlatna / k) / 2;
+        SirkaNahore += (VyskaPlatna / k12 - VyskaPlatna / k2) / 2;
+    } else {
+        DelkaVlevo -= x / k1 - x / k;
+        SirkaNahore += y / k12 - y / k2;
+    }
+    PixeluNaStupenX = k1;
+    PixeluNaStupenY = k12;
+    VystredObdelnik(DelkaVlevo + SirkaPlatna / k1, SirkaNahore, DelkaVlevo,
+                    SirkaNahore - VyskaPlatna / k12);
+    NastavPosuvniky();
+}
+
+void TMapa::NastavMeritko(double N)
+{
+    const double stupne = PrevedKmNaStupne(N / 100000.0, SirkaNahore);
+    const double k1 = PixeluNaCm / stupne;
+    // A scale of 0 or below, or a top edge at a pole, has no finite zoom: keep the view.
+    if (!(N > 0) || !std::isfinite(k1) || !(k1 > 0))
+        return;
+    const double k12 = 1.5 * k1;
+    const double k = PixeluNaStupenX, k2 = PixeluNaStupenY;
+    const double W = DelkaVlevo - (SirkaPlatna / k1 - SirkaPlatna / k) / 2;
+    const double E = W + SirkaPlatna / k1;
+    const double Nn = SirkaNahore + (VyskaPlatna / k12 - VyskaPlatna / k2) / 2;
+    const double S = Nn - VyskaPlatna / k12;
+    PixeluNaStupenX = k1;
+    PixeluNaStupenY = k12;
+    VystredObdelnik(E, Nn, W, S);
+    NastavPosuvniky();
+}
+
+namespace {
+
+// Sets a bar's range in an order that never has its minimum above its maximum.
+void NastavRozsah(TPosuvnikMapy& p, int min, int max)
+{
+    if (p.Min() < max) {
+        p.NastavMax(max);
+        p.NastavMin(min);
+    } else {
+        p.NastavMin(min);
+        p.NastavMax(max);
+    }
+}
+
+} // namespace
+
+void TMapa::NastavPosuvniky()
+{
+    if (!PosuvnikX || !PosuvnikY)
+        return;
+    const double k = PixeluNaStupenX, k2 = PixeluNaStupenY;
+    {
+        const int max = Orizni(Vychod * k) + Okraj - SirkaPlatna;
+        const int min = Orizni(Zapad * k) - Okraj;
+        if (max <= min) {
+            PosuvnikX->Povol(false);
+        } else {
+            NastavRozsah(*PosuvnikX, min, max);
+            PosuvnikX->NastavPozici(Orizni(DelkaVlevo * k));
+            PosuvnikX->Povol(true);
+        }
+    }
+    {
+        const int max = Orizni(Sever * k2) + Okraj;
+        const int min = Orizni(Jih * k2) + VyskaPlatna - Okraj;
+        if (max <= min) {
+            PosuvnikY->Povol(false);
+        } else {
+            NastavRozsah(*PosuvnikY, min, max);
+            PosuvnikY->NastavPozici(min + max - Orizni(SirkaNahore * k2));
+            PosuvnikY->Povol(true);
+        }
+    }
+}
+
+void TMapa::NactiPosuvniky()
+{
+    if (PosuvnikX && PosuvnikX->Povoleny())
+        DelkaVlevo = PosuvnikX->Pozice() / PixeluNaStupenX;
+    if (PosuvnikY && PosuvnikY->Povoleny())
+        SirkaNahore =
+            (double(PosuvnikY->Min()) + PosuvnikY->Max() - PosuvnikY->Pozice()) / PixeluNaStupenY;
+}
+
+int TMapa::SpocitejMeritkoTisicu() const
+{
+    const double w = SirkaPlatna;
+    const double km = SpocitejVzdalenostKm(DelkaVlevo, SirkaNahore,
+                                           DelkaVlevo + w / PixeluNaStupenX, SirkaNahore);
+    return Zaokrouhli(km * 100.0 / (w / PixeluNaCm));
+}
+
+std::string TMapa::TextMeritka(long long tisice)
+{
+    std::string t = std::to_string(tisice);
+    if (t.size() > 3)
+        t.insert(t.size() - 3, ".");
+    return "1:" + t + ".000";
+}
+
+int SpocitejUrovenDetailu(double k, int detail, double faktor, double hustota)
+{
+    double d = 1.0;
+    switch (detail) {
+    case 1: d = 0.5; break;
+    case 2: d = 0.75; break;
+    case 4: d = 1.5; break;
+    case 5: d = 2.0; break;
+    default: break;
+    }
+    // The labels' device factor of 0 would give an infinite base.
+    if (!(faktor > 0))
+        faktor = 1.0;
+    const double zaklad = k * d / faktor;
+    const double v = zaklad + 1000 > 0 ? std::sqrt(zaklad + 1000) / (8 + hustota) : 0.0;
+    const double L = std::trunc(11 - v);
+    if (!(L >= 2))
+        return 0;
+    if (L > 12)
+        return 12;
+    return int(L);
+}
+
+double HustotaCest(int pocetCest, double vychod, double zapad, double sever, double jih)
+{
+    const double plocha = (vychod - zapad) * (sever - jih) * 20000.0;
+    if (plocha == 0 || !std::isfinite(plocha))
+        return 0.0;
+    return std::fabs(pocetCest / plocha);
+}
+
+int TridaHustotyMist(int n)
+{
+    if (n <= 40)
+        return 2;
+    if (n <= 200)
+        return 1;
+    return 0;
+}
+
+int VelikostCiselTras(double s)
+{
+    if (s > 20000) return 12;
+    if (s > 15000) return 10;
+    if (s > 10000) return 9;
+    if (s > 7000) return 8;
+    if (s > 4000) return 7;
+    return 0;
+}
+
+int VelikostNazvuObjektu(double s)
+{
+    if (s > 13000) return 12;
+    if (s > 10000) return 10;
+    if (s > 7000) return 9;
+    if (s > 4000) return 8;
+    return 0;
+}
+
+int VelikostNazvuCest(double s)
+{
+    if (s > 100000) return 12;
+    if (s > 10000) return 10;
+    if (s > 7000) return 9;
+    if (s > 4000) return 8;
+    return 0;
+}
+
+int ZakladPruhuZnaceni(double k)
+{
+    if (k > 12000) return 5;
+    if (k > 6000) return 4;
+    return 3;
+}
+
+bool ZkusKandidata(double x, double y, double R, double cx, double cy, double& nejlepsi)
+{
+    if (!(x - R < cx && cx < x + R && y - R < cy && cy < y + R))
+        return false;
+    const double d = std::hypot(cx - x, cy - y);
+    if (!(d < nejlepsi))
+        return false;
+    nejlepsi = d;
+    return true;
+}

@@ -1,0 +1,481 @@
+// Line primitives: styled segments, wide and anti-aliased lines, pixel blending and small helpers.
+#include "mapview/Primitivy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <climits>
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// Direct pixel access to the picture a painter draws on. Only a QImage under a transform that at
+// most moves the picture qualifies; everything else (printers, widgets, scaled painters) is drawn
+// with the painter's own anti-aliasing instead.
+class CilPixelu {
+public:
+    explicit CilPixelu(QPainter& p)
+    {
+        QPaintDevice* d = p.device();
+        if (!d || d->devType() != QInternal::Image)
+            return;
+        const QTransform t = p.deviceTransform();
+        if (t.type() > QTransform::TxTranslate)
+            return;
+        QImage* img = static_cast<QImage*>(d);
+        if (img->isNull() || img->depth() < 8)
+            return;
+        posunX_ = int(std::lround(t.dx()));
+        posunY_ = int(std::lround(t.dy()));
+        oblast_ = img->rect();
+        if (p.hasClipping()) {
+            const QRegion r = p.clipRegion();
+            if (r.rectCount() > 1)
+                return;
+            oblast_ &= r.boundingRect().translated(posunX_, posunY_);
+        }
+        obraz_ = img;
+        rychly_ = img->format() == QImage::Format_RGB32 || img->format() == QImage::Format_ARGB32 ||
+                  img->format() == QImage::Format_ARGB32_Premultiplied;
+    }
+
+    bool platny() const { return obraz_ != nullptr; }
+
+    // Picture pixels that may be written, in painter coordinates.
+    QRect oblast() const { return oblast_.translated(-posunX_, -posunY_); }
+
+    void smichej(long long px, long long py, double pokryti, TColor barva)
+    {
+        px += posunX_;
+        py += posunY_;
+        if (px < oblast_.left() || px > oblast_.right() || py < oblast_.top() ||
+            py > oblast_.bottom())
+            return;
+        const int x = int(px), y = int(py);
+        if (!(pokryti > 0.0))
+            return;
+        if (pokryti > 1.0)
+            pokryti = 1.0;
+        const QRgb stary = rychly_ ? reinterpret_cast<const QRgb*>(obraz_->constScanLine(y))[x]
+                                   : obraz_->pixel(x, y);
+        const auto kanal = [pokryti](int nova, int puvodni) {
+            return std::clamp(Zaokrouhli(nova * pokryti + (1.0 - pokryti) * puvodni), 0, 255);
+        };
+        const QRgb novy = qRgba(kanal(int(barva & 0xFF), qRed(stary)),
+                                kanal(int((barva >> 8) & 0xFF), qGreen(stary)),
+                                kanal(int((barva >> 16) & 0xFF), qBlue(stary)),
+                                kanal(255, qAlpha(stary)));
+        if (rychly_)
+            reinterpret_cast<QRgb*>(obraz_->scanLine(y))[x] = novy;
+        else
+            obraz_->setPixel(x, y, novy);
+    }
+
+private:
+    QImage* obraz_ = nullptr;
+    bool rychly_ = false;
+    int posunX_ = 0;
+    int posunY_ = 0;
+    QRect oblast_;
+};
+
+// Keeps the caller's anti-aliasing hint across one primitive.
+class HintVyhlazeni {
+public:
+    HintVyhlazeni(QPainter& p, bool zapnout)
+        : p_(p), puvodni_(p.testRenderHint(QPainter::Antialiasing))
+    {
+        if (puvodni_ != zapnout)
+            p_.setRenderHint(QPainter::Antialiasing, zapnout);
+    }
+    ~HintVyhlazeni()
+    {
+        if (p_.testRenderHint(QPainter::Antialiasing) != puvodni_)
+            p_.setRenderHint(QPainter::Antialiasing, puvodni_);
+    }
+    HintVyhlazeni(const HintVyhlazeni&) = delete;
+    HintVyhlazeni& operator=(const HintVyhlazeni&) = delete;
+
+private:
+    QPainter& p_;
+    bool puvodni_;
+};
+
+void NastavPero(QPainter& p, TColor barva, int sirka)
+{
+    QPen pero(BarvaQt(barva));
+    pero.setWidth(std::max(1, sirka));
+    pero.setStyle(Qt::SolidLine);
+    pero.setCapStyle(Qt::RoundCap);
+    pero.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pero);
+}
+
+// A round dot of the current pen; the painter itself draws a point of a wide pen as one pixel.
+void Tecka(QPainter& p, QPointF a)
+{
+    const QPen pero = p.pen();
+    const double w = pero.widthF();
+    if (w <= 1.5) {
+        p.drawPoint(a);
+        return;
+    }
+    const QBrush stetec = p.brush();
+    p.setPen(Qt::NoPen);
+    p.setBrush(pero.color());
+    // Without anti-aliasing the pixel (x, y) has its centre at (x + 0.5, y + 0.5).
+    const QPointF stred =
+        p.testRenderHint(QPainter::Antialiasing) ? a : a + QPointF(0.5, 0.5);
+    p.drawEllipse(stred, w / 2, w / 2);
+    p.setBrush(stetec);
+    p.setPen(pero);
+}
+
+// A line or, for equal ends, a dot of the pen.
+void Cara(QPainter& p, QPointF a, QPointF b)
+{
+    if (a == b)
+        Tecka(p, a);
+    else
+        p.drawLine(a, b);
+}
+
+void Cara(QPainter& p, QPoint a, QPoint b)
+{
+    if (a == b)
+        Tecka(p, QPointF(a));
+    else
+        p.drawLine(a, b);
+}
+
+// The part of the painter's device that can show anything, in painter coordinates.
+QRectF ViditelnaOblast(QPainter& p)
+{
+    QPaintDevice* d = p.device();
+    if (!d)
+        return {};
+    bool invertible = false;
+    const QTransform inv = p.deviceTransform().inverted(&invertible);
+    if (!invertible)
+        return {};
+    QRectF r = inv.mapRect(QRectF(0, 0, d->width(), d->height()));
+    if (p.hasClipping())
+        r &= p.clipBoundingRect();
+    return r;
+}
+
+// Liang-Barsky: the parameter range [ta, tb] of P(t) = s + t*u, 0 <= t <= len, inside r.
+bool OrizniParametr(QRectF r, double sx, double sy, double ux, double uy, double len, double& ta,
+                    double& tb)
+{
+    ta = 0.0;
+    tb = len;
+    const double p[4] = {-ux, ux, -uy, uy};
+    const double q[4] = {sx - r.left(), r.right() - sx, sy - r.top(), r.bottom() - sy};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            ta = std::max(ta, t);
+        else
+            tb = std::min(tb, t);
+    }
+    return ta <= tb;
+}
+
+long long ZbytekSeZnamenkem(long long m, long long p) { return m % p; }
+
+} // namespace
+
+int Zaokrouhli(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    const double r = x > 0 ? std::floor(x + 0.5) : std::ceil(x - 0.5);
+    if (r >= double(INT_MAX))
+        return INT_MAX;
+    if (r <= double(INT_MIN))
+        return INT_MIN;
+    return int(r);
+}
+
+double VratUhel(double dx, double dy)
+{
+    const double a = dx != 0.0 ? std::atan(dy / dx) : 0.0;
+    if (dx < 0)
+        return a + Pi;
+    if (dx > 0 && dy < 0)
+        return a + 2 * Pi;
+    if (dx == 0 && dy > 0)
+        return Pi / 2;
+    if (dx == 0 && dy < 0)
+        return 3 * Pi / 2;
+    return a;
+}
+
+double VratUhelBodu(int dx, int dy) { return VratUhel(double(dx), double(dy)); }
+
+double VratKrokStupnice(double v)
+{
+    static const double rada[] = {0.01, 0.02, 0.05, 0.1,  0.2,  0.5,  1,    2,     5,    10,
+                                  20,   50,   100,  200,  500,  1000, 2000, 5000,  10000};
+    if (v > 10000)
+        return 20000;
+    for (double krok : rada)
+        if (!(v > krok))
+            return krok;
+    return 20000;
+}
+
+void SmichejPixel(QPainter& platno, double x, double y, double pokryti, bool strmy,
+                  TColor barva)
+{
+    CilPixelu cil(platno);
+    if (!cil.platny())
+        return;
+    if (strmy)
+        std::swap(x, y);
+    cil.smichej(Zaokrouhli(x), Zaokrouhli(y), pokryti, barva);
+}
+
+void VykresliVyhlazenouCaru(QPainter& platno, double x1, double y1, double x2, double y2,
+                            TColor barva)
+{
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return;
+    CilPixelu cil(platno);
+    if (!cil.platny()) {
+        HintVyhlazeni hint(platno, true);
+        NastavPero(platno, barva, 1);
+        Cara(platno, QPointF(x1, y1), QPointF(x2, y2));
+        return;
+    }
+
+    // Xiaolin Wu's line. The fractional part is taken against the floor, so that the two
+    // coverages of a column always lie in 0..1 and add up to 1, also left of or above the origin.
+    const auto fpart = [](double v) { return v - std::floor(v); };
+    const auto rfpart = [&](double v) { return 1.0 - fpart(v); };
+
+    double dx = x2 - x1, dy = y2 - y1;
+    const bool strmy = std::fabs(std::trunc(dx)) < std::fabs(std::trunc(dy));
+    if (strmy) {
+        std::swap(x1, y1);
+        std::swap(x2, y2);
+        std::swap(dx, dy);
+    }
+    if (x2 < x1) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    const double gradient = dx == 0.0 ? 0.0 : dy / dx;
+    const auto plot = [&](long long x, double y, double c) {
+        if (!(y > INT_MIN && y < INT_MAX))
+            return;
+        if (strmy)
+            cil.smichej((long long)y, x, c, barva);
+        else
+            cil.smichej(x, (long long)y, c, barva);
+    };
+
+    const long long xe = Zaokrouhli(x1);
+    const double ye = y1 + gradient * double(xe - x1);
+    const double xgap = rfpart(x1 + 0.5);
+    plot(xe, std::floor(ye), rfpart(ye) * xgap);
+    plot(xe, std::floor(ye) + 1, fpart(ye) * xgap);
+
+    const long long xe2 = Zaokrouhli(x2);
+    const double ye2 = y2 + gradient * double(xe2 - x2);
+    const double xgap2 = fpart(x2 + 0.5);
+    plot(xe2, std::floor(ye2), rfpart(ye2) * xgap2);
+    plot(xe2, std::floor(ye2) + 1, fpart(ye2) * xgap2);
+
+    // Only the columns over the picture are walked; a start further left is reached in one step.
+    const QRect r = cil.oblast();
+    const long long prvni = strmy ? r.top() : r.left();
+    const long long posledni = strmy ? r.bottom() : r.right();
+    long long x = xe + 1;
+    double intery = ye;
+    if (x < prvni) {
+        intery = ye + gradient * double(prvni - 1 - xe);
+        x = prvni;
+    }
+    const long long konec = std::min(xe2 - 1, posledni);
+    for (; x <= konec; ++x) {
+        intery += gradient;
+        plot(x, std::floor(intery), rfpart(intery));
+        plot(x, std::floor(intery) + 1, fpart(intery));
+    }
+}
+
+void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, double y2,
+                         TColor barva, int sirka, bool vyhlazeni)
+{
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return;
+    sirka = std::max(1, sirka);
+    const QPoint a(Zaokrouhli(x1), Zaokrouhli(y1)), b(Zaokrouhli(x2), Zaokrouhli(y2));
+    if (!vyhlazeni) {
+        HintVyhlazeni hint(platno, false);
+        NastavPero(platno, barva, sirka);
+        Cara(platno, a, b);
+        return;
+    }
+    if (sirka == 1) {
+        VykresliVyhlazenouCaru(platno, x1, y1, x2, y2, barva);
+        return;
+    }
+    if (!CilPixelu(platno).platny()) {
+        HintVyhlazeni hint(platno, true);
+        NastavPero(platno, barva, sirka);
+        Cara(platno, QPointF(x1, y1), QPointF(x2, y2));
+        return;
+    }
+    if (sirka > 2) {
+        HintVyhlazeni hint(platno, false);
+        NastavPero(platno, barva, sirka - 1);
+        Cara(platno, a, b);
+    }
+    const double uhel = VratUhel(x2 - x1, y2 - y1);
+    const double o = (sirka - 1) / 2.0;
+    const double ox = o * std::sin(uhel), oy = o * std::cos(uhel);
+    VykresliVyhlazenouCaru(platno, x1 - ox, y1 + oy, x2 - ox, y2 + oy, barva);
+    VykresliVyhlazenouCaru(platno, x1 + ox, y1 - oy, x2 + ox, y2 - oy, barva);
+}
+
+void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, int styl,
+                  int sirka, int perioda, int& faze, TColor barva, bool vyhlazeni)
+{
+    if (styl < StylPlna || styl > StylKrizky) {
+        faze = 0;
+        return;
+    }
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return;
+    if (styl == StylPlna) {
+        VykresliSirokouCaru(platno, x1, y1, x2, y2, barva, sirka, vyhlazeni);
+        faze = 0;
+        return;
+    }
+
+    // Widths and periods come from truncated products with the device factor and can be 0.
+    sirka = std::max(1, sirka);
+    const long long p = std::max(1, perioda);
+    long long f = ((faze % p) + p) % p;
+
+    double L = std::hypot(x2 - x1, y2 - y1);
+    if (L == 0.0)
+        L = 1.0;
+    const double a = std::asin(std::clamp((y2 - y1) / L, -1.0, 1.0));
+    const double ux = x2 < x1 ? -std::cos(a) : std::cos(a);
+    const double uy = std::sin(a);
+    const auto bod = [&](double t) { return QPointF(x1 + t * ux, y1 + t * uy); };
+    const auto tah = [&](double t1, double t2) {
+        const QPointF s = bod(t1), e = bod(t2);
+        VykresliSirokouCaru(platno, s.x(), s.y(), e.x(), e.y(), barva, sirka, vyhlazeni);
+    };
+    const long long novaFaze = ZbytekSeZnamenkem((long long)(std::trunc(L)) + f, p);
+
+    // Strokes wholly off the device are skipped; the pattern positions stay those of the whole
+    // segment, so the picture is the same as drawing every stroke.
+    const double okraj = sirka + 2.0;
+    double ta = 0.0, tb = L;
+    const QRectF vid = ViditelnaOblast(platno).adjusted(-okraj, -okraj, okraj, okraj);
+    const bool neco = vid.isValid() && OrizniParametr(vid, x1, y1, ux, uy, L, ta, tb);
+    if (!neco) {
+        if (styl != StylKrizky)
+            faze = int(novaFaze);
+        return;
+    }
+
+    // Regular dashes of length D every period, with the rest of a dash begun on the last segment.
+    const auto carky = [&](double D) {
+        D = std::max(0.0, D);
+        if (f > 0 && f < D)
+            tah(0.0, std::min(D - double(f), L));
+        const double t0 = double(ZbytekSeZnamenkem(p - f, p));
+        double t = t0;
+        if (ta - D > t0)
+            t = t0 + std::floor((ta - D - t0) / double(p)) * double(p);
+        for (; t < L && t <= tb; t += double(p))
+            if (t + D >= ta)
+                tah(t, std::min(t + D, L));
+    };
+
+    switch (styl) {
+    case StylCarkovana: {
+        const int ubrat = sirka <= 4 ? sirka / 2 : (vyhlazeni ? sirka - 1 : sirka);
+        carky(double(p) / (vyhlazeni ? 1.1 : 1.2) - ubrat);
+        faze = int(novaFaze);
+        break;
+    }
+    case StylTeckovana: {
+        if (vyhlazeni) {
+            carky(sirka <= 4 ? double(sirka - 2) : double(sirka / 2));
+        } else {
+            const double t0 = double(ZbytekSeZnamenkem(p - f, p));
+            double t = t0;
+            if (ta > t0)
+                t = t0 + std::floor((ta - t0) / double(p)) * double(p);
+            for (; t < L && t <= tb; t += double(p))
+                tah(t, t);
+        }
+        faze = int(novaFaze);
+        break;
+    }
+    case StylCerchovana: {
+        const double D = double(p / 3 - sirka / 2 + (vyhlazeni ? sirka / 2 : 0));
+        // Periods below 3 give whole-number steps of 0; at least one pixel keeps the walk going.
+        const double krokTecky = double(std::max(1LL, 7 * p / 20));
+        const double krokCarky = double(std::max(1LL, 13 * p / 20));
+        bool tecka = 13 * p / 20 < f;
+        double t = 0.0;
+        while (t < L && t <= tb) {
+            if (tecka) {
+                const double konec = vyhlazeni && sirka > 4 ? t + sirka / 2 : t;
+                if (konec >= ta)
+                    tah(t, konec);
+                t += krokTecky;
+            } else {
+                const double konec = t + D >= L ? L - 1 : t + D;
+                if (std::max(t, konec) >= ta)
+                    tah(t, konec);
+                t += krokCarky;
+            }
+            tecka = !tecka;
+        }
+        faze = int(novaFaze);
+        break;
+    }
+    case StylKrizky: {
+        HintVyhlazeni hint(platno, false);
+        NastavPero(platno, barva, 1);
+        const double h = std::ceil(sirka / 2.0);
+        const double t0 = double(ZbytekSeZnamenkem(p - f, p));
+        double t = t0;
+        if (ta - okraj > t0)
+            t = t0 + std::floor((ta - okraj - t0) / double(p)) * double(p);
+        for (; t < L && t <= tb + okraj; t += double(p)) {
+            double px = std::trunc(std::cos(a) * t);
+            if (x2 < x1)
+                px = -px;
+            const double cx = x1 + px, cy = y1 + std::trunc(std::sin(a) * t);
+            const int l = int(std::trunc(cx - h)), r = int(std::trunc(cx + h));
+            const int hore = int(std::trunc(cy - h)), dole = int(std::trunc(cy + h));
+            // Both arms cover cx - h .. cx + h inclusive.
+            platno.drawLine(QPoint(l, hore), QPoint(r, dole));
+            platno.drawLine(QPoint(l, dole), QPoint(r, hore));
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}

@@ -1,0 +1,47 @@
+// Line primitives shared by the map, the elevation profile and the legend: styled segments whose
+// pattern runs on along a polyline, wide and anti-aliased lines, pixel blending, angles, rounding
+// and the 1-2-5 step of scale bars and chart axes.
+#pragma once
+#include "model/Grafika.h"
+
+class QPainter;
+
+// Line styles of VykresliCaru.
+enum TStylCary : int {
+    StylPlna = 1,
+    StylCarkovana = 2,
+    StylTeckovana = 3,
+    StylCerchovana = 4,
+    StylKrizky = 5,
+};
+
+// Rounds half away from zero; saturates at the int range, NaN gives 0.
+int Zaokrouhli(double x);
+
+// Angle of the vector (dx, dy) in [0, 2*pi), y pointing down the screen; (0, 0) gives 0.
+double VratUhel(double dx, double dy);
+double VratUhelBodu(int dx, int dy);
+
+// Smallest member of the 1-2-5 series 0.01 .. 20000 not below v (20000 above 10000).
+double VratKrokStupnice(double v);
+
+// One segment in a line style (1 solid, 2 dashed, 3 dotted, 4 dash-dot, 5 crosses; others draw
+// nothing and reset the phase). `faze` is the position in the pattern at the segment's start and
+// is updated for the next segment of the polyline; the caller zeroes it at a polyline's start.
+// Width and period below 1 are treated as 1.
+void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, int styl,
+                  int sirka, int perioda, int& faze, TColor barva, bool vyhlazeni);
+
+// A plain line of the given width, with anti-aliased edges when `vyhlazeni` is on.
+void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, double y2,
+                         TColor barva, int sirka, bool vyhlazeni);
+
+// A one-pixel anti-aliased line. On a picture the pixels are blended directly; on a device
+// without pixel access (a printer, a widget) the painter's own anti-aliasing draws it.
+void VykresliVyhlazenouCaru(QPainter& platno, double x1, double y1, double x2, double y2,
+                            TColor barva);
+
+// Blends `barva` into one pixel with the given coverage (clamped to 0..1); for a steep line x and
+// y are swapped. Does nothing on a device without pixel access or outside the picture.
+void SmichejPixel(QPainter& platno, double x, double y, double pokryti, bool strmy,
+                  TColor barva);

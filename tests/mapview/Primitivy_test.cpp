@@ -1,0 +1,414 @@
+// The line primitives: rounding, angles, the 1-2-5 step, styled segments and their phase, wide
+// and anti-aliased lines and pixel blending.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+#include "mapview/Primitivy.h"
+#include "tests/mapview/ZaznamKresleni.h"
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr TColor Cerna = 0x000000;
+
+QImage BilyObraz(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    return img;
+}
+
+int Seda(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)); }
+
+// The strokes one call of VykresliCaru records, as (x1, y1, x2, y2) of rounded pen lines.
+struct Usek {
+    double x1, y1, x2, y2;
+};
+
+std::vector<Tah> Nakresli(double x1, double y1, double x2, double y2, int styl, int sirka,
+                          int perioda, int& faze, bool vyhlazeni = false)
+{
+    ZaznamZarizeni z;
+    {
+        QPainter p(&z);
+        VykresliCaru(p, x1, y1, x2, y2, styl, sirka, perioda, faze, Cerna, vyhlazeni);
+    }
+    return z.tahy();
+}
+
+void OcekavejTahy(const std::vector<Tah>& tahy, const std::vector<Usek>& ocekavane)
+{
+    ASSERT_EQ(tahy.size(), ocekavane.size());
+    for (size_t i = 0; i < tahy.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(tahy[i].a.x(), ocekavane[i].x1);
+        EXPECT_DOUBLE_EQ(tahy[i].a.y(), ocekavane[i].y1);
+        EXPECT_DOUBLE_EQ(tahy[i].b.x(), ocekavane[i].x2);
+        EXPECT_DOUBLE_EQ(tahy[i].b.y(), ocekavane[i].y2);
+    }
+}
+
+} // namespace
+
+TEST(Zaokrouhli, HalvesGoAwayFromZeroAndOutOfRangeSaturates)
+{
+    struct {
+        double x;
+        int ocekavano;
+    } const pripady[] = {
+        {2.5, 3},  {-2.5, -3}, {0.49, 0},  {-0.5, -1},        {0.5, 1},          {0.0, 0},
+        {-0.49, 0}, {1.4999, 1}, {-7.5, -8}, {1e300, INT_MAX}, {-1e300, INT_MIN},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : pripady)
+        EXPECT_EQ(Zaokrouhli(c.x), c.ocekavano) << c.x;
+}
+
+TEST(VratUhel, QuadrantsAxesAndZeroVector)
+{
+    struct {
+        double dx, dy, uhel;
+    } const pripady[] = {
+        {0, 0, 0},           {1, 0, 0},          {-1, 0, Pi},          {0, 1, Pi / 2},
+        {0, -1, 3 * Pi / 2}, {1, 1, Pi / 4},     {-1, 1, 3 * Pi / 4},  {-1, -1, 5 * Pi / 4},
+        {1, -1, 7 * Pi / 4},
+    };
+    for (const auto& c : pripady)
+        EXPECT_NEAR(VratUhel(c.dx, c.dy), c.uhel, 1e-12) << c.dx << "," << c.dy;
+    EXPECT_NEAR(VratUhelBodu(1, -1), 7 * Pi / 4, 1e-12);
+
+    // Everywhere it is atan2 brought into [0, 2*pi).
+    for (int dx = -3; dx <= 3; ++dx)
+        for (int dy = -3; dy <= 3; ++dy) {
+            if (dx == 0 && dy == 0)
+                continue;
+            double e = std::atan2(double(dy), double(dx));
+            if (e < 0)
+                e += 2 * Pi;
+            const double u = VratUhelBodu(dx, dy);
+            EXPECT_NEAR(u, e, 1e-12);
+            EXPECT_GE(u, 0.0);
+            EXPECT_LT(u, 2 * Pi);
+        }
+}
+
+TEST(VratKrokStupnice, SmallestStepOfTheSeriesNotBelowTheValue)
+{
+    struct {
+        double v, krok;
+    } const pripady[] = {
+        {5000, 5000},   {5000.5, 10000}, {0.005, 0.01},  {30000, 20000}, {10000, 10000},
+        {10000.01, 20000}, {0, 0.01},    {-3, 0.01},     {0.01, 0.01},   {0.0101, 0.02},
+        {0.3, 0.5},     {1, 1},          {1.01, 2},      {3, 5},         {7, 10},
+        {150, 200},     {2000, 2000},    {2001, 5000},
+    };
+    for (const auto& c : pripady)
+        EXPECT_DOUBLE_EQ(VratKrokStupnice(c.v), c.krok) << c.v;
+}
+
+TEST(VykresliCaru, DashedPeriod15Width2RunsItsPhaseOnToTheNextSegment)
+{
+    int faze = 0;
+    // Dash length 15 / 1.2 - 1 = 11.5: dashes 0-11.5, 15-26.5, 30-40 with rounded pen ends.
+    const auto prvni = Nakresli(0, 5, 40, 5, StylCarkovana, 2, 15, faze);
+    OcekavejTahy(prvni, {{0, 5, 12, 5}, {15, 5, 27, 5}, {30, 5, 40, 5}});
+    EXPECT_EQ(faze, 10);
+    for (const Tah& t : prvni)
+        EXPECT_DOUBLE_EQ(t.sirka, 2.0);
+
+    // The open dash is completed first (0 to 1.5), then dashes every 15 from 5.
+    const auto druhy = Nakresli(40, 5, 80, 5, StylCarkovana, 2, 15, faze);
+    OcekavejTahy(druhy, {{40, 5, 42, 5}, {45, 5, 57, 5}, {60, 5, 72, 5}, {75, 5, 80, 5}});
+    EXPECT_EQ(faze, 5);
+}
+
+TEST(VykresliCaru, DashedWithSmoothingUsesTheLongerDash)
+{
+    // With smoothing D = 15 / 1.1 - 1 = 12.636..; the strokes are anti-aliased lines on a device
+    // without pixel access.
+    int faze = 0;
+    const auto tahy = Nakresli(0, 5, 20, 5, StylCarkovana, 2, 15, faze, true);
+    ASSERT_EQ(tahy.size(), 2u);
+    EXPECT_NEAR(tahy[0].b.x(), 15 / 1.1 - 1, 1e-9);
+    EXPECT_NEAR(tahy[1].a.x(), 15, 1e-9);
+    EXPECT_TRUE(tahy[0].vyhlazeny);
+}
+
+TEST(VykresliCaru, ZeroLengthSegmentStrokesOnePixelToTheRight)
+{
+    int faze = 0;
+    OcekavejTahy(Nakresli(7, 9, 7, 9, StylCarkovana, 1, 15, faze), {{7, 9, 8, 9}});
+}
+
+TEST(VykresliCaru, DashDotStartsWithADotWhenThePhaseIsPastTheDash)
+{
+    // 13 * 20 div 20 = 13 < 14: a dot at t = 0, then 7 on the dash of 20 div 3 - 0 = 6.
+    int faze = 14;
+    auto tahy = Nakresli(0, 0, 30, 0, StylCerchovana, 1, 20, faze);
+    ASSERT_GE(tahy.size(), 2u);
+    EXPECT_TRUE(tahy[0].bod);
+    EXPECT_DOUBLE_EQ(tahy[0].a.x(), 0);
+    EXPECT_FALSE(tahy[1].bod);
+    EXPECT_DOUBLE_EQ(tahy[1].a.x(), 7);
+    EXPECT_DOUBLE_EQ(tahy[1].b.x(), 13);
+    EXPECT_EQ(faze, (30 + 14) % 20);
+
+    faze = 13;
+    tahy = Nakresli(0, 0, 30, 0, StylCerchovana, 1, 20, faze);
+    ASSERT_GE(tahy.size(), 2u);
+    EXPECT_FALSE(tahy[0].bod);
+    EXPECT_DOUBLE_EQ(tahy[0].b.x(), 6);
+    EXPECT_TRUE(tahy[1].bod);
+    EXPECT_DOUBLE_EQ(tahy[1].a.x(), 13);
+}
+
+TEST(VykresliCaru, DottedDrawsPenDotsEveryPeriod)
+{
+    int faze = 4;
+    const auto tahy = Nakresli(0, 3, 25, 3, StylTeckovana, 3, 10, faze);
+    // Round dots of the 3-pixel pen centred on the pixels (6, 3) and (16, 3).
+    OcekavejTahy(tahy, {{6.5, 3.5, 6.5, 3.5}, {16.5, 3.5, 16.5, 3.5}});
+    for (const Tah& t : tahy) {
+        EXPECT_TRUE(t.bod);
+        EXPECT_DOUBLE_EQ(t.sirka, 3.0);
+    }
+    EXPECT_EQ(faze, (25 + 4) % 10);
+}
+
+TEST(VykresliCaru, CrossesKeepThePhaseAndOtherStylesResetIt)
+{
+    int faze = 3;
+    const auto krizky = Nakresli(10, 10, 30, 10, StylKrizky, 4, 10, faze);
+    EXPECT_EQ(faze, 3);
+    // Crosses at t = 7 and 17, each two thin arms over cx - 2 .. cx + 2.
+    OcekavejTahy(krizky, {{15, 8, 19, 12}, {15, 12, 19, 8}, {25, 8, 29, 12}, {25, 12, 29, 8}});
+    for (const Tah& t : krizky)
+        EXPECT_DOUBLE_EQ(t.sirka, 1.0);
+
+    for (int styl : {0, 6, -1}) {
+        faze = 7;
+        EXPECT_TRUE(Nakresli(0, 0, 50, 0, styl, 2, 10, faze).empty());
+        EXPECT_EQ(faze, 0);
+    }
+    faze = 7;
+    OcekavejTahy(Nakresli(0, 0, 50, 0, StylPlna, 2, 10, faze), {{0, 0, 50, 0}});
+    EXPECT_EQ(faze, 0);
+}
+
+TEST(VykresliCaru, LeftwardsAndDownwardsSegmentKeepsItsDirection)
+{
+    int faze = 0;
+    const auto tahy = Nakresli(50, 0, 20, 30, StylCarkovana, 1, 15, faze);
+    ASSERT_FALSE(tahy.empty());
+    EXPECT_DOUBLE_EQ(tahy[0].a.x(), 50);
+    EXPECT_DOUBLE_EQ(tahy[0].a.y(), 0);
+    for (const Tah& t : tahy) {
+        EXPECT_LE(t.b.x(), t.a.x());
+        EXPECT_GE(t.b.y(), t.a.y());
+        // Every stroke stays on the segment x + y = 50.
+        EXPECT_NEAR(t.a.x() + t.a.y(), 50, 1.01);
+        EXPECT_NEAR(t.b.x() + t.b.y(), 50, 1.01);
+    }
+}
+
+TEST(VykresliCaru, ZeroWidthAndPeriodAreTreatedAsOne)
+{
+    // Factors truncated to 0 must neither divide by zero nor loop for ever.
+    for (int styl = StylCarkovana; styl <= StylKrizky; ++styl)
+        for (int perioda : {0, 1, 2, -5})
+            for (bool vyhlazeni : {false, true}) {
+                SCOPED_TRACE(testing::Message() << styl << " " << perioda << " " << vyhlazeni);
+                int faze = 0;
+                const auto tahy = Nakresli(0, 0, 30, 0, styl, 0, perioda, faze, vyhlazeni);
+                EXPECT_FALSE(tahy.empty());
+                EXPECT_LT(tahy.size(), 200u);
+                for (const Tah& t : tahy)
+                    EXPECT_GE(t.sirka, 1.0);
+                if (styl != StylKrizky) {
+                    EXPECT_EQ(faze, 0);
+                }
+            }
+}
+
+TEST(VykresliCaru, PhaseOutsideThePeriodIsBroughtIntoIt)
+{
+    int a = 25, b = 5;
+    EXPECT_EQ(Nakresli(0, 0, 40, 0, StylCarkovana, 1, 10, a).size(),
+              Nakresli(0, 0, 40, 0, StylCarkovana, 1, 10, b).size());
+    EXPECT_EQ(a, b);
+    int c = -5;
+    const auto tahy = Nakresli(0, 0, 40, 0, StylCarkovana, 1, 10, c);
+    for (const Tah& t : tahy)
+        EXPECT_GE(t.a.x(), 0.0);
+}
+
+TEST(VykresliCaru, HugeSegmentDrawsOnlyItsVisiblePartWithTheSamePattern)
+{
+    // A segment far longer than the picture: dashes stay on the 15-pixel grid of its start.
+    QImage img = BilyObraz(100, 20);
+    {
+        QPainter p(&img);
+        int faze = 0;
+        VykresliCaru(p, -1500000, 10, 1500000, 10, StylCarkovana, 1, 15, faze, Cerna, false);
+        EXPECT_EQ(faze, 3000000 % 15);
+    }
+    // -1500000 is a multiple of 15, so dashes start at x = 0, 15, 30 ... and are 12.5 long.
+    for (int x0 : {0, 15, 30, 45, 75}) {
+        EXPECT_LT(Seda(img, x0 + 5, 10), 64) << x0;
+        EXPECT_GT(Seda(img, x0 + 14, 10), 200) << x0;
+    }
+    EXPECT_GT(Seda(img, 50, 5), 200);
+
+    ZaznamZarizeni z(100, 20);
+    {
+        QPainter p(&z);
+        int faze = 0;
+        VykresliCaru(p, -1500000, 10, 1500000, 10, StylCarkovana, 1, 15, faze, Cerna, false);
+    }
+    EXPECT_LT(z.tahy().size(), 20u);
+}
+
+TEST(VykresliCaru, DashedOnAPictureLeavesGaps)
+{
+    QImage img = BilyObraz(60, 10);
+    {
+        QPainter p(&img);
+        int faze = 0;
+        VykresliCaru(p, 0, 5, 60, 5, StylCarkovana, 1, 15, faze, Cerna, false);
+    }
+    for (int x : {2, 10, 17, 25, 32, 40})
+        EXPECT_LT(Seda(img, x, 5), 64) << x;
+    for (int x : {14, 29, 44})
+        EXPECT_GT(Seda(img, x, 5), 200) << x;
+    EXPECT_GT(Seda(img, 10, 2), 200);
+
+    // Dots of a 3-pixel pen are visible round blots.
+    QImage tecky = BilyObraz(60, 10);
+    {
+        QPainter p(&tecky);
+        int faze = 0;
+        VykresliCaru(p, 0, 5, 60, 5, StylTeckovana, 3, 10, faze, Cerna, false);
+    }
+    for (int x : {0, 10, 20, 50}) {
+        EXPECT_LT(Seda(tecky, x, 5), 64) << x;
+        EXPECT_LT(Seda(tecky, x + 1, 5), 64) << x;
+        EXPECT_GT(Seda(tecky, x + 5, 5), 200) << x;
+    }
+}
+
+TEST(VykresliVyhlazenouCaru, SplitsCoverageBetweenNeighbouringRowsAndColumns)
+{
+    QImage img = BilyObraz(40, 40);
+    {
+        QPainter p(&img);
+        VykresliVyhlazenouCaru(p, 2, 10, 30, 10, Cerna);    // on a row: full coverage
+        VykresliVyhlazenouCaru(p, 2, 20.5, 30, 20.5, Cerna); // between rows: half and half
+        VykresliVyhlazenouCaru(p, 35.25, 2, 35.25, 30, Cerna); // steep, a quarter to the right
+    }
+    EXPECT_LT(Seda(img, 15, 10), 5);
+    EXPECT_GT(Seda(img, 15, 11), 250);
+    EXPECT_GT(Seda(img, 15, 9), 250);
+    EXPECT_NEAR(Seda(img, 15, 20), 128, 3);
+    EXPECT_NEAR(Seda(img, 15, 21), 128, 3);
+    EXPECT_NEAR(Seda(img, 35, 15), 64, 3);
+    EXPECT_NEAR(Seda(img, 36, 15), 191, 3);
+    EXPECT_GT(Seda(img, 34, 15), 250);
+}
+
+TEST(VykresliVyhlazenouCaru, LineAboveThePictureDoesNotCorruptTheTopRow)
+{
+    // Just above row 0 the top row gets a small coverage, never a wrapped-around colour.
+    QImage img = BilyObraz(20, 5);
+    {
+        QPainter p(&img);
+        VykresliVyhlazenouCaru(p, 0, -0.75, 19, -0.75, Cerna);
+    }
+    EXPECT_NEAR(Seda(img, 10, 0), 191, 3);
+    EXPECT_GT(Seda(img, 10, 1), 250);
+}
+
+TEST(VykresliVyhlazenouCaru, HugeLineFinishesAndHitsThePicture)
+{
+    QImage img = BilyObraz(50, 50);
+    {
+        QPainter p(&img);
+        VykresliVyhlazenouCaru(p, -2e9, 25, 2e9, 25, Cerna);
+        VykresliVyhlazenouCaru(p, 10, -1e12, 10, 1e12, Cerna);
+    }
+    EXPECT_LT(Seda(img, 40, 25), 5);
+    EXPECT_LT(Seda(img, 10, 40), 5);
+}
+
+TEST(VykresliVyhlazenouCaru, DeviceWithoutPixelAccessUsesThePaintersAntialiasing)
+{
+    ZaznamZarizeni z;
+    {
+        QPainter p(&z);
+        VykresliVyhlazenouCaru(p, 1, 2, 30, 12, Cerna);
+        VykresliSirokouCaru(p, 1, 2, 30, 12, Cerna, 4, true);
+        // The caller's hint is left as it was.
+        EXPECT_FALSE(p.testRenderHint(QPainter::Antialiasing));
+    }
+    ASSERT_EQ(z.tahy().size(), 2u);
+    EXPECT_TRUE(z.tahy()[0].vyhlazeny);
+    EXPECT_DOUBLE_EQ(z.tahy()[0].a.x(), 1);
+    EXPECT_DOUBLE_EQ(z.tahy()[0].b.y(), 12);
+    EXPECT_TRUE(z.tahy()[1].vyhlazeny);
+    EXPECT_DOUBLE_EQ(z.tahy()[1].sirka, 4);
+
+    QPixmap pm(40, 20);
+    pm.fill(Qt::white);
+    {
+        QPainter p(&pm);
+        VykresliVyhlazenouCaru(p, 2, 10, 38, 10, Cerna);
+    }
+    EXPECT_LT(Seda(pm.toImage(), 20, 10), 128);
+}
+
+TEST(VykresliSirokouCaru, SmoothedWideLineHasASolidCoreAndSoftEdges)
+{
+    QImage img = BilyObraz(40, 30);
+    {
+        QPainter p(&img);
+        VykresliSirokouCaru(p, 5, 15, 35, 15, Cerna, 5, true);
+    }
+    EXPECT_LT(Seda(img, 20, 15), 5);
+    EXPECT_LT(Seda(img, 20, 13), 5);   // edges at 15 -+ 2
+    EXPECT_LT(Seda(img, 20, 17), 5);
+    EXPECT_GT(Seda(img, 20, 19), 250);
+    EXPECT_GT(Seda(img, 20, 11), 250);
+
+    QImage tenka = BilyObraz(40, 30);
+    {
+        QPainter p(&tenka);
+        VykresliSirokouCaru(p, 5, 15.5, 35, 15.5, Cerna, 1, true);
+    }
+    EXPECT_NEAR(Seda(tenka, 20, 15), 128, 3);
+}
+
+TEST(SmichejPixel, BlendsByCoverageHonoursTranslationAndIgnoresOutside)
+{
+    QImage img(10, 10, QImage::Format_RGB32);
+    img.fill(QColor(0, 0, 255));
+    {
+        QPainter p(&img);
+        SmichejPixel(p, 1, 1, 0.5, false, 0x0000FF); // red at half coverage over blue
+        SmichejPixel(p, 2, 7, 2.0, true, 0x00FF00);  // steep: pixel (7, 2); coverage capped at 1
+        SmichejPixel(p, -1, 3, 1.0, false, 0x0000FF);
+        SmichejPixel(p, 30, 3, 1.0, false, 0x0000FF);
+        p.translate(4, 5);
+        SmichejPixel(p, 0, 0, 1.0, false, 0xFFFFFF);
+    }
+    EXPECT_EQ(img.pixel(1, 1), qRgb(128, 0, 128));
+    EXPECT_EQ(img.pixel(7, 2), qRgb(0, 255, 0));
+    EXPECT_EQ(img.pixel(2, 7), qRgb(0, 0, 255));
+    EXPECT_EQ(img.pixel(4, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(img.pixel(0, 0), qRgb(0, 0, 255));
+}

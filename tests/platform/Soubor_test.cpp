@@ -1,0 +1,82 @@
+// Whole-file reading, atomic replacing and appending, with their failures.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/TestSupport.h"
+#include "platform/Soubor.h"
+
+using namespace std::string_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+int souboruVe(const fs::path& slozka)
+{
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(slozka))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(Soubor, ReplacesAtomicallyAndReadsBack)
+{
+    testsupport::ScratchDir d;
+    const fs::path p = d / "001.obl";
+    const std::string obsah = "\x00\x00" "abc\x01\xFF"s + std::string(200000, 'x');
+    std::string chyba;
+    ASSERT_TRUE(platform::writeFileAtomic(p, obsah, &chyba)) << chyba;
+    EXPECT_EQ(platform::readFile(p), obsah);
+    ASSERT_TRUE(platform::writeFileAtomic(p, "new"));
+    EXPECT_EQ(platform::readFile(p), "new");
+    EXPECT_EQ(souboruVe(d.path()), 1) << "no temporary file is left behind";
+    // A new file gets the usual permissions, not a private temporary file's.
+    mode_t maska = umask(022);
+    umask(maska);
+    struct stat st {};
+    ASSERT_EQ(stat(p.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666u & ~maska);
+    ASSERT_TRUE(platform::writeFileAtomic(p, ""));
+    EXPECT_EQ(platform::readFile(p), "");
+}
+
+TEST(Soubor, FailedWritesSayWhyAndLeaveWhatWasThere)
+{
+    testsupport::ScratchDir d;
+    std::string chyba;
+    EXPECT_FALSE(platform::writeFileAtomic(d / "missing" / "a.obl", "x", &chyba));
+    EXPECT_NE(chyba.find("a.obl"), std::string::npos) << chyba;
+
+    // The target cannot be replaced (a folder with something in it): the rename fails, the
+    // folder stays and the temporary file is removed.
+    fs::create_directory(d / "b.obl");
+    testsupport::writeFile(d / "b.obl" / "inside", "keep");
+    chyba.clear();
+    EXPECT_FALSE(platform::writeFileAtomic(d / "b.obl", "x", &chyba));
+    EXPECT_FALSE(chyba.empty());
+    EXPECT_EQ(testsupport::readFile(d / "b.obl" / "inside"), "keep");
+    EXPECT_EQ(souboruVe(d.path()), 1);
+
+    EXPECT_FALSE(platform::readFile(d / "nothing"));
+    EXPECT_FALSE(platform::readFile(d.path())) << "a folder is not a file";
+}
+
+TEST(Soubor, AppendsAndReportsAFullDevice)
+{
+    testsupport::ScratchDir d;
+    const fs::path p = d / "001.txt";
+    ASSERT_TRUE(platform::appendToFile(p, "a\r\n"));
+    ASSERT_TRUE(platform::appendToFile(p, "b\r\n"));
+    EXPECT_EQ(platform::readFile(p), "a\r\nb\r\n");
+    std::string chyba;
+    if (fs::exists("/dev/full")) {
+        EXPECT_FALSE(platform::appendToFile("/dev/full", "x", &chyba));
+        EXPECT_FALSE(chyba.empty());
+    }
+    EXPECT_FALSE(platform::appendToFile(d / "missing" / "x.txt", "x"));
+}
