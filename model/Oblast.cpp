@@ -23,6 +23,7 @@
 #include "platform/Kodovani.h"
 #include "platform/Radek.h"
 #include "platform/Soubor.h"
+#include "route/Trasa.h"
 
 namespace fs = std::filesystem;
 
@@ -320,12 +321,17 @@ TVysledekOblasti THlavickaOblasti::NactiHlavicku(const fs::path& slozka, const s
 
 TOblast::TOblast()
     : Uzly(std::make_unique<TUkazateleNaUzly>()), Hrany(std::make_unique<TUkazateleNaHrany>()),
-      Media(std::make_unique<TUkazateleNaData>()), Entity(std::make_unique<TUkazateleNaEntity>())
+      Media(std::make_unique<TUkazateleNaData>()), Entity(std::make_unique<TUkazateleNaEntity>()),
+      Mezivysledky(std::make_unique<TUkazateleNaTrasy>())
 {
 }
 
 TOblast::~TOblast()
 {
+    // Routes refer to places and paths, so they go first.
+    if (Trasy)
+        Trasy->SmazVse();
+    Mezivysledky->SmazVse();
     Uzly->SmazVse();
     Hrany->SmazVse();
     Entity->SmazVse();

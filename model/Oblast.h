@@ -21,6 +21,7 @@ class TUkazateleNaUzly;
 class TUkazateleNaHrany;
 class TUkazateleNaData;
 class TUkazateleNaEntity;
+class TUkazateleNaTrasy;
 class TNazvyKonstant;
 class THlavickaOblasti;
 namespace platform {
@@ -145,6 +146,11 @@ public:
     std::unique_ptr<TUkazateleNaHrany> Hrany;
     std::unique_ptr<TUkazateleNaData> Media;
     std::unique_ptr<TUkazateleNaEntity> Entity;
+    // Legs found by the route search, kept for reuse; empty at first.
+    std::unique_ptr<TUkazateleNaTrasy> Mezivysledky;
+    // The routes stored with the area (its .trt file, read and written by the route-file code
+    // in route/TrasyOblasti.h); null until they are read.
+    std::unique_ptr<TUkazateleNaTrasy> Trasy;
     bool ZalohovatOblast = true; // copy saved files into Zaloha/
     bool UkladatReport = true;   // append the journal to the edit file on save
     bool ZalohovatTrasy = true;  // copy the saved route file into Zaloha/

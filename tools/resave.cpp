@@ -1,12 +1,16 @@
-// Maintainer command: loads area K from one folder and writes it back into another,
-// `resave IN_DIR K OUT_DIR`; a well-formed area comes out byte for byte as it went in.
+// Maintainer command: loads area K (its .obl, .dat and .trt) from one folder and writes it back
+// into another, `resave IN_DIR K OUT_DIR`; a well-formed area comes out byte for byte as it went
+// in, a malformed one is refused with what is wrong.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "model/Oblast.h"
+#include "model/Hrana.h"
+#include "model/Uzel.h"
 #include "platform/Kodovani.h"
+#include "route/TrasyOblasti.h"
 
 int main(int argc, char** argv)
 {
@@ -29,7 +33,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "resave: %s\n", platform::cp1250ToUtf8(v.Chyba).c_str());
         return 1;
     }
+    // The stored routes, when the area has a route file.
+    const auto trt = SouborTrasOblasti(vstup, cislo);
     std::error_code ec;
+    const bool maTrasy = trt && std::filesystem::exists(*trt, ec);
+    if (maTrasy) {
+        o.Trasy = std::make_unique<TUkazateleNaTrasy>();
+        if (const auto chyba = NactiTrasy(*o.Trasy, *trt, *o.Uzly, *o.Hrany)) {
+            std::fprintf(stderr, "resave: %s: %s\n", trt->c_str(), platform::cp1250ToUtf8(chyba->Zprava()).c_str());
+            return 1;
+        }
+    }
     std::filesystem::create_directories(vystup, ec);
     if (ec) {
         std::fprintf(stderr, "resave: cannot create %s: %s\n", vystup.c_str(), ec.message().c_str());
@@ -40,6 +54,13 @@ int main(int argc, char** argv)
     if (!u) {
         std::fprintf(stderr, "resave: %s\n", platform::cp1250ToUtf8(u.Chyba).c_str());
         return 1;
+    }
+    if (maTrasy) {
+        const auto z = UlozTrasy(*o.Trasy, vystup / (cislo + ".trt"), false);
+        if (!z) {
+            std::fprintf(stderr, "resave: %s\n", platform::cp1250ToUtf8(z.chyba).c_str());
+            return 1;
+        }
     }
     return 0;
 }

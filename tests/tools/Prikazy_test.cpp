@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "model/Hrana.h"
+#include "model/Oblast.h"
+#include "model/Uzel.h"
+#include "route/TrasyOblasti.h"
 #include "tests/model/OblastPriklad.h"
 #include "tests/support/TestSupport.h"
 
@@ -62,9 +66,39 @@ TEST(Prikazy, GenWritesAnAreaThatResaveGivesBackByteForByte)
     fs::create_directories(d / "ruka");
     writeFile(d / "ruka" / "123.obl", priklad::soubor());
     writeFile(d / "ruka" / "123.dat", priklad::data());
+    {
+        // With two stored routes over its places and paths.
+        TOblast o;
+        o.NastavSoubor("123");
+        ASSERT_TRUE(o.Nacti(d / "ruka", true, true));
+        TUkazateleNaTrasy trasy;
+        auto* t = new TTrasa;
+        t->ID = 7;
+        t->Nazev = "Okruh";
+        t->PridejStart(o.Uzly->NajdiPodleID(7));
+        t->PridejCestu(o.Hrany->NajdiPodleID(1), o.Uzly->NajdiPodleID(8));
+        t->PridejCestu(o.Hrany->NajdiPodleID(2), o.Uzly->NajdiPodleID(9));
+        trasy.Pridej(t);
+        auto* u = new TTrasa;
+        u->ID = 8;
+        u->PridejStart(o.Uzly->NajdiPodleID(9));
+        trasy.Pridej(u);
+        ASSERT_TRUE(UlozTrasy(trasy, d / "ruka" / "123.trt", false));
+        trasy.SmazVse();
+    }
     const Beh q = spust("resave", (d / "ruka").string() + " 123 " + (d / "ruka2").string());
     ASSERT_EQ(q.kod, 0) << q.vystup;
     EXPECT_EQ(readFile(d / "ruka2" / "123.obl"), priklad::soubor());
+    EXPECT_EQ(readFile(d / "ruka2" / "123.dat"), priklad::data());
+    EXPECT_EQ(readFile(d / "ruka2" / "123.trt"), readFile(d / "ruka" / "123.trt"));
+    EXPECT_FALSE(fs::exists(d / "znovu" / "321.trt")) << "no route file in, none out";
+
+    // A route file that is not well-formed is refused too.
+    std::string trt = readFile(d / "ruka" / "123.trt");
+    trt.insert(1, "x");
+    writeFile(d / "ruka" / "123.trt", trt);
+    const Beh z = spust("resave", (d / "ruka").string() + " 123 " + (d / "ruka3").string());
+    EXPECT_EQ(z.kod, 1) << z.vystup;
 }
 
 TEST(Prikazy, MalformedInputAndBadArgumentsAreRefused)
