@@ -65,7 +65,10 @@ TEST_P(KrajinaSit, EveryPlaceHasTwoToFivePathsAndTheNetworkIsConnected)
 
 INSTANTIATE_TEST_SUITE_P(Velikosti, KrajinaSit,
                          ::testing::Values(Velikost{3, 1}, Velikost{7, 2}, Velikost{50, 3}, Velikost{401, 4},
-                                           Velikost{1000, 5}, Velikost{2501, 6}));
+                                           Velikost{1000, 5}, Velikost{2501, 6}),
+                         [](const ::testing::TestParamInfo<Velikost>& i) {
+                             return std::to_string(i.param.mist) + "mist";
+                         });
 
 TEST(Krajina, PathLengthsAndProfilesFollowTheShapesAndTheTerrain)
 {
