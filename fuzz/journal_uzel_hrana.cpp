@@ -67,7 +67,7 @@ std::unique_ptr<T> nacti(std::string_view data)
     bool hotovo = false;
     TObsluhaZaznamu obsluha;
     obsluha.pole = [&](std::uint8_t kod, std::string_view hodnota) {
-        return hotovo || objekt->NactiPole(kod, std::string(hodnota));
+        return hotovo || objekt->NactiPole(kod, hodnota);
     };
     obsluha.konecZaznamu = [&](bool) { hotovo = true; };
     if (ProjdiZaznamy(data, obsluha).has_value())

@@ -36,6 +36,7 @@ const QColor Zdravi(214, 30, 40);
 const QColor Zluta(248, 191, 36);
 const QColor Oranzova(245, 130, 20);
 const QColor Zlata(200, 150, 46);
+const QColor Pena(240, 214, 150);
 
 // Trail-marking colours, those of the stripes on the map.
 const QColor ZnCervena(236, 40, 33);
@@ -381,9 +382,9 @@ void KresliMisto(K& k, int druh)
     case 5: // pub: beer mug
         k.kruznice(12, 9.5, 2.4, 1.5, Jidlo);
         k.zaoblenyObdelnik(3, 5, 8.5, 10, 1.2, Jidlo);
-        k.kruh(4.2, 4.5, 2, SvetleSeda);
-        k.kruh(7.2, 3.8, 2.4, SvetleSeda);
-        k.kruh(10, 4.6, 1.9, SvetleSeda);
+        k.kruh(4.2, 4.5, 2, Pena);
+        k.kruh(7.2, 3.8, 2.4, Pena);
+        k.kruh(10, 4.6, 1.9, Pena);
         k.obdelnik(5.2, 7.5, 1.1, 5.5, Bila);
         k.obdelnik(8.2, 7.5, 1.1, 5.5, Bila);
         break;
