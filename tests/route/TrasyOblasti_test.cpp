@@ -356,3 +356,26 @@ TEST(SamostatnaTrasa, SaveFailureIsReported)
     EXPECT_FALSE(v);
     EXPECT_FALSE(v.chyba.empty());
 }
+
+TEST(ZaznamTrasy, IdsResolveAsTheListLookupDoes)
+{
+    // Two places and two paths share an ID; the lookup by index must give the first in list
+    // order, as a walk of the list does. A place or path without an ID (-1) is never the
+    // placeholder of a missing entry.
+    Graf g;
+    TUzel* a = g.Misto(1, "A", 100);
+    TUzel* b1 = g.Misto(2, "B1", 200);
+    TUzel* b2 = g.Misto(2, "B2", 300);
+    TUzel* bezId = g.Misto(-1, "Nové", 300);
+    THrana* h1 = g.Cesta(7, a, b1, 1.0);
+    g.Cesta(7, a, b2, 2.0);
+    g.Cesta(-1, a, bezId, 3.0);
+    const std::string zaznam = bajty({Z, "1", P, "\x06", "1", I, "7", I, "2", I, "-1", I, "-1", R});
+    auto v = CtiTrasu(zaznam, g.Uzly, g.Hrany);
+    ASSERT_TRUE(v.trasa);
+    EXPECT_EQ(MistaTrasy(*v.trasa), (std::vector<TUzel*>{a, g.Uzly.NajdiPodleID(2), nullptr}));
+    EXPECT_EQ(MistaTrasy(*v.trasa)[1], b1);
+    EXPECT_EQ(CestyTrasy(*v.trasa), (std::vector<THrana*>{g.Hrany.NajdiPodleID(7), nullptr}));
+    EXPECT_EQ(CestyTrasy(*v.trasa)[0], h1);
+    EXPECT_FALSE(v.trasa->Kompletni);
+}
