@@ -12,7 +12,10 @@
 #include "model/Data.h"
 #include "model/Entita.h"
 #include "model/Hrana.h"
+#include "model/NazvyKonstant.h"
 #include "model/Uzel.h"
+#include "platform/Radek.h"
+#include "tools/gen/Generator.h"
 #include "tests/model/OblastPriklad.h"
 #include "tests/support/TestSupport.h"
 
@@ -128,6 +131,32 @@ TEST(SpojOblasti, TextFormRoundTripsAndKeepsThreeDigits)
             EXPECT_EQ(t.VratPolozku(i)->Priznak, std::get<2>(p.spoje[static_cast<size_t>(i)])) << p.text;
         }
     }
+}
+
+TEST(SpojOblasti, ListRowNamesTheNeighbourAndItsSide)
+{
+    TNazvyKonstant nazvy;
+    nazvy.NastavVestavene();
+    THlavickaOblasti a, b;
+    a.ID = 5;
+    a.Nazev = "Jeseníky";
+    b.ID = 6;
+    b.Nazev = "Beskydy";
+    std::vector<THlavickaOblasti*> hlavicky{&a, &b};
+    TSpojOblast s;
+    s.IDOblasti = 6;
+    s.Poloha = 3;
+    platform::TRadek r;
+    r.PridejSubItem("stary");
+    s.ZobrazVSeznamu(r, nazvy, hlavicky);
+    EXPECT_EQ(r.Caption, "Beskydy");
+    ASSERT_EQ(r.SubItems.size(), 1u);
+    EXPECT_EQ(r.SubItems[0], nazvy.NazevPolohySvu[3]);
+    EXPECT_FALSE(r.SubItems[0].empty());
+    EXPECT_EQ(r.Data, &s);
+    s.IDOblasti = 404;
+    s.ZobrazVSeznamu(r, nazvy, hlavicky);
+    EXPECT_EQ(r.Caption, "404");
 }
 
 TEST(HlavickaOblasti, CountryNamesAndFieldParser)
@@ -512,6 +541,49 @@ TEST(OblastPropojeni, HashIndexLinksLikeAScanAndDropsPathsWithAMissingEnd)
     o.Propoj();
     EXPECT_EQ(uzly[0]->VratPocetHran(), 3);
     EXPECT_EQ(static_cast<int>(cestyOblasti(o).size()), 4);
+}
+
+// A progress bar that records every position it is given.
+struct Zaznamnik : TPrubeh {
+    int pozice = 0;
+    std::vector<int> historie;
+    int Pozice() const override { return pozice; }
+    void NastavPozici(int p) override
+    {
+        pozice = p;
+        historie.push_back(p);
+    }
+};
+
+TEST(OblastPrubeh, LoadingAndMergingMoveTheBarWithinTheirShare)
+{
+    ScratchDir d;
+    gen::Nastaveni n;
+    n.mist = 400;
+    n.cislo = 9;
+    ASSERT_TRUE(gen::generuj(n, d.path()));
+    ASSERT_GT(fs::file_size(d / "9.obl"), 100000u);
+    {
+        Zaznamnik z;
+        z.pozice = 10;
+        TOblast o;
+        o.NastavSoubor("9");
+        ASSERT_TRUE(o.Nacti(d.path(), true, true, {}, &z, 60));
+        ASSERT_GT(z.historie.size(), 5u);
+        EXPECT_TRUE(std::is_sorted(z.historie.begin(), z.historie.end()));
+        EXPECT_GE(z.historie.front(), 10);
+        EXPECT_LE(z.historie.back(), 70);
+        EXPECT_GE(z.historie.back(), 60) << "reading and linking together use the whole share";
+    }
+    {
+        Zaznamnik z;
+        TOblast o;
+        ASSERT_TRUE(o.PripojOblast(&z, 60, d.path(), "9"));
+        ASSERT_GT(z.historie.size(), 5u);
+        EXPECT_TRUE(std::is_sorted(z.historie.begin(), z.historie.end()));
+        EXPECT_LE(z.historie.back(), 60);
+        EXPECT_GE(z.historie.back(), 55);
+    }
 }
 
 TEST(OblastPropojeni, UnlinkingKeepsTheItems)
