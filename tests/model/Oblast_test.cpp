@@ -357,6 +357,25 @@ TEST(OblastSoubor, OptionsOfLoading)
     EXPECT_FALSE(v.Chyba.empty());
 }
 
+TEST(OblastSoubor, PlacesOfTheSameNameKeepTheirOrderThroughLoadAndSave)
+{
+    std::string s = std::string(1, '\0') + priklad::zaznam({{0, "1"}, {1, "0"}, {6, "3"}, {7, "0"}, {8, "0"},
+                                                            {16, "0"}, {9, "0"}, {15, "0"}, {10, "15.1"},
+                                                            {11, "49.3"}, {12, "15.3"}, {13, "49.1"}, {17, ""}},
+                                                           '\0');
+    s += priklad::skupina('\x01', {{{0, "2"}, {1, "Lhota"}, {2, "0"}, {3, "0"}, {4, "15.1"}, {5, "49.1"}, {7, "5"}},
+                                   {{0, "1"}, {1, "Lhota"}, {2, "0"}, {3, "0"}, {4, "15.2"}, {5, "49.2"}, {7, "5"}},
+                                   {{0, "3"}, {1, "Lhota"}, {2, "0"}, {3, "0"}, {4, "15.3"}, {5, "49.3"}, {7, "5"}}});
+    ScratchDir d;
+    writeFile(d / "1.obl", s);
+    auto o = nacti(d.path(), "1");
+    std::vector<int> id;
+    for (TUzel* u : mistaOblasti(*o))
+        id.push_back(u->ID);
+    EXPECT_EQ(id, (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(o->VytvorSoubor(), s);
+}
+
 TEST(OblastSoubor, MediaItemsWithNegativeOffsetsAreDroppedOthersKept)
 {
     std::string s = std::string(1, '\0') + priklad::zaznam({{0, "1"}, {17, ""}}, '\0');
