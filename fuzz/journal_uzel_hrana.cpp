@@ -67,7 +67,7 @@ std::unique_ptr<T> nacti(std::string_view data)
     bool hotovo = false;
     TObsluhaZaznamu obsluha;
     obsluha.pole = [&](std::uint8_t kod, std::string_view hodnota) {
-        return hotovo || objekt->NactiPole(kod, std::string(hodnota));
+        return hotovo || objekt->NactiPole(kod, hodnota);
     };
     obsluha.konecZaznamu = [&](bool) { hotovo = true; };
     if (ProjdiZaznamy(data, obsluha).has_value())
@@ -95,8 +95,12 @@ void zaznam(std::string_view data)
 
 void odpoj(THrana& h, TUkazateleNaUzly& uzly)
 {
+    // Both ends may resolve to the same place, which then lists the path twice.
     for (TUzel* u = uzly.VratPrvni(); u; u = uzly.VratDalsi())
-        u->OdstranHranu(&h);
+        for (int pocet = -1; pocet != u->VratPocetHran();) {
+            pocet = u->VratPocetHran();
+            u->OdstranHranu(&h);
+        }
 }
 
 } // namespace

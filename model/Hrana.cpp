@@ -28,7 +28,7 @@ constexpr int NejvyssiZnaceniLyze = 10;
 // Ski marking kinds above this never make a path passable.
 constexpr int NejvyssiZnaceniPruchodnosti = 11;
 
-bool ctiCele(const std::string& text, int& cislo)
+bool ctiCele(std::string_view text, int& cislo)
 {
     const auto v = CtiCele(text);
     if (v)
@@ -37,7 +37,7 @@ bool ctiCele(const std::string& text, int& cislo)
 }
 
 // Area-file and journal decimals: a first ',' that does not stand first is read as '.'.
-bool ctiDesetinne(const std::string& text, double& cislo)
+bool ctiDesetinne(std::string_view text, double& cislo)
 {
     const auto v = CtiDesetinneOblasti(text);
     if (v)
@@ -140,7 +140,7 @@ std::string THrana::VratNazev() const
     return nazevMista(Uzel1) + " -> " + nazevMista(Uzel2);
 }
 
-bool THrana::nactiBodovouHodnotu(TBody& seznam, const std::string& hodnota)
+bool THrana::nactiBodovouHodnotu(TBody& seznam, std::string_view hodnota)
 {
     double cislo = 0;
     if (!ctiDesetinne(hodnota, cislo))
@@ -149,7 +149,7 @@ bool THrana::nactiBodovouHodnotu(TBody& seznam, const std::string& hodnota)
     return true;
 }
 
-bool THrana::NactiPole(int kod, const std::string& hodnota)
+bool THrana::NactiPole(int kod, std::string_view hodnota)
 {
     auto znaceni = [&](int32_t& druh, TZnaceni& seznam) {
         if (!ctiCele(hodnota, druh))

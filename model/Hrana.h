@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TUzel;
@@ -78,7 +79,7 @@ public:
 
     // Sets the field of one record code (one call per item of a list field). Returns false when
     // a number field does not convert; codes outside 0 to 23 are ignored.
-    bool NactiPole(int kod, const std::string& hodnota);
+    bool NactiPole(int kod, std::string_view hodnota);
     // Writes the path record, its last field closed by konec (0x01 or 0x00).
     void UlozDoSouboru(std::string& vystup, std::uint8_t konec) const;
     // The "HRANA|" journal line: 24 fields, each closed by '|'.
@@ -106,7 +107,7 @@ public:
 
 private:
     double spocitejZmenuVysky(const TUzel* uzel, bool stoupani) const;
-    bool nactiBodovouHodnotu(TBody& seznam, const std::string& hodnota);
+    bool nactiBodovouHodnotu(TBody& seznam, std::string_view hodnota);
 };
 
 // List of paths with a cursor; it owns its paths only through Smaz and SmazVse.

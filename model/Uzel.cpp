@@ -25,7 +25,7 @@ constexpr int DruhTuristickaZnamka = 81;
 // Starting value of the nearest-place searches: the largest single-precision float.
 constexpr double NejvetsiVzdalenost = std::numeric_limits<float>::max();
 
-bool ctiCele(const std::string& text, int& cislo)
+bool ctiCele(std::string_view text, int& cislo)
 {
     const auto v = CtiCele(text);
     if (v)
@@ -34,7 +34,7 @@ bool ctiCele(const std::string& text, int& cislo)
 }
 
 // Area-file and journal decimals: a first ',' that does not stand first is read as '.'.
-bool ctiDesetinne(const std::string& text, double& cislo)
+bool ctiDesetinne(std::string_view text, double& cislo)
 {
     const auto v = CtiDesetinneOblasti(text);
     if (v)
@@ -52,8 +52,8 @@ std::string idVZavorkach(int32_t id)
     return "(" + std::to_string(id) + ")";
 }
 
-// The collator of the user's locale; rebuilt when the default locale changes.
-int porovnejNazvy(const std::string& a, const std::string& b)
+// The collator of the user's locale, case-sensitive; rebuilt when the default locale changes.
+QCollator& kolator()
 {
     thread_local QLocale locale;
     thread_local QCollator collator(locale);
@@ -61,7 +61,7 @@ int porovnejNazvy(const std::string& a, const std::string& b)
         locale = QLocale();
         collator = QCollator(locale);
     }
-    return collator.compare(platform::cp1250ToQString(a), platform::cp1250ToQString(b));
+    return collator;
 }
 
 } // namespace
@@ -69,25 +69,23 @@ int porovnejNazvy(const std::string& a, const std::string& b)
 // ---------------------------------------------------------------------------------------------
 // Seams
 
-bool TSvy::NactiZTextu(const std::string& text)
+bool TSvy::NactiZTextu(std::string_view text)
 {
     SmazVse();
-    std::size_t zacatek = 0;
-    while (zacatek < text.size()) {
-        const std::size_t konec = text.find(';', zacatek);
-        const std::string polozka = konec == std::string::npos ? text.substr(zacatek)
-                                                               : text.substr(zacatek, konec - zacatek);
+    while (!text.empty()) {
+        const std::size_t konec = text.find(';');
+        // Without its ';' the last item reads as an empty number.
+        if (konec == std::string_view::npos)
+            return false;
+        const std::string_view polozka = text.substr(0, konec);
+        text.remove_prefix(konec + 1);
         const std::size_t pomlcka = polozka.find('-');
         auto sev = std::make_unique<TSev>();
-        // Without its ';' the last item's place part reads as an empty number.
-        const std::string oblast = polozka.substr(0, pomlcka);
-        const std::string misto = pomlcka == std::string::npos || konec == std::string::npos
-            ? std::string()
-            : polozka.substr(pomlcka + 1);
-        if (!ctiCele(oblast, sev->IDOblasti) || !ctiCele(misto, sev->IDUzlu))
+        const std::string_view misto =
+            pomlcka == std::string_view::npos ? std::string_view() : polozka.substr(pomlcka + 1);
+        if (!ctiCele(polozka.substr(0, pomlcka), sev->IDOblasti) || !ctiCele(misto, sev->IDUzlu))
             return false;
         svy_.push_back(std::move(sev));
-        zacatek = konec + 1;
     }
     return true;
 }
@@ -199,7 +197,7 @@ void TUzel::ZobrazVSeznamu(platform::TRadek& radek, const TNazvyKonstant& nazvy)
     radek.Data = const_cast<void*>(static_cast<const void*>(this));
 }
 
-bool TUzel::NactiPole(int kod, const std::string& hodnota)
+bool TUzel::NactiPole(int kod, std::string_view hodnota)
 {
     switch (kod) {
     case 0: return ctiCele(hodnota, ID);
@@ -451,8 +449,11 @@ void TUkazateleNaUzly::PridejPodleNazvu(TUzel* uzel)
         nastavKurzor(uzly_.end());
         return;
     }
-    const std::string klic = uzel ? uzel->VratNazev() : std::string();
-    auto porovnej = [&](const TUzel* jiny) { return porovnejNazvy(klic, jiny ? jiny->VratNazev() : std::string()); };
+    const QCollator& collator = kolator();
+    const QString klic = platform::cp1250ToQString(uzel ? uzel->VratNazev() : std::string());
+    auto porovnej = [&](const TUzel* jiny) {
+        return collator.compare(klic, platform::cp1250ToQString(jiny ? jiny->VratNazev() : std::string()));
+    };
     // The walk starts at the end, so loading a file stored in this order costs one comparison.
     auto it = std::prev(uzly_.end());
     int vysledek = porovnej(*it);

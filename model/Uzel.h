@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class THrana;
@@ -35,7 +36,7 @@ public:
     // Deletes every seam, then reads the seam text. Returns false at the first item whose
     // area or place part is not a whole number (also a last item without its ';'); the seams
     // read before it stay.
-    bool NactiZTextu(const std::string& text);
+    bool NactiZTextu(std::string_view text);
     std::string PrevedNaText() const;
     void SmazVse() { svy_.clear(); }
     // A new list (owned by the caller) with a copy of every seam; a copied seam whose owner
@@ -100,7 +101,7 @@ public:
 
     // Sets the field of one record code (one call per item of a list field). Returns false when
     // a number field or a seam item does not convert; codes above 15 are ignored.
-    bool NactiPole(int kod, const std::string& hodnota);
+    bool NactiPole(int kod, std::string_view hodnota);
     // Writes the place record, its last field closed by konec (0x01 or 0x00).
     void UlozDoSouboru(std::string& vystup, std::uint8_t konec) const;
     // The "UZEL|" journal line: sixteen fields, each closed by '|'.

@@ -5,20 +5,20 @@
 
 #include <algorithm>
 
-bool TZnaceni::NactiZTextu(const std::string& text)
+bool TZnaceni::NactiZTextu(std::string_view text)
 {
     druhy_.clear();
     std::size_t zacatek = 0;
     while (zacatek < text.size()) {
         const std::size_t konec = text.find(';', zacatek);
         // A last piece without its ';' reads as an empty number.
-        const std::string kus = konec == std::string::npos ? std::string() : text.substr(zacatek, konec - zacatek);
+        const std::string_view kus = konec == std::string_view::npos ? std::string_view() : text.substr(zacatek, konec - zacatek);
         const auto druh = CtiCele(kus);
         if (!druh)
             return false;
         if (*druh != 0 && *druh < 100)
             druhy_.push_back(*druh);
-        if (konec == std::string::npos)
+        if (konec == std::string_view::npos)
             break;
         zacatek = konec + 1;
     }

@@ -1,6 +1,7 @@
 // The ordered list of trail-marking kinds of one path and its text form "5;7;".
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TZnaceni {
@@ -8,7 +9,7 @@ public:
     // Clears the list, then takes every ';'-ended piece: 0 and values of 100 or more are
     // skipped, the rest appended. Returns false at the first piece that is not a whole
     // number (a trailing piece without its ';' counts as such); the kinds read before stay.
-    bool NactiZTextu(const std::string& text);
+    bool NactiZTextu(std::string_view text);
     // Each kind as a decimal integer followed by ';'; the empty list gives the empty text.
     std::string PrevedNaText() const;
     // A new list with the same kinds; the caller owns it.

@@ -27,7 +27,7 @@ constexpr double Zastupna = std::numeric_limits<float>::min();
 bool nactiZaznam(THrana& hrana, std::string_view data)
 {
     TObsluhaZaznamu obsluha;
-    obsluha.pole = [&](std::uint8_t kod, std::string_view hodnota) { return hrana.NactiPole(kod, std::string(hodnota)); };
+    obsluha.pole = [&](std::uint8_t kod, std::string_view hodnota) { return hrana.NactiPole(kod, hodnota); };
     obsluha.konecZaznamu = [](bool) {};
     return !ProjdiZaznamy(data, obsluha).has_value();
 }

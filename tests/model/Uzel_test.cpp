@@ -28,7 +28,7 @@ std::string cp(const char* utf8)
 bool nactiZaznam(TUzel& uzel, std::string_view data)
 {
     TObsluhaZaznamu obsluha;
-    obsluha.pole = [&](std::uint8_t kod, std::string_view hodnota) { return uzel.NactiPole(kod, std::string(hodnota)); };
+    obsluha.pole = [&](std::uint8_t kod, std::string_view hodnota) { return uzel.NactiPole(kod, hodnota); };
     obsluha.konecZaznamu = [](bool) {};
     return !ProjdiZaznamy(data, obsluha).has_value();
 }
