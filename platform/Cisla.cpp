@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 namespace platform {
@@ -33,11 +34,12 @@ std::size_t formatGeneral(double v, char* out)
 
     // The shortest text that reads back as v. When it has at most 15 significant digits it is
     // also v rounded to 15 digits (a double lies far closer to it than half a step of the
-    // 15-digit grid); otherwise round to 15 digits explicitly.
+    // 15-digit grid); otherwise, and for subnormal values, whose spacing is coarser, round to
+    // 15 digits explicitly.
     char buf[40];
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
     std::size_t e = static_cast<std::size_t>(std::find(buf, r.ptr, 'e') - buf);
-    if (e > 16) {
+    if (e > 16 || v < std::numeric_limits<double>::min()) {
         r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
         e = static_cast<std::size_t>(std::find(buf, r.ptr, 'e') - buf);
     }

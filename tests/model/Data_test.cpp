@@ -12,7 +12,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <climits>
 #include <filesystem>
@@ -598,4 +600,30 @@ TEST(MediaVector, FindingByNameAndTheNameListForm)
     // Reading a vector against itself still finds its own items.
     v.NactiZTextu("Les;Hrad;", v);
     EXPECT_EQ(v.Polozky(), (std::vector<TData*>{&letni, &foto}));
+}
+
+TEST(Data, TextsReachRealTextWidgetsThroughTheAdapter)
+{
+    const std::string plain = "prvn\xED\r\ndruh\xFD";
+    const std::string rtf = "{\\rtf1 {\\b tu\\'e8n\\'e9}}";
+    TProudDat proud = bytes(plain + rtf);
+    QPlainTextEdit memoWidget;
+    QTextEdit richWidget;
+    memoWidget.setPlainText("old");
+    TTextovePoleWidgetu<QPlainTextEdit> memo(&memoWidget);
+    TTextovePoleWidgetu<QTextEdit> rich(&richWidget);
+
+    item(1, 2, "t", 0, static_cast<std::int64_t>(plain.size())).ZobrazText(memo, rich, &proud);
+    EXPECT_FALSE(memoWidget.isHidden());
+    EXPECT_TRUE(richWidget.isHidden());
+    EXPECT_EQ(memoWidget.toPlainText(), QString::fromUtf8("první\ndruhý"));
+
+    item(2, 3, "r", static_cast<std::int64_t>(plain.size()), static_cast<std::int64_t>(rtf.size()))
+        .ZobrazText(memo, rich, &proud);
+    EXPECT_TRUE(memoWidget.isHidden());
+    EXPECT_FALSE(richWidget.isHidden());
+    EXPECT_EQ(richWidget.toPlainText(), QString::fromUtf8("tučné"));
+    QTextCursor c(richWidget.document());
+    c.setPosition(2);
+    EXPECT_GE(c.charFormat().fontWeight(), QFont::Bold);
 }

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -170,4 +173,41 @@ TEST(Cisla, FixedDecimals)
     };
     for (const auto& p : kPripady)
         EXPECT_EQ(formatFixed(p.v, p.d), p.text) << p.text;
+}
+
+TEST(Cisla, GeneralFormatMatchesTheCLibraryOverRandomValues)
+{
+    // printf's %.15G chooses the exponent form by the same rule; only its exponent is written
+    // differently ("E-06", "E+20"). The C locale is in force here.
+    std::uint64_t stav = 88172645463325252ULL;
+    auto dalsi = [&] {
+        stav ^= stav << 13;
+        stav ^= stav >> 7;
+        stav ^= stav << 17;
+        return stav;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        std::uint64_t bity = dalsi();
+        double v;
+        if (i % 2) {
+            std::memcpy(&v, &bity, sizeof v);
+        } else {
+            // Short decimals around the switch points, where rounding decides the form.
+            v = static_cast<double>(bity % 2000000) * std::pow(10.0, static_cast<int>(bity >> 40) % 44 - 24);
+        }
+        if (!std::isfinite(v) || v == 0)
+            continue;
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15G", v);
+        std::string c = buf;
+        std::size_t e = c.find('E');
+        if (e != std::string::npos) {
+            std::string exp = c.substr(e + 1);
+            bool minus = exp[0] == '-';
+            exp.erase(0, 1);
+            exp.erase(0, std::min(exp.find_first_not_of('0'), exp.size() - 1));
+            c = c.substr(0, e) + "E" + (minus ? "-" : "") + exp;
+        }
+        ASSERT_EQ(formatGeneral(v), c) << "bits " << bity;
+    }
 }

@@ -1,0 +1,205 @@
+// The message catalogue: every window's message ids with their built-in Czech texts.
+#include "settings/Zpravy.h"
+
+#include <unordered_map>
+
+#include "platform/Ini.h"
+#include "platform/Kodovani.h"
+
+namespace {
+
+// In the order the language files list them, window by window. Texts are UTF-8 here and
+// turned into windows-1250 once.
+constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
+    // Form1
+    {"Form1", "UlozitTrasu", "Přejete si uložit trasu?"},
+    {"Form1", "SpojeniNenalezeno", "Hledaná trasa nebyla nalezena. Důvodem může být omezení vyhledávání na cesty určitého typu (změňte Funkce/Nastavení.../Vyhledávání Trasy)."},
+    {"Form1", "MistaVTrase", "V trase nesmí být dvě stejná místa za sebou (#)."},
+    {"Form1", "PrepsatOblast", "Opravdu chcete přepsat stávající mapu?"},
+    {"Form1", "UlozitOblast", "Přejete si uložit mapu #?"},
+    {"Form1", "ChybaTrasy", "Otevřená trasa ukazuje na neexistující místa nebo cesty.\nOpravíte ji jednoduše tak, že stisknete tlačítko 'Hledat', prohlédnete si, zda jste s vyhledanou trasou spokojeni a poté trasu znovu uložíte."},
+    {"Form1", "ExportTrasyUspesny", "Export trasy proběhl úspěšně."},
+    {"Form1", "OblastNenainstalovana", "Mapu, ve které se nachází otevíraná trasa, nemáte nainstalovánu. Získat ji můžete z webových stránek programu."},
+    {"Form1", "NacistReport", "Přejete si skutečně načíst do mapy veškeré změny, které Vámi byly v minulosti provedeny?"},
+    {"Form1", "Cesta", "Cesta"},
+    {"Form1", "DveStejnaMista", "Zadané místo je již v trase na tomto pořadí."},
+    {"Form1", "JinePruchoziMisto", "K zadanému místu nevedou vámi povolené cesty. Proto bude přidáno nejbližší místo, ke kterému povolené cesty vedou. Cesty můžete povolit v menu Funkce / Nastavení / záložka Vyhledávání trasy."},
+    {"Form1", "NepovolenaCesta", "Zadaná cesta není povolena. Cesty můžete povolit v menu Funkce / Nastavení / záložka Vyhledávání trasy."},
+    {"Form1", "NalezenyAktualizace", "Byly zjištěny aktualizace map. Přejete si je nainstalovat?"},
+    {"Form1", "SouborNeulozen", "Chyba zápisu na disk, soubor se nepodařilo uložit."},
+    // FMisto
+    {"FMisto", "IDExistuje", "Místo s uvedeným ID je již v databázi."},
+    {"FMisto", "IDNevyplneno", "Je nutno vyplnit kolonku ID."},
+    {"FMisto", "ChybnaVyska", "Místo má nepřípustnou nadmořskou výšku. Zadajte ji v rozsahu od -1000 do 10000 m n.m."},
+    {"FMisto", "ChybnaSirka", "Místo má nepřípustnou zeměpisnou šířku. Zadajte ji v rozsahu od -90° do 90°."},
+    {"FMisto", "ChybnaDelka", "Místo má nepřípustnou zeměpisnou délku. Zadajte ji v rozsahu od -180° do 180°."},
+    {"FMisto", "ChybnyNazev", "Místo má nepřípustný název. Zadajte jej bez počátečních a koncových mezer."},
+    {"FMisto", "ChybnyDruh", "Místa tohoto druhu není možno do mapy 'ručně' přidávat."},
+    // FAdmin
+    {"FAdmin", "OdstranitMisto", "Přejete si skutečně odstranit místo?"},
+    {"FAdmin", "OdstranitCestu", "Přejete si skutečně odstranit cestu?"},
+    {"FAdmin", "OdstranitObjekt", "Přejete si skutečně odstranit objekt(y)?"},
+    {"FAdmin", "OdstranitOblast", "Přejete si skutečně odstranit propojení na mapu(y)?"},
+    {"FAdmin", "OdstranMistoVarovani", "Varování: přejete si pokračovat, přestože se odstraňované místo nachází v trase #"},
+    {"FAdmin", "OdstranCestuVarovani", "Varování: přejete si pokračovat, přestože se odstraňovaná cesta nachází v trase #"},
+    {"FAdmin", "OdstranMistoVNoveTrase", "Odstraňované místo se nachází v nové trase a nemůže být proto odstraněno."},
+    {"FAdmin", "OdstranCestuVNoveTrase", "Odstraňovaná cesta se nachází v nové trase a nemůže být proto odstraněna."},
+    // FCesta
+    {"FCesta", "IDExistuje", "Cesta s uvedeným ID je již v databázi."},
+    {"FCesta", "IDNevyplneno", "Je nutno vyplnit kolonku ID."},
+    {"FCesta", "NezvolenaMista", "Cesta nemá zvolena krajní místa."},
+    {"FCesta", "StejnaMista", "Cesta nemá správě zvolena krajní místa."},
+    {"FCesta", "ChybnaDelka", "Cesta má nepřípustnou délku."},
+    {"FCesta", "ChybnyProfil", "Cesta má chybně zadaný výškový profil. Body profilu musí být zadány vzestupně a žádná ze vzdáleností nesmí přesáhnout délku cesty."},
+    {"FCesta", "OdstranitBod", "Opravdu odstranit bod(y)?"},
+    {"FCesta", "UpravCestuVarovani", "Varování: byla změněna krajní místa cesty. Přejete si pokračovat, přestože se upravovaná cesta nachází v trase #"},
+    {"FCesta", "MistoJeTZ", "Turistická známka nemůže být použita jako krajní místo cesty."},
+    // FObjekt
+    {"FObjekt", "IDExistuje", "Objekt s uvedeným ID je již v databázi."},
+    {"FObjekt", "IDNevyplneno", "Je nutno vyplnit kolonku ID."},
+    {"FObjekt", "OdstranitBod", "Opravdu odstranit bod?"},
+    // FTrasa
+    {"FTrasa", "OdstranitTrasu", "Přejete si skutečně trasu odstranit?"},
+    {"FTrasa", "PrepsatTrasu", "Přejete si skutečně přepsat tuto trasu?"},
+    {"FTrasa", "FormUlozitTrasu", "Uložit trasu mapy"},
+    {"FTrasa", "FormOtevritTrasu", "Otevřít trasu mapy"},
+    {"FTrasa", "FormZnaceneTrasy", "Značené trasy mapy"},
+    {"FTrasa", "FormOnLineTrasy", "On-line trasy mapy"},
+    {"FTrasa", "FiltrNeniAktivni", "(filtr tras není aktivní)"},
+    // FMedia
+    {"FMedia", "OdstranitMedium", "Přejete si skutečně odstranit toto médium?"},
+    {"FMedia", "NahraditMedium", "Přejete si nahradit médium #?"},
+    // FDenik
+    {"FDenik", "OblastOdstranena", "Mapa svázaná s tímto výletem byla odstraněna"},
+    {"FDenik", "TrasaOdstranena", "Trasa svázaná s tímto výletem byla odstraněna"},
+    {"FDenik", "OdstranitVylet", "Opravdu si přejete výlet z deníku odstranit?"},
+    {"FDenik", "NesvazanyVylet", "Tento výlet není svázán s konkrétní trasou."},
+    {"FDenik", "UlozitDenik", "Deník byl upraven, mají se změny uložit?"},
+    {"FDenik", "OdstranitDenik", "Opravdu si přejete odstranit tento deník a všechny výlety z něj?"},
+    {"FDenik", "ExportUspesny", "Export deníku proběhl úspěšně."},
+    {"FDenik", "FDenik", "Deník"},
+    // FServis
+    {"FServis", "FServis", "Servisní záznamy"},
+    {"FServis", "OdstranitZaznam", "Opravdu si přejete záznam ze servisu odstranit?"},
+    {"FServis", "UlozitServis", "Servis byl upraven, mají se změny uložit?"},
+    {"FServis", "OdstranitServis", "Opravdu si přejete odstranit tento servis a všechny záznamy z něj?"},
+    {"FServis", "ExportUspesny", "Export servisu proběhl úspěšně."},
+    {"FServis", "KoloNevybrano", "(kolo nevybráno)"},
+    {"FServis", "KomponentaNevybrana", "(komponenta nevybrána)"},
+    // FVylet
+    {"FVylet", "ZvolteOblast", "Zvolte prosím mapu, do které váš výlet spadá."},
+    {"FVylet", "ZvolteTrasu", "Zvolte prosím trasu, které se váš výlet týká."},
+    {"FVylet", "ZvolteSoubor", "Zvolte prosím soubor trasy, který se vášeho výletu týká."},
+    {"FVylet", "VyplnNazevVyletu", "Vyplňte, prosím, název výletu."},
+    // FExportObr
+    {"FExportObr", "ExportUspesny", "Export do obrázku proběhl úpěšně."},
+    // FExportHtml
+    {"FExportHtml", "ExportUspesny", "Export do HTML proběhl úpěšně."},
+    {"FExportHtml", "Mapa", "Mapa"},
+    {"FExportHtml", "Itinerar", "Itinerář"},
+    {"FExportHtml", "Statistika", "Statistika"},
+    {"FExportHtml", "VyskovyProfil", "Výškový profil"},
+    {"FExportHtml", "RychlostniProfil", "Rychlostní profil"},
+    {"FExportHtml", "Soubory", "Soubory"},
+    {"FExportHtml", "SouborGpx", "Popis trasy ve formátu GPX"},
+    {"FExportHtml", "SouborKml", "Popis trasy ve formátu KML"},
+    {"FExportHtml", "SouborPlt", "Popis trasy ve formátu PLT"},
+    {"FExportHtml", "SouborT", "Popis trasy ve formátu T"},
+    // FExport
+    {"FExport", "ExportUspesny", "Export proběhl úpěšně."},
+    {"FExport", "VyplnLogin", "Vyplňte, prosím, přihlašovací údaje."},
+    {"FExport", "VyplnNazevVyletu", "Vyplňte, prosím, název výletu."},
+    // FNast
+    {"FNast", "Prednastavene", "Veškeré Vaše nastavení bude zapomenuto. Přejete si skutečně nastavit implicitní hodnoty?"},
+    // FOblast
+    {"FOblast", "MaxPocetMap", "Najednou je možno otevřít maximálně 3 mapy."},
+    // FProfilTvar
+    {"FProfilTvar", "UpravaBoduProfilu", "Úprava bodu profilu cesty"},
+    {"FProfilTvar", "NovyBodProfilu", "Nový bod profilu cesty"},
+    {"FProfilTvar", "Vzdalenost", "Vzdálenost (X)"},
+    {"FProfilTvar", "Vyska", "Nadmořská výška (Y)"},
+    {"FProfilTvar", "UpravaBoduTvaru", "Úprava bodu tvaru cesty"},
+    {"FProfilTvar", "NovyBodTvaru", "Nový bod tvaru cesty"},
+    {"FProfilTvar", "Sirka", "Zeměpisná šířka (Y)"},
+    {"FProfilTvar", "Delka", "Zeměpisná délka (X)"},
+    // FZprava
+    {"FZprava", "Dotaz", "Dotaz"},
+    {"FZprava", "Info", "Informace"},
+    {"FZprava", "Varovani", "Varování"},
+    {"FZprava", "Chyba", "Chyba"},
+    // FBublinaOblasti
+    {"FBublinaOblasti", "Mapa", "Mapa"},
+    // FBublinaHrany
+    {"FBublinaHrany", "Cesta1", "Cesta z"},
+    {"FBublinaHrany", "Cesta2", "do"},
+    {"FBublinaHrany", "Nahoru", "nahoru"},
+    {"FBublinaHrany", "Dolu", "dolů"},
+    {"FBublinaHrany", "Vzdalenost", "Vzdálenost"},
+    {"FBublinaHrany", "Znaceni", "Značení"},
+    // FBublinaUzlu
+    {"FBublinaUzlu", "Vzdalenost", "Vzdálenost"},
+    // FRozdeleni
+    {"FRozdeleni", "DelkaCesty", "Překročena délka cesty"},
+    {"FRozdeleni", "CasTam", "Překročen čas k dělícímu místu tam"},
+    {"FRozdeleni", "CasZpet", "Překročen čas od dělícího místa zpět"},
+    {"FRozdeleni", "NezadanaDelka", "Nezadána délka cesty"},
+    // FAktualizace
+    {"FAktualizace", "MapyAktualni", "Všechny mapy jsou aktuální."},
+    // FEmail
+    {"FEmail", "NeodeslanyEmail", "E-mail se nepodařilo odeslat na adresu"},
+    {"FEmail", "NadpisEmailu", "Trasa"},
+    {"FEmail", "NastavteSMTP", "Je třeba nastavit server odchozí pošty (SMTP). Jaký SMTP server použít, Vám sdělí správce sítě, poskytovatel internetového připojení nebo poskytovatel e-mailu."},
+    // FGeocaching
+    {"FGeocaching", "UlozitKese", "Seznam keší byl změněn, přejete si jej uložit?"},
+    // FStatistika
+    {"FStatistika", "Nezobrazovat", "(nezobrazovat)"},
+}};
+
+} // namespace
+
+const std::array<TZpravaKatalogu, PocetZprav>& KatalogZprav() { return Katalog; }
+
+int IndexZpravy(std::string_view okno, std::string_view id)
+{
+    static const std::unordered_map<std::string, int> indexy = [] {
+        std::unordered_map<std::string, int> m;
+        for (int i = 0; i < PocetZprav; ++i)
+            m.emplace(std::string(Katalog[std::size_t(i)].Okno) + '/' + std::string(Katalog[std::size_t(i)].Id), i);
+        return m;
+    }();
+    const auto it = indexy.find(std::string(okno) + '/' + std::string(id));
+    return it == indexy.end() ? -1 : it->second;
+}
+
+TZpravyOken ZpravyOken;
+
+const std::string& TZpravyOken::Vestaveny(int index)
+{
+    static const std::array<std::string, PocetZprav> cesky = [] {
+        std::array<std::string, PocetZprav> t;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            t[i] = platform::utf8ToCp1250(Katalog[i].CeskyUtf8);
+        return t;
+    }();
+    static const std::string prazdny;
+    return index >= 0 && index < PocetZprav ? cesky[std::size_t(index)] : prazdny;
+}
+
+const std::string& TZpravyOken::Text(int index) const
+{
+    static const std::string prazdny;
+    return index >= 0 && index < PocetZprav ? texty_[std::size_t(index)] : prazdny;
+}
+
+const std::string& TZpravyOken::Text(std::string_view okno, std::string_view id) const
+{
+    return Text(IndexZpravy(okno, id));
+}
+
+void TZpravyOken::Nacti(const platform::TIniSoubor* soubor)
+{
+    for (int i = 0; i < PocetZprav; ++i) {
+        const TZpravaKatalogu& z = Katalog[std::size_t(i)];
+        texty_[std::size_t(i)] = soubor ? soubor->ReadString(z.Okno, z.Id, Vestaveny(i)) : Vestaveny(i);
+    }
+}
