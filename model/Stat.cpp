@@ -29,7 +29,7 @@ namespace {
 
 // The largest and the smallest positive normal single-precision values, as the edges start.
 constexpr double kNejvetsi = 3.4028234663852886e38;
-constexpr double kNejmensi = 1.1754943508222875e-38;
+constexpr double kNejmensi = ZastupnaHodnota;
 
 std::string cz(std::string_view utf8) { return platform::utf8ToCp1250(utf8); }
 
@@ -441,11 +441,7 @@ TVysledekObrysu TStat::NactiObrysSveta(const fs::path& soubor)
             vysledek.Chyba = cz("Číslo obrysu nelze převést: ") + cislo;
             return vysledek;
         }
-        TBod* posledni = ObrysSveta.VratPocet() > 0 ? ObrysSveta.Body().back() : nullptr;
-        if (posledni && posledni->y == kNejmensi)
-            posledni->y = *hodnota;
-        else
-            ObrysSveta.Pridej(*hodnota, kNejmensi);
+        ObrysSveta.PridejHodnotu(*hodnota);
         cislo.clear();
     }
     return vysledek;
