@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "gps/Gps.h"
 #include "model/Pomocne.h"
 
 namespace {
@@ -57,9 +58,15 @@ bool TMapa::JeVOblasti(int x, int y) const
     return l < x && x < r && t < y && y < b;
 }
 
+TBod TMapa::NastavKliknutyBod(int x, int y)
+{
+    PrevedNaSouradnice(x, y, KliknutyBod.x, KliknutyBod.y);
+    return KliknutyBod;
+}
+
 void TMapa::PrepocitejKliknutyBod()
 {
-    PrevedNaPixely(KliknutyBodDelka, KliknutyBodSirka, KliknutyX, KliknutyY);
+    PrevedNaPixely(KliknutyBod.x, KliknutyBod.y, KliknutyX, KliknutyY);
 }
 
 bool TMapa::UsekVObdelniku(int x1, int y1, int x2, int y2, int xmin, int ymin, int xmax,
@@ -149,6 +156,14 @@ void TMapa::ZobrazObdelnik(double E, double N, double W, double S)
     PrizpusobMeritko(E, N, W, S, true);
     VystredObdelnik(E, N, W, S);
     NastavPosuvniky();
+}
+
+void TMapa::ZobrazBod(const TPlt* bod)
+{
+    if (!bod)
+        return;
+    ZobrazObdelnik(bod->ZemDelka + 0.01, bod->ZemSirka + 0.01, bod->ZemDelka - 0.01,
+                   bod->ZemSirka - 0.01);
 }
 
 void TMapa::PriblizNaObdelnik(int x1, int y1, int x2, int y2)

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "mapview/Primitivy.h"
+#include "model/Tridy.h"
+
+class TPlt;
 
 // A scroll bar as the view sees it; the window's own bar (or a test's) stands behind it.
 class TPosuvnikMapy {
@@ -30,6 +33,7 @@ struct TObdelnikMapy {
 class TMapa {
 public:
     TMapa() = default;
+    ~TMapa() { delete Mereni; }
     TMapa(const TMapa&) = delete;
     TMapa& operator=(const TMapa&) = delete;
 
@@ -75,7 +79,8 @@ public:
     bool PodkladNazvu = true;
     bool RezimUprav = false;
     bool ZobrazovatOznaceni = false;
-    double KliknutyBodDelka = 0, KliknutyBodSirka = 0;
+    TBod KliknutyBod;           // longitude, latitude
+    TBody* Mereni = new TBody;  // ruler points, owned
     int KliknutyX = 0, KliknutyY = 0;
     int MaxDulezitost = 0;
     bool Antialiasing = false;
@@ -88,6 +93,7 @@ public:
     void PrevedNaPixely(double delka, double sirka, int& x, int& y) const;
     void PrevedNaSouradnice(int x, int y, double& delka, double& sirka) const;
     double SpocitejVzdalenost(int x1, int y1, int x2, int y2) const;
+    TBod NastavKliknutyBod(int x, int y);
     bool JeNaZnacce(int x, int y) const;
     bool JeVOblasti(int x, int y) const;
     void PrepocitejKliknutyBod();
@@ -99,6 +105,7 @@ public:
     void VystredObdelnik(double E, double N, double W, double S);
     void ZobrazObdelnik(double E, double N, double W, double S); // fit with margin and centre
     void PriblizNaObdelnik(int x1, int y1, int x2, int y2);
+    void ZobrazBod(const TPlt* bod); // 0.01 degrees on each side of a track point or waypoint
     void Pribliz(int x, int y);
     void Oddal(int x, int y);
     void NastavMeritko(double N);

@@ -193,6 +193,30 @@ bool OrizniParametr(QRectF r, double sx, double sy, double ux, double uy, double
 
 long long ZbytekSeZnamenkem(long long m, long long p) { return m % p; }
 
+// Ends far beyond any picture would overflow whole pixels and turn the line: such a segment is
+// cut to the device area first (with room for the pen). False when nothing of it is visible.
+bool OrizniDaleke(QPainter& p, double& x1, double& y1, double& x2, double& y2, double okraj)
+{
+    constexpr double Daleko = 1e6;
+    if (std::fabs(x1) < Daleko && std::fabs(y1) < Daleko && std::fabs(x2) < Daleko &&
+        std::fabs(y2) < Daleko)
+        return true;
+    const QRectF vid = ViditelnaOblast(p).adjusted(-okraj, -okraj, okraj, okraj);
+    const double len = std::hypot(x2 - x1, y2 - y1);
+    if (!vid.isValid() || !(len > 0))
+        return vid.contains(x1, y1);
+    const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+    double ta, tb;
+    if (!OrizniParametr(vid, x1, y1, ux, uy, len, ta, tb))
+        return false;
+    const double sx = x1, sy = y1;
+    x1 = sx + ta * ux;
+    y1 = sy + ta * uy;
+    x2 = sx + tb * ux;
+    y2 = sy + tb * uy;
+    return true;
+}
+
 } // namespace
 
 int Zaokrouhli(double x)
@@ -321,6 +345,8 @@ void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, doub
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return;
     sirka = std::max(1, sirka);
+    if (!OrizniDaleke(platno, x1, y1, x2, y2, sirka + 64.0))
+        return;
     const QPoint a(Zaokrouhli(x1), Zaokrouhli(y1)), b(Zaokrouhli(x2), Zaokrouhli(y2));
     if (!vyhlazeni) {
         HintVyhlazeni hint(platno, false);

@@ -10,6 +10,37 @@
 
 namespace platform {
 
+namespace {
+
+// The decimal digits and exponent of a positive finite value: d1.d2d3... x 10^exponent.
+struct Rozklad {
+    char c[18];
+    std::size_t n = 0;
+    int exponent = 0;
+};
+
+// With presnost < 0 the shortest digits that read back as v, otherwise presnost + 1 digits
+// correctly rounded.
+Rozklad vedecky(double v, int presnost)
+{
+    char buf[40];
+    auto r = presnost < 0 ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific)
+                          : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, presnost);
+    Rozklad d;
+    const char* p = buf;
+    for (; p < r.ptr && *p != 'e'; ++p)
+        if (*p != '.' && d.n < sizeof d.c)
+            d.c[d.n++] = *p;
+    if (p < r.ptr)
+        ++p;
+    if (p < r.ptr && *p == '+')
+        ++p;
+    std::from_chars(p, r.ptr, d.exponent);
+    return d;
+}
+
+} // namespace
+
 std::size_t formatGeneral(double v, char* out)
 {
     char* o = out;
@@ -32,30 +63,42 @@ std::size_t formatGeneral(double v, char* out)
         v = -v;
     }
 
-    // The shortest text that reads back as v. When it has at most 15 significant digits it is
-    // also v rounded to 15 digits (a double lies far closer to it than half a step of the
-    // 15-digit grid); otherwise, and for subnormal values, whose spacing is coarser, round to
-    // 15 digits explicitly.
-    char buf[40];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    std::size_t e = static_cast<std::size_t>(std::find(buf, r.ptr, 'e') - buf);
-    if (e > 16 || v < std::numeric_limits<double>::min()) {
-        r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-        e = static_cast<std::size_t>(std::find(buf, r.ptr, 'e') - buf);
+    // Start from the shortest text that reads back as v (up to 17 digits).
+    Rozklad d = vedecky(v, -1);
+    bool presne = v < std::numeric_limits<double>::min();
+    if (!presne && d.n > 15) {
+        // Rounding the shortest text to 15 digits is rounding v itself unless the two lie on
+        // opposite sides of a midpoint of the 15-digit grid. They are at most half a unit in
+        // the last place apart, below 12 units of the 17th digit, so only a tail (digits 16
+        // and 17) within 12 of 50 needs the exact rounding.
+        int zbytek = (d.c[15] - '0') * 10 + (d.n > 16 ? d.c[16] - '0' : 0);
+        presne = zbytek > 37 && zbytek < 63;
+        if (!presne) {
+            d.n = 15;
+            if (zbytek >= 50) {
+                std::size_t i = 15;
+                while (i > 0 && d.c[i - 1] == '9')
+                    d.c[--i] = '0';
+                if (i == 0) {
+                    // 9.99...9 rounds up to the next power of ten.
+                    d.c[0] = '1';
+                    ++d.exponent;
+                } else {
+                    ++d.c[i - 1];
+                }
+            }
+        }
     }
-    // Digits without the point, trailing zeros dropped.
-    char cislice[17];
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < e; ++i)
-        if (buf[i] != '.')
-            cislice[n++] = buf[i];
+    // Subnormal values are spaced more coarsely than 15 digits: their shortest text may have
+    // fewer digits than the rounding, so they always take the exact one.
+    if (presne)
+        d = vedecky(v, 14);
+    char* cislice = d.c;
+    std::size_t n = d.n;
+    int exponent = d.exponent;
+    // Trailing zeros dropped.
     while (n > 1 && cislice[n - 1] == '0')
         --n;
-    int exponent = 0;
-    const char* ez = buf + e + 1;
-    if (*ez == '+')
-        ++ez;
-    std::from_chars(ez, r.ptr, exponent);
 
     if (exponent < -4 || exponent >= 15) {
         *o++ = cislice[0];

@@ -2,6 +2,7 @@
 // detail, the scale text and the segment sampling of hit tests.
 #include <gtest/gtest.h>
 
+#include "gps/Gps.h"
 #include "mapview/Mapa.h"
 
 namespace {
@@ -354,4 +355,48 @@ TEST(MapaZasah, SegmentSamplesAndNearestCandidate)
     EXPECT_FALSE(ZkusKandidata(0, 0, 10, 0, 9, nejlepsi));
     EXPECT_TRUE(ZkusKandidata(0, 0, 10, 0, -8, nejlepsi));
     EXPECT_DOUBLE_EQ(nejlepsi, 8);
+}
+
+TEST(MapaProjekce, ClickedPointAreaTestAndPointView)
+{
+    Pohled p; // scales that are powers of two keep the pixels exact
+    p.m.PixeluNaStupenX = 1024;
+    p.m.PixeluNaStupenY = 1536;
+    const TBod b = p.m.NastavKliknutyBod(256, 384);
+    EXPECT_DOUBLE_EQ(b.x, 14.25);
+    EXPECT_DOUBLE_EQ(b.y, 49.75);
+    p.m.PixeluNaStupenX = 2048; // the marker follows the point when the view changes
+    p.m.PixeluNaStupenY = 3072;
+    p.m.PrepocitejKliknutyBod();
+    EXPECT_EQ(p.m.KliknutyX, 512);
+    EXPECT_EQ(p.m.KliknutyY, 768);
+
+    // Strictly inside the screen box of the working area only.
+    EXPECT_FALSE(p.m.JeVOblasti(500, 500)); // no area bound yet
+    p.m.MaOkrajeOblasti = true;
+    p.m.OkrajeOblasti = {14.75, 49.875, 14.125, 49.5}; // pixels 256..1536, 384..1536
+    EXPECT_TRUE(p.m.JeVOblasti(257, 385));
+    EXPECT_TRUE(p.m.JeVOblasti(1535, 1535));
+    EXPECT_FALSE(p.m.JeVOblasti(256, 500));
+    EXPECT_FALSE(p.m.JeVOblasti(500, 1536));
+
+    // A waypoint's view: 0.01 degrees each way, at most the zoom limit times the device factor.
+    TWpt w;
+    w.ZemDelka = 15.3;
+    w.ZemSirka = 50.1;
+    Pohled q;
+    q.m.ZobrazBod(&w);
+    EXPECT_NEAR(q.m.PixeluNaStupenY, 580 / 0.02, 1e-6);
+    double d, s;
+    q.m.PrevedNaSouradnice(400, 300, d, s);
+    EXPECT_NEAR(d, 15.3, 1e-9);
+    EXPECT_NEAR(s, 50.1, 1e-9);
+    Pohled r;
+    r.m.SirkaPlatna = 20000;
+    r.m.VyskaPlatna = 20000;
+    r.m.ZobrazBod(&w);
+    EXPECT_DOUBLE_EQ(r.m.PixeluNaStupenX, 200000);
+    const double k = r.m.PixeluNaStupenX;
+    r.m.ZobrazBod(nullptr);
+    EXPECT_DOUBLE_EQ(r.m.PixeluNaStupenX, k);
 }

@@ -412,3 +412,37 @@ TEST(SmichejPixel, BlendsByCoverageHonoursTranslationAndIgnoresOutside)
     EXPECT_EQ(img.pixel(4, 5), qRgb(255, 255, 255));
     EXPECT_EQ(img.pixel(0, 0), qRgb(0, 0, 255));
 }
+
+TEST(VykresliSirokouCaru, FarOffEndsStillDrawTheVisiblePart)
+{
+    // Segments reaching far beyond the picture, as at the highest zoom.
+    for (int sirka : {1, 3, 8})
+        for (bool vyhlazeni : {false, true}) {
+            SCOPED_TRACE(testing::Message() << sirka << " " << vyhlazeni);
+            QImage img = BilyObraz(60, 60);
+            {
+                QPainter p(&img);
+                VykresliSirokouCaru(p, -3e9, 30, 3e9, 30, Cerna, sirka, vyhlazeni);
+                VykresliSirokouCaru(p, 20, -1e12, 20, 1e12, Cerna, sirka, vyhlazeni);
+                VykresliSirokouCaru(p, -1e9, -1e9, 1e9, 1e9, Cerna, sirka, vyhlazeni);
+            }
+            EXPECT_LT(Seda(img, 50, 30), 100);
+            EXPECT_LT(Seda(img, 20, 50), 100);
+            EXPECT_LT(Seda(img, 45, 45), 100);
+            EXPECT_GT(Seda(img, 50, 10), 200);
+        }
+}
+
+TEST(VykresliSirokouCaru, EndsBeyondTheIntegerRangeKeepTheDirection)
+{
+    // y = 30 + x / 1000 from x = -1e12 to 1e12: a nearly level line through row 30.
+    for (bool vyhlazeni : {false, true}) {
+        QImage img = BilyObraz(60, 60);
+        {
+            QPainter p(&img);
+            VykresliSirokouCaru(p, -1e12, 30 - 1e9, 1e12, 30 + 1e9, Cerna, 1, vyhlazeni);
+        }
+        EXPECT_LT(Seda(img, 50, 30), 100) << vyhlazeni;
+        EXPECT_GT(Seda(img, 50, 53), 200) << vyhlazeni;
+    }
+}

@@ -9,45 +9,13 @@
 
 using namespace platform;
 
-namespace {
-
-// Sets an environment variable for one test and puts the old value back.
-class Prostredi {
-public:
-    Prostredi(const char* jmeno, const char* hodnota) : jmeno_(jmeno)
-    {
-        if (const char* v = std::getenv(jmeno)) {
-            mel_ = true;
-            stara_ = v;
-        }
-        if (hodnota)
-            setenv(jmeno, hodnota, 1);
-        else
-            unsetenv(jmeno);
-    }
-    ~Prostredi()
-    {
-        if (mel_)
-            setenv(jmeno_, stara_.c_str(), 1);
-        else
-            unsetenv(jmeno_);
-    }
-
-private:
-    const char* jmeno_;
-    bool mel_ = false;
-    std::string stara_;
-};
-
-} // namespace
 
 TEST(Tajemstvi, WithoutABusNothingIsStoredAndNothingFails)
 {
     if (testsupport::VKlicence())
         GTEST_SKIP() << "runs outside the keyring session";
     testsupport::ScratchDir dir;
-    Prostredi adresa("DBUS_SESSION_BUS_ADDRESS", nullptr);
-    Prostredi beh("XDG_RUNTIME_DIR", dir.path().c_str());
+    testsupport::BezSbernice bez(dir.path());
     EXPECT_FALSE(JeSbernice());
     EXPECT_EQ(UlozTajemstvi("FLogin/Heslo", "tajne"), StavTajemstvi::BezSluzby);
     const TTajemstvi t = NactiTajemstvi("FLogin/Heslo");
@@ -62,7 +30,7 @@ TEST(Tajemstvi, ABusWithoutServiceStoresNothing)
         GTEST_SKIP() << "runs outside the keyring session";
     testsupport::ScratchDir dir;
     const std::string mrtva = "unix:path=" + (dir / "no-bus").string();
-    Prostredi adresa("DBUS_SESSION_BUS_ADDRESS", mrtva.c_str());
+    testsupport::ZmenaProstredi adresa("DBUS_SESSION_BUS_ADDRESS", mrtva.c_str());
     EXPECT_TRUE(JeSbernice());
     EXPECT_NE(UlozTajemstvi("FLogin/Heslo", "tajne"), StavTajemstvi::Hotovo);
     const TTajemstvi t = NactiTajemstvi("FLogin/Heslo");

@@ -9,6 +9,46 @@
 
 namespace testsupport {
 
+// Sets an environment variable (null: removes it) for one scope and puts the old value back.
+class ZmenaProstredi {
+public:
+    ZmenaProstredi(const char* jmeno, const char* hodnota) : jmeno_(jmeno)
+    {
+        if (const char* v = std::getenv(jmeno)) {
+            mel_ = true;
+            stara_ = v;
+        }
+        if (hodnota)
+            setenv(jmeno, hodnota, 1);
+        else
+            unsetenv(jmeno);
+    }
+    ~ZmenaProstredi()
+    {
+        if (mel_)
+            setenv(jmeno_, stara_.c_str(), 1);
+        else
+            unsetenv(jmeno_);
+    }
+    ZmenaProstredi(const ZmenaProstredi&) = delete;
+    ZmenaProstredi& operator=(const ZmenaProstredi&) = delete;
+
+private:
+    const char* jmeno_;
+    bool mel_ = false;
+    std::string stara_;
+};
+
+// No session bus for one scope: nothing can reach a secret service.
+struct BezSbernice {
+    explicit BezSbernice(const std::filesystem::path& prazdna)
+        : adresa("DBUS_SESSION_BUS_ADDRESS", nullptr), beh("XDG_RUNTIME_DIR", prazdna.c_str())
+    {
+    }
+    ZmenaProstredi adresa;
+    ZmenaProstredi beh;
+};
+
 // True in the copy of the test program that runs inside the private keyring session.
 inline bool VKlicence()
 {

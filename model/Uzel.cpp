@@ -1,0 +1,607 @@
+// Places, their seams, the place list with its sorted inserts and nearest-place searches.
+#include "model/Uzel.h"
+
+#include "model/Data.h"
+#include "model/Hrana.h"
+#include "model/NazvyKonstant.h"
+#include "model/Zaznam.h"
+#include "platform/Cisla.h"
+#include "platform/Kodovani.h"
+#include "platform/Radek.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_set>
+
+namespace {
+
+// Kind 81 "Turistická známka": the place searches never return a tourist stamp.
+constexpr int DruhTuristickaZnamka = 81;
+
+// Starting value of the nearest-place searches: the largest single-precision float.
+constexpr double NejvetsiVzdalenost = std::numeric_limits<float>::max();
+
+bool ctiCele(std::string_view text, int& cislo)
+{
+    const auto v = CtiCele(text);
+    if (v)
+        cislo = *v;
+    return v.has_value();
+}
+
+// Area-file and journal decimals: a first ',' that does not stand first is read as '.'.
+bool ctiDesetinne(std::string_view text, double& cislo)
+{
+    const auto v = CtiDesetinneOblasti(text);
+    if (v)
+        cislo = *v;
+    return v.has_value();
+}
+
+std::string obecne(double cislo)
+{
+    return platform::formatGeneral(cislo);
+}
+
+std::string idVZavorkach(int32_t id)
+{
+    return "(" + std::to_string(id) + ")";
+}
+
+// The collator of the user's locale, case-sensitive; rebuilt when the default locale changes.
+QCollator& kolator()
+{
+    thread_local QLocale locale;
+    thread_local QCollator collator(locale);
+    if (QLocale() != locale) {
+        locale = QLocale();
+        collator = QCollator(locale);
+    }
+    return collator;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Seams
+
+bool TSvy::NactiZTextu(std::string_view text)
+{
+    SmazVse();
+    while (!text.empty()) {
+        const std::size_t konec = text.find(';');
+        // Without its ';' the last item reads as an empty number.
+        if (konec == std::string_view::npos)
+            return false;
+        const std::string_view polozka = text.substr(0, konec);
+        text.remove_prefix(konec + 1);
+        const std::size_t pomlcka = polozka.find('-');
+        auto sev = std::make_unique<TSev>();
+        const std::string_view misto =
+            pomlcka == std::string_view::npos ? std::string_view() : polozka.substr(pomlcka + 1);
+        if (!ctiCele(polozka.substr(0, pomlcka), sev->IDOblasti) || !ctiCele(misto, sev->IDUzlu))
+            return false;
+        svy_.push_back(std::move(sev));
+    }
+    return true;
+}
+
+std::string TSvy::PrevedNaText() const
+{
+    std::string text;
+    for (const auto& sev : svy_)
+        text += std::to_string(sev->IDOblasti) + "-" + std::to_string(sev->IDUzlu) + ";";
+    return text;
+}
+
+TSvy* TSvy::VytvorKopii(int32_t idVlastniOblasti) const
+{
+    auto kopie = new TSvy;
+    for (const auto& sev : svy_) {
+        auto novy = std::make_unique<TSev>(*sev);
+        if (novy->IDVlastniOblasti < 0)
+            novy->IDVlastniOblasti = idVlastniOblasti;
+        kopie->svy_.push_back(std::move(novy));
+    }
+    return kopie;
+}
+
+TSev* TSvy::VratPolozku(int i) const
+{
+    return i >= 0 && i < VratPocet() ? svy_[static_cast<std::size_t>(i)].get() : nullptr;
+}
+
+void TSvy::Pridej(TSev* sev)
+{
+    if (sev)
+        svy_.emplace_back(sev);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The place
+
+TUzel::TUzel() : Media(std::make_unique<TUkazateleNaData>()), Svy(std::make_unique<TSvy>()) {}
+
+TUzel::~TUzel() = default;
+
+THrana* TUzel::VratHranu(int i) const
+{
+    return i >= 1 && i <= VratPocetHran() ? hrany_[static_cast<std::size_t>(i - 1)] : nullptr;
+}
+
+void TUzel::OdstranHranu(THrana* hrana)
+{
+    const auto it = std::find(hrany_.begin(), hrany_.end(), hrana);
+    if (it != hrany_.end())
+        hrany_.erase(it);
+}
+
+std::string VelkePrvniPismeno(const std::string& text)
+{
+    if (text.empty())
+        return text;
+    const char32_t znak = platform::cp1250ToUnicode(static_cast<unsigned char>(text[0]));
+    const QString velke = QString(QChar(static_cast<char16_t>(znak))).toUpper();
+    // Letters without a single upper-case form in the code page stay as they are.
+    if (velke.size() != 1)
+        return text;
+    const unsigned char bajt = platform::unicodeToCp1250(velke[0].unicode());
+    if (bajt == '?' && znak != U'?')
+        return text;
+    std::string vysledek = text;
+    vysledek[0] = static_cast<char>(bajt);
+    return vysledek;
+}
+
+std::string TUzel::VratNazev() const
+{
+    return Nazev.empty() ? idVZavorkach(ID) : Nazev;
+}
+
+std::string TUzel::VratPopis() const
+{
+    return VelkePrvniPismeno(KratkaPoznamka.empty() ? Text : KratkaPoznamka);
+}
+
+std::string TUzel::VratSouradniciText(bool sirka, int zapis) const
+{
+    return PrevedSouradniciNaText(sirka ? ZemSirka : ZemDelka, sirka, zapis);
+}
+
+std::string TUzel::VratNazevDruhu(const TNazvyKonstant& nazvy) const
+{
+    return nazvy.NazevTypuMista[Druh];
+}
+
+void TUzel::ZobrazVSeznamu(platform::TRadek& radek, const TNazvyKonstant& nazvy) const
+{
+    // The place-kind pictures are the first images of the list; an unknown kind shows none.
+    radek.ImageIndex = Druh >= 0 && Druh < PocetTypuMista ? Druh : -1;
+    radek.Caption = VratNazev();
+    radek.SmazSubItems();
+    radek.PridejSubItem(std::to_string(ID));
+    radek.PridejSubItem(VratNazevDruhu(nazvy));
+    radek.PridejSubItem(std::to_string(Dulezitost));
+    radek.PridejSubItem(obecne(Vyska));
+    radek.PridejSubItem(obecne(ZemSirka));
+    radek.PridejSubItem(obecne(ZemDelka));
+    radek.PridejSubItem(VratPopis());
+    radek.PridejSubItem(std::to_string(Media->VratPocetFotek()));
+    radek.PridejSubItem(std::to_string(Media->VratPocetTextu()));
+    radek.PridejSubItem(Svy->PrevedNaText());
+    radek.PridejSubItem(IDCertifikace);
+    radek.Data = const_cast<void*>(static_cast<const void*>(this));
+}
+
+bool TUzel::NactiPole(int kod, std::string_view hodnota)
+{
+    switch (kod) {
+    case 0: return ctiCele(hodnota, ID);
+    case 1: Nazev = hodnota; return true;
+    case 2: return ctiDesetinne(hodnota, Vyska);
+    case 3: return ctiCele(hodnota, Druh);
+    case 4: return ctiDesetinne(hodnota, ZemDelka);
+    case 5: return ctiDesetinne(hodnota, ZemSirka);
+    case 6: Text = hodnota; return true;
+    case 7: return ctiCele(hodnota, Dulezitost);
+    case 8: {
+        int32_t id = 0;
+        if (!ctiCele(hodnota, id))
+            return false;
+        SeznamID.push_back(id);
+        return true;
+    }
+    case 9: KratkaPoznamka = hodnota; return true;
+    case 10: Priznak10 = hodnota == "1"; return true;
+    case 11: ZobrazovatVysku = hodnota == "1"; return true;
+    case 12: return Svy->NactiZTextu(hodnota);
+    case 13: Text13 = hodnota; return true;
+    case 14:
+        if (hodnota != "0")
+            IDCertifikace = hodnota;
+        return true;
+    case 15: Text15 = hodnota; return true;
+    default: return true;
+    }
+}
+
+void TUzel::UlozDoSouboru(std::string& vystup, std::uint8_t konec) const
+{
+    UlozPole(0, std::to_string(ID), KonecPole, vystup);
+    UlozPole(1, Nazev, KonecPole, vystup);
+    UlozPole(2, obecne(Vyska), KonecPole, vystup);
+    UlozPole(3, std::to_string(Druh), KonecPole, vystup);
+    UlozPole(4, obecne(ZemDelka), KonecPole, vystup);
+    UlozPole(5, obecne(ZemSirka), KonecPole, vystup);
+    UlozPole(6, Text, KonecPole, vystup);
+    UlozPole(9, KratkaPoznamka, KonecPole, vystup);
+    if (Priznak10)
+        UlozPole(10, "1", KonecPole, vystup);
+    if (ZobrazovatVysku)
+        UlozPole(11, "1", KonecPole, vystup);
+    UlozPole(12, Svy->PrevedNaText(), KonecPole, vystup);
+    UlozPole(13, Text13, KonecPole, vystup);
+    UlozPole(14, IDCertifikace, KonecPole, vystup);
+    UlozPole(15, Text15, KonecPole, vystup);
+    // The media field comes from the linked media list, not from the IDs read at load.
+    std::vector<std::string> idMedii;
+    for (const TData* data : Media->Polozky())
+        if (data)
+            idMedii.push_back(std::to_string(data->ID));
+    UlozSeznam(8, idMedii, KonecPole, vystup);
+    UlozPole(7, std::to_string(Dulezitost), konec, vystup);
+}
+
+std::string TUzel::PrevedNaText() const
+{
+    const std::string pole[16] = {
+        std::to_string(ID),     Nazev,           obecne(Vyska),           std::to_string(Druh),
+        obecne(ZemDelka),       obecne(ZemSirka), Text,                   std::to_string(Dulezitost),
+        Media->PrevedNaText(),  KratkaPoznamka,  Priznak10 ? "1" : "0",   ZobrazovatVysku ? "1" : "0",
+        Svy->PrevedNaText(),    Text13,          IDCertifikace,           Text15,
+    };
+    std::string radek = "UZEL|";
+    for (const auto& hodnota : pole) {
+        radek += hodnota;
+        radek += '|';
+    }
+    return radek;
+}
+
+bool TUzel::NactiZTextu(const std::string& radek, const TUkazateleNaData* media)
+{
+    Media->Vyprazdni();
+    constexpr std::size_t Zacatek = 5; // "UZEL|" is skipped unread
+    int kod = 0;
+    std::string kus;
+    for (std::size_t i = Zacatek; i < radek.size(); ++i) {
+        const char znak = radek[i];
+        if (znak != '|') {
+            kus += znak;
+            continue;
+        }
+        if (kod == 8) {
+            if (media)
+                Media->NactiZTextu(kus, *media);
+        } else if (!NactiPole(kod, kus)) {
+            return false;
+        }
+        ++kod;
+        kus.clear();
+    }
+    return true;
+}
+
+void TUzel::Kopiruj(TUzel* jiny, bool smer, int32_t idVlastniOblasti)
+{
+    if (!jiny || jiny == this)
+        return;
+    const TUzel& zdroj = smer ? *jiny : *this;
+    TUzel& cil = smer ? *this : *jiny;
+    cil.hrany_ = zdroj.hrany_;
+    cil.Media.reset(zdroj.Media->VytvorKopii());
+    cil.Vyska = zdroj.Vyska;
+    cil.Druh = zdroj.Druh;
+    cil.Dulezitost = zdroj.Dulezitost;
+    cil.ZemDelka = zdroj.ZemDelka;
+    cil.ZemSirka = zdroj.ZemSirka;
+    cil.Nazev = zdroj.Nazev;
+    cil.Text = zdroj.Text;
+    cil.ID = zdroj.ID;
+    cil.KratkaPoznamka = zdroj.KratkaPoznamka;
+    cil.Text13 = zdroj.Text13;
+    cil.Priznak10 = zdroj.Priznak10;
+    cil.ZobrazovatVysku = zdroj.ZobrazovatVysku;
+    cil.IDCertifikace = zdroj.IDCertifikace;
+    cil.Text15 = zdroj.Text15;
+    cil.Svy.reset(zdroj.Svy->VytvorKopii(idVlastniOblasti));
+}
+
+TUzel* TUzel::VytvorKopii(int32_t idVlastniOblasti) const
+{
+    auto kopie = new TUzel;
+    const_cast<TUzel*>(this)->Kopiruj(kopie, false, idVlastniOblasti);
+    return kopie;
+}
+
+bool TUzel::JeSkrytyDruh() const
+{
+    switch (Druh) {
+    case 25: case 56: case 59: case 60: case 61: case 69: return true;
+    default: return false;
+    }
+}
+
+std::string TUzel::VratAutoNazev(bool sID) const
+{
+    if (!Nazev.empty())
+        return Nazev;
+    if (hrany_.size() >= 3) {
+        const std::string* a = nullptr;
+        for (const THrana* hrana : hrany_) {
+            if (!hrana || hrana->Nazev.empty())
+                continue;
+            if (!a) {
+                a = &hrana->Nazev;
+            } else if (hrana->Nazev != *a) {
+                return *a + " x " + hrana->Nazev;
+            }
+        }
+    }
+    return sID ? idVZavorkach(ID) : std::string();
+}
+
+std::string TUzel::VratTextItinerare(const THrana* prijezd, const THrana* odjezd, const TNazvyKonstant& nazvy) const
+{
+    const std::string nazev = VratAutoNazev(false);
+    if (!nazev.empty())
+        return nazev;
+    if (!prijezd || !odjezd)
+        return idVZavorkach(ID);
+    const std::string q = "\"";
+    if (prijezd->Typ != odjezd->Typ && prijezd->Typ != 0 && odjezd->Typ != 0)
+        return "(z " + q + nazvy.NazevTypuCesty[prijezd->Typ] + q + " na " + q
+            + nazvy.NazevTypuCesty[odjezd->Typ] + q + ")";
+    // "začátek" and "konec" in windows-1250.
+    const std::string zacatek = "(za\xE8\xE1tek ";
+    const std::string konec = "(konec ";
+    auto zmena = [&](const TZnaceni& jeden, const TZnaceni& druhy, const std::string& uvod,
+                     const auto& tabulka) -> std::string {
+        for (int druh : jeden.Druhy())
+            if (!druhy.Obsahuje(druh))
+                return uvod + q + tabulka[druh] + q + ")";
+        return std::string();
+    };
+    for (const std::string& text : {
+             zmena(odjezd->SeznamPesi, prijezd->SeznamPesi, zacatek, nazvy.NazevZnaceniPesi),
+             zmena(prijezd->SeznamPesi, odjezd->SeznamPesi, konec, nazvy.NazevZnaceniPesi),
+             zmena(odjezd->SeznamLyze, prijezd->SeznamLyze, zacatek, nazvy.NazevZnaceniLyze),
+             zmena(prijezd->SeznamLyze, odjezd->SeznamLyze, konec, nazvy.NazevZnaceniLyze),
+         })
+        if (!text.empty())
+            return text;
+    return idVZavorkach(ID);
+}
+
+double VzdalenostMista(const TUzel& uzel, double x, double y)
+{
+    const double dx = uzel.ZemDelka - x;
+    const double dy = 1.5 * (uzel.ZemSirka - y);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The place list
+
+void TUkazateleNaUzly::nastavKurzor(std::list<TUzel*>::iterator it)
+{
+    kurzor_ = it;
+    maKurzor_ = it != uzly_.end();
+}
+
+TUzel* TUkazateleNaUzly::VratPrvni()
+{
+    nastavKurzor(uzly_.begin());
+    return maKurzor_ ? *kurzor_ : nullptr;
+}
+
+TUzel* TUkazateleNaUzly::VratPosledni()
+{
+    if (uzly_.empty())
+        return nullptr;
+    nastavKurzor(std::prev(uzly_.end()));
+    return *kurzor_;
+}
+
+TUzel* TUkazateleNaUzly::VratDalsi()
+{
+    if (!maKurzor_)
+        return nullptr;
+    nastavKurzor(std::next(kurzor_));
+    return maKurzor_ ? *kurzor_ : nullptr;
+}
+
+TUzel* TUkazateleNaUzly::VratPredchozi()
+{
+    if (!maKurzor_)
+        return nullptr;
+    if (kurzor_ == uzly_.begin()) {
+        nastavKurzor(uzly_.end());
+        return nullptr;
+    }
+    nastavKurzor(std::prev(kurzor_));
+    return *kurzor_;
+}
+
+TUzel* TUkazateleNaUzly::VratAktualni() const
+{
+    return maKurzor_ ? *kurzor_ : nullptr;
+}
+
+void TUkazateleNaUzly::PridejPodleNazvu(TUzel* uzel)
+{
+    if (uzly_.empty()) {
+        uzly_.push_back(uzel);
+        nastavKurzor(uzly_.end());
+        return;
+    }
+    const QCollator& collator = kolator();
+    const QString klic = platform::cp1250ToQString(uzel ? uzel->VratNazev() : std::string());
+    auto porovnej = [&](const TUzel* jiny) {
+        return collator.compare(klic, platform::cp1250ToQString(jiny ? jiny->VratNazev() : std::string()));
+    };
+    // The walk starts at the end, so loading a file stored in this order costs one comparison.
+    auto it = std::prev(uzly_.end());
+    int vysledek = porovnej(*it);
+    while (it != uzly_.begin() && vysledek < 0) {
+        --it;
+        vysledek = porovnej(*it);
+    }
+    uzly_.insert(vysledek > 0 ? std::next(it) : it, uzel);
+    nastavKurzor(uzly_.end());
+}
+
+void TUkazateleNaUzly::PridejPodleSouradnice(TUzel* uzel, bool sirka)
+{
+    auto klic = [sirka](const TUzel* u) { return u ? (sirka ? u->ZemSirka : u->ZemDelka) : 0.0; };
+    if (uzly_.empty()) {
+        uzly_.push_back(uzel);
+        nastavKurzor(uzly_.end());
+        return;
+    }
+    const double k = klic(uzel);
+    auto it = std::prev(uzly_.end());
+    while (it != uzly_.begin() && klic(*it) > k)
+        --it;
+    uzly_.insert(klic(*it) > k ? it : std::next(it), uzel);
+    nastavKurzor(uzly_.end());
+}
+
+void TUkazateleNaUzly::OdstranPosledni()
+{
+    if (uzly_.empty())
+        return;
+    const auto posledni = std::prev(uzly_.end());
+    if (maKurzor_ && kurzor_ == posledni)
+        nastavKurzor(uzly_.end());
+    uzly_.erase(posledni);
+}
+
+void TUkazateleNaUzly::Odstran(TUzel* uzel)
+{
+    for (auto it = uzly_.begin(); it != uzly_.end();) {
+        if (*it != uzel) {
+            ++it;
+            continue;
+        }
+        if (maKurzor_ && kurzor_ == it)
+            nastavKurzor(uzly_.end());
+        it = uzly_.erase(it);
+    }
+}
+
+void TUkazateleNaUzly::Smaz(TUzel* uzel)
+{
+    Odstran(uzel);
+    delete uzel;
+}
+
+void TUkazateleNaUzly::SmazVse()
+{
+    // A place may stand in the list more than once; it is deleted once.
+    std::unordered_set<TUzel*> smazane;
+    for (auto it = uzly_.rbegin(); it != uzly_.rend(); ++it)
+        if (smazane.insert(*it).second)
+            delete *it;
+    uzly_.clear();
+    nastavKurzor(uzly_.end());
+}
+
+TUkazateleNaUzly* TUkazateleNaUzly::VytvorKopii()
+{
+    auto kopie = new TUkazateleNaUzly;
+    kopie->uzly_ = uzly_;
+    nastavKurzor(uzly_.end());
+    return kopie;
+}
+
+TUzel* TUkazateleNaUzly::NajdiPodleID(int32_t id) const
+{
+    for (TUzel* uzel : uzly_)
+        if (uzel && uzel->ID == id)
+            return uzel;
+    return nullptr;
+}
+
+int32_t TUkazateleNaUzly::ZjistiNejvyssiID()
+{
+    bool nalezeno = false;
+    int32_t nejvyssi = -1;
+    for (const TUzel* uzel : uzly_) {
+        if (!uzel)
+            continue;
+        if (!nalezeno || uzel->ID > nejvyssi)
+            nejvyssi = uzel->ID;
+        nalezeno = true;
+    }
+    nastavKurzor(uzly_.end());
+    return nejvyssi;
+}
+
+TUzel* TUkazateleNaUzly::NajdiNejblizsi(double x, double y)
+{
+    TUzel* nejblizsi = nullptr;
+    double nejmensi = NejvetsiVzdalenost;
+    for (TUzel* uzel : uzly_) {
+        if (!uzel || uzel->Druh == DruhTuristickaZnamka)
+            continue;
+        const double d = VzdalenostMista(*uzel, x, y);
+        if (d < nejmensi) {
+            nejmensi = d;
+            nejblizsi = uzel;
+        }
+    }
+    nastavKurzor(uzly_.end());
+    return nejblizsi;
+}
+
+TUzel* TUkazateleNaUzly::NajdiNejblizsiPruchozi(double x, double y, const TUzel* predchozi, const TUzel* dalsi,
+                                                std::span<const bool> typy, std::span<const bool> znaceni,
+                                                bool jenZnacene)
+{
+    TUzel* nejblizsi = nullptr;
+    double nejmensi = NejvetsiVzdalenost;
+    for (TUzel* uzel : uzly_) {
+        if (!uzel || uzel->Druh == DruhTuristickaZnamka || uzel->VratPocetHran() == 0 || uzel == predchozi
+            || uzel == dalsi)
+            continue;
+        const bool pruchozi = std::any_of(uzel->Hrany().begin(), uzel->Hrany().end(), [&](const THrana* h) {
+            return h && h->ZjistiPruchodnost(nullptr, typy, znaceni, jenZnacene);
+        });
+        if (!pruchozi)
+            continue;
+        const double d = VzdalenostMista(*uzel, x, y);
+        if (d < nejmensi) {
+            nejmensi = d;
+            nejblizsi = uzel;
+        }
+    }
+    nastavKurzor(uzly_.end());
+    return nejblizsi;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TUzel* TVektorUzlu::VratPolozku(int i) const
+{
+    return i >= 0 && i < VratPocet() ? uzly_[static_cast<std::size_t>(i)] : nullptr;
+}
+
+bool TVektorUzlu::Obsahuje(const TUzel* uzel) const
+{
+    return std::find(uzly_.begin(), uzly_.end(), uzel) != uzly_.end();
+}

@@ -1,0 +1,183 @@
+// Places of the area graph (TUzel) with their seams (TSev, TSvy), the place list with a cursor
+// (TUkazateleNaUzly) and the plain place vector (TVektorUzlu).
+#pragma once
+#include "model/Tridy.h"
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class THrana;
+class TNazvyKonstant;
+class TUkazateleNaData;
+namespace platform {
+class TRadek;
+}
+
+// One seam: this place is the same place as place IDUzlu of the neighbouring area IDOblasti.
+struct TSev {
+    int32_t IDOblasti = 0;
+    int32_t IDUzlu = 0;
+    // Area that owns the seam, -1 while unknown; filled only by copying, never stored.
+    int32_t IDVlastniOblasti = -1;
+};
+
+// Owning list of seams; its text form is "area-place;" per seam ("12-345;17-8;").
+class TSvy {
+public:
+    TSvy() = default;
+    TSvy(const TSvy&) = delete;
+    TSvy& operator=(const TSvy&) = delete;
+
+    // Deletes every seam, then reads the seam text. Returns false at the first item whose
+    // area or place part is not a whole number (also a last item without its ';'); the seams
+    // read before it stay.
+    bool NactiZTextu(std::string_view text);
+    std::string PrevedNaText() const;
+    void SmazVse() { svy_.clear(); }
+    // A new list (owned by the caller) with a copy of every seam; a copied seam whose owner
+    // area is negative takes idVlastniOblasti.
+    TSvy* VytvorKopii(int32_t idVlastniOblasti) const;
+
+    int VratPocet() const { return static_cast<int>(svy_.size()); }
+    // Seam i counted from 0, null when out of range.
+    TSev* VratPolozku(int i) const;
+    // Takes ownership.
+    void Pridej(TSev* sev);
+
+private:
+    std::vector<std::unique_ptr<TSev>> svy_;
+};
+
+// A place: a node of the graph with its position, kind, paths, media and seams.
+class TUzel : public TRozsireneInfo {
+public:
+    TUzel();
+    ~TUzel() override;
+    TUzel(const TUzel&) = delete;
+    TUzel& operator=(const TUzel&) = delete;
+
+    // The place's photos and texts; the list is owned, the items belong to the area.
+    std::unique_ptr<TUkazateleNaData> Media;
+    std::string KratkaPoznamka;
+    std::string Text13;
+    int32_t Dulezitost = 5;
+    double Vyska = 0;
+    int32_t Druh = 0;
+    double ZemDelka = 0; // x, degrees east
+    double ZemSirka = 0; // y, degrees north
+    bool Priznak10 = false;
+    bool ZobrazovatVysku = false;
+    std::string IDCertifikace;
+    std::string Text15;
+    std::unique_ptr<TSvy> Svy;
+
+    // Working fields of the route search; never stored, journalled or copied.
+    bool Navstiven = false;
+    double Vzdalenost = 0;
+    TUzel* PredchoziUzel = nullptr;
+    THrana* PredchoziHrana = nullptr;
+
+    int VratPocetHran() const { return static_cast<int>(hrany_.size()); }
+    // Path i, 1 to the count; null outside that range.
+    THrana* VratHranu(int i) const;
+    void PridejHranu(THrana* hrana) { hrany_.push_back(hrana); }
+    void OdstranHranu(THrana* hrana);
+    void OdstranVsechnyHrany() { hrany_.clear(); }
+    const std::vector<THrana*>& Hrany() const { return hrany_; }
+
+    // The name, or "(ID)" for a nameless place.
+    std::string VratNazev() const;
+    // The short note, else the text, with its first letter upper-cased.
+    std::string VratPopis() const;
+    std::string VratSouradniciText(bool sirka, int zapis) const;
+    void ZobrazVSeznamu(platform::TRadek& radek, const TNazvyKonstant& nazvy) const;
+    // The place-kind name of this place, or the unknown-kind name for a code outside the table.
+    std::string VratNazevDruhu(const TNazvyKonstant& nazvy) const;
+
+    // Sets the field of one record code (one call per item of a list field). Returns false when
+    // a number field or a seam item does not convert; codes above 15 are ignored.
+    bool NactiPole(int kod, std::string_view hodnota);
+    // Writes the place record, its last field closed by konec (0x01 or 0x00).
+    void UlozDoSouboru(std::string& vystup, std::uint8_t konec) const;
+    // The "UZEL|" journal line: sixteen fields, each closed by '|'.
+    std::string PrevedNaText() const;
+    // Sets the place from a "UZEL|" line; media names are looked up in media (may be null).
+    // Returns false when a field did not convert; the fields before it stay set.
+    bool NactiZTextu(const std::string& radek, const TUkazateleNaData* media);
+
+    // smer true: jiny is copied into this place; false: this place into jiny.
+    void Kopiruj(TUzel* jiny, bool smer, int32_t idVlastniOblasti);
+    TUzel* VytvorKopii(int32_t idVlastniOblasti) const;
+
+    bool JeSkrytyDruh() const;
+
+    // Automatic name: the name, or "a x b" from the first two differently named paths of a
+    // place with three or more paths, or "(ID)" / "" by sID.
+    std::string VratAutoNazev(bool sID) const;
+    std::string VratTextItinerare(const THrana* prijezd, const THrana* odjezd, const TNazvyKonstant& nazvy) const;
+
+private:
+    std::vector<THrana*> hrany_;
+};
+
+// List of places with a cursor; it owns its places only through Smaz and SmazVse.
+class TUkazateleNaUzly {
+public:
+    TUkazateleNaUzly() = default;
+    TUkazateleNaUzly(const TUkazateleNaUzly&) = delete;
+    TUkazateleNaUzly& operator=(const TUkazateleNaUzly&) = delete;
+
+    TUzel* VratPrvni();
+    TUzel* VratPosledni();
+    TUzel* VratDalsi();
+    TUzel* VratPredchozi();
+    TUzel* VratAktualni() const;
+    int VratPocet() const { return static_cast<int>(uzly_.size()); }
+
+    void Pridej(TUzel* uzel) { uzly_.push_back(uzel); }
+    void PridejPodleNazvu(TUzel* uzel);
+    void PridejPodleSouradnice(TUzel* uzel, bool sirka);
+    void OdstranPosledni();
+    void Odstran(TUzel* uzel);
+    void Smaz(TUzel* uzel);
+    void SmazVse();
+    TUkazateleNaUzly* VytvorKopii();
+
+    TUzel* NajdiPodleID(int32_t id) const;
+    int32_t ZjistiNejvyssiID();
+    TUzel* NajdiNejblizsi(double x, double y);
+    // Nearest place, other than predchozi and dalsi, that one of its paths lets the route
+    // search through (tested without an entry place).
+    TUzel* NajdiNejblizsiPruchozi(double x, double y, const TUzel* predchozi, const TUzel* dalsi,
+                                  std::span<const bool> typy, std::span<const bool> znaceni, bool jenZnacene);
+
+private:
+    void nastavKurzor(std::list<TUzel*>::iterator it);
+    std::list<TUzel*> uzly_;
+    std::list<TUzel*>::iterator kurzor_ = uzly_.end();
+    bool maKurzor_ = false;
+};
+
+// Plain vector of places without ownership.
+class TVektorUzlu {
+public:
+    int VratPocet() const { return static_cast<int>(uzly_.size()); }
+    TUzel* VratPolozku(int i) const;
+    void Pridej(TUzel* uzel) { uzly_.push_back(uzel); }
+    bool Obsahuje(const TUzel* uzel) const;
+    void Vyprazdni() { uzly_.clear(); }
+
+private:
+    std::vector<TUzel*> uzly_;
+};
+
+// The text with its first letter upper-cased by the windows-1250 letters (Czech included).
+std::string VelkePrvniPismeno(const std::string& text);
+
+// Weighted distance of the place searches: latitude differences count 1.5 times.
+double VzdalenostMista(const TUzel& uzel, double x, double y);

@@ -1,0 +1,381 @@
+// Tests of the route record and the route files: exact bytes, round trips, repeated reading and
+// saving, missing legs, malformed files and the area lists of separate route files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GrafTras.h"
+#include "tests/support/TestSupport.h"
+#include "route/TrasyOblasti.h"
+
+using graftras::Graf;
+using testsupport::ScratchDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string bajty(std::initializer_list<std::string_view> casti)
+{
+    std::string s;
+    for (auto c : casti) s += c;
+    return s;
+}
+const std::string_view P{"\x02", 1}, I{"\x03", 1}, R{"\x01", 1}, Z{"\x00", 1};
+
+// Places 101, 102, 103 and paths 55 (101-102) and 56 (102-103) with profiles.
+struct Okruh {
+    Graf g;
+    TUzel* a = g.Misto(101, "Horní", 400);
+    TUzel* b = g.Misto(102, "Dolní", 300);
+    TUzel* c = g.Misto(103, "Střed", 350);
+    THrana* ab = g.Cesta(55, a, b, 12.5, {{6, 450}});
+    THrana* bc = g.Cesta(56, b, c, 2.0, {{1, 320}});
+};
+
+std::vector<int> idMist(const TTrasa& t)
+{
+    std::vector<int> v;
+    for (TUzel* u : MistaTrasy(t)) v.push_back(u ? u->ID : -1);
+    return v;
+}
+std::vector<int> idCest(const TTrasa& t)
+{
+    std::vector<int> v;
+    for (THrana* h : CestyTrasy(t)) v.push_back(h ? h->ID : -1);
+    return v;
+}
+
+} // namespace
+
+TEST(ZaznamTrasy, RecordComesOutByteForByte)
+{
+    Okruh o;
+    auto t = graftras::Trasa(o.a, {{o.ab, o.b}});
+    t->ID = 7;
+    t->Nazev = "Okruh";
+    t->Stoupani = 340;
+    t->Klesani = 340;
+    t->Narocnost = 2;
+    std::string out;
+    t->Uloz(out);
+    EXPECT_EQ(out, bajty({Z, "7", P, "\x01", "Okruh", P, "\x02", "12.5", P, "\x07", "340", P, "\x08", "340",
+                          P, "\x03", P, "\x04", "2", P, "\x05", "0", P, "\x06", "101", I, "55", I, "102", R}));
+}
+
+TEST(ZaznamTrasy, EmptyTextsOneMissingLegAndTinyLengths)
+{
+    Okruh o;
+    // Empty name and note keep their fields; the missing leg keeps its slot as -1.
+    auto t = graftras::Trasa(o.a, {{nullptr, o.b}, {o.bc, o.c}});
+    t->Delka = 0.000001;
+    t->Stoupani = 0;
+    t->Klesani = 0;
+    std::string out;
+    t->Uloz(out);
+    EXPECT_EQ(out, bajty({Z, "-1", P, "\x01", P, "\x02", "1E-6", P, "\x07", "0", P, "\x08", "0", P, "\x03", P,
+                          "\x04", "0", P, "\x05", "0", P, "\x06", "101", I, "-1", I, "102", I, "56", I, "103", R}));
+
+    THlavickyTras h;
+    EXPECT_FALSE(CtiHlavickyTras(out, h));
+    ASSERT_EQ(h.VratPocet(), 1);
+    EXPECT_EQ(h.VratPolozku(0)->Delka, 0.000001);
+
+    auto zpet = CtiTrasu(out, o.g.Uzly, o.g.Hrany);
+    ASSERT_FALSE(zpet.chyba) << zpet.chyba->Zprava();
+    ASSERT_TRUE(zpet.trasa);
+    EXPECT_EQ(idMist(*zpet.trasa), (std::vector<int>{101, 102, 103}));
+    EXPECT_EQ(idCest(*zpet.trasa), (std::vector<int>{-1, 56}));
+    EXPECT_FALSE(zpet.trasa->Kompletni);
+    EXPECT_DOUBLE_EQ(zpet.trasa->Delka, 2.0);
+}
+
+TEST(ZaznamTrasy, OnePlaceRouteAndNullPlaceReadBack)
+{
+    Okruh o;
+    for (TUzel* start : {o.a, static_cast<TUzel*>(nullptr)}) {
+        auto t = graftras::Trasa(start, {});
+        std::string out;
+        t->Uloz(out);
+        auto zpet = CtiTrasu(out, o.g.Uzly, o.g.Hrany);
+        ASSERT_FALSE(zpet.chyba) << zpet.chyba->Zprava();
+        ASSERT_TRUE(zpet.trasa);
+        EXPECT_EQ(MistaTrasy(*zpet.trasa), (std::vector<TUzel*>{start}));
+        EXPECT_EQ(zpet.trasa->Hrany->VratPocet(), 0);
+        EXPECT_EQ(zpet.trasa->Kompletni, start != nullptr);
+    }
+}
+
+TEST(SouborTrasOblasti, ReadingTwiceGivesTheSameListAndTotalsComeFromThePaths)
+{
+    Okruh o;
+    ScratchDir dir;
+    TUkazateleNaTrasy trasy;
+    auto t1 = graftras::Trasa(o.a, {{o.ab, o.b}});
+    auto t2 = graftras::Trasa(o.b, {{o.bc, o.c}});
+    auto t3 = graftras::Trasa(o.a, {{o.ab, o.b}, {o.bc, o.c}});
+    int id = 1;
+    for (auto* t : {t1.get(), t2.get(), t3.get()}) {
+        t->ID = id++;
+        t->Nazev = "T" + std::to_string(t->ID);
+    }
+    trasy.Pridej(t1.release());
+    trasy.Pridej(t2.release());
+    trasy.Pridej(t3.release());
+    const fs::path soubor = *SouborTrasOblasti(dir.path(), "123");
+    ASSERT_TRUE(UlozTrasy(trasy, soubor, false));
+    trasy.SmazVse();
+
+    THlavickyTras hlavicky;
+    EXPECT_FALSE(hlavicky.Nacti(soubor));
+    ASSERT_EQ(hlavicky.VratPocet(), 3);
+    EXPECT_EQ(hlavicky.VratPolozku(2)->Nazev, "T3");
+    EXPECT_DOUBLE_EQ(hlavicky.VratPolozku(2)->Delka, 14.5);
+    EXPECT_DOUBLE_EQ(hlavicky.VratPolozku(2)->Stoupani, 100);
+
+    // A path whose length changed since saving changes the route read in full.
+    o.ab->Delka = 10;
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        ASSERT_FALSE(NactiTrasy(trasy, soubor, o.g.Uzly, o.g.Hrany));
+        ASSERT_EQ(trasy.VratPocet(), 3);
+    }
+    EXPECT_DOUBLE_EQ(trasy.NajdiPodleID(3)->Delka, 12.0);
+    EXPECT_TRUE(trasy.NajdiPodleID(3)->Kompletni);
+
+    // A stored route whose path is gone from the area reads back incomplete.
+    o.g.OdeberCestu(o.bc);
+    ASSERT_FALSE(NactiTrasy(trasy, soubor, o.g.Uzly, o.g.Hrany));
+    EXPECT_FALSE(trasy.NajdiPodleID(2)->Kompletni);
+    EXPECT_EQ(idMist(*trasy.NajdiPodleID(2)), (std::vector<int>{102, 103}));
+    EXPECT_TRUE(trasy.NajdiPodleID(1)->Kompletni);
+    trasy.SmazVse();
+}
+
+TEST(SouborTrasOblasti, NoteWithLineBreaksSurvivesRepeatedSaves)
+{
+    Okruh o;
+    ScratchDir dir;
+    const fs::path soubor = dir / "7.trt";
+    TUkazateleNaTrasy trasy;
+    auto t = graftras::Trasa(o.a, {{o.ab, o.b}});
+    const std::string poznamka = "Prvn\xed \xf8\xe1\x64\x65k\r\nDruh\xfd\r\n\r\n";
+    t->Text = poznamka;
+    trasy.Pridej(t.release());
+    ASSERT_TRUE(UlozTrasy(trasy, soubor, false));
+    const std::string prvni = testsupport::readFile(soubor);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_FALSE(NactiTrasy(trasy, soubor, o.g.Uzly, o.g.Hrany));
+        ASSERT_TRUE(UlozTrasy(trasy, soubor, false));
+    }
+    EXPECT_EQ(testsupport::readFile(soubor), prvni);
+    EXPECT_EQ(trasy.VratPrvni()->Text, poznamka);
+    trasy.SmazVse();
+}
+
+TEST(SouborTrasOblasti, EmptyOrMissingFileGivesNoRoutes)
+{
+    Okruh o;
+    ScratchDir dir;
+    TUkazateleNaTrasy trasy;
+    trasy.Pridej(new TTrasa);
+    testsupport::writeFile(dir / "1.trt", "");
+    EXPECT_FALSE(NactiTrasy(trasy, dir / "1.trt", o.g.Uzly, o.g.Hrany));
+    EXPECT_EQ(trasy.VratPocet(), 0);
+    trasy.Pridej(new TTrasa);
+    EXPECT_FALSE(NactiTrasy(trasy, dir / "2.trt", o.g.Uzly, o.g.Hrany));
+    EXPECT_EQ(trasy.VratPocet(), 0);
+}
+
+TEST(SouborTrasOblasti, MalformedFilesAreReportedAndTheListKept)
+{
+    Okruh o;
+    ScratchDir dir;
+    const std::string dobry = bajty({Z, "1", P, "\x01", "A", P, "\x06", "101", I, "55", I, "102", R});
+    struct Pripad {
+        const char* co;
+        std::string data;
+        int kod;
+    };
+    const Pripad pripady[] = {
+        {"ID is not a number", bajty({Z, "x1", P, "\x06", "101", R}), 0},
+        {"difficulty is not a number", bajty({Z, "1", P, "\x04", "lehk\xe1", P, "\x06", "101", R}), 4},
+        {"sequence item is not a number", bajty({Z, "1", P, "\x06", "101", I, "5.5", I, "102", R}), 6},
+        {"empty ID as last field", bajty({Z, R}), 0},
+        {"lone field code at the end", std::string(Z), -1},
+        {"record cut off", dobry + bajty({Z, "2", P, "\x01", "B", P, "\x06", "101", I}), -1},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.co);
+        testsupport::writeFile(dir / "5.trt", dobry + p.data);
+        TUkazateleNaTrasy trasy;
+        auto* drive = new TTrasa;
+        trasy.Pridej(drive);
+        auto c = NactiTrasy(trasy, dir / "5.trt", o.g.Uzly, o.g.Hrany);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->kod, p.kod);
+        EXPECT_FALSE(c->Zprava().empty());
+        EXPECT_GE(c->pozice, dobry.size());
+        ASSERT_EQ(trasy.VratPocet(), 1);
+        EXPECT_EQ(trasy.VratPrvni(), drive);
+        trasy.SmazVse();
+
+        THlavickyTras h;
+        if (p.kod == 0 || p.kod == -1) {
+            EXPECT_TRUE(h.Nacti(dir / "5.trt"));
+        }
+        auto jedna = NactiTrasu(dir / "5.trt", o.g.Uzly, o.g.Hrany);
+        EXPECT_TRUE(jedna.chyba);
+        EXPECT_FALSE(jedna.trasa);
+    }
+}
+
+TEST(SouborTrasOblasti, SaveIsCheckedAndBackedUp)
+{
+    Okruh o;
+    ScratchDir dir;
+    TUkazateleNaTrasy trasy;
+    trasy.Pridej(graftras::Trasa(o.a, {{o.ab, o.b}}).release());
+    const fs::path soubor = dir / "12.trt";
+    ASSERT_TRUE(UlozTrasy(trasy, soubor, true));
+    EXPECT_EQ(testsupport::readFile(dir / "Zaloha" / "12.trt"), testsupport::readFile(soubor));
+
+    // A second save replaces the older backup copy.
+    trasy.VratPrvni()->Nazev = "Nova";
+    ASSERT_TRUE(UlozTrasy(trasy, soubor, true));
+    EXPECT_EQ(testsupport::readFile(dir / "Zaloha" / "12.trt"), testsupport::readFile(soubor));
+
+    // A folder that is not there: the save fails and says so.
+    auto v = UlozTrasy(trasy, dir / "chybi" / "12.trt", false);
+    EXPECT_FALSE(v);
+    EXPECT_FALSE(v.chyba.empty());
+    EXPECT_FALSE(fs::exists(dir / "chybi"));
+
+    EXPECT_FALSE(SouborTrasOblasti(dir.path(), "../12"));
+    EXPECT_FALSE(SouborTrasOblasti(dir.path(), ""));
+    EXPECT_FALSE(SouborTrasOblasti(dir.path(), "12;15"));
+    trasy.SmazVse();
+}
+
+TEST(SamostatnaTrasa, HeaderPlacesOncePathsAndRoute)
+{
+    Okruh o;
+    // A loop: 101 -> 102 -> 103 -> 102 -> 101 passes 102 twice and 101 twice.
+    auto t = graftras::Trasa(o.a, {{o.ab, o.b}, {o.bc, o.c}, {o.bc, o.b}, {o.ab, o.a}});
+    const std::string s = SamostatnaTrasa("123", *t);
+    ASSERT_GE(s.size(), 7u);
+    EXPECT_EQ(s.substr(0, 7), bajty({Z, Z, "123", Z, "\x01"}));
+
+    // Every place record starts with code 0 and the ID; each place and path appears once.
+    auto pocet = [&](const std::string& co) {
+        size_t n = 0;
+        for (size_t p = s.find(co); p != std::string::npos; p = s.find(co, p + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(pocet(bajty({Z, "101", P})), 1u);
+    EXPECT_EQ(pocet(bajty({Z, "102", P})), 1u);
+    EXPECT_EQ(pocet(bajty({Z, "55", P})), 1u);
+    std::string zaznam;
+    t->Uloz(zaznam);
+    EXPECT_EQ(s.substr(s.size() - zaznam.size() - 1), "\x05" + zaznam);
+    EXPECT_NE(zaznam.find(bajty({"101", I, "55", I, "102", I, "56", I, "103", I, "56", I, "102", I, "55", I, "101", R})),
+              std::string::npos);
+
+    // The route section reads back against the same graph.
+    auto zpet = CtiTrasu(std::string_view(s).substr(s.size() - zaznam.size()), o.g.Uzly, o.g.Hrany);
+    ASSERT_TRUE(zpet.trasa);
+    EXPECT_EQ(idMist(*zpet.trasa), (std::vector<int>{101, 102, 103, 102, 101}));
+    EXPECT_DOUBLE_EQ(zpet.trasa->Delka, t->Delka);
+}
+
+TEST(SamostatnaTrasa, EmptyGroupsLeaveNoTypeByte)
+{
+    Okruh o;
+    // One place and no path: the places group is followed straight by the route section.
+    auto t = graftras::Trasa(o.a, {});
+    const std::string s = SamostatnaTrasa("12;15", *t);
+    std::string zaznam;
+    t->Uloz(zaznam);
+    std::string misto;
+    o.a->UlozDoSouboru(misto, KonecSkupiny);
+    EXPECT_EQ(s, bajty({Z, Z, "12;15", Z, "\x01"}) + misto + "\x05" + zaznam);
+
+    // A route of missing entries only has neither group, and the writer touches no null path.
+    auto prazdna = graftras::Trasa(nullptr, {{nullptr, nullptr}});
+    const std::string s2 = SamostatnaTrasa("", *prazdna);
+    std::string z2;
+    prazdna->Uloz(z2);
+    EXPECT_EQ(s2, bajty({Z, Z, Z, "\x05"}) + z2);
+}
+
+TEST(SamostatnaTrasa, AreaListsGiveOnlyAreaNumbers)
+{
+    Okruh o;
+    ScratchDir dir;
+    auto t = graftras::Trasa(o.a, {{o.ab, o.b}});
+    ASSERT_TRUE(UlozTrasuDoSouboru(dir / "Okruh.t", "12;15", *t));
+    auto a = VratOblastiTrasy(dir / "Okruh.t");
+    ASSERT_FALSE(a.chyba) << a.chyba->Zprava();
+    EXPECT_EQ(a.seznam, "12;15");
+    EXPECT_EQ(a.cisla, (std::vector<std::string>{"12", "15"}));
+
+    struct Pripad {
+        std::string jmeno, obsah;
+        std::vector<std::string> cisla; // empty: an error
+    };
+    const Pripad pripady[] = {
+        {"A.T", bajty({Z, Z, "123", Z, "\x05"}), {"123"}},
+        {"Okruh.t012", "", {"012"}},
+        {"Okruh.T007", "", {"007"}},
+        {"Okruh.t-12", "", {}},
+        {"Okruh.t1a2", "", {}},
+        {"Okruh.tx", "", {}},
+        {"Okruh.gpx", "", {}},
+        {"B.t", bajty({Z, Z, "../../etc", Z, "\x05"}), {}},
+        {"C.t", bajty({Z, Z, "12;;15", Z}), {}},
+        {"D.t", bajty({Z, Z, "12;", Z}), {"12"}},
+        {"E.t", bajty({"\x01", Z, "12", Z}), {}},
+        {"F.t", bajty({Z, Z, "12"}), {}},
+        {"G.t", bajty({Z, Z, "12", P}), {}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.jmeno);
+        if (!p.obsah.empty())
+            testsupport::writeFile(dir / p.jmeno, p.obsah);
+        auto v = VratOblastiTrasy(dir / p.jmeno);
+        EXPECT_EQ(v.cisla, p.cisla);
+        EXPECT_EQ(bool(v.chyba), p.cisla.empty());
+    }
+    EXPECT_TRUE(VratOblastiTrasy(dir / "chybi.t").chyba);
+}
+
+TEST(SamostatnaTrasa, SaveFailureIsReported)
+{
+    Okruh o;
+    ScratchDir dir;
+    auto t = graftras::Trasa(o.a, {});
+    auto v = UlozTrasuDoSouboru(dir / "nic" / "a.t", "1", *t);
+    EXPECT_FALSE(v);
+    EXPECT_FALSE(v.chyba.empty());
+}
+
+TEST(ZaznamTrasy, IdsResolveAsTheListLookupDoes)
+{
+    // Two places and two paths share an ID; the lookup by index must give the first in list
+    // order, as a walk of the list does. A place or path without an ID (-1) is never the
+    // placeholder of a missing entry.
+    Graf g;
+    TUzel* a = g.Misto(1, "A", 100);
+    TUzel* b1 = g.Misto(2, "B1", 200);
+    TUzel* b2 = g.Misto(2, "B2", 300);
+    TUzel* bezId = g.Misto(-1, "Nové", 300);
+    THrana* h1 = g.Cesta(7, a, b1, 1.0);
+    g.Cesta(7, a, b2, 2.0);
+    g.Cesta(-1, a, bezId, 3.0);
+    const std::string zaznam = bajty({Z, "1", P, "\x06", "1", I, "7", I, "2", I, "-1", I, "-1", R});
+    auto v = CtiTrasu(zaznam, g.Uzly, g.Hrany);
+    ASSERT_TRUE(v.trasa);
+    EXPECT_EQ(MistaTrasy(*v.trasa), (std::vector<TUzel*>{a, g.Uzly.NajdiPodleID(2), nullptr}));
+    EXPECT_EQ(MistaTrasy(*v.trasa)[1], b1);
+    EXPECT_EQ(CestyTrasy(*v.trasa), (std::vector<THrana*>{g.Hrany.NajdiPodleID(7), nullptr}));
+    EXPECT_EQ(CestyTrasy(*v.trasa)[0], h1);
+    EXPECT_FALSE(v.trasa->Kompletni);
+}
