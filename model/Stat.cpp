@@ -138,6 +138,26 @@ void odeberSouseda(TSpojOblasti& sousede, int cislo)
         sousede.Pridej(new TSpojOblast(s));
 }
 
+// Takes the items of `pryc` out of the list and destroys them, keeping the order of the others.
+// One pass over the list, where removing the items one by one would search it for each.
+template <class Seznam, class T>
+void odeberZeSeznamu(Seznam& seznam, const std::unordered_set<T*>& pryc)
+{
+    if (pryc.empty())
+        return;
+    std::vector<T*> zbyle;
+    zbyle.reserve(static_cast<std::size_t>(seznam.VratPocet()));
+    for (T* x = seznam.VratPrvni(); x; x = seznam.VratDalsi())
+        if (!pryc.count(x))
+            zbyle.push_back(x);
+    while (seznam.VratPocet() > 0)
+        seznam.OdstranPosledni();
+    for (T* x : zbyle)
+        seznam.Pridej(x);
+    for (T* x : pryc)
+        delete x;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Joining
 
@@ -226,13 +246,12 @@ void slucSvovaMista(std::vector<TOblast*>& oblasti)
                     if (auto it = nove.find(h->IDUzlu2); it != nove.end())
                         h->IDUzlu2 = it->second;
                 }
-                std::vector<TUzel*> dvojcata;
+                std::unordered_set<TUzel*> dvojcata;
                 for (TUzel* u = pb->VratPrvni(); u; u = pb->VratDalsi())
-                    dvojcata.push_back(u);
+                    dvojcata.insert(u);
                 pa.reset();
                 pb.reset();
-                for (TUzel* u : dvojcata)
-                    b->Uzly->Smaz(u);
+                odeberZeSeznamu(*b->Uzly, dvojcata);
             }
         }
     }
@@ -271,7 +290,7 @@ void zkopirujDoSpojeni(TOblast& a, TOblast& w)
     }
     if (a.Data) {
         if (!w.Data)
-            w.Data = std::make_unique<std::vector<unsigned char>>();
+            w.Data = std::make_unique<TProudDat>();
         const auto posun = static_cast<std::int64_t>(w.Data->size());
         w.Data->insert(w.Data->end(), a.Data->begin(), a.Data->end());
         for (int i = 0; i < a.Media->VratPocet(); ++i) {
@@ -724,6 +743,22 @@ void OdstranPresah(TOblast& x, TUkazateleNaUzly& svy, int poloha, double od, dou
         car.emplace_back(u->ZemDelka, u->ZemSirka);
     car.push_back(kraj(konec));
 
+    // The places and objects are tested against every segment; an item once found beyond the
+    // seam goes whatever the later segments say, so everything is taken out together at the end.
+    struct Misto {
+        TUzel* uzel;
+        double x, y;
+        bool pryc;
+    };
+    std::vector<Misto> mista;
+    mista.reserve(static_cast<std::size_t>(x.Uzly->VratPocet()));
+    for (TUzel* r = x.Uzly->VratPrvni(); r; r = x.Uzly->VratDalsi())
+        mista.push_back({r, r->ZemDelka, r->ZemSirka, false});
+    std::vector<std::pair<TEntita*, bool>> objekty;
+    objekty.reserve(static_cast<std::size_t>(x.Entity->VratPocet()));
+    for (TEntita* e = x.Entity->VratPrvni(); e; e = x.Entity->VratDalsi())
+        objekty.emplace_back(e, false);
+
     for (std::size_t k = 0; k <= n; ++k) {
         const auto [x0, y0] = car[k];
         const auto [x1, y1] = car[k + 1];
@@ -731,56 +766,50 @@ void OdstranPresah(TOblast& x, TUkazateleNaUzly& svy, int poloha, double od, dou
         const double uhel =
             du == 0 ? 0.0 : std::atan(std::fabs(napric(poloha, x1, y1) - napric(poloha, x0, y0)) / du);
 
-        // Seam places left out of this segment's test (indexes into q).
-        std::unordered_set<const TUzel*> vynechane;
-        if (k < n) {
-            if (k >= 1)
-                vynechane.insert(q[k - 1]);
-            vynechane.insert(q[k]);
-        } else {
-            vynechane.insert(q[n - 1]);
-            if (n >= 2)
-                vynechane.insert(q[n - 2]);
-        }
-
-        std::vector<TUzel*> pryc;
-        std::unordered_set<int> idPryc;
-        for (TUzel* r = x.Uzly->VratPrvni(); r; r = x.Uzly->VratDalsi()) {
-            if (vynechane.count(r))
+        // Seam places left out of this segment's test: those among its two ends, and for the
+        // last segment the last two seam places.
+        const TUzel* vynechany1 = k < n ? q[k] : q[n - 1];
+        const TUzel* vynechany2 = k < n ? (k >= 1 ? q[k - 1] : nullptr) : (n >= 2 ? q[n - 2] : nullptr);
+        for (Misto& m : mista)
+            if (!m.pryc && m.uzel != vynechany1 && m.uzel != vynechany2 &&
+                ZjistiPolohuVuciSvu(m.x, m.y, x0, y0, x1, y1, poloha, uhel) == 0)
+                m.pryc = true;
+        for (auto& [e, pryc] : objekty) {
+            if (pryc)
                 continue;
-            if (ZjistiPolohuVuciSvu(r->ZemDelka, r->ZemSirka, x0, y0, x1, y1, poloha, uhel) == 0) {
-                pryc.push_back(r);
-                idPryc.insert(r->ID);
-            }
-        }
-        if (!pryc.empty()) {
-            std::vector<THrana*> cesty;
-            for (THrana* h = x.Hrany->VratPrvni(); h; h = x.Hrany->VratDalsi())
-                if (idPryc.count(h->IDUzlu1) || idPryc.count(h->IDUzlu2))
-                    cesty.push_back(h);
-            for (THrana* h : cesty)
-                x.Hrany->Smaz(h);
-            for (TUzel* r : pryc) {
-                // A seam place cut by another segment leaves the caller's list too, so that the
-                // list never holds a destroyed place.
-                if (std::find(q.begin(), q.end(), r) != q.end())
-                    svy.Odstran(r);
-                x.Uzly->Smaz(r);
-            }
-        }
-
-        std::vector<TEntita*> objekty;
-        for (TEntita* e = x.Entity->VratPrvni(); e; e = x.Entity->VratDalsi()) {
             bool zustava = false;
             for (const TBod* b : e->Body->Body())
                 if (ZjistiPolohuVuciSvu(b->x, b->y, x0, y0, x1, y1, poloha, uhel) != 0) {
                     zustava = true;
                     break;
                 }
-            if (!zustava)
-                objekty.push_back(e);
+            pryc = !zustava;
         }
-        for (TEntita* e : objekty)
-            x.Entity->Smaz(e);
     }
+
+    std::unordered_set<TUzel*> pryc;
+    std::unordered_set<int> idPryc;
+    for (const Misto& m : mista)
+        if (m.pryc) {
+            pryc.insert(m.uzel);
+            idPryc.insert(m.uzel->ID);
+        }
+    if (!pryc.empty()) {
+        std::unordered_set<THrana*> cesty;
+        for (THrana* h = x.Hrany->VratPrvni(); h; h = x.Hrany->VratDalsi())
+            if (idPryc.count(h->IDUzlu1) || idPryc.count(h->IDUzlu2))
+                cesty.insert(h);
+        odeberZeSeznamu(*x.Hrany, cesty);
+        // A seam place cut by another segment leaves the caller's list too, so that the list
+        // never holds a destroyed place.
+        for (TUzel* r : q)
+            if (pryc.count(r))
+                svy.Odstran(r);
+        odeberZeSeznamu(*x.Uzly, pryc);
+    }
+    std::unordered_set<TEntita*> objektyPryc;
+    for (const auto& [e, p] : objekty)
+        if (p)
+            objektyPryc.insert(e);
+    odeberZeSeznamu(*x.Entity, objektyPryc);
 }

@@ -146,7 +146,7 @@ struct Sousede {
         cesta(a, 7, 1, 10);
         objekt(a, 1, {{14.1, 49.105}, {14.12, 49.109}}); // wholly beyond the seam
         objekt(a, 2, {{14.1, 49.05}, {14.12, 49.105}});  // partly on the area's side
-        a.Data = std::make_unique<std::vector<unsigned char>>(10, 'a');
+        a.Data = std::make_unique<TProudDat>(10, 'a');
         medium(a, 1, 0, 10);
         a.Uzly->NajdiPodleID(4)->SeznamID = {1};
         ::uloz(a, slozka, "12");
@@ -170,7 +170,7 @@ struct Sousede {
         cesta(b, 14, 14, 15);
         cesta(b, 15, 12, 16);
         cesta(b, 16, 16, 11);
-        b.Data = std::make_unique<std::vector<unsigned char>>(6, 'b');
+        b.Data = std::make_unique<TProudDat>(6, 'b');
         medium(b, 1, 2, 4);
         ::uloz(b, slozka, "7");
     }
@@ -538,9 +538,11 @@ TEST(Stat, SeamPlaceFarFromTheEdgeEndsTheSeamLineAtItself)
     Spojeni s(6.0);
     auto w = s.spoj({12, 7});
     ASSERT_TRUE(w);
-    // 6 km from the west edge: nothing west of the first seam place is cut.
+    // 6 km from the west edge: nothing west of the first seam place is cut, while the strip
+    // beyond the seam still goes.
     EXPECT_TRUE(idMist(*w).count(1200010));
     EXPECT_TRUE(idCest(*w).count(1200007));
+    EXPECT_FALSE(idMist(*w).count(1200006));
 }
 
 TEST(Stat, OneAreaKeepsTheIDsOfItsFile)
