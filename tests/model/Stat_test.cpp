@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 #include "model/Data.h"
@@ -469,6 +470,132 @@ TEST(Stat, CutRemovesPlacesBeyondTheSeamWithTheirPathsAndObjects)
     EXPECT_EQ(idCest(o), (std::set<int>{3, 4}));
     EXPECT_EQ(idObjektu(o), (std::set<int>{2}));
     EXPECT_EQ(svy.VratPocet(), 2);
+}
+
+// The cut as a plain walk: segment by segment, each place beyond it removed at once with its
+// paths, each object wholly beyond it removed at once.
+void odstranPresahPostupne(TOblast& x, const std::vector<TUzel*>& q, int poloha, double od, double do_)
+{
+    const std::size_t n = q.size();
+    const bool sj = poloha <= 1;
+    auto bod = [&](double podel) -> std::pair<double, double> {
+        const double napric = poloha == 0 ? x.Sever : poloha == 1 ? x.Jih : poloha == 2 ? x.Zapad : x.Vychod;
+        return sj ? std::pair{podel, napric} : std::pair{napric, podel};
+    };
+    std::vector<std::pair<double, double>> car{bod(std::max(od, sj ? x.Zapad : x.Jih))};
+    for (TUzel* u : q)
+        car.emplace_back(u->ZemDelka, u->ZemSirka);
+    car.push_back(bod(std::min(do_, sj ? x.Vychod : x.Sever)));
+    auto u = [&](std::pair<double, double> b) { return sj ? b.first : b.second; };
+    auto v = [&](std::pair<double, double> b) { return sj ? b.second : b.first; };
+    for (std::size_t k = 0; k <= n; ++k) {
+        const auto a = car[k], b = car[k + 1];
+        const double s = u(b) == u(a) ? 0 : std::atan(std::fabs(v(b) - v(a)) / (u(b) - u(a)));
+        std::vector<TUzel*> vynechane;
+        if (k < n) {
+            vynechane.push_back(q[k]);
+            if (k >= 1)
+                vynechane.push_back(q[k - 1]);
+        } else {
+            vynechane.push_back(q[n - 1]);
+            if (n >= 2)
+                vynechane.push_back(q[n - 2]);
+        }
+        for (TUzel* r = x.Uzly->VratPrvni(); r;) {
+            TUzel* dalsi = x.Uzly->VratDalsi();
+            if (std::find(vynechane.begin(), vynechane.end(), r) == vynechane.end() &&
+                ZjistiPolohuVuciSvu(r->ZemDelka, r->ZemSirka, a.first, a.second, b.first, b.second, poloha, s) == 0) {
+                std::vector<THrana*> cesty;
+                for (THrana* h = x.Hrany->VratPrvni(); h; h = x.Hrany->VratDalsi())
+                    if (h->IDUzlu1 == r->ID || h->IDUzlu2 == r->ID)
+                        cesty.push_back(h);
+                for (THrana* h : cesty)
+                    x.Hrany->Smaz(h);
+                // The list's cursor already stands on the next place, which the removal keeps.
+                x.Uzly->Smaz(r);
+            }
+            r = dalsi;
+        }
+        std::vector<TEntita*> pryc;
+        for (TEntita* e = x.Entity->VratPrvni(); e; e = x.Entity->VratDalsi()) {
+            bool zustava = false;
+            for (const TBod* p : e->Body->Body())
+                if (ZjistiPolohuVuciSvu(p->x, p->y, a.first, a.second, b.first, b.second, poloha, s) != 0) {
+                    zustava = true;
+                    break;
+                }
+            if (!zustava)
+                pryc.push_back(e);
+        }
+        for (TEntita* e : pryc)
+            x.Entity->Smaz(e);
+    }
+}
+
+// A random area over [14.0, 14.5] x [49.0, 49.2] with a wavy seam of eight places across it.
+std::unique_ptr<TOblast> nahodnaOblast(unsigned seed, int poloha, std::vector<TUzel*>& q)
+{
+    std::mt19937 r(seed);
+    std::uniform_real_distribution<double> dx(14.0, 14.5), dy(49.0, 49.2), sum(-0.01, 0.01);
+    auto o = std::make_unique<TOblast>();
+    o->Zapad = 14.0;
+    o->Vychod = 14.5;
+    o->Jih = 49.0;
+    o->Sever = 49.2;
+    for (int i = 1; i <= 1500; ++i)
+        misto(*o, i, dx(r), dy(r));
+    std::uniform_int_distribution<int> dm(1, 1500);
+    for (int i = 1; i <= 2500; ++i)
+        cesta(*o, i, dm(r), dm(r));
+    for (int i = 1; i <= 300; ++i) {
+        std::vector<std::pair<double, double>> body;
+        const int pocet = i % 4;
+        const double x0 = dx(r), y0 = dy(r);
+        for (int k = 0; k < pocet; ++k)
+            body.emplace_back(x0 + sum(r), y0 + sum(r));
+        objekt(*o, i, body);
+    }
+    TUkazateleNaUzly svy;
+    const bool sj = poloha <= 1;
+    for (int i = 0; i < 8; ++i) {
+        TUzel* u = o->Uzly->NajdiPodleID(100 + i * 150);
+        const double podel = sj ? 14.03 + i * 0.06 + sum(r) : 49.02 + i * 0.022 + sum(r) / 2;
+        const double napric = (sj ? 49.1 : 14.25) + sum(r) * 2;
+        u->ZemDelka = sj ? podel : napric;
+        u->ZemSirka = sj ? napric : podel;
+        svy.PridejPodleSouradnice(u, !sj);
+    }
+    q.clear();
+    for (TUzel* u = svy.VratPrvni(); u; u = svy.VratDalsi())
+        q.push_back(u);
+    return o;
+}
+
+TEST(Stat, CutGivesWhatThePlainSegmentWalkGives)
+{
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        const int poloha = static_cast<int>(seed % 4);
+        std::vector<TUzel*> qa, qb;
+        auto a = nahodnaOblast(seed, poloha, qa);
+        auto b = nahodnaOblast(seed, poloha, qb);
+        const bool sj = poloha <= 1;
+        // Limits either at the edges or at the end seam places.
+        const double od = seed % 3 == 0 ? (sj ? qa.front()->ZemDelka : qa.front()->ZemSirka) : (sj ? 14.0 : 49.0);
+        const double po = seed % 3 == 1 ? (sj ? qa.back()->ZemDelka : qa.back()->ZemSirka) : (sj ? 14.5 : 49.2);
+        odstranPresahPostupne(*a, qa, poloha, od, po);
+        TUkazateleNaUzly svy;
+        for (TUzel* u : qb)
+            svy.Pridej(u);
+        OdstranPresah(*b, svy, poloha, od, po);
+        EXPECT_EQ(idMist(*a), idMist(*b)) << "seed " << seed;
+        EXPECT_EQ(idCest(*a), idCest(*b)) << "seed " << seed;
+        EXPECT_EQ(idObjektu(*a), idObjektu(*b)) << "seed " << seed;
+        EXPECT_LT(idMist(*b).size(), 1500u) << "seed " << seed; // the cut did cut
+        // The caller's seam list holds no destroyed place.
+        const auto zbyla = idMist(*b);
+        for (TUzel* u = svy.VratPrvni(); u; u = svy.VratDalsi())
+            EXPECT_TRUE(zbyla.count(u->ID));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
