@@ -182,6 +182,7 @@ TFNast::TFNast(QWidget* parent) : QDialog(parent)
     SlozkyMap.Uzivatelska = VratSlozkuMap().string();
     SlozkyMap.Spolecna = VratSpolecnouSlozkuMap().string();
     SlozkyMap.UProgramu = VratSlozkuOblasti().string();
+    NactiZRegistru();
 }
 
 int TFNast::RychlostNaUlozenou(double hodnota)

@@ -148,6 +148,7 @@ struct TSlozkyMap {
 class TFNast : public QDialog {
     Q_OBJECT
 public:
+    // Reads the store at once, as every other part reads its fields from then on.
     explicit TFNast(QWidget* parent = nullptr);
 
     TNastaveniProfilu Profil;

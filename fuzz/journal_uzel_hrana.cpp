@@ -95,8 +95,12 @@ void zaznam(std::string_view data)
 
 void odpoj(THrana& h, TUkazateleNaUzly& uzly)
 {
+    // Both ends may resolve to the same place, which then lists the path twice.
     for (TUzel* u = uzly.VratPrvni(); u; u = uzly.VratDalsi())
-        u->OdstranHranu(&h);
+        for (int pocet = -1; pocet != u->VratPocetHran();) {
+            pocet = u->VratPocetHran();
+            u->OdstranHranu(&h);
+        }
 }
 
 } // namespace

@@ -71,15 +71,17 @@ TIniSoubor TIniSoubor::ZBajtu(std::string_view bajty)
     const std::size_t prvniZlom = bajty.find('\n');
     if (prvniZlom != std::string_view::npos)
         ini.konecRadku_ = (prvniZlom > 0 && bajty[prvniZlom - 1] == '\r') ? "\r\n" : "\n";
-    ini.konciZlomem_ = bajty.empty() || bajty.back() == '\n';
 
     std::size_t pos = 0;
     while (pos < bajty.size()) {
         std::size_t konec = bajty.find('\n', pos);
         std::string_view radek = bajty.substr(pos, konec == std::string_view::npos ? std::string_view::npos : konec - pos);
         pos = konec == std::string_view::npos ? bajty.size() : konec + 1;
-        if (!radek.empty() && radek.back() == '\r')
+        std::string zlom = konec == std::string_view::npos ? "" : "\n";
+        if (!radek.empty() && radek.back() == '\r') {
             radek.remove_suffix(1);
+            zlom.insert(zlom.begin(), '\r');
+        }
 
         const std::string_view obsah = orez(radek);
         if (!obsah.empty() && obsah.front() == '[') {
@@ -90,13 +92,13 @@ TIniSoubor TIniSoubor::ZBajtu(std::string_view bajty)
             Oddil o;
             o.nazev = std::string(orez(nazev));
             o.maHlavicku = true;
-            o.radky.push_back(Radek{std::string(radek), false, {}, 0});
+            o.radky.push_back(Radek{std::string(radek), zlom, false, {}, 0});
             ini.oddily_.push_back(std::move(o));
             continue;
         }
         if (ini.oddily_.empty())
             ini.oddily_.push_back(Oddil{});
-        Radek r{std::string(radek), false, {}, 0};
+        Radek r{std::string(radek), zlom, false, {}, 0};
         const std::size_t rovnitko = radek.find('=');
         if (rovnitko != std::string_view::npos && !obsah.empty() && obsah.front() != ';') {
             r.jeZaznam = true;
@@ -186,45 +188,42 @@ std::vector<std::string> TIniSoubor::Sekce() const
 void TIniSoubor::WriteString(std::string_view sekce, std::string_view klic, std::string_view hodnota)
 {
     const std::string h = bezZlomu(hodnota);
-    if (const Radek* nalezeny = NajdiZaznam(sekce, klic)) {
-        Radek& r = const_cast<Radek&>(*nalezeny);
-        r.text = r.text.substr(0, r.zacatekHodnoty) + h;
+    if (Radek* r = NajdiZaznam(sekce, klic)) {
+        r->text = r->text.substr(0, r->zacatekHodnoty) + h;
         return;
     }
     const std::string k = bezZlomu(klic);
-    Radek novy{k + "=" + h, true, std::string(orez(k)), k.size() + 1};
-    if (const Oddil* nalezeny = NajdiOddil(sekce)) {
-        Oddil& o = const_cast<Oddil&>(*nalezeny);
+    Radek novy{k + "=" + h, konecRadku_, true, std::string(orez(k)), k.size() + 1};
+    if (Oddil* nalezeny = NajdiOddil(sekce)) {
+        Oddil& o = *nalezeny;
         // After the section's last line that is not blank, so blank separators stay below.
         std::size_t kam = o.radky.size();
         while (kam > 1 && orez(o.radky[kam - 1].text).empty())
             --kam;
         o.radky.insert(o.radky.begin() + static_cast<std::ptrdiff_t>(kam), std::move(novy));
-        konciZlomem_ = true;
         return;
     }
     Oddil o;
     o.nazev = bezZlomu(sekce);
     o.maHlavicku = true;
-    o.radky.push_back(Radek{"[" + o.nazev + "]", false, {}, 0});
+    o.radky.push_back(Radek{"[" + o.nazev + "]", konecRadku_, false, {}, 0});
     o.radky.push_back(std::move(novy));
     oddily_.push_back(std::move(o));
-    konciZlomem_ = true;
 }
 
 std::string TIniSoubor::DoBajtu() const
 {
-    std::string out;
-    bool prvni = true;
+    std::vector<const Radek*> radky;
     for (const Oddil& o : oddily_)
-        for (const Radek& r : o.radky) {
-            if (!prvni)
-                out += konecRadku_;
-            out += r.text;
-            prvni = false;
-        }
-    if (!prvni && konciZlomem_)
-        out += konecRadku_;
+        for (const Radek& r : o.radky)
+            radky.push_back(&r);
+    std::string out;
+    for (std::size_t i = 0; i < radky.size(); ++i) {
+        out += radky[i]->text;
+        // A line that was last without a full break gets one when lines were added after it.
+        const std::string& k = radky[i]->konec;
+        out += (i + 1 < radky.size() && (k.empty() || k.back() != '\n')) ? konecRadku_ : k;
+    }
     return out;
 }
 

@@ -58,6 +58,7 @@ public:
 private:
     struct Radek {
         std::string text;       // the line as it stands, without its line break
+        std::string konec;      // its own line break ("" for a last line without one)
         bool jeZaznam = false;  // "key=value"
         std::string klic;       // trimmed key of an entry
         std::size_t zacatekHodnoty = 0;
@@ -70,10 +71,17 @@ private:
 
     const Oddil* NajdiOddil(std::string_view sekce) const;
     const Radek* NajdiZaznam(std::string_view sekce, std::string_view klic) const;
+    Oddil* NajdiOddil(std::string_view sekce)
+    {
+        return const_cast<Oddil*>(static_cast<const TIniSoubor*>(this)->NajdiOddil(sekce));
+    }
+    Radek* NajdiZaznam(std::string_view sekce, std::string_view klic)
+    {
+        return const_cast<Radek*>(static_cast<const TIniSoubor*>(this)->NajdiZaznam(sekce, klic));
+    }
 
     std::vector<Oddil> oddily_;
-    std::string konecRadku_ = "\r\n";
-    bool konciZlomem_ = true; // the last line of the file ended with a line break
+    std::string konecRadku_ = "\r\n"; // the break of the file's first line, for new lines
 };
 
 } // namespace platform

@@ -32,6 +32,7 @@ TEST(Ini, LooksUpEntriesByName)
         {"value runs to the end of the line", "[A]\nk=a=b ; c \n", "A", "k", "a=b ; c "},
         {"line break CR LF is not part of the value", "[A]\r\nk=v\r\nj=w", "A", "k", "v"},
         {"last line without a break", "[A]\r\nk=v\r\nj=w", "A", "j", "w"},
+        {"last line ending in a lone CR", "[A]\r\nj=w\r", "A", "j", "w"},
         {"blanks around the key are not part of it", "[A]\n  k \t=v\n", "A", "k", "v"},
         {"blanks around the section name", "[ A ]\nk=v\n", "A", "k", "v"},
         {"first of two equal keys", "[A]\nk=1\nK=2\n", "A", "k", "1"},
@@ -64,6 +65,8 @@ TEST(Ini, UnchangedFileWritesBackByteForByte)
         "[A]\r\n; comment\r\nk=1\r\n\r\n[B]\r\nj=\xE8\r\n",
         "lead line\n[A]\nk=1\nno entry here\n",
         "[A]\nk=1",
+        "[FNast]\r\nBStStor\n00=x\r\nk=\r\n",
+        "[A]\rk=1\r\n\n\r\n",
     };
     for (const std::string& s : soubory)
         EXPECT_EQ(TIniSoubor::ZBajtu(s).DoBajtu(), s);
@@ -79,6 +82,15 @@ TEST(Ini, WritingKeepsOrderAndAddsAtTheEnd)
     EXPECT_EQ(ini.DoBajtu(), "[A]\r\nk=9\r\nJ=2\r\nn=4\r\n\r\n[B]\r\nm=3\r\nj=twolines\r\n[C]\r\np=5\r\n");
     EXPECT_EQ(ini.Klice("A"), (std::vector<std::string>{"k", "J", "n"}));
     EXPECT_EQ(ini.Sekce(), (std::vector<std::string>{"A", "B", "C"}));
+
+    // Lines added after a last line without a full break start on a line of their own.
+    for (const char* konec : {"[A]\r\nk=1", "[A]\r\nk=1\r"}) {
+        TIniSoubor t = TIniSoubor::ZBajtu(konec);
+        t.WriteString("B", "j", "2");
+        const TIniSoubor zpet = TIniSoubor::ZBajtu(t.DoBajtu());
+        EXPECT_EQ(zpet.ReadString("A", "k", ""), "1");
+        EXPECT_EQ(zpet.ReadString("B", "j", ""), "2");
+    }
 
     TIniSoubor lf = TIniSoubor::ZBajtu("[A]\nk=1");
     lf.WriteString("A", "j", "");
