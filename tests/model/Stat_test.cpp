@@ -433,10 +433,11 @@ TEST(Stat, SideOfASeamSegment)
     for (const auto& p : pripady) {
         EXPECT_EQ(ZjistiPolohuVuciSvu(p.x, p.y, 0, 0, 2, 1, p.poloha, s), p.vysledek)
             << p.x << "," << p.y << " poloha " << p.poloha;
-        if (p.poloha <= 1)
+        if (p.poloha <= 1) {
             EXPECT_EQ(ZjistiPolohuVuciSvu(p.y, p.x, 0, 0, 1, 2, p.poloha == 0 ? 3 : 2, s),
                       p.vysledek)
                 << "swapped " << p.x << "," << p.y;
+        }
     }
 }
 
