@@ -156,7 +156,7 @@ void TSpojOblast::ZobrazVSeznamu(platform::TRadek& radek, const TNazvyKonstant& 
             break;
         }
     radek.SmazSubItems();
-    radek.PridejSubItem(Poloha >= 0 && Poloha < 4 ? nazvy.NazevPolohySvu[Poloha] : std::string());
+    radek.PridejSubItem(nazvy.NazevPolohySvu[Poloha]); // empty for a side outside the table
     radek.Data = this;
 }
 
