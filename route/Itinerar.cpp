@@ -11,6 +11,7 @@
 #include "model/Data.h"
 #include "model/Hrana.h"
 #include "model/NazvyKonstant.h"
+#include "model/Oblast.h"
 #include "model/Pomocne.h"
 #include "model/Uzel.h"
 #include "mapview/Piktogramy.h"
@@ -74,7 +75,7 @@ public:
         }
     }
 
-    void projdi(TUkazatelPrubehu* prubeh, int podilPrubehu);
+    void projdi(TPrubeh* prubeh, int podilPrubehu);
     void vyplnStatistiku(std::vector<platform::TRadek>& statistika) const;
 
 private:
@@ -204,9 +205,9 @@ std::string Pruchod::textUseku(const THrana& h, const TUzel& predchozi, bool aut
     return nazev(prvni) + " -> " + nazev(druhy);
 }
 
-void Pruchod::projdi(TUkazatelPrubehu* prubeh, int podilPrubehu)
+void Pruchod::projdi(TPrubeh* prubeh, int podilPrubehu)
 {
-    const int start = prubeh ? prubeh->Pozice : 0;
+    const int start = prubeh ? prubeh->Pozice() : 0;
     const std::vector<TBod*>& body = trasa_.Profil->Body();
     const long long n = static_cast<long long>(body.size());
     const bool kompletni = trasa_.Kompletni;
@@ -319,7 +320,7 @@ void Pruchod::projdi(TUkazatelPrubehu* prubeh, int podilPrubehu)
         }
 
         if (prubeh)
-            prubeh->Nastav(start + static_cast<int>((i * podilPrubehu) / n));
+            prubeh->NastavPozici(start + static_cast<int>((i * podilPrubehu) / n));
     }
 }
 
@@ -386,7 +387,7 @@ std::string CisloProZobrazeni(double hodnota, int desetin)
 void VyplnItinerar(const TTrasa& trasa, std::vector<platform::TRadek>* itinerar,
                    const TNazvyKonstant& nazvy, const TModelRychlosti* rychlost,
                    std::vector<platform::TRadek>& statistika, bool nepojmenovane, bool autoNazev,
-                   int zapisPolohy, TUkazatelPrubehu* prubeh, int podil)
+                   int zapisPolohy, TPrubeh* prubeh, int podil)
 {
     Pruchod pruchod(trasa, itinerar, nazvy, rychlost, nepojmenovane, autoNazev, zapisPolohy);
     pruchod.projdi(prubeh, podil);

@@ -1,7 +1,6 @@
 // The itinerary and the statistics of a route: one walk over its profile points fills both lists
 // and times the route by the speed model.
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 
 class TTrasa;
 class TNazvyKonstant;
+class TPrubeh;
 
 // The speed model of the settings section "Rychlost" (km/h, and percent per 100 m climbed).
 struct TModelRychlosti {
@@ -22,19 +22,6 @@ struct TModelRychlosti {
 
 // Lowest speed the model ever uses when MinRychlost is 0 or less, so no time divides by zero.
 inline constexpr double NejnizsiRychlost = 0.1;
-
-// The progress bar a long operation moves: its position is read at the start and set as the work
-// goes on; the window's bar follows through PriZmene.
-struct TUkazatelPrubehu {
-    int Pozice = 0;
-    std::function<void(int)> PriZmene;
-    void Nastav(int pozice)
-    {
-        Pozice = pozice;
-        if (PriZmene)
-            PriZmene(pozice);
-    }
-};
 
 // Image indexes of the statistics rows.
 inline constexpr int ObrazekDelkyTrasy = 0;
@@ -65,4 +52,4 @@ std::string CisloProZobrazeni(double hodnota, int desetin);
 void VyplnItinerar(const TTrasa& trasa, std::vector<platform::TRadek>* itinerar,
                    const TNazvyKonstant& nazvy, const TModelRychlosti* rychlost,
                    std::vector<platform::TRadek>& statistika, bool nepojmenovane, bool autoNazev,
-                   int zapisPolohy, TUkazatelPrubehu* prubeh, int podil);
+                   int zapisPolohy, TPrubeh* prubeh, int podil);

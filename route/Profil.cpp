@@ -13,9 +13,11 @@
 #include "model/Data.h"
 #include "model/Hrana.h"
 #include "model/NazvyKonstant.h"
+#include "model/Oblast.h"
 #include "model/Uzel.h"
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
+#include "route/Itinerar.h"
 #include "route/Trasa.h"
 
 namespace {
@@ -178,7 +180,7 @@ void TProfil::NastavBarvy(bool nebe, TColor nebe1, TColor nebe2, bool zeme, TCol
 
 void TProfil::NastavOsy(QPainter* platno, QPainter* platnoOsy, bool autoX, bool autoY, bool pevneMin,
                         bool pevneMax, bool mrizkaX, bool mrizkaY, std::string* textMeritka,
-                        double faktorX, double faktorY, TUkazatelPrubehu* prubeh)
+                        double faktorX, double faktorY, TPrubeh* prubeh)
 {
     platno_ = platno;
     platnoOsy_ = platnoOsy;
@@ -351,14 +353,14 @@ void TProfil::Vykresli(const TSeznamObrazku* obrazky, int sirkaObrazku, int vysk
     LevyOkraj = platnoOsy_ ? 5 : tr(30 * f);
     HorniOkraj = tr(10 * f);
 
-    const int start = prubeh_ ? prubeh_->Pozice : 0;
+    const int start = prubeh_ ? prubeh_->Pozice() : 0;
     const int faze = 3 + nebe_ + zeme_ + krivka_ + stylyCest_ + typyMist_ + nazvy_ + sportovniZnaceni_ +
                      pesiZnaceni_;
     int hotovo = 0;
     auto dalsi = [&] {
         ++hotovo;
         if (prubeh_)
-            prubeh_->Nastav(start + podil * hotovo / faze);
+            prubeh_->NastavPozici(start + podil * hotovo / faze);
     };
 
     c.save();

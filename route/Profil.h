@@ -8,13 +8,13 @@
 
 #include "model/Grafika.h"
 #include "model/Tridy.h"
-#include "route/Itinerar.h"
 
 class QPainter;
 class TTrasa;
 class TUzel;
 class THrana;
 class TSeznamObrazku;
+class TPrubeh;
 
 // One pixel column of the curve: its row below the plot's top edge, and the place that stands
 // there with the path that leaves it (both borrowed, mostly null).
@@ -47,7 +47,7 @@ public:
     // null. The progress bar may be null.
     void NastavOsy(QPainter* platno, QPainter* platnoOsy, bool autoX, bool autoY, bool pevneMin,
                    bool pevneMax, bool mrizkaX, bool mrizkaY, std::string* textMeritka,
-                   double faktorX, double faktorY, TUkazatelPrubehu* prubeh);
+                   double faktorX, double faktorY, TPrubeh* prubeh);
 
     // The height range, both scales and the pixel columns of the route. x is a width in pixels
     // with automatic width, else km per pixel; y likewise a height in pixels or metres per pixel.
@@ -115,7 +115,7 @@ private:
     std::vector<TPixelProfilu> sloupce_;
     double kmNaPixel_ = 0, metruNaPixel_ = 0;
     bool pevneMin_ = false, pevneMax_ = false, autoX_ = true, autoY_ = true;
-    TUkazatelPrubehu* prubeh_ = nullptr;
+    TPrubeh* prubeh_ = nullptr;
     bool mrizkaX_ = true, mrizkaY_ = true;
     bool pesiZnaceni_ = false, sportovniZnaceni_ = false, nazvy_ = true, typyMist_ = false;
     bool stylyCest_ = false, krivka_ = true, nebe_ = true, zeme_ = true, cyklisteVitani_ = true;

@@ -7,6 +7,7 @@
 #include "GrafTras.h"
 #include "model/Data.h"
 #include "model/NazvyKonstant.h"
+#include "model/Oblast.h"
 #include "route/Itinerar.h"
 
 using graftras::Graf;
@@ -14,6 +15,18 @@ using graftras::Trasa;
 using platform::TRadek;
 
 namespace {
+
+// A progress bar that records every position it is given.
+struct Zaznamnik : TPrubeh {
+    int pozice = 0;
+    std::vector<int> historie;
+    int Pozice() const override { return pozice; }
+    void NastavPozici(int p) override
+    {
+        pozice = p;
+        historie.push_back(p);
+    }
+};
 
 const TNazvyKonstant& nazvy() { return TNazvyKonstant::Vestavene(); }
 
@@ -73,14 +86,11 @@ TEST(Itinerar, TwoNamedPlacesGiveTwoRowsAndTheFullStatistics)
     p->KratkaPoznamka = "kamenita";
     auto t = Trasa(a, {{p, b}});
     TModelRychlosti model;
-    TUkazatelPrubehu prubeh;
-    prubeh.Pozice = 7;
-    int zmen = 0;
-    prubeh.PriZmene = [&](int) { ++zmen; };
+    Zaznamnik prubeh;
+    prubeh.pozice = 7;
     Vysledek v;
     VyplnItinerar(*t, &v.itinerar, nazvy(), &model, v.statistika, true, true, 0, &prubeh, 50);
-    EXPECT_EQ(prubeh.Pozice, 57);
-    EXPECT_EQ(zmen, 2); // once per profile point
+    EXPECT_EQ(prubeh.historie, (std::vector<int>{32, 57})); // once per profile point
 
     ASSERT_EQ(v.itinerar.size(), 2u);
     const TRadek& r0 = v.itinerar[0];

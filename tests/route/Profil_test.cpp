@@ -8,12 +8,25 @@
 
 #include "GrafTras.h"
 #include "mapview/Piktogramy.h"
+#include "model/Oblast.h"
 #include "route/Profil.h"
 
 using graftras::Graf;
 using graftras::Trasa;
 
 namespace {
+
+// A progress bar that records every position it is given.
+struct Zaznamnik : TPrubeh {
+    int pozice = 0;
+    std::vector<int> historie;
+    int Pozice() const override { return pozice; }
+    void NastavPozici(int p) override
+    {
+        pozice = p;
+        historie.push_back(p);
+    }
+};
 
 // A route A - B - C over two paths with profile points inside them.
 struct TriMista {
@@ -43,7 +56,7 @@ struct Kresba {
     QPainter painter;
     QImage obraz;
     std::string meritko;
-    TUkazatelPrubehu prubeh;
+    Zaznamnik prubeh;
 
     Kresba(bool autoX = false, bool autoY = false, bool pevneMin = false, bool pevneMax = false)
     {
@@ -307,21 +320,17 @@ TEST(Profil, ProgressMovesOncePerLayer)
                              false);
     k.profil.NastavBarvy(false, Nebe, Nebe, false, Zeme, Zeme, Podklad, Mrizka, Osy, Cerna, 0xFFFFFF);
     k.profil.SpocitejMeritko(*r.trasa, 0.01, 1, 0, 1000);
-    std::vector<int> pozice;
-    k.prubeh.Pozice = 10;
-    k.prubeh.PriZmene = [&](int p) { pozice.push_back(p); };
+    k.prubeh.pozice = 10;
     k.nakresli(90);
-    EXPECT_EQ(pozice, (std::vector<int>{40, 70, 100}));
+    EXPECT_EQ(k.prubeh.historie, (std::vector<int>{40, 70, 100}));
 
     // With every switch on there are eleven phases, ending at the start plus the share.
     Kresba v;
     v.profil.NastavZobrazeni(true, true, true, true, true, true, true, true, nullptr, false, true, false, true);
     v.profil.SpocitejMeritko(*r.trasa, 0.01, 1, 0, 1000);
-    int kroku = 0;
-    v.prubeh.PriZmene = [&](int) { ++kroku; };
     v.nakresli(110);
-    EXPECT_EQ(kroku, 11);
-    EXPECT_EQ(v.prubeh.Pozice, 110);
+    EXPECT_EQ(v.prubeh.historie.size(), 11u);
+    EXPECT_EQ(v.prubeh.pozice, 110);
 }
 
 TEST(Profil, JunctionPictogramOnlyInEditingMode)
