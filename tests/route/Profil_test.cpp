@@ -10,6 +10,8 @@
 #include "mapview/Piktogramy.h"
 #include "model/Oblast.h"
 #include "route/Profil.h"
+#include "tools/ProchazkaOblasti.h"
+#include "tools/gen/Generator.h"
 
 using graftras::Graf;
 using graftras::Trasa;
@@ -384,4 +386,37 @@ TEST(Profil, PlaceNamesAreDrawnAndTheLastIsNeverDropped)
     EXPECT_GT(cervenych(L - 2, L + 16), 0);          // A at column 0
     EXPECT_GT(cervenych(L + W - 20, L + W + 2), 0);  // C in the last column
     EXPECT_EQ(cervenych(L + 30, L + W - 40), 0);     // nothing between them
+}
+
+TEST(Profil, CurveOverAGeneratedAreaPassesThroughThePlaceHeights)
+{
+    gen::Nastaveni n;
+    n.mist = 300;
+    n.seed = 5;
+    const std::unique_ptr<TOblast> oblast = gen::vytvorOblast(gen::rozvrhni(n));
+    const std::unique_ptr<TTrasa> trasa = prochazka::ProjdiOblast(*oblast, 15.0, 2);
+    ASSERT_GE(trasa->Delka, 15.0);
+    Kresba k(true, true);
+    jednoducheBarvy(k.profil);
+    k.profil.NastavZobrazeni(false, false, false, false, false, false, true, false, nullptr, false, false, false,
+                             false);
+    k.profil.SpocitejMeritko(*trasa, 1000, 250, 0, 1000);
+    k.nakresli();
+    const int L = k.profil.LevyOkraj, T = k.profil.HorniOkraj, H = k.profil.VratVysku();
+    const double mpp = k.profil.VratMetruNaPixel();
+    // Each place's column: the curve pixel lies at the place's height, give or take the rise of
+    // the curve within the part of a column between the place and the column's start.
+    int overeno = 0;
+    const auto& s = k.profil.Sloupce();
+    for (int i = 0; i + 1 < k.profil.VratSirku(); ++i) {
+        if (!s[size_t(i)].Misto)
+            continue;
+        const double r = s[size_t(i)].Radek;
+        const double vyska = k.profil.VratNejnizsi() + ((H - 1) - r) * mpp;
+        const double sklon = std::fabs(s[size_t(i + 1)].Radek - r) + 1;
+        EXPECT_NEAR(vyska, s[size_t(i)].Misto->Vyska, sklon * mpp) << "column " << i;
+        EXPECT_EQ(k.pixel(L + i, T + static_cast<int>(std::lround(r))), Cerna) << "column " << i;
+        ++overeno;
+    }
+    EXPECT_GE(overeno, 5);
 }
