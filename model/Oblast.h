@@ -135,6 +135,8 @@ public:
 };
 
 // A whole area in memory. It owns its places, paths, media items, map objects and media stream.
+// Its files are named by its file base name, the area number: one that is not decimal digits
+// only is refused, since it would become a file name.
 class TOblast : public THlavickaOblasti {
 public:
     TOblast();
