@@ -36,15 +36,16 @@ std::string cesta(const fs::path& p) { return platform::utf8ToCp1250(p.string())
 
 constexpr double kFloatMax = 3.4028234663852886e38;
 
-// File base names are area numbers and become file names: decimal digits only.
+// File base names (area numbers; the catalogue takes only digits) become file names in the
+// given folder: one that is empty or could name a file elsewhere is refused.
 bool jeCisloOblasti(std::string_view zaklad)
 {
-    return !zaklad.empty() && zaklad.size() <= 9 && zaklad.find_first_not_of("0123456789") == std::string_view::npos;
+    return !zaklad.empty() && zaklad != "." && zaklad != ".." && zaklad.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 std::string chybaZakladu(std::string_view zaklad)
 {
-    return cz("Číslo mapy smí mít jen číslice: \"") + std::string(zaklad) + "\"";
+    return cz("Neplatný název souboru mapy: \"") + std::string(zaklad) + "\"";
 }
 
 const char* const kNazvyStatu[] = {

@@ -135,8 +135,8 @@ public:
 };
 
 // A whole area in memory. It owns its places, paths, media items, map objects and media stream.
-// Its files are named by its file base name, the area number: one that is not decimal digits
-// only is refused, since it would become a file name.
+// Its files are named by its file base name, the area number: an empty one, or one that could
+// name a file outside the given folder ('/', '\\', ".."), is refused.
 class TOblast : public THlavickaOblasti {
 public:
     TOblast();

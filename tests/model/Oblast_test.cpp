@@ -349,8 +349,8 @@ TEST(OblastSoubor, OptionsOfLoading)
     EXPECT_FALSE(q->Data);
     EXPECT_EQ(q->Media->VratPocet(), 3);
 
-    // Base names are area numbers; anything else would name files elsewhere.
-    for (const std::string zaklad : {"", "../123", "12a", "1/2"}) {
+    // A base name that could name files elsewhere is refused.
+    for (const std::string zaklad : {"", "../123", "..", "1/2", "..\\1"}) {
         TOblast z;
         z.NastavSoubor(zaklad);
         EXPECT_FALSE(z.Nacti(d.path(), true, true).Otevreno) << zaklad;
