@@ -664,14 +664,17 @@ TVysledekTrasyStatu TStat::NactiOblastiProTrasu(const fs::path& slozka, const fs
     std::transform(pripona.begin(), pripona.end(), pripona.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (pripona == ".t") {
-        // The route section follows the places and paths the route needs; the area reader finds
-        // where it starts without touching the working area's own items.
+        // The route section follows the places and paths the route needs. The area reader finds
+        // where it starts, run on an area of its own so that nothing in the file (objects, media,
+        // or a missing route section, after which the reader would reload the media stream)
+        // can touch the working area.
         const auto data = platform::readFile(soubor);
         if (!data) {
             vysledek.Chyba = cz("Soubor trasy nelze přečíst.");
             return vysledek;
         }
-        const TVysledekNacteni r = oblast->NactiData(*data, slozka, false, false, false, prubeh, 1);
+        TOblast pruzkum;
+        const TVysledekNacteni r = pruzkum.NactiData(*data, slozka, false, false, false, prubeh, 1);
         if (r.UsekTras == TVysledekNacteni::kBezTras) {
             if (!r.Ok())
                 vysledek.Chyba = r.Chyba;

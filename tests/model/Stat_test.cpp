@@ -826,9 +826,29 @@ TEST(Stat, SeparateRouteFileOfAJoinReadsOnlyTheRouteWhenTheAreasAreOpen)
     ASSERT_TRUE(UlozTrasuDoSouboru(s.dir / "pres.t", "12;7", t));
 
     TOblast* stejna = w.get();
+    const int mist = w->Uzly->VratPocet(), cest = w->Hrany->VratPocet();
     TVysledekTrasyStatu v = s.stat.NactiOblastiProTrasu(s.dir.path(), s.dir / "pres.t", w, nullptr);
     ASSERT_TRUE(v.Trasa) << v.Chyba;
     EXPECT_EQ(w.get(), stejna);
+    // Only the route was read: the working area keeps its items and its media stream.
+    EXPECT_EQ(w->Uzly->VratPocet(), mist);
+    EXPECT_EQ(w->Hrany->VratPocet(), cest);
+    ASSERT_TRUE(w->Data);
+    EXPECT_EQ(w->Data->size(), 16u);
+
+    // A route file without its route section gives no route and leaves the media stream alone.
+    {
+        std::string bez = testsupport::readFile(s.dir / "pres.t");
+        TOblast pruzkum;
+        const std::size_t usek = pruzkum.NactiData(bez, s.dir.path(), false, false, false).UsekTras;
+        ASSERT_NE(usek, TVysledekNacteni::kBezTras);
+        bez.resize(usek - 1); // up to the route section's type byte
+        testsupport::writeFile(s.dir / "bez.t", bez);
+        TVysledekTrasyStatu b = s.stat.NactiOblastiProTrasu(s.dir.path(), s.dir / "bez.t", w, nullptr);
+        EXPECT_FALSE(b.Trasa);
+        ASSERT_TRUE(w->Data);
+        EXPECT_EQ(w->Data->size(), 16u);
+    }
     EXPECT_EQ(v.Trasa->Uzly->VratPosledni()->ID, 700014);
     EXPECT_TRUE(v.Trasa->Kompletni);
 
