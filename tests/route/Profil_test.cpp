@@ -420,3 +420,43 @@ TEST(Profil, CurveOverAGeneratedAreaPassesThroughThePlaceHeights)
     }
     EXPECT_GE(overeno, 5);
 }
+
+TEST(Profil, LabelsInTheUpperHalfGoBelowTheCurveAndAnOverlappingOneMovesAboveOrIsDropped)
+{
+    const TPismoProfilu pismo{QFont("Carlito"), 0x0000FF};
+    // Red label pixels near the start: above and below the curve, and left of column 0, where
+    // only the label of B (two columns on, centred on its column) can reach.
+    struct Pocty {
+        int nad = 0, pod = 0, vlevo = 0;
+    };
+    auto vykresli = [&](const std::string& nazevB) {
+        TriMista r(1000, 1000, 500, 0.02, 5.0);
+        r.a->Nazev = "Rozcesti pod Vysokym vrchem";
+        r.b->Nazev = nazevB;
+        Kresba k;
+        jednoducheBarvy(k.profil);
+        k.profil.NastavZobrazeni(false, false, true, false, false, false, false, false, &pismo, false, false,
+                                 false, false);
+        k.profil.SpocitejMeritko(*r.trasa, 0.01, 1, 0, 1000);
+        k.nakresli();
+        const int L = k.profil.LevyOkraj, T = k.profil.HorniOkraj;
+        const int krivka = T + static_cast<int>(k.profil.Sloupce()[0].Radek);
+        EXPECT_LT(krivka - T, k.profil.VratVysku() / 2); // the start lies in the upper half
+        Pocty p;
+        for (int x = L - 12; x < L + 20; ++x)
+            for (int y = 0; y < k.obraz.height(); ++y)
+                if (k.pixel(x, y) == 0x0000FF) {
+                    (y < krivka ? p.nad : p.pod)++;
+                    p.vlevo += x < L;
+                }
+        return p;
+    };
+    const Pocty kratky = vykresli("B");
+    EXPECT_GT(kratky.pod, 0); // the start's long name runs down from below the curve
+    EXPECT_GT(kratky.nad, 0); // B's short name overlapped it and moved above the curve
+    EXPECT_GT(kratky.vlevo, 0);
+    const Pocty dlouhy = vykresli("Bystrice nad Pernstejnem");
+    EXPECT_GT(dlouhy.pod, 0);
+    EXPECT_EQ(dlouhy.nad, 0);   // too long to fit above the curve: dropped
+    EXPECT_EQ(dlouhy.vlevo, 0); // and not drawn below either
+}
