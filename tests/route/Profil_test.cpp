@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "GrafTras.h"
+#include "app/Nastaveni.h"
 #include "mapview/Piktogramy.h"
 #include "model/Oblast.h"
 #include "route/Profil.h"
@@ -459,4 +460,31 @@ TEST(Profil, LabelsInTheUpperHalfGoBelowTheCurveAndAnOverlappingOneMovesAboveOrI
     EXPECT_GT(dlouhy.pod, 0);
     EXPECT_EQ(dlouhy.nad, 0);   // too long to fit above the curve: dropped
     EXPECT_EQ(dlouhy.vlevo, 0); // and not drawn below either
+}
+
+TEST(Profil, SettingsGiveFlatOrGradientFills)
+{
+    TriMista r(500, 700, 500);
+    for (bool prechod : {false, true}) {
+        TNastaveniProfilu n;
+        n.BarevnyPrechodNebe = prechod;
+        n.BarevnyPrechodZeme = prechod;
+        n.BarvaNebe1 = 0x800000;
+        n.BarvaNebe2 = 0xFFFF80;
+        n.BarvaZeme1 = 0x008000;
+        n.BarvaZeme2 = 0x80FF80;
+        Kresba k;
+        NastavZNastaveni(k.profil, n, false);
+        NastavOsyZNastaveni(k.profil, n, &k.painter, nullptr, &k.meritko, 1.0, &k.prubeh);
+        k.profil.SpocitejMeritko(*r.trasa, n.PomerX, n.PomerY, n.HodnotaMinY, n.HodnotaMaxY);
+        k.nakresli();
+        const int L = k.profil.LevyOkraj, T = k.profil.HorniOkraj, H = k.profil.VratVysku();
+        EXPECT_EQ(k.pixel(L + 2, 0), n.BarvaNebe1) << prechod;
+        EXPECT_EQ(k.pixel(L + 2, T + H + 14) == n.BarvaZeme1, true) << prechod;
+        // Near the curve at the start the fills have moved towards their second colours, or not.
+        const int y = T + static_cast<int>(k.profil.Sloupce()[2].Radek);
+        EXPECT_EQ(k.pixel(L + 2, y - 8) == n.BarvaNebe1, !prechod);
+        EXPECT_EQ(k.pixel(L + 2, y + 8) == n.BarvaZeme1, !prechod);
+        EXPECT_EQ(k.meritko, "1:71.000");
+    }
 }
