@@ -84,9 +84,14 @@ void TMapa::NaplnZobrazenaMista()
     PrevedNaSouradnice(-1, -1, zapad, sever);
     PrevedNaSouradnice(SirkaPlatna + 1, VyskaPlatna + 1, vychod, jih);
     const TMrizkaMapy& mrizka = Mrizka();
-    for (int i : mrizka.MistaVObdelniku(zapad, vychod, jih, sever)) {
-        TUzel* u = mrizka.Misto(i);
-        if (u->VratPocetHran() == 0 && u->JeSkrytyDruh())
+    const std::vector<int>& kandidati = mrizka.MistaVObdelniku(zapad, vychod, jih, sever);
+    for (std::size_t j = 0; j < kandidati.size(); ++j) {
+        // Places lie scattered in memory; asking for a later one early overlaps the waits.
+        if (j + 16 < kandidati.size())
+            __builtin_prefetch(&mrizka.Misto(kandidati[j + 16])->ZemDelka);
+        TUzel* u = mrizka.Misto(kandidati[j]);
+        // The kind lies beside the position; the path list is read only for hidden kinds.
+        if (u->JeSkrytyDruh() && u->VratPocetHran() == 0)
             continue;
         int x, y;
         PrevedNaPixely(u->ZemDelka, u->ZemSirka, x, y);
@@ -108,8 +113,11 @@ void TMapa::NaplnUsekyCest(int uroven, const TTrasa* trasa)
             if (h)
                 naTrase.insert(h->ID);
     const TMrizkaMapy& mrizka = Mrizka();
-    for (int i : mrizka.CestyVObdelniku(b.W, b.E, b.S, b.N)) {
-        THrana* h = mrizka.Cesta(i);
+    const std::vector<int>& kandidati = mrizka.CestyVObdelniku(b.W, b.E, b.S, b.N);
+    for (std::size_t j = 0; j < kandidati.size(); ++j) {
+        if (j + 16 < kandidati.size())
+            __builtin_prefetch(&mrizka.Cesta(kandidati[j + 16])->Typ);
+        THrana* h = mrizka.Cesta(kandidati[j]);
         if (h->Typ < uroven && !naTrase.count(h->ID))
             continue;
         if (h->Typ >= 9 && uroven > 3)
