@@ -365,15 +365,9 @@ void rozdelOblasti(TOblastiTrasy& o)
 
 } // namespace
 
-TOblastiTrasy NactiOblastiZTrasy(const fs::path& soubor)
+TOblastiTrasy CtiOblastiZTrasy(std::string_view data)
 {
     TOblastiTrasy o;
-    const auto obsah = platform::readFile(soubor);
-    if (!obsah) {
-        o.chyba = chyba(0, -1, {}, "soubor trasy nelze přečíst");
-        return o;
-    }
-    const std::string& data = *obsah;
     if (data.size() < 2 || data[0] != SkupinaHlavicka || data[1] != 0x00) {
         o.chyba = chyba(0, -1, {}, "soubor nezačíná hlavičkou trasy");
         return o;
@@ -384,9 +378,20 @@ TOblastiTrasy NactiOblastiZTrasy(const fs::path& soubor)
         o.chyba = chyba(2, 0, {}, "hlavička trasy je useknutá nebo vadná");
         return o;
     }
-    o.seznam = data.substr(2, konec - 2);
+    o.seznam = std::string(data.substr(2, konec - 2));
     rozdelOblasti(o);
     return o;
+}
+
+TOblastiTrasy NactiOblastiZTrasy(const fs::path& soubor)
+{
+    const auto obsah = platform::readFile(soubor);
+    if (!obsah) {
+        TOblastiTrasy o;
+        o.chyba = chyba(0, -1, {}, "soubor trasy nelze přečíst");
+        return o;
+    }
+    return CtiOblastiZTrasy(*obsah);
 }
 
 TOblastiTrasy VratOblastiTrasy(const fs::path& soubor)

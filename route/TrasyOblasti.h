@@ -94,6 +94,8 @@ struct TOblastiTrasy {
 // when the file cannot be read, does not begin with a header group, or lists anything other than
 // area numbers of decimal digits (they become file names).
 TOblastiTrasy NactiOblastiZTrasy(const std::filesystem::path& soubor);
+// The same over the bytes of the file.
+TOblastiTrasy CtiOblastiZTrasy(std::string_view data);
 
 // The areas of a route file by its name: a ".t" file's stored list, otherwise the area number
 // that the last three characters of an older file's name give (digits only).

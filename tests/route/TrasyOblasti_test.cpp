@@ -131,6 +131,8 @@ TEST(SouborTrasOblasti, ReadingTwiceGivesTheSameListAndTotalsComeFromThePaths)
     EXPECT_EQ(hlavicky.VratPolozku(2)->Nazev, "T3");
     EXPECT_DOUBLE_EQ(hlavicky.VratPolozku(2)->Delka, 14.5);
     EXPECT_DOUBLE_EQ(hlavicky.VratPolozku(2)->Stoupani, 100);
+    EXPECT_EQ(hlavicky.VratPolozku(3), nullptr);
+    EXPECT_EQ(hlavicky.VratPolozku(-1), nullptr);
 
     // A path whose length changed since saving changes the route read in full.
     o.ab->Delka = 10;
