@@ -8,6 +8,7 @@
 #include "model/Entita.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
+#include "model/Stat.h"
 #include "model/Uzel.h"
 #include "route/Trasa.h"
 
@@ -261,4 +262,45 @@ TEST(MapaOblast, CentringOnAPlaceOrPathNotDrawnLastFrame)
     m.PrevedNaPixely(16.275, 49.8, x, y);
     EXPECT_NEAR(x, 400, 1);
     EXPECT_NEAR(y, 300, 1);
+}
+
+TEST(MapaOblast, OverviewOfAllAreasTakesTheCountryBoxAndListsSheetsUnderAPoint)
+{
+    TOblast o;
+    PridejMisto(o, 1, 15.0, 49.0);
+    PridejMisto(o, 2, 15.5, 49.5);
+    TStat stat;
+    stat.Zapad = 12.0;
+    stat.Vychod = 19.0;
+    stat.Jih = 48.5;
+    stat.Sever = 51.1;
+    TMapa m;
+    m.Inicializuj(&o, &stat, nullptr, nullptr, 0, 0, 800, 600, 10, 1.0, nullptr, nullptr,
+                  nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(m.Zapad, 12.0);
+    EXPECT_EQ(m.Vychod, 19.0);
+    EXPECT_EQ(m.Jih, 48.5);
+    EXPECT_EQ(m.Sever, 51.1);
+    // The whole map is still the working area, and the zoom out stops at the country.
+    m.ZobrazCelouMapu();
+    EXPECT_NEAR(m.PixeluNaStupenY, 580 / 0.5, 1e-6);
+    for (int i = 0; i < 40; ++i)
+        m.Oddal(-1, -1);
+    EXPECT_LE(m.PixeluNaStupenX * 7.0, 800);
+    EXPECT_GT(m.PixeluNaStupenX * 1.2 * 7.0, 800);
+
+    // Sheets under a point, in drawing order, the edges outside; the list owns no header.
+    THlavickaOblasti a, b;
+    m.OblastiMapy.push_back({0, 100, 0, 100, &a});
+    m.OblastiMapy.push_back({50, 150, 50, 150, &b});
+    for (auto [x, y, pocet] : {std::tuple{60, 60, 2}, std::tuple{20, 20, 1},
+                               std::tuple{100, 60, 1}, std::tuple{150, 60, 0}}) {
+        std::unique_ptr<THlavicky> v(m.NajdiOblastiVBode(x, y));
+        ASSERT_EQ(v->VratPocet(), pocet) << x << "," << y;
+        EXPECT_FALSE(v->Vlastni());
+        if (pocet == 2) {
+            EXPECT_EQ(v->VratPolozku(0), &a);
+            EXPECT_EQ(v->VratPolozku(1), &b);
+        }
+    }
 }
