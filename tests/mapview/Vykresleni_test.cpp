@@ -439,3 +439,17 @@ TEST(MapaSnimek, FrameEndsWithMarkerScaleTextProgressAndPlaceMarker)
         EXPECT_FALSE(znacka.videt) << n;
     }
 }
+
+TEST(MapaSnimek, WebCaptionInTheTopRightCornerOnlyWhenAsked)
+{
+    TOblast oblast;
+    Snimek s(&oblast, 400, 300);
+    s.mapa.ZobrazCelouMapu();
+    for (bool zapnuto : {false, true}) {
+        s.mapa.AdresaWebu = zapnuto;
+        s.mapa.Vykresli(nullptr, nullptr, true, 0);
+        EXPECT_EQ(s.JinychPixelu(250, 0, 150, 30) > 0, zapnuto);
+        EXPECT_EQ(s.JinychPixelu(0, 0, 200, 300), 0) << "left half";
+        EXPECT_EQ(s.JinychPixelu(396, 0, 4, 300), 0) << "5 pixels kept free at the right";
+    }
+}
