@@ -36,6 +36,18 @@ std::string cesta(const fs::path& p) { return platform::utf8ToCp1250(p.string())
 
 constexpr double kFloatMax = 3.4028234663852886e38;
 
+// File base names (area numbers; the catalogue takes only digits) become file names in the
+// given folder: one that is empty or could name a file elsewhere is refused.
+bool jeCisloOblasti(std::string_view zaklad)
+{
+    return !zaklad.empty() && zaklad != "." && zaklad != ".." && zaklad.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::string chybaZakladu(std::string_view zaklad)
+{
+    return cz("Neplatný název souboru mapy: \"") + std::string(zaklad) + "\"";
+}
+
 const char* const kNazvyStatu[] = {
     "", "Česko", "Slovensko", "Itálie", "Slovinsko", "Německo", "Rakousko",
     "Řecko", "Polsko", "Chorvatsko", "Rumunsko", "Ukrajina",
@@ -307,6 +319,11 @@ std::string THlavickaOblasti::VratNazevStatu() const
 TVysledekOblasti THlavickaOblasti::NactiHlavicku(const fs::path& slozka, const std::string& zaklad)
 {
     TVysledekOblasti v;
+    if (!jeCisloOblasti(zaklad)) {
+        v.Otevreno = false;
+        v.Chyba = chybaZakladu(zaklad);
+        return v;
+    }
     const fs::path p = slozka / (zaklad + ".obl");
     std::ifstream f(p, std::ios::binary);
     if (!f) {
@@ -695,9 +712,11 @@ TVysledekNacteni TOblast::NactiData(std::string_view data, const fs::path& slozk
     }
     if (propojit)
         Propoj(prubeh, polovina);
+    // A named file read for an area without a number of its own (a separate route file) has no
+    // media file to go with it.
     const fs::path dat = slozka / (Soubor + ".dat");
     std::error_code ec;
-    if (fs::exists(dat, ec)) {
+    if (jeCisloOblasti(Soubor) && fs::exists(dat, ec)) {
         auto obsah = platform::readFile(dat);
         if (!obsah) {
             v.Chyba = cz("Soubor médií nelze přečíst: ") + cesta(dat);
@@ -713,6 +732,12 @@ TVysledekNacteni TOblast::NactiData(std::string_view data, const fs::path& slozk
 TVysledekNacteni TOblast::Nacti(const fs::path& slozka, bool propojit, bool uplne, const fs::path& soubor,
                                 TPrubeh* prubeh, int rozsah)
 {
+    if (soubor.empty() && !jeCisloOblasti(Soubor)) {
+        TVysledekNacteni v;
+        v.Otevreno = false;
+        v.Chyba = chybaZakladu(Soubor);
+        return v;
+    }
     const fs::path p = soubor.empty() ? slozka / (Soubor + ".obl") : soubor;
     auto obsah = platform::readFile(p);
     if (!obsah) {
@@ -729,6 +754,11 @@ TVysledekOblasti TOblast::PripojOblast(TPrubeh* prubeh, int rozsah, const fs::pa
 {
     TVysledekOblasti v;
     const int zacatek = prubeh ? prubeh->Pozice() : 0;
+    if (!jeCisloOblasti(nazev)) {
+        v.Otevreno = false;
+        v.Chyba = chybaZakladu(nazev);
+        return v;
+    }
     const fs::path p = slozka / (nazev + ".obl");
     auto obsah = platform::readFile(p);
     if (!obsah) {
@@ -828,6 +858,11 @@ std::string TOblast::VytvorSoubor()
 TVysledekOblasti TOblast::Uloz(const fs::path& slozka)
 {
     TVysledekOblasti v;
+    if (!jeCisloOblasti(Soubor)) {
+        v.Otevreno = false;
+        v.Chyba = chybaZakladu(Soubor);
+        return v;
+    }
     const std::string obl = VytvorSoubor();
     const fs::path cilObl = slozka / (Soubor + ".obl");
     const fs::path cilDat = slozka / (Soubor + ".dat");

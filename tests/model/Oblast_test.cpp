@@ -349,6 +349,18 @@ TEST(OblastSoubor, OptionsOfLoading)
     EXPECT_FALSE(q->Data);
     EXPECT_EQ(q->Media->VratPocet(), 3);
 
+    // A base name that could name files elsewhere is refused.
+    for (const std::string zaklad : {"", "../123", "..", "1/2", "..\\1"}) {
+        TOblast z;
+        z.NastavSoubor(zaklad);
+        EXPECT_FALSE(z.Nacti(d.path(), true, true).Otevreno) << zaklad;
+        EXPECT_FALSE(z.Uloz(d.path()).Ok()) << zaklad;
+        EXPECT_FALSE(z.PripojOblast(nullptr, 10, d.path(), zaklad).Otevreno) << zaklad;
+        THlavickaOblasti h;
+        EXPECT_FALSE(h.NactiHlavicku(d.path(), zaklad).Otevreno) << zaklad;
+    }
+    EXPECT_FALSE(fs::exists(d.path().parent_path() / "123.obl"));
+
     // A file that cannot be opened says so and changes nothing.
     TOblast r;
     r.NastavSoubor("999");
