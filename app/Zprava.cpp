@@ -53,7 +53,7 @@ TFZprava::TFZprava(QWidget* parent) : QDialog(parent)
         *tlacitka[i] = new QPushButton(this);
         (*tlacitka[i])->setObjectName(QString::fromLatin1(jmena[i]));
         (*tlacitka[i])->setProperty("Tag", -1); // the language file leaves them alone
-        (*tlacitka[i])->setAutoDefault(false);
+        (*tlacitka[i])->setAutoDefault(true); // Enter presses the focused button; B1 has the focus at first
     }
     connect(B1, &QPushButton::clicked, this, &TFZprava::B1Click);
     connect(B2, &QPushButton::clicked, this, &TFZprava::B2Click);

@@ -21,6 +21,7 @@
 #include "app/Nastaveni.h"
 #include "app/Zprava.h"
 #include "model/NazvyKonstant.h"
+#include "model/Slozky.h"
 #include "platform/Ini.h"
 #include "platform/Kodovani.h"
 #include "settings/Zpravy.h"
@@ -225,4 +226,10 @@ void NactiJazyk(const TNacteniJazyka& n)
     for (const TAkce& a : kopie)
         if (a.vlastnik)
             a.akce(ini);
+}
+
+void NactiJazykProgramu(QWidget* hlavniOkno, TNazvyKonstant* nazvy, bool spousteni)
+{
+    NactiJazyk({FNast ? FNast->Prostredi.Jazyk : std::string(VestavenyJazyk), VratSlozkuJazyku(), spousteni,
+                hlavniOkno, nazvy, &ZpravyOken});
 }

@@ -47,3 +47,7 @@ struct TNacteniJazyka {
 // file has (a key that is absent or empty keeps the text already there), and sets every message
 // and table entry from the file or from its built-in Czech text.
 void NactiJazyk(const TNacteniJazyka& n);
+
+// The program's load: the language of the settings (FNast), the program's language folder, the
+// program's message texts (ZpravyOken) and the main window's name tables.
+void NactiJazykProgramu(QWidget* hlavniOkno, TNazvyKonstant* nazvy, bool spousteni);

@@ -10,7 +10,7 @@ QString KlicTajemstvi(const TUcet& ucet)
     return QString::fromLatin1(ucet.Sekce) + QLatin1Char('/') + QString::fromLatin1(ucet.StaryKlicHesla);
 }
 
-TPrihlaseni NactiPrihlaseni(platform::TRegistr& reg, const TUcet& ucet)
+TPrihlaseni NactiPrihlaseni(platform::TRegistr& reg, const TUcet& ucet, bool sHeslem)
 {
     TPrihlaseni p;
     bool zmeneno = false;
@@ -30,7 +30,7 @@ TPrihlaseni NactiPrihlaseni(platform::TRegistr& reg, const TUcet& ucet)
         p.Heslo = ZakodujText(*stare);
         p.StavHesla = p.Heslo.empty() ? platform::StavTajemstvi::Nenalezeno
                                       : platform::UlozTajemstvi(klic, platform::cp1250ToQString(p.Heslo));
-    } else {
+    } else if (sHeslem) {
         const platform::TTajemstvi t = platform::NactiTajemstvi(klic);
         p.StavHesla = t.stav;
         if (t.stav == platform::StavTajemstvi::Hotovo)

@@ -34,7 +34,9 @@ QString KlicTajemstvi(const TUcet& ucet);
 // Reads the login. A scrambled name or password left by an earlier installation is read once,
 // moved to its new place (the name to the plain key, the password to the secret service) and
 // removed from the settings; where no secret service runs the password serves this run only.
-TPrihlaseni NactiPrihlaseni(platform::TRegistr& reg, const TUcet& ucet);
+// Without sHeslem the secret service is not asked (it may prompt to unlock the keyring), so the
+// start-up can read the name and leave the password until a dialog needs it.
+TPrihlaseni NactiPrihlaseni(platform::TRegistr& reg, const TUcet& ucet, bool sHeslem = true);
 
 // Writes the name plainly and hands the password to the secret service (an empty one is removed
 // there). The password never goes into the settings; the result says whether it was kept.

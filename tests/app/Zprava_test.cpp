@@ -5,12 +5,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 
 #include "app/Zprava.h"
 #include "platform/Registr.h"
 #include "tests/support/DocasneNastaveni.h"
+#include "tests/support/Podproces.h"
 
 namespace {
 
@@ -185,4 +188,26 @@ TEST(Zprava, ALongTextGrowsTheBoxBelowIt)
     z.Rozvrhni(96);
     EXPECT_EQ(z.LText->height(), 300);
     EXPECT_EQ(z.height(), 300 + 3 * 10 + 25);
+}
+
+// On a screen that reports 144 dots per inch the box lays itself out at that resolution.
+TEST(Zprava, OnA144DpiScreenTheMarginIs15AndTheHeight154)
+{
+    if (!std::getenv("SORDANA_DPI144")) {
+        std::string vystup;
+        const int rc = testsupport::SpustTest("Zprava.OnA144DpiScreenTheMarginIs15AndTheHeight154",
+                                              {{"QT_ENABLE_HIGHDPI_SCALING", "0"}, {"QT_FONT_DPI", "144"}, {"SORDANA_DPI144", "1"}},
+                                              &vystup);
+        EXPECT_EQ(rc, 0) << vystup;
+        EXPECT_NE(vystup.find("[  PASSED  ] 1 test"), std::string::npos) << vystup;
+        return;
+    }
+    testsupport::DocasneNastaveni nast;
+    TFZprava z;
+    ASSERT_EQ(qRound(z.screen()->logicalDotsPerInchX()), 144);
+    z.Priprav("Text", 3, TFZprava::SadaAnoNe);
+    EXPECT_EQ(z.height(), 154);
+    EXPECT_EQ(z.Panel->geometry(), QRect(15, 15, 75, 75));
+    EXPECT_EQ(z.B1->y(), 105);
+    EXPECT_EQ(z.B2->x() - z.B1->x(), 112 + 15);
 }

@@ -335,3 +335,15 @@ TEST_F(Jazyk, WindowsRunTheirOwnPartAfterTheTexts)
     Nacti("English", false); // the owner is gone, so is its action
     EXPECT_EQ(vzorek, "");
 }
+
+TEST_F(Jazyk, ProgramLoadTakesTheLanguageOfTheSettings)
+{
+    TFNast n;
+    n.Prostredi.Jazyk = "Nonexistent language";
+    FNast = &n;
+    NactiJazykProgramu(&okna.hlavni, &nazvy, false);
+    FNast = nullptr;
+    EXPECT_EQ(ZpravyOken.Text("Form1", "UlozitTrasu"), TZpravyOken::Vestaveny(IndexZpravy("Form1", "UlozitTrasu")));
+    EXPECT_EQ(nazvy, TNazvyKonstant::Vestavene());
+    EXPECT_EQ(okna.BStorno->text(), "Storno");
+}

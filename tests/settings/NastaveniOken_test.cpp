@@ -58,23 +58,31 @@ TEST(NastaveniOken, SizesGoTo96PerInchUnitsAndBack)
     }
 }
 
-TEST(NastaveniOken, ColumnAt150PercentIsStoredAs200AndComesBackAt300)
+// A monitor of 144 pixels per inch, once as Qt's scale factor 1.5 and once as a screen that
+// reports 144 dots per inch itself; in both a column 300 pixels wide on the screen is stored as 200.
+TEST(NastaveniOken, ColumnAt144PerInchIsStoredAs200AndComesBackAt300)
 {
     if (!VeZmenenemMeritku()) {
-        std::string vystup;
-        const int rc = testsupport::SpustTest("NastaveniOken.ColumnAt150PercentIsStoredAs200AndComesBackAt300",
-                                              {{"QT_SCALE_FACTOR", "1.5"}, {"SORDANA_MERITKO", "1"}}, &vystup);
-        EXPECT_EQ(rc, 0) << vystup;
-        EXPECT_NE(vystup.find("[  PASSED  ] 1 test"), std::string::npos) << vystup;
+        const std::vector<std::pair<QString, QString>> prostredi[] = {
+            {{"QT_SCALE_FACTOR", "1.5"}, {"SORDANA_MERITKO", "1"}},
+            {{"QT_ENABLE_HIGHDPI_SCALING", "0"}, {"QT_FONT_DPI", "144"}, {"SORDANA_MERITKO", "1"}},
+        };
+        for (const auto& p : prostredi) {
+            std::string vystup;
+            const int rc = testsupport::SpustTest("NastaveniOken.ColumnAt144PerInchIsStoredAs200AndComesBackAt300", p, &vystup);
+            EXPECT_EQ(rc, 0) << vystup;
+            EXPECT_NE(vystup.find("[  PASSED  ] 1 test"), std::string::npos) << vystup;
+        }
         return;
     }
     testsupport::DocasneNastaveni nast;
     Okno o("FTrasa");
     RegistrujOknoSGeometrii(&o.w);
-    ASSERT_DOUBLE_EQ(o.w.screen()->devicePixelRatio(), 1.5);
-    // 200 widget pixels are 300 pixels on the screen.
-    o.LVTrasy->header()->resizeSection(1, 200);
-    o.w.resize(600, 400);
+    const TMeritko m = MeritkoObrazovky(&o.w);
+    ASSERT_EQ(m.q, 144);
+    const int naObrazovce = 300;
+    o.LVTrasy->header()->resizeSection(1, qRound(naObrazovce / m.dpr));
+    o.w.resize(qRound(900 / m.dpr), qRound(600 / m.dpr));
     TRegistr reg;
     UlozOkno(reg, &o.w);
     EXPECT_EQ(reg.ReadString("FTrasa", "LVTrasy1", ""), "200");
@@ -82,9 +90,8 @@ TEST(NastaveniOken, ColumnAt150PercentIsStoredAs200AndComesBackAt300)
 
     Okno znovu("FTrasa");
     NactiOkno(reg, &znovu.w);
-    EXPECT_EQ(znovu.LVTrasy->header()->sectionSize(1), 200);
-    EXPECT_EQ(qRound(znovu.LVTrasy->header()->sectionSize(1) * znovu.w.devicePixelRatioF()), 300);
-    EXPECT_EQ(znovu.w.width(), 600);
+    EXPECT_EQ(qRound(znovu.LVTrasy->header()->sectionSize(1) * m.dpr), naObrazovce);
+    EXPECT_EQ(qRound(znovu.w.width() * m.dpr), 900);
 }
 
 TEST(NastaveniOken, GenericGeometryOfOneWindow)

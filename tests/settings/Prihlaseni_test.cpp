@@ -93,6 +93,9 @@ TEST(Prihlaseni, KeyringKeepsThePasswordOutOfTheSettings)
     EXPECT_EQ(zpet.Heslo, Heslo);
     EXPECT_EQ(zpet.StavHesla, StavTajemstvi::Hotovo);
     BezHesla(nast);
+    const TPrihlaseni jenJmeno = NactiPrihlaseni(reg, UcetPosty, false);
+    EXPECT_EQ(jenJmeno.Jmeno, Jmeno);
+    EXPECT_EQ(jenJmeno.Heslo, "");
 
     // An emptied password is removed from the service.
     zpet.Heslo.clear();

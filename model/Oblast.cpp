@@ -1,0 +1,850 @@
+// The area header and its neighbour list, and the area's life in memory and on disk: loading
+// the area file and the media file, linking, merging, the bounding box and saving.
+#include "model/Oblast.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <system_error>
+#include <unistd.h>
+#include <unordered_map>
+
+#include "model/Data.h"
+#include "model/Entita.h"
+#include "model/Hrana.h"
+#include "model/NazvyKonstant.h"
+#include "model/Uzel.h"
+#include "model/Zaznam.h"
+#include "platform/Cisla.h"
+#include "platform/Kodovani.h"
+#include "platform/Radek.h"
+#include "platform/Soubor.h"
+#include "route/Trasa.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Messages are written here in UTF-8 and handed out in windows-1250 like every model text.
+std::string cz(std::string_view utf8) { return platform::utf8ToCp1250(utf8); }
+
+std::string cesta(const fs::path& p) { return platform::utf8ToCp1250(p.string()); }
+
+constexpr double kFloatMax = 3.4028234663852886e38;
+
+const char* const kNazvyStatu[] = {
+    "", "Česko", "Slovensko", "Itálie", "Slovinsko", "Německo", "Rakousko",
+    "Řecko", "Polsko", "Chorvatsko", "Rumunsko", "Ukrajina",
+};
+
+const char* druhZaznamu(int skupina)
+{
+    switch (skupina) {
+    case 0: return "hlavička";
+    case 1: return "místo";
+    case 2: return "cesta";
+    case 3: return "médium";
+    case 4: return "objekt";
+    default: return "záznam";
+    }
+}
+
+// A field value that does not convert, as one line for the message box.
+std::string chybaPole(int skupina, const TPole& pole, std::string_view hodnota)
+{
+    return cz("Chybná hodnota v souboru oblasti (") + cz(druhZaznamu(skupina)) + cz(", pole ")
+         + std::to_string(pole.kod) + cz(", bajt ") + std::to_string(pole.pozice) + "): \""
+         + std::string(hodnota.substr(0, 60)) + "\"";
+}
+
+// The file's bytes end inside a record, or right after a terminator that promises more.
+std::string chybaKonce(std::size_t pozice)
+{
+    return cz("Soubor oblasti končí uprostřed záznamu (bajt ") + std::to_string(pozice) + ")";
+}
+
+// The text "18.$92822" stands for 30 in old files: the value up to and including its last
+// occurrence reads as "30", what follows is kept.
+std::string_view opravHodnotu(std::string_view hodnota, std::string& pracovni)
+{
+    static constexpr std::string_view kVzor = "18.$92822";
+    const std::size_t i = hodnota.rfind(kVzor);
+    if (i == std::string_view::npos)
+        return hodnota;
+    pracovni = "30";
+    pracovni.append(hodnota.substr(i + kVzor.size()));
+    return pracovni;
+}
+
+// A field of a merged file whose integer value is raised by 3000; false when it is no integer
+// or the raised value does not fit.
+bool posunID(std::string_view hodnota, int posun, std::string& vysledek)
+{
+    const auto v = platform::parseInt64(hodnota);
+    if (!v)
+        return false;
+    const std::int64_t n = *v + posun;
+    if (n > std::numeric_limits<std::int32_t>::max() || n < std::numeric_limits<std::int32_t>::min())
+        return false;
+    vysledek = platform::formatInt(n);
+    return true;
+}
+
+bool posouvaSe(int skupina, int kod)
+{
+    switch (skupina) {
+    case 1: return kod == 0 || kod == 8;
+    case 2: return kod == 0 || kod == 1 || kod == 2;
+    case 3: return kod == 0;
+    case 4: return kod == 0;
+    default: return false;
+    }
+}
+
+void posunPrubeh(TPrubeh* prubeh, int zacatek, long long hotovo, long long celkem, int rozsah)
+{
+    if (prubeh && celkem > 0)
+        prubeh->NastavPozici(zacatek + static_cast<int>(hotovo * rozsah / celkem));
+}
+
+// A temporary file beside `cil`, unique within this process and across processes.
+fs::path docasnyVedle(const fs::path& cil)
+{
+    static std::atomic<unsigned> citac{0};
+    fs::path p = cil;
+    p += ".~" + std::to_string(::getpid()) + "-" + std::to_string(citac++);
+    return p;
+}
+
+// Writes and flushes the bytes into a new file; false with the reason on any failure (the file is
+// removed again then).
+bool zapisSoubor(const fs::path& p, std::string_view obsah, std::string& chyba)
+{
+    FILE* f = std::fopen(p.c_str(), "wb");
+    if (!f) {
+        chyba = cz("Soubor nelze vytvořit: ") + cesta(p) + " (" + std::strerror(errno) + ")";
+        return false;
+    }
+    bool ok = obsah.empty() || std::fwrite(obsah.data(), 1, obsah.size(), f) == obsah.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = ::fsync(::fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) {
+        chyba = cz("Zápis do souboru selhal: ") + cesta(p) + " (" + std::strerror(errno) + ")";
+        std::error_code ec;
+        fs::remove(p, ec);
+    }
+    return ok;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Neighbours
+
+void TSpojOblast::ZobrazVSeznamu(platform::TRadek& radek, const TNazvyKonstant& nazvy,
+                                 std::span<THlavickaOblasti* const> hlavicky)
+{
+    radek.Caption = std::to_string(IDOblasti);
+    for (const THlavickaOblasti* h : hlavicky)
+        if (h && h->ID == IDOblasti) {
+            radek.Caption = h->Nazev;
+            break;
+        }
+    radek.SmazSubItems();
+    radek.PridejSubItem(Poloha >= 0 && Poloha < 4 ? nazvy.NazevPolohySvu[Poloha] : std::string());
+    radek.Data = this;
+}
+
+TSpojOblast* TSpojOblasti::VratPolozku(int i) const
+{
+    return i >= 0 && i < VratPocet() ? spoje_[static_cast<std::size_t>(i)].get() : nullptr;
+}
+
+void TSpojOblasti::Pridej(TSpojOblast* spoj) { spoje_.emplace_back(spoj); }
+
+std::string TSpojOblasti::PrevedNaText() const
+{
+    static const char kPismena[] = {'S', 'J', 'Z', 'V'};
+    std::string s;
+    for (const auto& sp : spoje_) {
+        s += sp->IDOblasti == 0 ? std::string("000") : std::to_string(sp->IDOblasti);
+        s += sp->Poloha >= 0 && sp->Poloha < 4 ? kPismena[sp->Poloha] : 'S';
+        s += sp->Priznak ? '1' : '0';
+        s += ';';
+    }
+    return s;
+}
+
+bool TSpojOblasti::NactiZTextu(std::string_view text)
+{
+    spoje_.clear();
+    while (!text.empty()) {
+        const std::size_t st = text.find(';');
+        std::string polozka(text.substr(0, st));
+        text = st == std::string_view::npos ? std::string_view() : text.substr(st + 1);
+        if (polozka.size() < 5)
+            polozka.insert(0, 5 - polozka.size(), ' ');
+        const auto id = platform::parseInt(std::string_view(polozka).substr(0, 3));
+        if (!id)
+            return false;
+        auto sp = std::make_unique<TSpojOblast>();
+        sp->IDOblasti = *id;
+        switch (polozka[3]) {
+        case 'J': sp->Poloha = 1; break;
+        case 'S': sp->Poloha = 0; break;
+        case 'V': sp->Poloha = 3; break;
+        case 'Z': sp->Poloha = 2; break;
+        default: sp->Poloha = 0; break;
+        }
+        sp->Priznak = polozka[4] != '0';
+        spoje_.push_back(std::move(sp));
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Header
+
+THlavickaOblasti::THlavickaOblasti() : Sousede(std::make_unique<TSpojOblasti>()) {}
+
+THlavickaOblasti::~THlavickaOblasti() = default;
+
+bool THlavickaOblasti::NactiPole(int kod, std::string_view hodnota)
+{
+    auto cele = [&](int32_t& cil) {
+        const auto v = CtiCele(hodnota);
+        if (v)
+            cil = *v;
+        return v.has_value();
+    };
+    auto realne = [&](double& cil) {
+        const auto v = CtiDesetinneOblasti(hodnota);
+        if (v)
+            cil = *v;
+        return v.has_value();
+    };
+    switch (kod) {
+    case 0: return cele(ID);
+    case 1: return cele(Stat);
+    case 2: Nazev = hodnota; return true;
+    case 3: Spravce = hodnota; return true;
+    case 4: EmailSpravce = hodnota; return true;
+    case 5: Text = hodnota; return true;
+    case 6: return cele(PocetUzlu);
+    case 7: return cele(PocetHran);
+    case 8: return cele(PocetLetnichFotek);
+    case 9: return cele(PocetTextu);
+    case 10: return realne(Zapad);
+    case 11: return realne(Sever);
+    case 12: return realne(Vychod);
+    case 13: return realne(Jih);
+    case 14: DalsiText = hodnota; return true;
+    case 15: return cele(PocetEntit);
+    case 16: return cele(PocetFotek);
+    case 17: return Sousede->NactiZTextu(hodnota);
+    default: return true;
+    }
+}
+
+std::string THlavickaOblasti::VratNazevStatu() const
+{
+    return Stat >= 1 && Stat <= 11 ? cz(kNazvyStatu[Stat]) : std::string();
+}
+
+TVysledekOblasti THlavickaOblasti::NactiHlavicku(const fs::path& slozka, const std::string& zaklad)
+{
+    TVysledekOblasti v;
+    const fs::path p = slozka / (zaklad + ".obl");
+    std::ifstream f(p, std::ios::binary);
+    if (!f) {
+        v.Otevreno = false;
+        v.Chyba = cz("Soubor oblasti nelze otevřít: ") + cesta(p);
+        return v;
+    }
+    Soubor = zaklad;
+    // Only the first bytes of the file are read, whatever its size: the bytes are walked as they
+    // arrive (a code byte of any value, then the value up to its terminator) until a field ends
+    // with 0x00.
+    std::string data;
+    char kus[4096];
+    std::size_t i = 1;
+    bool kodovyBajt = true;
+    std::size_t konec = std::string::npos;
+    while (konec == std::string::npos) {
+        if (i >= data.size()) {
+            if (!f)
+                break;
+            f.read(kus, sizeof kus);
+            if (f.gcount() <= 0)
+                break;
+            data.append(kus, static_cast<std::size_t>(f.gcount()));
+            continue;
+        }
+        const auto b = static_cast<unsigned char>(data[i]);
+        if (kodovyBajt)
+            kodovyBajt = false;
+        else if (b == 0x00)
+            konec = i;
+        else if (b == 0x01 || b == 0x02)
+            kodovyBajt = true;
+        ++i;
+    }
+    if (data.empty() || data[0] != '\0') {
+        v.Chyba = cz("Soubor oblasti nezačíná hlavičkou: ") + cesta(p);
+        return v;
+    }
+    if (konec == std::string::npos) {
+        v.Chyba = chybaKonce(data.size());
+        return v;
+    }
+    TCteckaZaznamu c(std::string_view(data).substr(0, konec + 1));
+    c.CtiBajt();
+    TPole pole;
+    std::string pracovni;
+    while (c.CtiPole(pole)) {
+        const std::string_view h = opravHodnotu(pole.hodnota, pracovni);
+        if (!NactiPole(pole.kod, h)) {
+            v.Chyba = chybaPole(0, pole, h);
+            return v;
+        }
+    }
+    return v;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Area
+
+TOblast::TOblast()
+    : Uzly(std::make_unique<TUkazateleNaUzly>()), Hrany(std::make_unique<TUkazateleNaHrany>()),
+      Media(std::make_unique<TUkazateleNaData>()), Entity(std::make_unique<TUkazateleNaEntity>()),
+      Mezivysledky(std::make_unique<TUkazateleNaTrasy>())
+{
+}
+
+TOblast::~TOblast()
+{
+    // Routes refer to places and paths, so they go first.
+    if (Trasy)
+        Trasy->SmazVse();
+    Mezivysledky->SmazVse();
+    Uzly->SmazVse();
+    Hrany->SmazVse();
+    Entity->SmazVse();
+    Media->SmazVse();
+}
+
+void TOblast::NastavOkrajeStatu()
+{
+    if (Stat == 1) {
+        Zapad = 12.2;
+        Vychod = 18.8;
+        Sever = 51.053763442;
+        Jih = 48.56223118;
+    } else if (Stat == 2) {
+        Zapad = 16.834444;
+        Vychod = 22.572222;
+        Sever = 49.615;
+        Jih = 47.731944;
+    }
+}
+
+void TOblast::SpocitejOkraje()
+{
+    if (Uzly->VratPocet() == 0) {
+        NastavOkrajeStatu();
+        return;
+    }
+    // The maxima start at the lowest value, not at the smallest positive one, so areas west of
+    // Greenwich or south of the equator get their real edges.
+    Zapad = Jih = kFloatMax;
+    Vychod = Sever = -kFloatMax;
+    auto zahrn = [this](double x, double y) {
+        if (x < Zapad)
+            Zapad = x;
+        if (x > Vychod)
+            Vychod = x;
+        if (y < Jih)
+            Jih = y;
+        if (y > Sever)
+            Sever = y;
+    };
+    for (TUzel* u = Uzly->VratPrvni(); u; u = Uzly->VratDalsi())
+        zahrn(u->ZemDelka, u->ZemSirka);
+    for (THrana* h = Hrany->VratPrvni(); h; h = Hrany->VratDalsi())
+        for (const TBod* b : h->Tvar->Body())
+            zahrn(b->x, b->y);
+    if (Jih == Sever) {
+        Jih -= 0.02;
+        Sever += 0.02;
+    }
+    if (Zapad == Vychod) {
+        Zapad -= 0.03;
+        Vychod += 0.03;
+    }
+}
+
+int TOblast::ZjistiNoveIDDat() const
+{
+    int nejvyssi = 0;
+    for (const TData* d : Media->Polozky())
+        if (d && d->ID > nejvyssi)
+            nejvyssi = d->ID;
+    return nejvyssi + 1;
+}
+
+void TOblast::OdstranPropojeni()
+{
+    for (THrana* h = Hrany->VratPrvni(); h; h = Hrany->VratDalsi()) {
+        h->Uzel1 = nullptr;
+        h->Uzel2 = nullptr;
+    }
+    for (TUzel* u = Uzly->VratPrvni(); u; u = Uzly->VratDalsi()) {
+        u->OdstranVsechnyHrany();
+        u->Media->Vyprazdni();
+    }
+}
+
+void TOblast::Propoj(TPrubeh* prubeh, int rozsah)
+{
+    const int zacatek = prubeh ? prubeh->Pozice() : 0;
+    const long long celkem = static_cast<long long>(Hrany->VratPocet()) + Uzly->VratPocet();
+
+    // The first place in list order with each ID, as a scan of the list from its start finds it.
+    std::unordered_map<int32_t, TUzel*> podleID;
+    podleID.reserve(static_cast<std::size_t>(Uzly->VratPocet()) * 2);
+    for (TUzel* u = Uzly->VratPrvni(); u; u = Uzly->VratDalsi())
+        podleID.emplace(u->ID, u);
+    auto najdi = [&](int32_t id) -> TUzel* {
+        const auto it = podleID.find(id);
+        return it == podleID.end() ? nullptr : it->second;
+    };
+    auto pridejHranu = [](TUzel* u, THrana* h) {
+        // Linking an area that is linked already (after a merge) must not list a path twice.
+        const auto& hrany = u->Hrany();
+        if (std::find(hrany.begin(), hrany.end(), h) == hrany.end())
+            u->PridejHranu(h);
+    };
+
+    // Paths whose end is missing are taken out afterwards, keeping the order of the others.
+    std::vector<THrana*> poradi;
+    poradi.reserve(static_cast<std::size_t>(Hrany->VratPocet()));
+    bool nekdoChybi = false;
+    long long hotovo = 0;
+    for (THrana* h = Hrany->VratPrvni(); h; h = Hrany->VratDalsi()) {
+        poradi.push_back(h);
+        TUzel* u1 = najdi(h->IDUzlu1);
+        // A scan tests a place against the second end only when it is not the first end, so a
+        // path whose two ends have one ID never finds its second end.
+        TUzel* u2 = h->IDUzlu2 == h->IDUzlu1 ? nullptr : najdi(h->IDUzlu2);
+        if (u1 && u2) {
+            h->Uzel1 = u1;
+            h->Uzel2 = u2;
+            pridejHranu(u1, h);
+            pridejHranu(u2, h);
+        } else {
+            if (u1)
+                u1->OdstranHranu(h);
+            if (u2)
+                u2->OdstranHranu(h);
+            h->Uzel1 = h->Uzel2 = nullptr;
+            poradi.back() = nullptr;
+            delete h;
+            nekdoChybi = true;
+        }
+        posunPrubeh(prubeh, zacatek, ++hotovo, celkem, rozsah);
+    }
+    if (nekdoChybi) {
+        while (Hrany->VratPocet() > 0)
+            Hrany->OdstranPosledni();
+        for (THrana* h : poradi)
+            if (h)
+                Hrany->Pridej(h);
+    }
+
+    std::unordered_map<int32_t, TData*> dataPodleID;
+    dataPodleID.reserve(static_cast<std::size_t>(Media->VratPocet()) * 2);
+    for (TData* d : Media->Polozky())
+        if (d)
+            dataPodleID.emplace(d->ID, d);
+    int mist = 0;
+    for (TUzel* u = Uzly->VratPrvni(); u; u = Uzly->VratDalsi()) {
+        for (int id : u->SeznamID) {
+            const auto it = dataPodleID.find(id);
+            if (it == dataPodleID.end())
+                continue;
+            const auto& jiz = u->Media->Polozky();
+            if (std::find(jiz.begin(), jiz.end(), it->second) == jiz.end())
+                u->Media->Pridej(it->second);
+        }
+        ++hotovo;
+        if (++mist % 100 == 0)
+            posunPrubeh(prubeh, zacatek, hotovo, celkem, rozsah);
+    }
+    posunPrubeh(prubeh, zacatek, celkem, celkem, rozsah);
+}
+
+TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool sHlavickou, int posun,
+                                        TPrubeh* prubeh, int zacatek, int rozsah)
+{
+    TVysledekNacteni v;
+    TCteckaZaznamu c(data);
+    // Progress is measured against the size rounded down to whole hundreds of bytes.
+    const long long mira = static_cast<long long>(data.size() / 100 * 100);
+    const std::size_t krokPrubehu = posun ? 100 : 10000;
+    std::size_t dalsiPrubeh = krokPrubehu;
+
+    int skupina = -1;
+    bool preskocit = false;
+    std::unique_ptr<TUzel> uzel;
+    std::unique_ptr<THrana> hrana;
+    std::unique_ptr<TData> dato;
+    std::unique_ptr<TEntita> entita;
+
+    // Starts the group of a type byte; false (with the error set) for an unknown type.
+    auto zacni = [&](std::uint8_t typ) {
+        if (typ > 5) {
+            v.Chyba = cz("Neznámý typ skupiny ") + std::to_string(typ) + cz(" v souboru oblasti (bajt ")
+                    + std::to_string(c.Pozice() - 1) + ")";
+            return false;
+        }
+        skupina = typ;
+        preskocit = (typ == 0 && (!sHlavickou || posun)) || ((typ == 1 || typ == 2) && !uplne);
+        return true;
+    };
+    auto uloz = [&]() {
+        switch (skupina) {
+        case 1:
+            if (uzel) {
+                // Places come sorted by name; one with the same name as the last keeps its place
+                // after it, so loading and saving keeps the file's order.
+                TUzel* posledni = Uzly->VratPosledni();
+                if (posledni && posledni->VratNazev() == uzel->VratNazev())
+                    Uzly->Pridej(uzel.release());
+                else
+                    Uzly->PridejPodleNazvu(uzel.release());
+                Uzly->VratDalsi();
+            }
+            break;
+        case 2:
+            if (hrana)
+                Hrany->Pridej(hrana.release());
+            break;
+        case 3:
+            // The first item of a stream has offset 0; only a negative offset is no place at all.
+            if (dato && (posun || dato->Pozice >= 0))
+                Media->Pridej(dato.release());
+            dato.reset();
+            break;
+        case 4:
+            if (entita) {
+                if (!posun)
+                    entita->DoplnZobrazeniNazvu();
+                Entity->Pridej(entita.release());
+            }
+            break;
+        default:
+            break;
+        }
+    };
+
+    auto typ = c.CtiBajt();
+    if (!typ) {
+        v.Chyba = cz("Soubor oblasti je prázdný");
+        return v;
+    }
+    if (*typ == 5) {
+        v.UsekTras = c.Pozice();
+        return v;
+    }
+    if (!zacni(*typ))
+        return v;
+    bool cekaZaznam = true; // a terminator promised more bytes
+    TPole pole;
+    std::string pracovni, posunute;
+    while (c.CtiPole(pole)) {
+        cekaZaznam = pole.konec != KonecSkupiny;
+        if (!preskocit) {
+            std::string_view h = opravHodnotu(pole.hodnota, pracovni);
+            if (posun && posouvaSe(skupina, pole.kod)) {
+                if (!posunID(h, posun, posunute)) {
+                    v.Chyba = chybaPole(skupina, pole, h);
+                    return v;
+                }
+                h = posunute;
+            }
+            bool ok = true;
+            switch (skupina) {
+            case 0:
+                ok = NactiPole(pole.kod, h);
+                break;
+            case 1:
+                if (!uzel)
+                    uzel = std::make_unique<TUzel>();
+                ok = uzel->NactiPole(pole.kod, std::string(h));
+                break;
+            case 2:
+                if (!hrana)
+                    hrana = std::make_unique<THrana>();
+                ok = hrana->NactiPole(pole.kod, std::string(h));
+                break;
+            case 3:
+                if (!dato)
+                    dato = std::make_unique<TData>();
+                ok = dato->NactiPole(pole.kod, h);
+                break;
+            case 4:
+                if (!entita)
+                    entita = std::make_unique<TEntita>();
+                ok = entita->NactiPole(pole.kod, h);
+                break;
+            default:
+                break;
+            }
+            if (!ok) {
+                v.Chyba = chybaPole(skupina, pole, h);
+                return v;
+            }
+            if (pole.konec == KonecZaznamu || pole.konec == KonecSkupiny)
+                uloz();
+        }
+        if (prubeh && c.Pozice() >= dalsiPrubeh) {
+            dalsiPrubeh = c.Pozice() + krokPrubehu;
+            if (mira > 0)
+                prubeh->NastavPozici(zacatek + static_cast<int>(static_cast<long long>(c.Pozice()) * rozsah / mira));
+        }
+        if (pole.konec == KonecSkupiny) {
+            typ = c.CtiBajt();
+            if (!typ)
+                break;
+            if (*typ == 5) {
+                v.UsekTras = c.Pozice();
+                return v;
+            }
+            if (!zacni(*typ))
+                return v;
+            cekaZaznam = true;
+        }
+    }
+    if (cekaZaznam)
+        v.Chyba = chybaKonce(c.Pozice());
+    return v;
+}
+
+TVysledekNacteni TOblast::NactiData(std::string_view data, const fs::path& slozka, bool propojit,
+                                    bool uplne, bool sHlavickou, TPrubeh* prubeh, int rozsah)
+{
+    const int zacatek = prubeh ? prubeh->Pozice() : 0;
+    const int polovina = rozsah * 3 / 6;
+    TVysledekNacteni v = nactiSkupiny(data, uplne, sHlavickou, 0, prubeh, zacatek, polovina);
+    if (!v.Chyba.empty())
+        return v;
+    if (v.UsekTras != TVysledekNacteni::kBezTras) {
+        if (propojit && uplne)
+            Propoj(prubeh, polovina);
+        return v;
+    }
+    if (propojit)
+        Propoj(prubeh, polovina);
+    const fs::path dat = slozka / (Soubor + ".dat");
+    std::error_code ec;
+    if (fs::exists(dat, ec)) {
+        auto obsah = platform::readFile(dat);
+        if (!obsah) {
+            v.Chyba = cz("Soubor médií nelze přečíst: ") + cesta(dat);
+            return v;
+        }
+        Data = std::make_unique<TProudDat>(obsah->begin(), obsah->end());
+    } else {
+        Data.reset();
+    }
+    return v;
+}
+
+TVysledekNacteni TOblast::Nacti(const fs::path& slozka, bool propojit, bool uplne, const fs::path& soubor,
+                                TPrubeh* prubeh, int rozsah)
+{
+    const fs::path p = soubor.empty() ? slozka / (Soubor + ".obl") : soubor;
+    auto obsah = platform::readFile(p);
+    if (!obsah) {
+        TVysledekNacteni v;
+        v.Otevreno = false;
+        v.Chyba = cz("Soubor oblasti nelze otevřít: ") + cesta(p);
+        return v;
+    }
+    return NactiData(*obsah, slozka, propojit, uplne, soubor.empty(), prubeh, rozsah);
+}
+
+TVysledekOblasti TOblast::PripojOblast(TPrubeh* prubeh, int rozsah, const fs::path& slozka,
+                                       const std::string& nazev)
+{
+    TVysledekOblasti v;
+    const int zacatek = prubeh ? prubeh->Pozice() : 0;
+    const fs::path p = slozka / (nazev + ".obl");
+    auto obsah = platform::readFile(p);
+    if (!obsah) {
+        v.Otevreno = false;
+        v.Chyba = cz("Soubor oblasti nelze otevřít: ") + cesta(p);
+        return v;
+    }
+    // The merged media point into the merged media file: its bytes go after this area's bytes.
+    const std::size_t predtim = static_cast<std::size_t>(Media->VratPocet());
+    const auto vysledek = nactiSkupiny(*obsah, true, false, 3000, prubeh, zacatek, rozsah * 5 / 6);
+    if (!vysledek.Chyba.empty()) {
+        v.Chyba = vysledek.Chyba;
+        return v;
+    }
+    const fs::path dat = slozka / (nazev + ".dat");
+    std::error_code ec;
+    if (static_cast<std::size_t>(Media->VratPocet()) > predtim && fs::exists(dat, ec)) {
+        auto bajty = platform::readFile(dat);
+        if (!bajty) {
+            v.Chyba = cz("Soubor médií nelze přečíst: ") + cesta(dat);
+        } else {
+            if (!Data)
+                Data = std::make_unique<TProudDat>();
+            const auto zaklad = static_cast<std::int64_t>(Data->size());
+            Data->insert(Data->end(), bajty->begin(), bajty->end());
+            for (int i = static_cast<int>(predtim); i < Media->VratPocet(); ++i)
+                Media->VratPolozku(i)->Pozice += zaklad;
+        }
+    }
+    if (prubeh)
+        prubeh->NastavPozici(zacatek + rozsah * 5 / 6);
+    Propoj(prubeh, rozsah / 6);
+    return v;
+}
+
+std::string TOblast::VytvorSoubor()
+{
+    SpocitejOkraje();
+    std::string s;
+    s.reserve(1 << 16);
+    s += '\0';
+    auto cele = [](long long n) { return platform::formatInt(n); };
+    auto realne = [](double d) { return platform::formatGeneral(d); };
+    UlozPole(0, cele(ID), KonecPole, s);
+    UlozPole(1, cele(Stat), KonecPole, s);
+    UlozPole(2, Nazev, KonecPole, s);
+    UlozPole(3, Spravce, KonecPole, s);
+    UlozPole(4, EmailSpravce, KonecPole, s);
+    UlozPole(5, Text, KonecPole, s);
+    UlozPole(6, cele(Uzly->VratPocet()), KonecPole, s);
+    UlozPole(7, cele(Hrany->VratPocet()), KonecPole, s);
+    UlozPole(8, cele(Media->VratPocetLetnichFotek()), KonecPole, s);
+    UlozPole(16, cele(Media->VratPocetFotek()), KonecPole, s);
+    UlozPole(9, cele(Media->VratPocetTextu()), KonecPole, s);
+    UlozPole(15, cele(Entity->VratPocet()), KonecPole, s);
+    UlozPole(10, realne(Zapad), KonecPole, s);
+    UlozPole(11, realne(Sever), KonecPole, s);
+    UlozPole(12, realne(Vychod), KonecPole, s);
+    UlozPole(13, realne(Jih), KonecPole, s);
+    UlozPole(14, DalsiText, KonecPole, s);
+    UlozPole(17, Sousede->PrevedNaText(), KonecSkupiny, s);
+
+    // Each group only when it has items; every record ends with 0x01, the group's last with 0x00.
+    if (TUzel* u = Uzly->VratPrvni()) {
+        s += '\x01';
+        while (u) {
+            TUzel* dalsi = Uzly->VratDalsi();
+            u->UlozDoSouboru(s, dalsi ? KonecZaznamu : KonecSkupiny);
+            u = dalsi;
+        }
+    }
+    if (THrana* h = Hrany->VratPrvni()) {
+        s += '\x02';
+        while (h) {
+            THrana* dalsi = Hrany->VratDalsi();
+            h->UlozDoSouboru(s, dalsi ? KonecZaznamu : KonecSkupiny);
+            h = dalsi;
+        }
+    }
+    const auto& media = Media->Polozky();
+    if (!media.empty()) {
+        s += '\x03';
+        for (std::size_t i = 0; i < media.size(); ++i)
+            media[i]->UlozZaznam(s, i + 1 < media.size() ? KonecZaznamu : KonecSkupiny);
+    }
+    if (TEntita* e = Entity->VratPrvni()) {
+        s += '\x04';
+        while (e) {
+            TEntita* dalsi = Entity->VratDalsi();
+            e->UlozZaznam(s, dalsi ? KonecZaznamu : KonecSkupiny);
+            e = dalsi;
+        }
+    }
+    return s;
+}
+
+TVysledekOblasti TOblast::Uloz(const fs::path& slozka)
+{
+    TVysledekOblasti v;
+    const std::string obl = VytvorSoubor();
+    const fs::path cilObl = slozka / (Soubor + ".obl");
+    const fs::path cilDat = slozka / (Soubor + ".dat");
+    const fs::path tmpObl = docasnyVedle(cilObl);
+    const fs::path tmpDat = docasnyVedle(cilDat);
+    std::error_code ec;
+    auto uklid = [&]() {
+        fs::remove(tmpObl, ec);
+        fs::remove(tmpDat, ec);
+    };
+
+    // Both files are complete on disk before either replaces the old one.
+    if (!zapisSoubor(tmpObl, obl, v.Chyba)) {
+        v.Otevreno = false;
+        return v;
+    }
+    const std::string_view dat = Data ? std::string_view(reinterpret_cast<const char*>(Data->data()), Data->size())
+                                      : std::string_view();
+    if (Data && !zapisSoubor(tmpDat, dat, v.Chyba)) {
+        uklid();
+        return v;
+    }
+    fs::rename(tmpObl, cilObl, ec);
+    if (ec) {
+        v.Chyba = cz("Soubor oblasti nelze nahradit: ") + cesta(cilObl) + " (" + ec.message() + ")";
+        uklid();
+        return v;
+    }
+    if (Data) {
+        fs::rename(tmpDat, cilDat, ec);
+        if (ec) {
+            v.Chyba = cz("Soubor médií nelze nahradit: ") + cesta(cilDat) + " (" + ec.message() + ")";
+            uklid();
+            return v;
+        }
+    }
+
+    if (ZalohovatOblast) {
+        const fs::path zaloha = slozka / "Zaloha";
+        fs::create_directories(zaloha, ec);
+        std::string chyba;
+        if (ec) {
+            v.Chyba = cz("Složku záloh nelze vytvořit: ") + cesta(zaloha) + " (" + ec.message() + ")";
+            return v;
+        }
+        if (!platform::writeFileAtomic(zaloha / (Soubor + ".obl"), obl, &chyba)
+            || (Data && !platform::writeFileAtomic(zaloha / (Soubor + ".dat"), dat, &chyba))) {
+            v.Chyba = cz("Zálohu oblasti nelze uložit: ") + platform::utf8ToCp1250(chyba);
+            return v;
+        }
+    }
+    std::string chyba;
+    if (!ulozReport(slozka, chyba))
+        v.Chyba = chyba;
+    return v;
+}
+
+bool TOblast::ulozReport(const fs::path& slozka, std::string& chyba)
+{
+    // The edit journal and its edit file come with the editing code; until then there is
+    // nothing to append and the journal stays as it is.
+    (void)slozka;
+    (void)chyba;
+    return true;
+}

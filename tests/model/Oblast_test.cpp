@@ -1,0 +1,707 @@
+// Tests of the area header, the neighbour list, the bounding box and the area file's load, link,
+// merge and save.
+#include "model/Oblast.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <csignal>
+#include <filesystem>
+#include <map>
+
+#include "model/Data.h"
+#include "model/Entita.h"
+#include "model/Hrana.h"
+#include "model/Uzel.h"
+#include "tests/model/OblastPriklad.h"
+#include "tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
+using testsupport::readFile;
+using testsupport::ScratchDir;
+using testsupport::writeFile;
+
+namespace {
+
+// Writes the hand-made area 123 into the folder.
+void pripravPriklad(const fs::path& slozka)
+{
+    writeFile(slozka / "123.obl", priklad::soubor());
+    writeFile(slozka / "123.dat", priklad::data());
+}
+
+std::unique_ptr<TOblast> nacti(const fs::path& slozka, const std::string& zaklad, bool propojit = true,
+                               bool uplne = true)
+{
+    auto o = std::make_unique<TOblast>();
+    o->NastavSoubor(zaklad);
+    const auto v = o->Nacti(slozka, propojit, uplne);
+    EXPECT_TRUE(v.Ok()) << v.Chyba;
+    return o;
+}
+
+std::vector<TUzel*> mistaOblasti(TOblast& o)
+{
+    std::vector<TUzel*> v;
+    for (TUzel* u = o.Uzly->VratPrvni(); u; u = o.Uzly->VratDalsi())
+        v.push_back(u);
+    return v;
+}
+
+std::vector<THrana*> cestyOblasti(TOblast& o)
+{
+    std::vector<THrana*> v;
+    for (THrana* h = o.Hrany->VratPrvni(); h; h = o.Hrany->VratDalsi())
+        v.push_back(h);
+    return v;
+}
+
+TUzel* pridejMisto(TOblast& o, int id, double x, double y, const std::string& nazev = {})
+{
+    auto* u = new TUzel;
+    u->ID = id;
+    u->ZemDelka = x;
+    u->ZemSirka = y;
+    u->Nazev = nazev.empty() ? "M" + std::to_string(id) : nazev;
+    o.Uzly->Pridej(u);
+    return u;
+}
+
+THrana* pridejCestu(TOblast& o, int id, int od, int do_)
+{
+    auto* h = new THrana;
+    h->ID = id;
+    h->IDUzlu1 = od;
+    h->IDUzlu2 = do_;
+    o.Hrany->Pridej(h);
+    return h;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(SpojOblasti, TextFormRoundTripsAndKeepsThreeDigits)
+{
+    TSpojOblasti s;
+    auto* a = new TSpojOblast;
+    a->IDOblasti = 5;
+    a->Poloha = 0;
+    a->Priznak = true;
+    auto* b = new TSpojOblast;
+    b->IDOblasti = 123;
+    b->Poloha = 3;
+    s.Pridej(a);
+    s.Pridej(b);
+    EXPECT_EQ(s.PrevedNaText(), "5S1;123V0;");
+
+    TSpojOblasti r;
+    ASSERT_TRUE(r.NactiZTextu("5S1;123V0;"));
+    ASSERT_EQ(r.VratPocet(), 2);
+    EXPECT_EQ(r.VratPolozku(0)->IDOblasti, 5);
+    EXPECT_EQ(r.VratPolozku(0)->Poloha, 0);
+    EXPECT_TRUE(r.VratPolozku(0)->Priznak);
+    EXPECT_EQ(r.VratPolozku(1)->IDOblasti, 123);
+    EXPECT_EQ(r.VratPolozku(1)->Poloha, 3);
+    EXPECT_FALSE(r.VratPolozku(1)->Priznak);
+    EXPECT_EQ(r.VratPolozku(2), nullptr);
+
+    struct Pripad {
+        std::string text;
+        std::vector<std::tuple<int, int, bool>> spoje;
+        bool ok;
+    };
+    const std::vector<Pripad> pripady = {
+        {"000J1;", {{0, 1, true}}, true},
+        {"7Z0;42J1", {{7, 2, false}, {42, 1, true}}, true}, // the last item needs no ';'
+        {"1234V0;", {{123, 0, true}}, true},                // a fourth digit does not survive
+        {"9X0;", {{9, 0, false}}, true},                     // an unknown side reads as north
+        {"", {}, true},
+        {"5S1;abV0;", {{5, 0, true}}, false},
+        {";", {}, false},
+    };
+    for (const auto& p : pripady) {
+        TSpojOblasti t;
+        EXPECT_EQ(t.NactiZTextu(p.text), p.ok) << p.text;
+        ASSERT_EQ(t.VratPocet(), static_cast<int>(p.spoje.size())) << p.text;
+        for (int i = 0; i < t.VratPocet(); ++i) {
+            EXPECT_EQ(t.VratPolozku(i)->IDOblasti, std::get<0>(p.spoje[static_cast<size_t>(i)])) << p.text;
+            EXPECT_EQ(t.VratPolozku(i)->Poloha, std::get<1>(p.spoje[static_cast<size_t>(i)])) << p.text;
+            EXPECT_EQ(t.VratPolozku(i)->Priznak, std::get<2>(p.spoje[static_cast<size_t>(i)])) << p.text;
+        }
+    }
+}
+
+TEST(HlavickaOblasti, CountryNamesAndFieldParser)
+{
+    THlavickaOblasti h;
+    EXPECT_EQ(h.ID, -1);
+    EXPECT_EQ(h.Sousede->VratPocet(), 0);
+    const std::map<int, std::string> staty = {
+        {0, ""}, {1, "\xc8\x65sko"}, {2, "Slovensko"}, {7, "\xd8\x65\x63ko"}, {11, "Ukrajina"}, {12, ""}, {-1, ""}};
+    for (const auto& [kod, nazev] : staty) {
+        h.Stat = kod;
+        EXPECT_EQ(h.VratNazevStatu(), nazev) << kod;
+    }
+    EXPECT_TRUE(h.NactiPole(10, "49,5"));
+    EXPECT_DOUBLE_EQ(h.Zapad, 49.5);
+    EXPECT_FALSE(h.NactiPole(11, ",5"));
+    EXPECT_FALSE(h.NactiPole(6, "12a"));
+    EXPECT_TRUE(h.NactiPole(16, "4"));
+    EXPECT_EQ(h.VratPocetFotek(), 4);
+    EXPECT_TRUE(h.NactiPole(99, "cokoli"));
+}
+
+TEST(Oblast, BoundingBox)
+{
+    {
+        TOblast o;
+        pridejMisto(o, 1, 18.5, 49.25);
+        o.SpocitejOkraje();
+        EXPECT_DOUBLE_EQ(o.Zapad, 18.47);
+        EXPECT_DOUBLE_EQ(o.Vychod, 18.53);
+        EXPECT_DOUBLE_EQ(o.Jih, 49.23);
+        EXPECT_DOUBLE_EQ(o.Sever, 49.27);
+    }
+    {
+        TOblast o;
+        o.Stat = 1;
+        o.SpocitejOkraje();
+        EXPECT_EQ(o.Zapad, 12.2);
+        EXPECT_EQ(o.Vychod, 18.8);
+        EXPECT_EQ(o.Sever, 51.053763442);
+        EXPECT_EQ(o.Jih, 48.56223118);
+        o.Stat = 3;
+        o.Zapad = 1;
+        o.SpocitejOkraje();
+        EXPECT_EQ(o.Zapad, 1);
+        EXPECT_EQ(o.Vychod, 18.8);
+    }
+    {
+        // West of Greenwich and south of the equator the maxima are the real edges.
+        TOblast o;
+        pridejMisto(o, 1, -5.5, -10.25);
+        pridejMisto(o, 2, -3.25, -12.5);
+        THrana* h = pridejCestu(o, 1, 1, 2);
+        h->Tvar->Pridej(-2.75, -11);
+        o.SpocitejOkraje();
+        EXPECT_EQ(o.Zapad, -5.5);
+        EXPECT_EQ(o.Vychod, -2.75);
+        EXPECT_EQ(o.Sever, -10.25);
+        EXPECT_EQ(o.Jih, -12.5);
+    }
+}
+
+TEST(Oblast, NewMediaIdIsOneAboveTheHighest)
+{
+    TOblast o;
+    EXPECT_EQ(o.ZjistiNoveIDDat(), 1);
+    auto* a = new TData;
+    a->ID = -4;
+    o.Media->Pridej(a);
+    EXPECT_EQ(o.ZjistiNoveIDDat(), 1);
+    for (int id : {3, 7}) {
+        auto* d = new TData;
+        d->ID = id;
+        o.Media->Pridej(d);
+    }
+    EXPECT_EQ(o.ZjistiNoveIDDat(), 8);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(OblastSoubor, HandMadeAreaLoadsAndSavesBackByteForByte)
+{
+    ScratchDir d;
+    pripravPriklad(d.path());
+    auto o = nacti(d.path(), "123");
+
+    EXPECT_EQ(o->ID, 123);
+    EXPECT_EQ(o->Spravce, "Jan Nov\xe1k");
+    EXPECT_EQ(o->DalsiText, "dal\x9a\xed text");
+    ASSERT_EQ(o->Sousede->VratPocet(), 3);
+    EXPECT_EQ(o->Sousede->VratPolozku(2)->IDOblasti, 0);
+    EXPECT_EQ(o->Uzly->VratPocet(), 3);
+    EXPECT_EQ(o->Hrany->VratPocet(), 3);
+    ASSERT_EQ(o->Media->VratPocet(), 3);
+    EXPECT_EQ(o->Media->VratPolozku(0)->Pozice, 0) << "the item at offset 0 is kept";
+    EXPECT_EQ(o->Entity->VratPocet(), 3);
+    ASSERT_TRUE(o->Data);
+    EXPECT_EQ(std::string(o->Data->begin(), o->Data->end()), priklad::data());
+
+    TUzel* babice = o->Uzly->NajdiPodleID(7);
+    ASSERT_NE(babice, nullptr);
+    EXPECT_EQ(babice->Svy->PrevedNaText(), "12-345;17-8;");
+    EXPECT_EQ(babice->Media->VratPocet(), 2);
+    EXPECT_EQ(babice->VratPocetHran(), 2);
+    THrana* h = o->Hrany->NajdiPodleID(1);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->Uzel1, babice);
+    EXPECT_EQ(h->Uzel2, o->Uzly->NajdiPodleID(8));
+    EXPECT_EQ(h->Tvar->VratPocet(), 2);
+    EXPECT_EQ(h->Profil->VratPocet(), 3);
+
+    // Saved in place and into another folder: the same bytes as the hand-made file.
+    ScratchDir jinam;
+    ASSERT_TRUE(o->Uloz(jinam.path())) ;
+    EXPECT_EQ(readFile(jinam / "123.obl"), priklad::soubor());
+    EXPECT_EQ(readFile(jinam / "123.dat"), priklad::data());
+    EXPECT_EQ(o->VytvorSoubor(), priklad::soubor());
+
+    // The layout: 00 header 00, 01 places, 02 paths, 03 media, 04 objects, nothing after.
+    const std::string s = readFile(jinam / "123.obl");
+    const std::string hl = std::string(1, '\0') + priklad::zaznam(priklad::hlavicka(), '\0');
+    ASSERT_GE(s.size(), hl.size());
+    EXPECT_EQ(s.substr(0, hl.size()), hl);
+    EXPECT_EQ(s[hl.size()], '\x01');
+    const std::string mista = priklad::skupina('\x01', priklad::mista());
+    EXPECT_EQ(s[hl.size() + mista.size()], '\x02');
+    EXPECT_EQ(s.back(), '\0');
+}
+
+TEST(OblastSoubor, PlacesAndPathsOnlyGiveExactlyHeaderPlacesPaths)
+{
+    TOblast o;
+    o.ID = 5;
+    o.NastavSoubor("5");
+    TUzel* a = pridejMisto(o, 1, 15.5, 49.5, "A");
+    TUzel* b = pridejMisto(o, 2, 15.75, 49.25, "B");
+    THrana* h = pridejCestu(o, 1, 1, 2);
+    h->Delka = 2.5;
+    o.Propoj();
+    ASSERT_EQ(h->Uzel1, a);
+    ASSERT_EQ(h->Uzel2, b);
+    ScratchDir d;
+    o.ZalohovatOblast = false;
+    ASSERT_TRUE(o.Uloz(d.path()));
+    EXPECT_FALSE(fs::exists(d / "5.dat")) << "no media stream, no media file";
+    EXPECT_FALSE(fs::exists(d / "Zaloha"));
+
+    std::string cekam(1, '\0');
+    cekam += priklad::zaznam({{0, "5"}, {1, "0"}, {6, "2"}, {7, "1"}, {8, "0"}, {16, "0"}, {9, "0"},
+                              {15, "0"}, {10, "15.5"}, {11, "49.5"}, {12, "15.75"}, {13, "49.25"}, {17, ""}},
+                             '\0');
+    std::string mista;
+    a->UlozDoSouboru(mista, 0x01);
+    b->UlozDoSouboru(mista, 0x00);
+    std::string cesty;
+    h->UlozDoSouboru(cesty, 0x00);
+    cekam += '\x01' + mista + '\x02' + cesty;
+    EXPECT_EQ(readFile(d / "5.obl"), cekam);
+}
+
+TEST(OblastSoubor, OptionsOfLoading)
+{
+    ScratchDir d;
+    pripravPriklad(d.path());
+
+    // Without the place and path groups the lists keep what they had; media and objects load.
+    TOblast o;
+    o.NastavSoubor("123");
+    pridejMisto(o, 555, 1, 1);
+    ASSERT_TRUE(o.Nacti(d.path(), false, false));
+    EXPECT_EQ(o.Uzly->VratPocet(), 1);
+    EXPECT_EQ(o.Hrany->VratPocet(), 0);
+    EXPECT_EQ(o.Media->VratPocet(), 3);
+    EXPECT_EQ(o.Entity->VratPocet(), 3);
+    EXPECT_EQ(o.ID, 123);
+
+    // Loading a named file skips its header.
+    TOblast p;
+    p.NastavSoubor("123");
+    p.ID = 77;
+    p.Nazev = "moje";
+    ASSERT_TRUE(p.Nacti(d.path(), true, true, d / "123.obl"));
+    EXPECT_EQ(p.ID, 77);
+    EXPECT_EQ(p.Nazev, "moje");
+    EXPECT_EQ(p.Uzly->VratPocet(), 3);
+
+    // A media file that is missing leaves the area without a stream; the records stay.
+    fs::remove(d / "123.dat");
+    auto q = nacti(d.path(), "123");
+    EXPECT_FALSE(q->Data);
+    EXPECT_EQ(q->Media->VratPocet(), 3);
+
+    // A file that cannot be opened says so and changes nothing.
+    TOblast r;
+    r.NastavSoubor("999");
+    const auto v = r.Nacti(d.path(), true, true);
+    EXPECT_FALSE(v.Otevreno);
+    EXPECT_FALSE(v.Chyba.empty());
+}
+
+TEST(OblastSoubor, MediaItemsWithNegativeOffsetsAreDroppedOthersKept)
+{
+    std::string s = std::string(1, '\0') + priklad::zaznam({{0, "1"}, {17, ""}}, '\0');
+    s += priklad::skupina('\x03', {{{0, "1"}, {1, "0"}, {2, "3"}, {3, "2"}, {4, "a"}},
+                                   {{0, "2"}, {1, "-1"}, {2, "3"}, {3, "2"}, {4, "b"}},
+                                   {{0, "3"}, {1, "3"}, {2, "3"}, {3, "2"}, {4, "c"}}});
+    ScratchDir d;
+    writeFile(d / "1.obl", s);
+    auto o = nacti(d.path(), "1");
+    ASSERT_EQ(o->Media->VratPocet(), 2);
+    EXPECT_EQ(o->Media->VratPolozku(0)->ID, 1);
+    EXPECT_EQ(o->Media->VratPolozku(1)->ID, 3);
+}
+
+TEST(OblastSoubor, ObjectWithoutNameDisplayGetsTheDefaultOfItsKind)
+{
+    std::string s = std::string(1, '\0') + priklad::zaznam({{0, "1"}, {17, ""}}, '\0');
+    s += priklad::skupina('\x04', {{{0, "1"}, {2, "0"}, {3, "3"}, {5, ""}},
+                                   {{0, "2"}, {2, "0"}, {3, "0"}, {5, ""}},
+                                   {{0, "3"}, {2, "1"}, {3, "9"}, {5, ""}},
+                                   {{0, "4"}, {2, "0"}, {3, "0"}, {6, "3"}, {5, ""}}});
+    ScratchDir d;
+    writeFile(d / "1.obl", s);
+    auto o = nacti(d.path(), "1");
+    std::vector<int> zobrazeni;
+    for (TEntita* e = o->Entity->VratPrvni(); e; e = o->Entity->VratDalsi())
+        zobrazeni.push_back(e->ZobrazeniNazvu);
+    EXPECT_EQ(zobrazeni, (std::vector<int>{2, 1, 3, 3}));
+}
+
+TEST(OblastSoubor, RouteSectionStopsLoadingAndLinksOnlyWhenAskedFully)
+{
+    std::string s = priklad::soubor();
+    s += '\x05';
+    const std::size_t usek = s.size();
+    s += std::string("\x00" "7\x01", 3);
+    struct Pripad {
+        bool propojit, uplne, propojeno;
+    };
+    for (const Pripad p : {Pripad{true, true, true}, Pripad{true, false, false}, Pripad{false, true, false}}) {
+        ScratchDir d;
+        writeFile(d / "123.dat", priklad::data());
+        TOblast o;
+        o.NastavSoubor("123");
+        const auto v = o.NactiData(s, d.path(), p.propojit, p.uplne, true);
+        ASSERT_TRUE(v.Ok()) << v.Chyba;
+        EXPECT_EQ(v.UsekTras, usek);
+        EXPECT_FALSE(o.Data) << "the media file is not read with a route section";
+        THrana* h = o.Hrany->NajdiPodleID(1);
+        if (p.uplne) {
+            ASSERT_NE(h, nullptr);
+            EXPECT_EQ(h->Uzel1 != nullptr, p.propojeno);
+        }
+    }
+    // Without a route section the offset says so.
+    TOblast o;
+    o.NastavSoubor("123");
+    EXPECT_EQ(o.NactiData(priklad::soubor(), "/nonexistent", false, true, true).UsekTras, TVysledekNacteni::kBezTras);
+}
+
+TEST(OblastSoubor, OldValueMarkerReadsAsThirty)
+{
+    const std::vector<std::pair<std::string, double>> pripady = {
+        {"18.$92822", 30}, {"18.$928225", 305}, {"1218.$92822", 30}, {"12", 12}};
+    for (const auto& [hodnota, vyska] : pripady) {
+        std::string s = std::string(1, '\0') + priklad::zaznam({{0, "1"}, {17, ""}}, '\0');
+        s += priklad::skupina('\x01', {{{0, "1"}, {2, hodnota}, {7, "5"}}});
+        TOblast o;
+        o.NastavSoubor("1");
+        ASSERT_TRUE(o.NactiData(s, "/nonexistent", false, true, true)) << hodnota;
+        ASSERT_EQ(o.Uzly->VratPocet(), 1);
+        EXPECT_EQ(o.Uzly->VratPrvni()->Vyska, vyska) << hodnota;
+    }
+}
+
+TEST(OblastSoubor, MalformedFilesGiveAnErrorSayingWhat)
+{
+    const std::string dobry = priklad::soubor();
+    const std::string hl = std::string(1, '\0') + priklad::zaznam({{0, "1"}, {17, ""}}, '\0');
+    struct Pripad {
+        const char* co;
+        std::string data;
+        const char* vChybe;
+    };
+    const std::vector<Pripad> pripady = {
+        {"not a number in a place", hl + priklad::skupina('\x01', {{{0, "x1"}, {7, "5"}}}), "pole 0"},
+        {"not a number in a path length", hl + priklad::skupina('\x02', {{{0, "1"}, {3, "1.2.3"}, {7, ""}}}), "pole 3"},
+        {"not a number in the header", std::string(1, '\0') + priklad::zaznam({{0, "12x"}, {17, ""}}, '\0'), "pole 0"},
+        {"bad neighbour text", std::string(1, '\0') + priklad::zaznam({{0, "1"}, {17, "xyS1;"}}, '\0'), "pole 17"},
+        {"not a number in a media offset", hl + priklad::skupina('\x03', {{{0, "1"}, {1, "abc"}, {4, "a"}}}), "pole 1"},
+        {"unknown group type", hl + std::string("\x07\x00" "1\x00", 4), "7"},
+        {"truncated in a value", dobry.substr(0, dobry.size() - 3), "bajt"},
+        {"truncated after a record end", hl + "\x01" + priklad::zaznam({{0, "1"}, {7, "5"}}, '\x01'), "bajt"},
+        {"type byte without records", hl + "\x02", "bajt"},
+        {"empty file", "", ""},
+    };
+    for (const auto& p : pripady) {
+        TOblast o;
+        o.NastavSoubor("1");
+        const auto v = o.NactiData(p.data, "/nonexistent", true, true, true);
+        EXPECT_FALSE(v.Ok()) << p.co;
+        EXPECT_TRUE(v.Otevreno) << p.co;
+        EXPECT_NE(v.Chyba.find(p.vChybe), std::string::npos) << p.co << ": " << v.Chyba;
+    }
+    // Every cut of a good file either says what is wrong or, cut right after a group, loads.
+    for (std::size_t n = 0; n < dobry.size(); ++n) {
+        TOblast o;
+        o.NastavSoubor("1");
+        const auto v = o.NactiData(std::string_view(dobry).substr(0, n), "/nonexistent", true, true, true);
+        if (v.Ok())
+            EXPECT_EQ(dobry[n - 1], '\0') << n;
+        else
+            EXPECT_FALSE(v.Chyba.empty()) << n;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+// The linking of the specification's kind: for each path a scan of the places from the first.
+struct Odkazy {
+    std::vector<std::pair<TUzel*, TUzel*>> konce; // of the surviving paths, in list order
+    std::vector<int> zbyle;                        // IDs of the surviving paths
+};
+Odkazy propojSkenem(const std::vector<std::tuple<int, double>>& mista, const std::vector<std::tuple<int, int, int>>& cesty,
+                    std::vector<TUzel*>& uzly)
+{
+    Odkazy o;
+    for (const auto& [id, od, do_] : cesty) {
+        TUzel *u1 = nullptr, *u2 = nullptr;
+        for (TUzel* u : uzly) {
+            if (u->ID == od) {
+                if (!u1)
+                    u1 = u;
+            } else if (u->ID == do_) {
+                if (!u2)
+                    u2 = u;
+            }
+            if (u1 && u2)
+                break;
+        }
+        if (u1 && u2) {
+            o.konce.push_back({u1, u2});
+            o.zbyle.push_back(id);
+        }
+    }
+    (void)mista;
+    return o;
+}
+
+TEST(OblastPropojeni, HashIndexLinksLikeAScanAndDropsPathsWithAMissingEnd)
+{
+    // Duplicate place IDs, a path with equal end IDs and paths to places that are not there.
+    const std::vector<std::tuple<int, double>> mista = {{1, 0}, {2, 1}, {3, 2}, {2, 3}, {4, 4}, {1, 5}};
+    const std::vector<std::tuple<int, int, int>> cesty = {{10, 1, 2}, {11, 2, 3}, {12, 3, 99}, {13, 4, 4},
+                                                          {14, 2, 1}, {15, 98, 4}, {16, 4, 1}};
+    TOblast o;
+    std::vector<TUzel*> uzly;
+    for (const auto& [id, x] : mista)
+        uzly.push_back(pridejMisto(o, id, x, 0));
+    for (const auto& [id, od, do_] : cesty)
+        pridejCestu(o, id, od, do_);
+    const Odkazy cekam = propojSkenem(mista, cesty, uzly);
+
+    o.Propoj();
+    std::vector<int> zbyle;
+    std::vector<std::pair<TUzel*, TUzel*>> konce;
+    for (THrana* h : cestyOblasti(o)) {
+        zbyle.push_back(h->ID);
+        konce.push_back({h->Uzel1, h->Uzel2});
+    }
+    EXPECT_EQ(zbyle, cekam.zbyle);
+    EXPECT_EQ(konce, cekam.konce);
+    // Every place lists exactly the surviving paths that end at it.
+    for (TUzel* u : uzly)
+        for (THrana* h : u->Hrany())
+            EXPECT_TRUE(h->Uzel1 == u || h->Uzel2 == u);
+    EXPECT_EQ(uzly[0]->VratPocetHran(), 3); // 10, 14, 16
+    EXPECT_EQ(uzly[2]->VratPocetHran(), 1); // 11 only: 12 lost its other end
+    EXPECT_EQ(uzly[3]->VratPocetHran(), 0); // the second place with ID 2 gets nothing
+
+    // Linking again changes nothing.
+    o.Propoj();
+    EXPECT_EQ(uzly[0]->VratPocetHran(), 3);
+    EXPECT_EQ(static_cast<int>(cestyOblasti(o).size()), 4);
+}
+
+TEST(OblastPropojeni, UnlinkingKeepsTheItems)
+{
+    ScratchDir d;
+    pripravPriklad(d.path());
+    auto o = nacti(d.path(), "123");
+    o->OdstranPropojeni();
+    for (THrana* h : cestyOblasti(*o)) {
+        EXPECT_EQ(h->Uzel1, nullptr);
+        EXPECT_EQ(h->Uzel2, nullptr);
+    }
+    for (TUzel* u : mistaOblasti(*o)) {
+        EXPECT_EQ(u->VratPocetHran(), 0);
+        EXPECT_EQ(u->Media->VratPocet(), 0);
+    }
+    EXPECT_EQ(o->Media->VratPocet(), 3);
+    o->Propoj();
+    EXPECT_EQ(o->Uzly->NajdiPodleID(7)->Media->VratPocet(), 2);
+    EXPECT_EQ(o->VytvorSoubor(), priklad::soubor());
+}
+
+TEST(OblastSlouceni, IdsAreRaisedBy3000AndTheMergedAreaIsLinked)
+{
+    ScratchDir d;
+    pripravPriklad(d.path());
+    auto o = nacti(d.path(), "123");
+    const std::size_t bajtu = o->Data->size();
+    const auto v = o->PripojOblast(nullptr, 60, d.path(), "123");
+    ASSERT_TRUE(v.Ok()) << v.Chyba;
+    EXPECT_EQ(o->ID, 123) << "the merged header is skipped";
+    EXPECT_EQ(o->Uzly->VratPocet(), 6);
+    EXPECT_EQ(o->Hrany->VratPocet(), 6);
+    EXPECT_EQ(o->Media->VratPocet(), 6);
+    EXPECT_EQ(o->Entity->VratPocet(), 6);
+
+    TUzel* m7 = o->Uzly->NajdiPodleID(3007);
+    TUzel* m8 = o->Uzly->NajdiPodleID(3008);
+    ASSERT_NE(m7, nullptr);
+    ASSERT_NE(m8, nullptr);
+    THrana* h = o->Hrany->NajdiPodleID(3001);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->IDUzlu1, 3007);
+    EXPECT_EQ(h->IDUzlu2, 3008);
+    EXPECT_EQ(h->Uzel1, m7);
+    EXPECT_EQ(h->Uzel2, m8);
+    ASSERT_NE(o->Entity->NajdiPodleID(3002), nullptr);
+
+    // Merged media come with their bytes and the merged places find them.
+    TData* foto = nullptr;
+    for (TData* x : o->Media->Polozky())
+        if (x->ID == 3012)
+            foto = x;
+    ASSERT_NE(foto, nullptr);
+    EXPECT_EQ(o->Data->size(), 2 * bajtu);
+    EXPECT_EQ(foto->Pozice, static_cast<std::int64_t>(bajtu) + 5);
+    ASSERT_EQ(m7->Media->VratPocet(), 2);
+    EXPECT_EQ(m7->Media->VratPolozku(1), foto);
+
+    // The places of the open area keep their paths once each.
+    EXPECT_EQ(o->Uzly->NajdiPodleID(7)->VratPocetHran(), 2);
+    EXPECT_EQ(m7->VratPocetHran(), 2);
+
+    TOblast prazdna;
+    EXPECT_FALSE(prazdna.PripojOblast(nullptr, 60, d.path(), "404").Otevreno);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(OblastUlozeni, BackupsGoToZalohaAndReplaceEarlierCopies)
+{
+    ScratchDir d;
+    pripravPriklad(d.path());
+    auto o = nacti(d.path(), "123");
+    fs::create_directories(d / "Zaloha");
+    writeFile(d / "Zaloha" / "123.obl", "stara kopie");
+    ASSERT_TRUE(o->Uloz(d.path()));
+    EXPECT_EQ(readFile(d / "Zaloha" / "123.obl"), priklad::soubor());
+    EXPECT_EQ(readFile(d / "Zaloha" / "123.dat"), priklad::data());
+
+    ScratchDir e;
+    ASSERT_TRUE(o->Uloz(e.path())) << "the backup folder is created when missing";
+    EXPECT_EQ(readFile(e / "Zaloha" / "123.obl"), priklad::soubor());
+    // No temporary file is left behind.
+    int souboru = 0;
+    for (const auto& x : fs::directory_iterator(e.path()))
+        souboru += x.is_regular_file();
+    EXPECT_EQ(souboru, 2);
+}
+
+TEST(OblastUlozeni, FailuresAreReportedAndLeaveTheOldFiles)
+{
+    ScratchDir d;
+    pripravPriklad(d.path());
+    auto o = nacti(d.path(), "123");
+    o->Nazev = "zmeneno";
+
+    // A backup that cannot be made is a failure, though the area itself is saved.
+    writeFile(d / "Zaloha", "soubor místo složky");
+    const auto v = o->Uloz(d.path());
+    EXPECT_FALSE(v.Ok());
+    EXPECT_NE(v.Chyba.find("Zaloha"), std::string::npos) << v.Chyba;
+    EXPECT_NE(readFile(d / "123.obl"), priklad::soubor());
+
+    // A folder that cannot be written to: nothing is replaced.
+    ScratchDir f;
+    pripravPriklad(f.path());
+    fs::permissions(f.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    o->ZalohovatOblast = false;
+    const auto w = o->Uloz(f.path());
+    fs::permissions(f.path(), fs::perms::owner_all);
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(w.Ok());
+        EXPECT_EQ(readFile(f / "123.obl"), priklad::soubor());
+    }
+
+    // A media file that cannot be written leaves the old area file too.
+    ScratchDir g;
+    pripravPriklad(g.path());
+    o->Data->assign(1 << 20, 'x');
+    struct rlimit stary;
+    ::getrlimit(RLIMIT_FSIZE, &stary);
+    struct rlimit maly = stary;
+    maly.rlim_cur = 64 * 1024;
+    auto* predtim = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &maly);
+    const auto x = o->Uloz(g.path());
+    ::setrlimit(RLIMIT_FSIZE, &stary);
+    std::signal(SIGXFSZ, predtim);
+    EXPECT_FALSE(x.Ok());
+    EXPECT_EQ(readFile(g / "123.obl"), priklad::soubor());
+    EXPECT_EQ(readFile(g / "123.dat"), priklad::data());
+    int souboru = 0;
+    for (const auto& y : fs::directory_iterator(g.path()))
+        souboru += y.is_regular_file();
+    EXPECT_EQ(souboru, 2) << "temporary files are removed";
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(HlavickaOblasti, HeaderOnlyReadStopsAfterTheHeaderGroup)
+{
+    ScratchDir d;
+    // The place group after the header holds values that the header parser would refuse.
+    std::string s = std::string(1, '\0') + priklad::zaznam(priklad::hlavicka(), '\0');
+    s += priklad::skupina('\x01', {{{0, "x"}, {10, "neni cislo"}, {7, "5"}}});
+    writeFile(d / "42.obl", s);
+    THlavickaOblasti h;
+    const auto v = h.NactiHlavicku(d.path(), "42");
+    EXPECT_TRUE(v.Ok()) << v.Chyba;
+    EXPECT_EQ(h.Soubor, "42");
+    EXPECT_EQ(h.ID, 123);
+    EXPECT_EQ(h.Zapad, 16.25);
+    EXPECT_EQ(h.PocetUzlu, 3);
+    EXPECT_EQ(h.PocetTextu, 2);
+    EXPECT_EQ(h.Sousede->VratPocet(), 3);
+
+    THlavickaOblasti nic;
+    nic.Nazev = "beze zmeny";
+    EXPECT_FALSE(nic.NactiHlavicku(d.path(), "43").Otevreno);
+    EXPECT_EQ(nic.Nazev, "beze zmeny");
+    EXPECT_EQ(nic.Soubor, "");
+
+    // Not a header group first, a header cut off, a header ID that is no number.
+    for (const std::string& zly : {std::string("\x01\x00" "1\x00", 4), std::string("\x00\x00" "12", 4),
+                                   std::string("\x00\x00" "1a\x00", 5)}) {
+        writeFile(d / "44.obl", zly);
+        THlavickaOblasti z;
+        EXPECT_FALSE(z.NactiHlavicku(d.path(), "44").Ok());
+    }
+}
+
+TEST(OblastSoubor, RealAreaLoadsAndResavesUnchanged)
+{
+    SKIP_WITHOUT_SHARED();
+    const fs::path slozka = testsupport::sharedDir() / "data" / "areas";
+    if (!fs::exists(slozka / "900.obl"))
+        GTEST_SKIP() << "no area 900 in ../shared";
+    auto o = nacti(slozka, "900");
+    EXPECT_EQ(o->ID, 900);
+    EXPECT_EQ(o->Uzly->VratPocet(), 2612);
+    EXPECT_EQ(o->Hrany->VratPocet(), 3032);
+    EXPECT_EQ(o->Entity->VratPocet(), 414);
+    ASSERT_TRUE(o->Data);
+    EXPECT_TRUE(o->Data->empty());
+    for (THrana* h : cestyOblasti(*o)) {
+        ASSERT_NE(h->Uzel1, nullptr);
+        ASSERT_NE(h->Uzel2, nullptr);
+    }
+    EXPECT_EQ(o->VytvorSoubor(), readFile(slozka / "900.obl"));
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+// Tests of the maintainer commands gen and resave, run as the programs they are.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "model/Hrana.h"
+#include "model/Oblast.h"
+#include "model/Uzel.h"
+#include "route/TrasyOblasti.h"
+#include "tests/model/OblastPriklad.h"
+#include "tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
+using testsupport::readFile;
+using testsupport::ScratchDir;
+using testsupport::writeFile;
+
+namespace {
+
+// The commands are built beside the tests: <build>/tools/sordana-<name>.
+fs::path prikaz(const std::string& nazev)
+{
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / ("sordana-" + nazev);
+}
+
+struct Beh {
+    int kod = -1;
+    std::string vystup; // stdout and stderr together
+};
+
+Beh spust(const std::string& nazev, const std::string& argumenty)
+{
+    Beh b;
+    const std::string cmd = prikaz(nazev).string() + " " + argumenty + " 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p)
+        return b;
+    char kus[512];
+    std::size_t n;
+    while ((n = std::fread(kus, 1, sizeof kus, p)) > 0)
+        b.vystup.append(kus, n);
+    const int stav = ::pclose(p);
+    b.kod = WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
+    return b;
+}
+
+TEST(Prikazy, GenWritesAnAreaThatResaveGivesBackByteForByte)
+{
+    ASSERT_TRUE(fs::exists(prikaz("gen"))) << prikaz("gen");
+    ScratchDir d;
+    const Beh g = spust("gen", "--places 300 --seed 7 --number 321 --out " + (d / "mapy").string());
+    ASSERT_EQ(g.kod, 0) << g.vystup;
+    ASSERT_TRUE(fs::exists(d / "mapy" / "321.obl"));
+    ASSERT_TRUE(fs::exists(d / "mapy" / "321.dat"));
+
+    const Beh r = spust("resave", (d / "mapy").string() + " 321 " + (d / "znovu").string());
+    ASSERT_EQ(r.kod, 0) << r.vystup;
+    EXPECT_EQ(readFile(d / "znovu" / "321.obl"), readFile(d / "mapy" / "321.obl"));
+    EXPECT_EQ(readFile(d / "znovu" / "321.dat"), readFile(d / "mapy" / "321.dat"));
+
+    // The hand-made area too.
+    fs::create_directories(d / "ruka");
+    writeFile(d / "ruka" / "123.obl", priklad::soubor());
+    writeFile(d / "ruka" / "123.dat", priklad::data());
+    {
+        // With two stored routes over its places and paths.
+        TOblast o;
+        o.NastavSoubor("123");
+        ASSERT_TRUE(o.Nacti(d / "ruka", true, true));
+        TUkazateleNaTrasy trasy;
+        auto* t = new TTrasa;
+        t->ID = 7;
+        t->Nazev = "Okruh";
+        t->PridejStart(o.Uzly->NajdiPodleID(7));
+        t->PridejCestu(o.Hrany->NajdiPodleID(1), o.Uzly->NajdiPodleID(8));
+        t->PridejCestu(o.Hrany->NajdiPodleID(2), o.Uzly->NajdiPodleID(9));
+        trasy.Pridej(t);
+        auto* u = new TTrasa;
+        u->ID = 8;
+        u->PridejStart(o.Uzly->NajdiPodleID(9));
+        trasy.Pridej(u);
+        ASSERT_TRUE(UlozTrasy(trasy, d / "ruka" / "123.trt", false));
+        trasy.SmazVse();
+    }
+    const Beh q = spust("resave", (d / "ruka").string() + " 123 " + (d / "ruka2").string());
+    ASSERT_EQ(q.kod, 0) << q.vystup;
+    EXPECT_EQ(readFile(d / "ruka2" / "123.obl"), priklad::soubor());
+    EXPECT_EQ(readFile(d / "ruka2" / "123.dat"), priklad::data());
+    EXPECT_EQ(readFile(d / "ruka2" / "123.trt"), readFile(d / "ruka" / "123.trt"));
+    EXPECT_FALSE(fs::exists(d / "znovu" / "321.trt")) << "no route file in, none out";
+
+    // A route file that is not well-formed is refused too.
+    std::string trt = readFile(d / "ruka" / "123.trt");
+    trt.insert(1, "x");
+    writeFile(d / "ruka" / "123.trt", trt);
+    const Beh z = spust("resave", (d / "ruka").string() + " 123 " + (d / "ruka3").string());
+    EXPECT_EQ(z.kod, 1) << z.vystup;
+}
+
+TEST(Prikazy, MalformedInputAndBadArgumentsAreRefused)
+{
+    ScratchDir d;
+    std::string zly = priklad::soubor();
+    zly.replace(zly.find("512.5"), 5, "51x.5");
+    fs::create_directories(d / "zly");
+    writeFile(d / "zly" / "123.obl", zly);
+    const Beh r = spust("resave", (d / "zly").string() + " 123 " + (d / "ven").string());
+    EXPECT_EQ(r.kod, 1);
+    EXPECT_NE(r.vystup.find("51x.5"), std::string::npos) << r.vystup;
+    EXPECT_FALSE(fs::exists(d / "ven" / "123.obl"));
+
+    const struct {
+        const char* prikaz;
+        std::string argumenty;
+        int kod;
+    } pripady[] = {
+        {"resave", (d / "nic").string() + " 5 " + (d / "ven").string(), 1},
+        {"resave", (d / "zly").string() + " ../123 " + (d / "ven").string(), 2},
+        {"resave", "jen-jeden", 2},
+        {"gen", "--places 10 --seed 1 --number 1", 2},
+        {"gen", "--places deset --seed 1 --number 1 --out " + (d / "g").string(), 2},
+        {"gen", "--places 10 --seed 1 --number ../1 --out " + (d / "g").string(), 2},
+    };
+    for (const auto& p : pripady) {
+        const Beh b = spust(p.prikaz, p.argumenty);
+        EXPECT_EQ(b.kod, p.kod) << p.prikaz << " " << p.argumenty << ": " << b.vystup;
+        EXPECT_FALSE(b.vystup.empty());
+    }
+}
+
+} // namespace
