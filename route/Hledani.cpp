@@ -91,30 +91,36 @@ class THledani {
 public:
     THledani(TStavHledani& stav, const TNastaveniHledani& n) : s_(stav), n_(n) {}
 
-    // Numbers the place list into the state. Stand-in until the places carry their position and
-    // the list a change counter: it renumbers on every search. To be replaced.
+    // Numbers the place list into the state unless it is numbered as it stands. A place listed
+    // twice keeps its first position, where a scan of the list would meet it first.
     void ocisluj(TUkazateleNaUzly& uzly)
     {
-        const std::size_t pocet = static_cast<std::size_t>(uzly.VratPocet());
+        if (s_.seznam_ == &uzly && s_.zmeny_ == uzly.VratZmeny())
+            return;
         s_.poradi_.clear();
-        s_.poradi_.reserve(pocet);
-        s_.cisla_.clear();
+        s_.poradi_.reserve(static_cast<std::size_t>(uzly.VratPocet()));
         for (TUzel* u = uzly.VratPrvni(); u; u = uzly.VratDalsi()) {
-            s_.cisla_.emplace(u, static_cast<std::int32_t>(s_.poradi_.size()));
+            if (poradi(u) >= 0)
+                continue;
+            u->PoradiHledani = static_cast<std::int32_t>(s_.poradi_.size());
             s_.poradi_.push_back(u);
         }
-        if (s_.mista_.size() != pocet || s_.seznam_ != &uzly) {
-            s_.mista_.assign(pocet, TStavHledani::Misto{NekonecnaVzdalenost, nullptr, -1, 0, 0, 0});
-            s_.pruchod_ = 0;
-        }
+        s_.mista_.assign(s_.poradi_.size(), TStavHledani::Misto{NekonecnaVzdalenost, nullptr, -1, 0, 0, 0});
+        s_.halda_.clear();
+        s_.pruchod_ = 0;
         s_.seznam_ = &uzly;
+        s_.zmeny_ = uzly.VratZmeny();
     }
 
     // Position of the place in the numbered list, -1 when it is not there.
     std::int32_t poradi(const TUzel* u) const
     {
-        const auto it = s_.cisla_.find(u);
-        return it == s_.cisla_.end() ? -1 : it->second;
+        if (!u)
+            return -1;
+        const std::int32_t i = u->PoradiHledani;
+        if (i < 0 || static_cast<std::size_t>(i) >= s_.poradi_.size() || s_.poradi_[static_cast<std::size_t>(i)] != u)
+            return -1;
+        return i;
     }
 
     // One pass; true when `od` was reached.

@@ -3,7 +3,6 @@
 #pragma once
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 class TUzel;
@@ -92,7 +91,6 @@ private:
         std::int32_t poradi;
     };
     std::vector<TUzel*> poradi_; // the place list in its order
-    std::unordered_map<const TUzel*, std::int32_t> cisla_; // stand-in: position of each place
     std::vector<Misto> mista_;
     std::vector<Prvek> halda_;
     const TUkazateleNaUzly* seznam_ = nullptr;

@@ -6,6 +6,7 @@
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <vector>
@@ -160,12 +161,17 @@ TEST(HledaniNahodne, FastSearchEqualsThePlainOne)
         Useky rychle, plne;
         TStavHledani stav;
         const int n = static_cast<int>(ng.mista.size());
+        TUzel* od = nullptr;
+        TUzel* k = nullptr;
         for (int hledani = 0; hledani < 4; ++hledani) {
             Nastaveni s(r);
-            TUzel* od = ng.mista[static_cast<std::size_t>(r.Cislo(0, n - 1))];
-            TUzel* k = ng.mista[static_cast<std::size_t>(r.Cislo(0, n - 1))];
-            if (od == k && !r.Sance(5))
-                k = ng.mista[static_cast<std::size_t>((r.Cislo(0, n - 1) + 1) % n)];
+            // Now and then the same leg again, which the cache may answer.
+            if (hledani == 0 || !r.Sance(30)) {
+                od = ng.mista[static_cast<std::size_t>(r.Cislo(0, n - 1))];
+                k = ng.mista[static_cast<std::size_t>(r.Cislo(0, n - 1))];
+                if (od == k && !r.Sance(5))
+                    k = ng.mista[static_cast<std::size_t>((r.Cislo(0, n - 1) + 1) % n)];
+            }
             TUkazateleNaUzly zakazana;
             std::vector<TUzel*> zakazanaV;
             for (TUzel* u : ng.mista)
@@ -174,6 +180,7 @@ TEST(HledaniNahodne, FastSearchEqualsThePlainOne)
                     zakazanaV.push_back(u);
                 }
             TUkazateleNaHrany kandR, kandP;
+            const int predtim = rychle.seznam.VratPocet();
             TTrasa* tr = VyhledejUsek(ng.g.Uzly, rychle.seznam, stav, od, k, &zakazana, s.n, &kandR, nullptr, 0);
             TTrasa* tp = referencni::Vyhledej(ng.g.Uzly, plne.seznam, od, k, &zakazana, s.n, &kandP);
             SCOPED_TRACE(::testing::Message() << "graph " << grafu << " search " << hledani);
@@ -189,12 +196,12 @@ TEST(HledaniNahodne, FastSearchEqualsThePlainOne)
             ASSERT_EQ(iR, iP);
             ASSERT_EQ(MistaTrasy(*tr), MistaTrasy(*tp));
             ASSERT_EQ(CestyTrasy(*tr), CestyTrasy(*tp));
-            if (hledani > 0 && iR >= 0 && iR < rychle.seznam.VratPocet() - 1)
+            const bool novy = iR >= 0 && rychle.seznam.VratPocet() == predtim + 1;
+            if (iR >= 0 && !novy)
                 ++zCache;
 
-            // The shortest route: a first search with no direct path, on an empty cache.
-            if (s.n.preference == 0 && kandP.VratPocet() == 0 && iR == rychle.seznam.VratPocet() - 1
-                && rychle.seznam.VratPocet() == 1) {
+            // The shortest route of a leg searched now.
+            if (s.n.preference == 0 && novy) {
                 const TRozsahHledani rozsah = SpocitejRozsah(*od, *k, 0, s.n.sila, s.n.uzkyRozsah);
                 const double vBoxu = DelkaBgl(ng, od, k, s.n, zakazanaV, &rozsah);
                 const double bez = DelkaBgl(ng, od, k, s.n, zakazanaV, nullptr);
@@ -209,6 +216,8 @@ TEST(HledaniNahodne, FastSearchEqualsThePlainOne)
         }
     }
     // The mix must really exercise every outcome.
+    std::printf("%d graphs: %d routes (%d from the cache), %d direct choices, %d without route, %d against Dijkstra\n",
+                grafu, nalezenych, zCache, kandidatu, prazdnych, srovnaniBgl);
     EXPECT_GT(nalezenych, 4000);
     EXPECT_GT(zCache, 100);
     EXPECT_GT(kandidatu, 100);
