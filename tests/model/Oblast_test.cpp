@@ -12,7 +12,10 @@
 #include "model/Data.h"
 #include "model/Entita.h"
 #include "model/Hrana.h"
+#include "model/NazvyKonstant.h"
 #include "model/Uzel.h"
+#include "platform/Radek.h"
+#include "tools/gen/Generator.h"
 #include "tests/model/OblastPriklad.h"
 #include "tests/support/TestSupport.h"
 
@@ -128,6 +131,32 @@ TEST(SpojOblasti, TextFormRoundTripsAndKeepsThreeDigits)
             EXPECT_EQ(t.VratPolozku(i)->Priznak, std::get<2>(p.spoje[static_cast<size_t>(i)])) << p.text;
         }
     }
+}
+
+TEST(SpojOblasti, ListRowNamesTheNeighbourAndItsSide)
+{
+    TNazvyKonstant nazvy;
+    nazvy.NastavVestavene();
+    THlavickaOblasti a, b;
+    a.ID = 5;
+    a.Nazev = "Jeseníky";
+    b.ID = 6;
+    b.Nazev = "Beskydy";
+    std::vector<THlavickaOblasti*> hlavicky{&a, &b};
+    TSpojOblast s;
+    s.IDOblasti = 6;
+    s.Poloha = 3;
+    platform::TRadek r;
+    r.PridejSubItem("stary");
+    s.ZobrazVSeznamu(r, nazvy, hlavicky);
+    EXPECT_EQ(r.Caption, "Beskydy");
+    ASSERT_EQ(r.SubItems.size(), 1u);
+    EXPECT_EQ(r.SubItems[0], nazvy.NazevPolohySvu[3]);
+    EXPECT_FALSE(r.SubItems[0].empty());
+    EXPECT_EQ(r.Data, &s);
+    s.IDOblasti = 404;
+    s.ZobrazVSeznamu(r, nazvy, hlavicky);
+    EXPECT_EQ(r.Caption, "404");
 }
 
 TEST(HlavickaOblasti, CountryNamesAndFieldParser)
@@ -320,12 +349,43 @@ TEST(OblastSoubor, OptionsOfLoading)
     EXPECT_FALSE(q->Data);
     EXPECT_EQ(q->Media->VratPocet(), 3);
 
+    // A base name that could name files elsewhere is refused.
+    for (const std::string zaklad : {"", "../123", "..", "1/2", "..\\1"}) {
+        TOblast z;
+        z.NastavSoubor(zaklad);
+        EXPECT_FALSE(z.Nacti(d.path(), true, true).Otevreno) << zaklad;
+        EXPECT_FALSE(z.Uloz(d.path()).Ok()) << zaklad;
+        EXPECT_FALSE(z.PripojOblast(nullptr, 10, d.path(), zaklad).Otevreno) << zaklad;
+        THlavickaOblasti h;
+        EXPECT_FALSE(h.NactiHlavicku(d.path(), zaklad).Otevreno) << zaklad;
+    }
+    EXPECT_FALSE(fs::exists(d.path().parent_path() / "123.obl"));
+
     // A file that cannot be opened says so and changes nothing.
     TOblast r;
     r.NastavSoubor("999");
     const auto v = r.Nacti(d.path(), true, true);
     EXPECT_FALSE(v.Otevreno);
     EXPECT_FALSE(v.Chyba.empty());
+}
+
+TEST(OblastSoubor, PlacesOfTheSameNameKeepTheirOrderThroughLoadAndSave)
+{
+    std::string s = std::string(1, '\0') + priklad::zaznam({{0, "1"}, {1, "0"}, {6, "3"}, {7, "0"}, {8, "0"},
+                                                            {16, "0"}, {9, "0"}, {15, "0"}, {10, "15.1"},
+                                                            {11, "49.3"}, {12, "15.3"}, {13, "49.1"}, {17, ""}},
+                                                           '\0');
+    s += priklad::skupina('\x01', {{{0, "2"}, {1, "Lhota"}, {2, "0"}, {3, "0"}, {4, "15.1"}, {5, "49.1"}, {7, "5"}},
+                                   {{0, "1"}, {1, "Lhota"}, {2, "0"}, {3, "0"}, {4, "15.2"}, {5, "49.2"}, {7, "5"}},
+                                   {{0, "3"}, {1, "Lhota"}, {2, "0"}, {3, "0"}, {4, "15.3"}, {5, "49.3"}, {7, "5"}}});
+    ScratchDir d;
+    writeFile(d / "1.obl", s);
+    auto o = nacti(d.path(), "1");
+    std::vector<int> id;
+    for (TUzel* u : mistaOblasti(*o))
+        id.push_back(u->ID);
+    EXPECT_EQ(id, (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(o->VytvorSoubor(), s);
 }
 
 TEST(OblastSoubor, MediaItemsWithNegativeOffsetsAreDroppedOthersKept)
@@ -477,12 +537,17 @@ Odkazy propojSkenem(const std::vector<std::tuple<int, double>>& mista, const std
     return o;
 }
 
-TEST(OblastPropojeni, HashIndexLinksLikeAScanAndDropsPathsWithAMissingEnd)
+class OblastPropojeni : public ::testing::TestWithParam<int> {};
+
+// IDs times the parameter: dense IDs and IDs spread far apart take different indexes.
+TEST_P(OblastPropojeni, IndexLinksLikeAScanAndDropsPathsWithAMissingEnd)
 {
+    const int k = GetParam();
     // Duplicate place IDs, a path with equal end IDs and paths to places that are not there.
-    const std::vector<std::tuple<int, double>> mista = {{1, 0}, {2, 1}, {3, 2}, {2, 3}, {4, 4}, {1, 5}};
-    const std::vector<std::tuple<int, int, int>> cesty = {{10, 1, 2}, {11, 2, 3}, {12, 3, 99}, {13, 4, 4},
-                                                          {14, 2, 1}, {15, 98, 4}, {16, 4, 1}};
+    const std::vector<std::tuple<int, double>> mista = {{1 * k, 0}, {2 * k, 1}, {3 * k, 2}, {2 * k, 3}, {4 * k, 4}, {1 * k, 5}};
+    const std::vector<std::tuple<int, int, int>> cesty = {{10, 1 * k, 2 * k}, {11, 2 * k, 3 * k}, {12, 3 * k, 99 * k},
+                                                          {13, 4 * k, 4 * k}, {14, 2 * k, 1 * k}, {15, 98 * k, 4 * k},
+                                                          {16, 4 * k, 1 * k}};
     TOblast o;
     std::vector<TUzel*> uzly;
     for (const auto& [id, x] : mista)
@@ -514,7 +579,52 @@ TEST(OblastPropojeni, HashIndexLinksLikeAScanAndDropsPathsWithAMissingEnd)
     EXPECT_EQ(static_cast<int>(cestyOblasti(o).size()), 4);
 }
 
-TEST(OblastPropojeni, UnlinkingKeepsTheItems)
+INSTANTIATE_TEST_SUITE_P(Id, OblastPropojeni, ::testing::Values(1, 1000003, -7));
+
+// A progress bar that records every position it is given.
+struct Zaznamnik : TPrubeh {
+    int pozice = 0;
+    std::vector<int> historie;
+    int Pozice() const override { return pozice; }
+    void NastavPozici(int p) override
+    {
+        pozice = p;
+        historie.push_back(p);
+    }
+};
+
+TEST(OblastPrubeh, LoadingAndMergingMoveTheBarWithinTheirShare)
+{
+    ScratchDir d;
+    gen::Nastaveni n;
+    n.mist = 400;
+    n.cislo = 9;
+    ASSERT_TRUE(gen::generuj(n, d.path()));
+    ASSERT_GT(fs::file_size(d / "9.obl"), 100000u);
+    {
+        Zaznamnik z;
+        z.pozice = 10;
+        TOblast o;
+        o.NastavSoubor("9");
+        ASSERT_TRUE(o.Nacti(d.path(), true, true, {}, &z, 60));
+        ASSERT_GT(z.historie.size(), 5u);
+        EXPECT_TRUE(std::is_sorted(z.historie.begin(), z.historie.end()));
+        EXPECT_GE(z.historie.front(), 10);
+        EXPECT_LE(z.historie.back(), 70);
+        EXPECT_GE(z.historie.back(), 60) << "reading and linking together use the whole share";
+    }
+    {
+        Zaznamnik z;
+        TOblast o;
+        ASSERT_TRUE(o.PripojOblast(&z, 60, d.path(), "9"));
+        ASSERT_GT(z.historie.size(), 5u);
+        EXPECT_TRUE(std::is_sorted(z.historie.begin(), z.historie.end()));
+        EXPECT_LE(z.historie.back(), 60);
+        EXPECT_GE(z.historie.back(), 55);
+    }
+}
+
+TEST(OblastOdpojeni, UnlinkingKeepsTheItems)
 {
     ScratchDir d;
     pripravPriklad(d.path());
