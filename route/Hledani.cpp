@@ -97,15 +97,14 @@ public:
     {
         if (s_.seznam_ == &uzly && s_.zmeny_ == uzly.VratZmeny())
             return;
-        s_.poradi_.clear();
-        s_.poradi_.reserve(static_cast<std::size_t>(uzly.VratPocet()));
+        s_.mista_.clear();
+        s_.mista_.reserve(static_cast<std::size_t>(uzly.VratPocet()));
         for (TUzel* u = uzly.VratPrvni(); u; u = uzly.VratDalsi()) {
             if (poradi(u) >= 0)
                 continue;
-            u->PoradiHledani = static_cast<std::int32_t>(s_.poradi_.size());
-            s_.poradi_.push_back(u);
+            u->PoradiHledani = static_cast<std::int32_t>(s_.mista_.size());
+            s_.mista_.push_back({u, NekonecnaVzdalenost, nullptr, -1, 0, 0, 0});
         }
-        s_.mista_.assign(s_.poradi_.size(), TStavHledani::Misto{NekonecnaVzdalenost, nullptr, -1, 0, 0, 0});
         s_.halda_.clear();
         s_.pruchod_ = 0;
         s_.seznam_ = &uzly;
@@ -118,7 +117,7 @@ public:
         if (!u)
             return -1;
         const std::int32_t i = u->PoradiHledani;
-        if (i < 0 || static_cast<std::size_t>(i) >= s_.poradi_.size() || s_.poradi_[static_cast<std::size_t>(i)] != u)
+        if (i < 0 || static_cast<std::size_t>(i) >= s_.mista_.size() || s_.mista_[static_cast<std::size_t>(i)].uzel != u)
             return -1;
         return i;
     }
@@ -135,39 +134,20 @@ public:
         auto& mista = s_.mista_;
         auto& halda = s_.halda_;
         halda.clear();
-        mista[static_cast<std::size_t>(iK)] = {0.0, nullptr, -1, P, 0, mista[static_cast<std::size_t>(iK)].zakazano};
-        const long long pocet = static_cast<long long>(s_.poradi_.size());
+        {
+            TStavHledani::Misto& m = mista[static_cast<std::size_t>(iK)];
+            m.vzdalenost = 0.0;
+            m.predchoziHrana = nullptr;
+            m.predchoziMisto = -1;
+            m.platnost = P;
+        }
+        const long long pocet = static_cast<long long>(mista.size());
         long long kroky = 0;
         std::int32_t u = iK;
         for (;;) {
             TStavHledani::Misto& mu = mista[static_cast<std::size_t>(u)];
             mu.usazeno = P;
-            TUzel* U = s_.poradi_[static_cast<std::size_t>(u)];
-            for (THrana* h : U->Hrany()) {
-                if (!h)
-                    continue;
-                TUzel* V = h->Uzel1 == U ? h->Uzel2 : h->Uzel1;
-                if (V == U)
-                    continue; // a loop never shortens anything
-                const std::int32_t v = poradi(V);
-                if (v < 0)
-                    continue;
-                if (!ZjistiPruchodnost(*h, V, n_.typy, n_.znaceni, n_.jenZnacene, n_.zakaz))
-                    continue;
-                const double d = mu.vzdalenost + CenaCesty(*h, U, n_.preference, n_.sila);
-                TStavHledani::Misto& mv = mista[static_cast<std::size_t>(v)];
-                const double dosud = mv.platnost == P ? mv.vzdalenost : NekonecnaVzdalenost;
-                if (!(d < dosud))
-                    continue;
-                mv.platnost = P;
-                mv.vzdalenost = d;
-                mv.predchoziHrana = h;
-                mv.predchoziMisto = u;
-                // A forbidden place or one outside the box takes the distance but is never
-                // expanded, so it never enters the heap.
-                if (mv.zakazano != P && !(rozsah && rozsah->Venku(V->ZemDelka, V->ZemSirka)))
-                    vloz({d, v});
-            }
+            rozvin(u, mu, P, rozsah);
             // The next place: the smallest (distance, position) not yet settled.
             std::int32_t dalsi = -1;
             double dDalsi = 0;
@@ -196,14 +176,71 @@ public:
         return dosazeno(iOd, iK);
     }
 
+    // Relaxes the paths of settled place u, reading them from the model.
+    void rozvin(std::int32_t u, TStavHledani::Misto& mu, std::uint32_t P, const TRozsahHledani* rozsah)
+    {
+        auto& mista = s_.mista_;
+        TUzel* U = mu.uzel;
+        const std::vector<THrana*>& hrany = U->Hrany();
+        // The paths and their far ends are scattered in memory: ask for all of them before the
+        // first is needed, so that the loads overlap.
+        for (const THrana* h : hrany)
+            if (h) {
+                __builtin_prefetch(&h->Uzel1);
+                __builtin_prefetch(&h->Delka);
+                __builtin_prefetch(&h->SeznamCyklo);
+            }
+        for (const THrana* h : hrany)
+            if (h)
+                if (const TUzel* V = h->Uzel1 == U ? h->Uzel2 : h->Uzel1) {
+                    __builtin_prefetch(&V->PoradiHledani);
+                    __builtin_prefetch(&V->ZemDelka);
+                }
+        for (THrana* h : hrany) {
+            if (!h)
+                continue;
+            TUzel* V = h->Uzel1 == U ? h->Uzel2 : h->Uzel1;
+            if (V == U)
+                continue; // a loop never shortens anything
+            const std::int32_t v = poradi(V);
+            if (v < 0)
+                continue;
+            TStavHledani::Misto& mv = mista[static_cast<std::size_t>(v)];
+            // A settled place already has its least distance: no cost is negative.
+            if (mv.usazeno == P)
+                continue;
+            if (!ZjistiPruchodnost(*h, V, n_.typy, n_.znaceni, n_.jenZnacene, n_.zakaz))
+                continue;
+            const double d = mu.vzdalenost + cena(*h, U);
+            const double dosud = mv.platnost == P ? mv.vzdalenost : NekonecnaVzdalenost;
+            if (!(d < dosud))
+                continue;
+            mv.platnost = P;
+            mv.vzdalenost = d;
+            mv.predchoziHrana = h;
+            mv.predchoziMisto = u;
+            // A forbidden place or one outside the box takes the distance but is never
+            // expanded, so it never enters the heap.
+            if (mv.zakazano != P && !(rozsah && rozsah->Venku(V->ZemDelka, V->ZemSirka)))
+                vloz({d, v});
+        }
+    }
+
+    double cena(const THrana& h, const TUzel* cil) const
+    {
+        if (n_.preference == 0)
+            return h.Delka < 0 ? 0.0 : h.Delka; // as CenaCesty gives for mode 0
+        return CenaCesty(h, cil, n_.preference, n_.sila);
+    }
+
     // The route from od along the predecessors to k.
     TTrasa* sestav(std::int32_t iOd, std::int32_t iK) const
     {
         auto* trasa = new TTrasa();
-        trasa->PridejStart(s_.poradi_[static_cast<std::size_t>(iOd)]);
+        trasa->PridejStart(s_.mista_[static_cast<std::size_t>(iOd)].uzel);
         for (std::int32_t i = iOd; i != iK;) {
             const TStavHledani::Misto& m = s_.mista_[static_cast<std::size_t>(i)];
-            trasa->PridejCestu(m.predchoziHrana, s_.poradi_[static_cast<std::size_t>(m.predchoziMisto)]);
+            trasa->PridejCestu(m.predchoziHrana, s_.mista_[static_cast<std::size_t>(m.predchoziMisto)].uzel);
             i = m.predchoziMisto;
         }
         return trasa;
@@ -228,7 +265,7 @@ private:
     {
         const std::uint32_t P = s_.pruchod_;
         std::int32_t i = iOd;
-        for (std::size_t krok = 0; krok <= s_.poradi_.size(); ++krok) {
+        for (std::size_t krok = 0; krok <= s_.mista_.size(); ++krok) {
             if (i == iK)
                 return true;
             const TStavHledani::Misto& m = s_.mista_[static_cast<std::size_t>(i)];
@@ -239,18 +276,21 @@ private:
         return false;
     }
 
-    static bool vetsi(const TStavHledani::Prvek& a, const TStavHledani::Prvek& b)
-    {
-        return a.vzdalenost > b.vzdalenost || (a.vzdalenost == b.vzdalenost && a.poradi > b.poradi);
-    }
+    // Heap order: the smallest distance on top, the earlier place among equal distances.
+    struct Vetsi {
+        bool operator()(const TStavHledani::Prvek& a, const TStavHledani::Prvek& b) const
+        {
+            return a.vzdalenost > b.vzdalenost || (a.vzdalenost == b.vzdalenost && a.poradi > b.poradi);
+        }
+    };
     void vloz(TStavHledani::Prvek p)
     {
         s_.halda_.push_back(p);
-        std::push_heap(s_.halda_.begin(), s_.halda_.end(), vetsi);
+        std::push_heap(s_.halda_.begin(), s_.halda_.end(), Vetsi{});
     }
     TStavHledani::Prvek vyjmi()
     {
-        std::pop_heap(s_.halda_.begin(), s_.halda_.end(), vetsi);
+        std::pop_heap(s_.halda_.begin(), s_.halda_.end(), Vetsi{});
         const TStavHledani::Prvek p = s_.halda_.back();
         s_.halda_.pop_back();
         return p;

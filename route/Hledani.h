@@ -79,6 +79,7 @@ public:
 private:
     friend class THledani;
     struct Misto {
+        TUzel* uzel;
         double vzdalenost;
         THrana* predchoziHrana;
         std::int32_t predchoziMisto; // position, -1 for none
@@ -90,8 +91,7 @@ private:
         double vzdalenost;
         std::int32_t poradi;
     };
-    std::vector<TUzel*> poradi_; // the place list in its order
-    std::vector<Misto> mista_;
+    std::vector<Misto> mista_; // the place list in its order
     std::vector<Prvek> halda_;
     const TUkazateleNaUzly* seznam_ = nullptr;
     std::uint64_t zmeny_ = 0;
