@@ -1,7 +1,8 @@
 // Benchmark of the route search: one leg between places at opposite corners of generated trail
 // graphs (10 000, 100 000 and 1 000 000 places) and of the real area 900, timed against the
-// Boost Graph Library's one-to-all Dijkstra over the same passable paths; the plain search with
-// a linear minimum scan is timed on the smallest graph to show the difference.
+// Boost Graph Library's one-to-all Dijkstra over the same passable paths (on its graph made
+// beforehand, and with making that graph from the area counted in); the plain search with a
+// linear minimum scan is timed on the smallest graph to show the difference.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/Hrana.h"
@@ -214,6 +216,36 @@ void Dijkstra(benchmark::State& state, Graf* g, const std::string& nazev)
     state.counters["km"] = d[iK];
 }
 
+// Dijkstra as a program over this model would have to run it: the graph made from the area's
+// places and paths first (they may have changed since the last search), then the search.
+void DijkstraZOblasti(benchmark::State& state, Graf* g, const std::string& nazev)
+{
+    if (!g) {
+        state.SkipWithError("../shared is missing: the real area is not available");
+        return;
+    }
+    double km = 0;
+    Zmer(state, "bgl+graph " + nazev, [&] {
+        std::unordered_map<const TUzel*, std::size_t> index;
+        std::vector<TUzel*> mista;
+        for (TUzel* u = g->oblast->Uzly->VratPrvni(); u; u = g->oblast->Uzly->VratDalsi())
+            if (index.emplace(u, mista.size()).second)
+                mista.push_back(u);
+        GrafBgl bgl(mista.size());
+        for (std::size_t i = 0; i < mista.size(); ++i)
+            for (THrana* h : mista[i]->Hrany()) {
+                TUzel* b = h->Uzel1 == mista[i] ? h->Uzel2 : h->Uzel1;
+                if (b && b != mista[i] && ZjistiPruchodnost(*h, mista[i], Volby().typy, Volby().znaceni, false, false))
+                    boost::add_edge(i, index.at(b), h->Delka, bgl);
+            }
+        std::vector<double> d(mista.size());
+        std::vector<std::size_t> p(mista.size());
+        boost::dijkstra_shortest_paths(bgl, index.at(g->od), boost::distance_map(d.data()).predecessor_map(p.data()));
+        km = d[index.at(g->k)];
+    });
+    state.counters["km"] = km;
+}
+
 void Plne(benchmark::State& state, Graf* g)
 {
     TUkazateleNaTrasy useky;
@@ -239,10 +271,16 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("DijkstraBgl/generated/" + nazev).c_str(),
                                      [m, nazev](benchmark::State& s) { Dijkstra(s, &Generovany(m), nazev); })
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("DijkstraBglWithGraph/generated/" + nazev).c_str(),
+                                     [m, nazev](benchmark::State& s) { DijkstraZOblasti(s, &Generovany(m), nazev); })
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("Hledani/area900", [](benchmark::State& s) { Hledani(s, Skutecny(), "area900"); })
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("DijkstraBgl/area900", [](benchmark::State& s) { Dijkstra(s, Skutecny(), "area900"); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DijkstraBglWithGraph/area900",
+                                 [](benchmark::State& s) { DijkstraZOblasti(s, Skutecny(), "area900"); })
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PlainScan/generated/10000", [](benchmark::State& s) { Plne(s, &Generovany(10000)); })
         ->Unit(benchmark::kMillisecond)
@@ -258,11 +296,19 @@ int main(int argc, char** argv)
         nazvy.push_back(nazev);
     nazvy.push_back("area900");
     for (const std::string& n : nazvy) {
-        const auto a = c.find("ours " + n), b = c.find("bgl " + n);
-        if (a == c.end() || b == c.end())
+        const auto a = c.find("ours " + n), b = c.find("bgl " + n), bg = c.find("bgl+graph " + n);
+        if (a == c.end())
             continue;
-        const double r = a->second / b->second;
-        std::printf("ratio ours/BGL %-8s %.3f %s\n", n.c_str(), r, r <= 1.0 ? "(at most 1.0)" : "(ABOVE 1.0)");
+        if (b != c.end()) {
+            const double r = a->second / b->second;
+            std::printf("ratio ours/BGL Dijkstra on its prebuilt graph   %-8s %.3f %s\n", n.c_str(), r,
+                        r <= 1.0 ? "(at most 1.0)" : "(ABOVE 1.0)");
+        }
+        if (bg != c.end()) {
+            const double r = a->second / bg->second;
+            std::printf("ratio ours/BGL Dijkstra with its graph from the area %-8s %.3f %s\n", n.c_str(), r,
+                        r <= 1.0 ? "(at most 1.0)" : "(ABOVE 1.0)");
+        }
     }
     const auto pl = c.find("plain"), o = c.find("ours 10000");
     if (pl != c.end() && o != c.end())
