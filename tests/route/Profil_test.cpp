@@ -488,3 +488,39 @@ TEST(Profil, SettingsGiveFlatOrGradientFills)
         EXPECT_EQ(k.meritko, "1:71.000");
     }
 }
+
+TEST(Profil, AxisCanvasMarkedPointAndEditedPath)
+{
+    TriMista r(500, 700, 500, 2.0, 2.0, {}, {{1.0, 650}});
+    Kresba k;
+    QPainter osy;
+    k.profil.NastavOsy(&k.painter, &osy, false, false, false, false, false, false, nullptr, 1.0, 1.0, nullptr);
+    jednoducheBarvy(k.profil);
+    k.profil.NastavZobrazeni(false, false, false, false, false, false, false, false, nullptr, false, false, false,
+                             false);
+    k.profil.SpocitejMeritko(*r.trasa, 0.01, 1, 0, 1000);
+    k.profil.ZobrazitZnacku = true;
+    k.profil.AktualniBod = TBod{1.0, 600, false};
+    k.profil.UpravovanaCesta = r.p2;
+    QImage obrazOs(40, k.profil.VratVysku() + 40, QImage::Format_RGB32);
+    k.obraz = QImage(k.profil.VratSirku() + 10, k.profil.VratVysku() + 40, QImage::Format_RGB32);
+    k.painter.begin(&k.obraz);
+    osy.begin(&obrazOs);
+    k.profil.Vykresli(nullptr, k.obraz.width(), k.obraz.height(), obrazOs.width(), 100);
+    osy.end();
+    k.painter.end();
+
+    const int L = k.profil.LevyOkraj, T = k.profil.HorniOkraj;
+    EXPECT_EQ(L, 5);
+    // The height axis line stands at the axis picture's right edge; the profile has none.
+    EXPECT_EQ(BarvaZQt(obrazOs.pixelColor(obrazOs.width() - 1, T + 20)), Osy);
+    EXPECT_EQ(k.pixel(L - 1, T + 20), Podklad);
+    // The marked point: 1 km, 600 m.
+    EXPECT_EQ(k.profil.ZnackaX, L + 100);
+    EXPECT_EQ(k.profil.ZnackaY, static_cast<int>(T + (k.profil.VratNejvyssi() - 600)));
+    EXPECT_EQ(k.pixel(k.profil.ZnackaX, k.profil.ZnackaY), TColor(0x0000FF));
+    // The edited path's own point (1 km from its first end, 650 m) is a red dot at its own
+    // distance, counted from the profile's start, as the path dialog draws it.
+    const int x = L + 100, y = static_cast<int>(T + (k.profil.VratNejvyssi() - 650));
+    EXPECT_EQ(k.pixel(x, y), TColor(0x0000FF));
+}
