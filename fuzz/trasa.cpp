@@ -1,5 +1,5 @@
-// Fuzz target for the readers of route records: full reading against a small graph, header-only
-// reading and the area list of a separate route file.
+// Fuzz target for the readers of route records (full reading against a small graph, header-only
+// reading) and of the area list of a separate route file.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -69,5 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     THlavickyTras hlavicky;
     CtiHlavickyTras(bajty, hlavicky);
+
+    // The same bytes as a separate route file's header: only digit-only area numbers come out.
+    const TOblastiTrasy oblasti = CtiOblastiZTrasy(bajty);
+    for (const std::string& c : oblasti.cisla)
+        if (c.empty() || c.find_first_not_of("0123456789") != std::string::npos)
+            __builtin_trap();
     return 0;
 }

@@ -188,15 +188,14 @@ std::vector<std::string> TIniSoubor::Sekce() const
 void TIniSoubor::WriteString(std::string_view sekce, std::string_view klic, std::string_view hodnota)
 {
     const std::string h = bezZlomu(hodnota);
-    if (const Radek* nalezeny = NajdiZaznam(sekce, klic)) {
-        Radek& r = const_cast<Radek&>(*nalezeny);
-        r.text = r.text.substr(0, r.zacatekHodnoty) + h;
+    if (Radek* r = NajdiZaznam(sekce, klic)) {
+        r->text = r->text.substr(0, r->zacatekHodnoty) + h;
         return;
     }
     const std::string k = bezZlomu(klic);
     Radek novy{k + "=" + h, konecRadku_, true, std::string(orez(k)), k.size() + 1};
-    if (const Oddil* nalezeny = NajdiOddil(sekce)) {
-        Oddil& o = const_cast<Oddil&>(*nalezeny);
+    if (Oddil* nalezeny = NajdiOddil(sekce)) {
+        Oddil& o = *nalezeny;
         // After the section's last line that is not blank, so blank separators stay below.
         std::size_t kam = o.radky.size();
         while (kam > 1 && orez(o.radky[kam - 1].text).empty())

@@ -71,6 +71,14 @@ private:
 
     const Oddil* NajdiOddil(std::string_view sekce) const;
     const Radek* NajdiZaznam(std::string_view sekce, std::string_view klic) const;
+    Oddil* NajdiOddil(std::string_view sekce)
+    {
+        return const_cast<Oddil*>(static_cast<const TIniSoubor*>(this)->NajdiOddil(sekce));
+    }
+    Radek* NajdiZaznam(std::string_view sekce, std::string_view klic)
+    {
+        return const_cast<Radek*>(static_cast<const TIniSoubor*>(this)->NajdiZaznam(sekce, klic));
+    }
 
     std::vector<Oddil> oddily_;
     std::string konecRadku_ = "\r\n"; // the break of the file's first line, for new lines

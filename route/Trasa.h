@@ -92,7 +92,11 @@ public:
     THlavickyTras& operator=(const THlavickyTras&) = delete;
 
     int VratPocet() const { return static_cast<int>(hlavicky_.size()); }
-    THlavickaTrasy* VratPolozku(int i) const { return hlavicky_[static_cast<size_t>(i)].get(); }
+    // Header i counted from 0; null outside the list.
+    THlavickaTrasy* VratPolozku(int i) const
+    {
+        return i >= 0 && i < VratPocet() ? hlavicky_[static_cast<size_t>(i)].get() : nullptr;
+    }
     // Appends one header per record of the file; a file that cannot be opened adds nothing.
     // Returns what is wrong with a malformed file (the headers read before it stay), or nothing.
     std::optional<TChybaCteni> Nacti(const std::filesystem::path& soubor);

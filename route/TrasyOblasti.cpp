@@ -365,15 +365,9 @@ void rozdelOblasti(TOblastiTrasy& o)
 
 } // namespace
 
-TOblastiTrasy NactiOblastiZTrasy(const fs::path& soubor)
+TOblastiTrasy CtiOblastiZTrasy(std::string_view data)
 {
     TOblastiTrasy o;
-    const auto obsah = platform::readFile(soubor);
-    if (!obsah) {
-        o.chyba = chyba(0, -1, {}, "soubor trasy nelze přečíst");
-        return o;
-    }
-    const std::string& data = *obsah;
     if (data.size() < 2 || data[0] != SkupinaHlavicka || data[1] != 0x00) {
         o.chyba = chyba(0, -1, {}, "soubor nezačíná hlavičkou trasy");
         return o;
@@ -384,9 +378,20 @@ TOblastiTrasy NactiOblastiZTrasy(const fs::path& soubor)
         o.chyba = chyba(2, 0, {}, "hlavička trasy je useknutá nebo vadná");
         return o;
     }
-    o.seznam = data.substr(2, konec - 2);
+    o.seznam = std::string(data.substr(2, konec - 2));
     rozdelOblasti(o);
     return o;
+}
+
+TOblastiTrasy NactiOblastiZTrasy(const fs::path& soubor)
+{
+    const auto obsah = platform::readFile(soubor);
+    if (!obsah) {
+        TOblastiTrasy o;
+        o.chyba = chyba(0, -1, {}, "soubor trasy nelze přečíst");
+        return o;
+    }
+    return CtiOblastiZTrasy(*obsah);
 }
 
 TOblastiTrasy VratOblastiTrasy(const fs::path& soubor)
@@ -406,4 +411,87 @@ TOblastiTrasy VratOblastiTrasy(const fs::path& soubor)
     }
     o.cisla.push_back(o.seznam);
     return o;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// Moves the progress bar from where it stood by the fraction of `rozsah`.
+TPostup postupPruhu(TPrubeh* prubeh, int rozsah)
+{
+    if (!prubeh)
+        return {};
+    const int start = prubeh->Pozice();
+    return [prubeh, start, rozsah](double podil) {
+        prubeh->NastavPozici(start + static_cast<int>(podil * rozsah));
+    };
+}
+
+TChybaCteni chybaCisla(const std::string& zaklad)
+{
+    return chyba(0, -1, zaklad, "číslo mapy smí mít jen číslice");
+}
+
+} // namespace
+
+std::optional<TChybaCteni> NactiTrasy(TOblast& oblast, const fs::path& slozka, TPrubeh* prubeh, int rozsah)
+{
+    const auto soubor = SouborTrasOblasti(slozka, oblast.Soubor);
+    if (!soubor)
+        return chybaCisla(oblast.Soubor);
+    auto nove = std::make_unique<TUkazateleNaTrasy>();
+    if (auto c = NactiTrasy(*nove, *soubor, *oblast.Uzly, *oblast.Hrany, postupPruhu(prubeh, rozsah))) {
+        nove->SmazVse();
+        return c;
+    }
+    if (oblast.Trasy)
+        oblast.Trasy->SmazVse();
+    oblast.Trasy = std::move(nove);
+    return std::nullopt;
+}
+
+TVysledekTrasy NactiTrasu(TOblast& oblast, const fs::path& soubor, TPrubeh* prubeh, int rozsah)
+{
+    return NactiTrasu(soubor, *oblast.Uzly, *oblast.Hrany, postupPruhu(prubeh, rozsah));
+}
+
+TVysledekTrasy NactiSamostatnouTrasu(TOblast& oblast, const fs::path& slozka, const fs::path& soubor,
+                                     bool propojit, bool uplne, TPrubeh* prubeh, int rozsah)
+{
+    TVysledekTrasy v;
+    const auto data = platform::readFile(soubor);
+    if (!data) {
+        v.chyba = chyba(0, -1, {}, "soubor trasy nelze přečíst");
+        return v;
+    }
+    const TVysledekNacteni n = oblast.NactiData(*data, slozka, propojit, uplne, false, prubeh, rozsah);
+    if (!n) {
+        v.chyba = chyba(0, -1, {}, "soubor trasy je vadný: ");
+        v.chyba->popis += n.Chyba;
+        return v;
+    }
+    if (n.UsekTras == TVysledekNacteni::kBezTras || n.UsekTras > data->size())
+        return v;
+    v = CtiTrasu(std::string_view(*data).substr(n.UsekTras), *oblast.Uzly, *oblast.Hrany);
+    if (v.chyba)
+        v.chyba->pozice += n.UsekTras;
+    return v;
+}
+
+TVysledekZapisu UlozTrasy(TOblast& oblast, const fs::path& slozka, TPrubeh* prubeh, int rozsah)
+{
+    TVysledekZapisu v;
+    const auto soubor = SouborTrasOblasti(slozka, oblast.Soubor);
+    if (!soubor || !oblast.Trasy) {
+        v.ok = false;
+        v.chyba = soubor ? text("Trasy mapy nebyly načteny, není co uložit.") : chybaCisla(oblast.Soubor).Zprava();
+        return v;
+    }
+    return UlozTrasy(*oblast.Trasy, *soubor, oblast.ZalohovatTrasy, postupPruhu(prubeh, rozsah));
+}
+
+TVysledekZapisu UlozTrasuDoSouboru(TOblast& oblast, const fs::path& soubor, const TTrasa& trasa)
+{
+    return UlozTrasuDoSouboru(soubor, oblast.Soubor, trasa);
 }

@@ -10,10 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Oblast.h"
 #include "model/Zaznam.h"
 #include "route/Trasa.h"
-
-class TOblast;
 
 // Told the fraction done (0 to 1) of a long read or write, for a progress bar.
 using TPostup = std::function<void(double podil)>;
@@ -95,7 +94,34 @@ struct TOblastiTrasy {
 // when the file cannot be read, does not begin with a header group, or lists anything other than
 // area numbers of decimal digits (they become file names).
 TOblastiTrasy NactiOblastiZTrasy(const std::filesystem::path& soubor);
+// The same over the bytes of the file.
+TOblastiTrasy CtiOblastiZTrasy(std::string_view data);
 
 // The areas of a route file by its name: a ".t" file's stored list, otherwise the area number
 // that the last three characters of an older file's name give (digits only).
 TOblastiTrasy VratOblastiTrasy(const std::filesystem::path& soubor);
+
+// ---------------------------------------------------------------------------------------------
+// The same for an area (TOblast): its places and paths resolve the IDs, its stored routes are
+// TOblast::Trasy, its files are named by its file base name, and the progress bar moves by at
+// most `rozsah` from where it stands.
+
+// Reads slozka/<base>.trt into the area's stored routes (made when missing, else emptied first).
+std::optional<TChybaCteni> NactiTrasy(TOblast& oblast, const std::filesystem::path& slozka,
+                                      TPrubeh* prubeh = nullptr, int rozsah = 0);
+// One route from an older separate route file, resolved in the area.
+TVysledekTrasy NactiTrasu(TOblast& oblast, const std::filesystem::path& soubor,
+                          TPrubeh* prubeh = nullptr, int rozsah = 0);
+// Reads a separate route file with the area loader (its header group skipped; its places and
+// paths read into the area when `uplne`, linked when also `propojit`) and returns its route,
+// resolved in the area.
+TVysledekTrasy NactiSamostatnouTrasu(TOblast& oblast, const std::filesystem::path& slozka,
+                                     const std::filesystem::path& soubor, bool propojit, bool uplne,
+                                     TPrubeh* prubeh = nullptr, int rozsah = 0);
+// Writes the area's stored routes to slozka/<base>.trt, with the backup copy when the area's
+// ZalohovatTrasy is set. An area whose routes were never read has none to write.
+TVysledekZapisu UlozTrasy(TOblast& oblast, const std::filesystem::path& slozka,
+                          TPrubeh* prubeh = nullptr, int rozsah = 0);
+// Writes a separate route file whose area list is the area's file base name.
+TVysledekZapisu UlozTrasuDoSouboru(TOblast& oblast, const std::filesystem::path& soubor,
+                                   const TTrasa& trasa);

@@ -131,6 +131,8 @@ TEST(SouborTrasOblasti, ReadingTwiceGivesTheSameListAndTotalsComeFromThePaths)
     EXPECT_EQ(hlavicky.VratPolozku(2)->Nazev, "T3");
     EXPECT_DOUBLE_EQ(hlavicky.VratPolozku(2)->Delka, 14.5);
     EXPECT_DOUBLE_EQ(hlavicky.VratPolozku(2)->Stoupani, 100);
+    EXPECT_EQ(hlavicky.VratPolozku(3), nullptr);
+    EXPECT_EQ(hlavicky.VratPolozku(-1), nullptr);
 
     // A path whose length changed since saving changes the route read in full.
     o.ab->Delka = 10;
@@ -378,4 +380,119 @@ TEST(ZaznamTrasy, IdsResolveAsTheListLookupDoes)
     EXPECT_EQ(CestyTrasy(*v.trasa), (std::vector<THrana*>{g.Hrany.NajdiPodleID(7), nullptr}));
     EXPECT_EQ(CestyTrasy(*v.trasa)[0], h1);
     EXPECT_FALSE(v.trasa->Kompletni);
+}
+
+TEST(SamostatnaTrasa, ReadsBackThroughTheAreaLoader)
+{
+    ScratchDir dir;
+    Okruh o;
+    auto t = graftras::Trasa(o.a, {{o.ab, o.b}, {o.bc, o.c}, {o.bc, o.b}});
+    t->Nazev = "Okruh";
+    t->Text = "tam\r\nzpet";
+    ASSERT_TRUE(UlozTrasuDoSouboru(dir / "Okruh.t", "123", *t));
+
+    // Shown by itself: the file's own places and paths are read into an empty area and linked.
+    {
+        TOblast sama;
+        auto v = NactiSamostatnouTrasu(sama, dir.path(), dir / "Okruh.t", true, true);
+        ASSERT_FALSE(v.chyba) << v.chyba->Zprava();
+        ASSERT_TRUE(v.trasa);
+        EXPECT_EQ(sama.Uzly->VratPocet(), 3);
+        EXPECT_EQ(sama.Hrany->VratPocet(), 2);
+        EXPECT_EQ(idMist(*v.trasa), (std::vector<int>{101, 102, 103, 102}));
+        EXPECT_TRUE(v.trasa->Kompletni);
+        EXPECT_DOUBLE_EQ(v.trasa->Delka, t->Delka);
+        EXPECT_DOUBLE_EQ(v.trasa->Stoupani, t->Stoupani);
+        EXPECT_EQ(v.trasa->Nazev, "Okruh");
+        EXPECT_EQ(v.trasa->Text, "tam\r\nzpet");
+        EXPECT_NE(MistaTrasy(*v.trasa)[0], o.a);
+    }
+    // Against the open area: its places and paths stay as they are and resolve the route.
+    {
+        TOblast otevrena;
+        otevrena.Uzly->Pridej(o.a);
+        otevrena.Uzly->Pridej(o.b);
+        otevrena.Uzly->Pridej(o.c);
+        otevrena.Hrany->Pridej(o.ab);
+        otevrena.Hrany->Pridej(o.bc);
+        auto v = NactiSamostatnouTrasu(otevrena, dir.path(), dir / "Okruh.t", false, false);
+        ASSERT_FALSE(v.chyba) << v.chyba->Zprava();
+        ASSERT_TRUE(v.trasa);
+        EXPECT_EQ(MistaTrasy(*v.trasa), (std::vector<TUzel*>{o.a, o.b, o.c, o.b}));
+        EXPECT_EQ(otevrena.Uzly->VratPocet(), 3);
+        EXPECT_EQ(otevrena.Hrany->VratPocet(), 2);
+        // The graph belongs to the test's own lists, not to this area.
+        while (otevrena.Uzly->VratPocet() > 0) otevrena.Uzly->OdstranPosledni();
+        while (otevrena.Hrany->VratPocet() > 0) otevrena.Hrany->OdstranPosledni();
+    }
+}
+
+TEST(SamostatnaTrasa, RouteWithoutPathsReadsBackThroughTheAreaLoader)
+{
+    ScratchDir dir;
+    Okruh o;
+    auto t = graftras::Trasa(o.b, {});
+    ASSERT_TRUE(UlozTrasuDoSouboru(dir / "Bod.t", "123", *t));
+    TOblast sama;
+    auto v = NactiSamostatnouTrasu(sama, dir.path(), dir / "Bod.t", true, true);
+    ASSERT_FALSE(v.chyba) << v.chyba->Zprava();
+    ASSERT_TRUE(v.trasa);
+    ASSERT_EQ(idMist(*v.trasa), (std::vector<int>{102}));
+    EXPECT_EQ(MistaTrasy(*v.trasa)[0]->Nazev, o.b->Nazev);
+    EXPECT_TRUE(v.trasa->Kompletni);
+}
+
+TEST(TrasyOblasti, StoredRoutesOfAnArea)
+{
+    ScratchDir dir;
+    TOblast oblast;
+    oblast.NastavSoubor("123");
+    TUzel* a = new TUzel;
+    a->ID = 1;
+    TUzel* b = new TUzel;
+    b->ID = 2;
+    oblast.Uzly->Pridej(a);
+    oblast.Uzly->Pridej(b);
+    auto* h = new THrana;
+    h->ID = 5;
+    h->NastavUzel(1, a);
+    h->NastavUzel(2, b);
+    h->Delka = 3;
+    oblast.Hrany->Pridej(h);
+
+    // Nothing read yet: nothing to write, so the file on disk cannot be emptied by mistake.
+    EXPECT_FALSE(UlozTrasy(oblast, dir.path()));
+    ASSERT_FALSE(NactiTrasy(oblast, dir.path()));
+    ASSERT_TRUE(oblast.Trasy);
+    EXPECT_EQ(oblast.Trasy->VratPocet(), 0);
+
+    auto* t = new TTrasa;
+    t->ID = 1;
+    t->PridejStart(a);
+    t->PridejCestu(h, b);
+    oblast.Trasy->Pridej(t);
+    oblast.ZalohovatTrasy = false;
+    ASSERT_TRUE(UlozTrasy(oblast, dir.path()));
+    EXPECT_TRUE(fs::exists(dir / "123.trt"));
+    EXPECT_FALSE(fs::exists(dir / "Zaloha"));
+    oblast.ZalohovatTrasy = true;
+    ASSERT_TRUE(UlozTrasy(oblast, dir.path()));
+    EXPECT_EQ(testsupport::readFile(dir / "Zaloha" / "123.trt"), testsupport::readFile(dir / "123.trt"));
+
+    for (int kolo = 0; kolo < 2; ++kolo)
+        ASSERT_FALSE(NactiTrasy(oblast, dir.path()));
+    ASSERT_EQ(oblast.Trasy->VratPocet(), 1);
+    EXPECT_DOUBLE_EQ(oblast.Trasy->VratPrvni()->Delka, 3);
+
+    // A damaged file: the routes read before stay, and the error says so.
+    testsupport::writeFile(dir / "123.trt", bajty({Z, "x", R}));
+    auto c = NactiTrasy(oblast, dir.path());
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->kod, 0);
+    EXPECT_EQ(oblast.Trasy->VratPocet(), 1);
+
+    // An area whose base name is not an area number builds no file name.
+    oblast.NastavSoubor("12;15");
+    EXPECT_TRUE(NactiTrasy(oblast, dir.path()));
+    EXPECT_FALSE(UlozTrasy(oblast, dir.path()));
 }
