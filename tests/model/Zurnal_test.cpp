@@ -201,6 +201,23 @@ TEST_F(ZurnalSoubor, UnwritableEditFileKeepsTheJournal)
     EXPECT_EQ(o.IndexReportu, 0);
 }
 
+TEST_F(ZurnalSoubor, AreaSaveAppendsTheJournalOnlyAfterTheAreaFiles)
+{
+    mala::misto(o, 1, "A", 16, 49);
+    const std::string radek = "VYTVORENI " + radekMista(1, "A", 16, 49);
+    ASSERT_TRUE(PridejUpravu(o, radek));
+    // The area file cannot replace a folder of its name: the save fails and the journal stays.
+    fs::create_directory(slozka.path() / "7.obl");
+    EXPECT_FALSE(o.Uloz(slozka.path()));
+    EXPECT_FALSE(fs::exists(txt()));
+    EXPECT_EQ(o.Report.size(), 1u);
+    fs::remove(slozka.path() / "7.obl");
+    const TVysledekOblasti v = o.Uloz(slozka.path());
+    ASSERT_TRUE(v) << v.Chyba;
+    EXPECT_EQ(readFile(txt()), radek + "\r\n");
+    EXPECT_TRUE(o.Report.empty());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Replay
 
