@@ -248,6 +248,22 @@ bool drziCestu(const TTrasa* trasa, int id)
     return trasa && trasa->Hrany && trasa->Hrany->NajdiPodleID(id);
 }
 
+// After the graph changed: cached legs of the route search may use what is gone, and stored
+// routes that pass a removed place or path are dropped from memory, to be read again.
+void poZmeneGrafu(TOblast& o, int idMista, int idCesty)
+{
+    if (o.Mezivysledky)
+        o.Mezivysledky->SmazVse();
+    if (!o.Trasy || (idMista < 0 && idCesty < 0))
+        return;
+    for (TTrasa* t = o.Trasy->VratPrvni(); t; t = o.Trasy->VratDalsi())
+        if ((idMista >= 0 && drziMisto(t, idMista)) || (idCesty >= 0 && drziCestu(t, idCesty))) {
+            o.Trasy->SmazVse();
+            o.Trasy.reset();
+            return;
+        }
+}
+
 // The path that a line path names: among the paths of its first end place whose other end is its
 // second end place, the one with its ID, else the first.
 THrana* najdiCestu(const THrana& cara)
@@ -357,6 +373,7 @@ public:
     // Takes the place out of the list; it is deleted at the end.
     void odstranMisto(TUzel* u)
     {
+        odebiralo_ = true;
         vyjmiZMrizky(u);
         uber(idMist_, u->ID);
         poradi_.erase(u);
@@ -371,6 +388,9 @@ public:
         smazanaMista_.push_back(u);
         smazana_.insert(u);
     }
+
+    // Whether a place or a path was removed.
+    bool odebiralo() const { return odebiralo_; }
 
     // Before and after a change of position, kind (tourist stamps are not looked up) or name.
     void predZmenouMista(TUzel* u) { vyjmiZMrizky(u); }
@@ -397,6 +417,7 @@ public:
     }
     void odstranCestu(THrana* h)
     {
+        odebiralo_ = true;
         odpoj(h);
         uber(idCest_, h->ID);
         smazaneCesty_.insert(h);
@@ -598,6 +619,7 @@ private:
     std::optional<Razeni> razeni_;
     std::unordered_map<const TUzel*, Razeni::iterator> vRazeni_;
     bool nerazeno_ = false;
+    bool odebiralo_ = false;
     std::vector<TUzel*> smazanaMista_;
     std::unordered_set<const TUzel*> smazana_;
     std::unordered_set<THrana*> smazaneCesty_;
@@ -920,6 +942,7 @@ void odstranMisto(TOblast& o, const TTrasa* trasa, int id, int& druh)
     // A place with paths stays, or the paths would keep a deleted end.
     if (!u || u->VratPocetHran() > 0 || drziMisto(trasa, id))
         return;
+    poZmeneGrafu(o, id, -1);
     o.Uzly->Smaz(u);
     druh = ZmenaMistoOdstraneno;
 }
@@ -938,6 +961,7 @@ void odstranCestu(TOblast& o, const TTrasa* trasa, int id, int& druh)
     THrana* h = o.Hrany->NajdiPodleID(id);
     if (!h || drziCestu(trasa, id))
         return;
+    poZmeneGrafu(o, -1, id);
     odpoj(h);
     o.Hrany->Smaz(h);
     druh = ZmenaCestaOdstranena;
@@ -960,6 +984,7 @@ void prectiCestu(TOblast& o, int id, std::string_view objekt)
     THrana* h = o.Hrany->NajdiPodleID(id);
     if (!h)
         return;
+    poZmeneGrafu(o, -1, -1);
     TUzel* stare[2] = {h->Uzel1, h->Uzel2};
     odpoj(h);
     if (!ctiCestu(*h, objekt, [&](double x, double y) { return NajdiMistoVDosahu(*o.Uzly, x, y); })) {
@@ -1148,6 +1173,12 @@ bool ZapisZurnal(TOblast& oblast, const fs::path& slozka, std::string& chyba)
         else if (!preskakovat && r != ZurnalZacatek && r != ZurnalKonec)
             obsah += r + "\r\n";
     }
+    if (obsah.empty()) {
+        // Nothing to keep: no empty edit file appears beside every saved area.
+        oblast.Report.clear();
+        oblast.IndexReportu = -1;
+        return true;
+    }
     const fs::path soubor = souborUprav(oblast, slozka);
     std::string duvod;
     if (!platform::appendToFile(soubor, obsah, &duvod)) {
@@ -1195,6 +1226,13 @@ TVysledekReplaye NactiUpravy(TOblast& oblast, const fs::path& slozka, const TTra
                                                         / static_cast<long long>(radky.size())));
         }
         ix.dokonci();
+        if (v.Zmeneno)
+            poZmeneGrafu(oblast, -1, -1);
+        // Stored routes may have passed what is gone; they are read again when next needed.
+        if (ix.odebiralo() && oblast.Trasy) {
+            oblast.Trasy->SmazVse();
+            oblast.Trasy.reset();
+        }
     }
     if (v.Zmeneno) {
         // Lines undone before would otherwise stand between the journal's steps and the replay,

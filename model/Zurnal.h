@@ -77,8 +77,8 @@ void OdstranPosledniUpravu(TOblast& oblast);
 // With keep-edits set, appends the change lines up to the journal index (no brackets, nothing of
 // a "NEZAPISOVAT" group) to slozka/<base>.txt with CR LF, empties the journal and, with
 // back-up-on-save, copies the edit file into slozka/Zaloha/. False with the reason when the file
-// cannot be written (the journal then keeps its lines) or the copy fails. Keep-edits clear: true,
-// nothing written, the journal untouched.
+// cannot be written (the journal then keeps its lines) or the copy fails. With no change line to
+// write no file is touched. Keep-edits clear: true, nothing written, the journal untouched.
 bool ZapisZurnal(TOblast& oblast, const std::filesystem::path& slozka, std::string& chyba);
 
 struct TVysledekReplaye {

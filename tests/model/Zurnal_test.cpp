@@ -241,7 +241,7 @@ TEST_F(Replay, AppliedLineJoinsTheJournalAsAGroupThatIsNeverWrittenAgain)
     fs::remove(txt());
     std::string chyba;
     ASSERT_TRUE(ZapisZurnal(o, slozka.path(), chyba));
-    EXPECT_EQ(readFile(txt()), "");
+    EXPECT_FALSE(fs::exists(txt()));
     EXPECT_TRUE(o.Report.empty());
 }
 
@@ -657,6 +657,32 @@ TEST_F(ZpetVpred, ChangeLinesPutTheOtherTextBack)
     EXPECT_EQ(bc->Uzel2, c);
     EXPECT_EQ(c->VratPocetHran(), 1);
     EXPECT_EQ(a->VratPocetHran(), 1);
+}
+
+TEST_F(ZpetVpred, RemovalsForgetCachedLegsAndStoredRoutesThatPassedThem)
+{
+    auto trasa = [&](THrana* h) {
+        auto* t = new TTrasa;
+        t->PridejStart(a);
+        t->PridejCestu(h, b);
+        return t;
+    };
+    o.Trasy = std::make_unique<TUkazateleNaTrasy>();
+    o.Trasy->Pridej(trasa(ab));
+    o.Mezivysledky->Pridej(trasa(ab));
+    ASSERT_TRUE(PridejUpravu(o, "VYTVORENI " + bc->PrevedNaText()));
+    ASSERT_TRUE(PridejUpravu(o, "VYTVORENI " + ab->PrevedNaText()));
+    int druh = 0;
+    Zpet(o, nullptr, druh);
+    EXPECT_EQ(druh, ZmenaCestaOdstranena);
+    EXPECT_EQ(o.Mezivysledky->VratPocet(), 0);
+    EXPECT_FALSE(o.Trasy);
+
+    // A removal that no stored route passes keeps them.
+    o.Trasy = std::make_unique<TUkazateleNaTrasy>();
+    Zpet(o, nullptr, druh);
+    EXPECT_EQ(druh, ZmenaCestaOdstranena);
+    EXPECT_TRUE(o.Trasy);
 }
 
 TEST_F(ZpetVpred, ReplayedGroupIsTakenBackAtOnce)
