@@ -2,6 +2,7 @@
 // below the symbol with the overlap test, background boxes, halos and height texts.
 #include "mapview/KresleniMist.h"
 
+#include <array>
 #include <cmath>
 #include <unordered_set>
 
@@ -27,33 +28,68 @@ int Orez(double v) { return Zaokrouhli(std::trunc(v)); }
 constexpr int DruhVrchol = 39;
 constexpr TColor BarvaMedii = 0x40FFFF;
 
-// Measures in the painter's current font.
+// Measures in the painter's current font. Labels are written without kerning and ligatures, so a
+// text is as wide as its characters' advances; those are looked up once per font size for each
+// of the 256 windows-1250 characters.
 class TMetrikyPlatna : public TMetrikyPisma {
 public:
-    explicit TMetrikyPlatna(QPainter& p) : p_(p), fm_(p.font(), p.device()) {}
-    void Obnov() { fm_ = QFontMetrics(p_.font(), p_.device()); }
+    explicit TMetrikyPlatna(QPainter& p) : p_(p), fm_(p.font(), p.device()) { Obnov(); }
+    void Obnov()
+    {
+        fm_ = QFontMetrics(p_.font(), p_.device());
+        for (int c = 0; c < 256; ++c)
+            sirky_[std::size_t(c)] = -1;
+    }
+    int Ascent() const { return fm_.ascent(); }
     int Sirka(const std::string& text) const override
     {
-        return fm_.horizontalAdvance(platform::cp1250ToQString(text));
+        int w = 0;
+        for (unsigned char c : text) {
+            int& z = sirky_[c];
+            if (z < 0)
+                z = fm_.horizontalAdvance(QChar(char16_t(platform::cp1250ToUnicode(c))));
+            w += z;
+        }
+        return w;
     }
     int Vyska(const std::string&) const override { return fm_.height(); }
 
 private:
     QPainter& p_;
     QFontMetrics fm_;
+    mutable std::array<int, 256> sirky_{};
 };
 
 // Sets the label size in points at 96 pixels per inch (pixel sizes, so pictures of any
-// resolution get the screen's text); the printer takes points through its own resolution.
-void NastavVelikost(QPainter& p, int body, bool tiskarna)
-{
-    QFont f = p.font();
-    if (tiskarna)
-        f.setPointSize(std::max(1, body));
-    else
-        f.setPixelSize(std::max(1, Zaokrouhli(body * 96.0 / 72.0)));
-    p.setFont(f);
-}
+// resolution get the screen's text); the printer takes points through its own resolution. The
+// font and its measurements are made again only when the size changes.
+class TVelikostPisma {
+public:
+    TVelikostPisma(QPainter& p, TMetrikyPlatna& mereni, bool tiskarna)
+        : p_(p), mereni_(mereni), tiskarna_(tiskarna)
+    {
+    }
+    void Nastav(int body)
+    {
+        body = std::max(1, body);
+        if (body == body_)
+            return;
+        body_ = body;
+        QFont f = p_.font();
+        if (tiskarna_)
+            f.setPointSize(body);
+        else
+            f.setPixelSize(std::max(1, Zaokrouhli(body * 96.0 / 72.0)));
+        p_.setFont(f);
+        mereni_.Obnov();
+    }
+
+private:
+    QPainter& p_;
+    TMetrikyPlatna& mereni_;
+    bool tiskarna_;
+    int body_ = 0;
+};
 
 void NapisSHalo(QPainter& p, int x, int y, const QString& text, int ascent, bool halo,
                 TColor barvaHala, const QColor& barvaPisma)
@@ -96,9 +132,12 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
         pismo.setUnderline(m.Pismo->Styl & 4);
         pismo.setStrikeOut(m.Pismo->Styl & 8);
     }
+    pismo.setKerning(false);
+    pismo.setStyleStrategy(QFont::PreferNoShaping);
     p.setFont(pismo);
     p.setBrush(Qt::NoBrush);
     TMetrikyPlatna mereni(p);
+    TVelikostPisma velikostPisma(p, mereni, tiskarna);
     const TMetrikyPisma& metr = metriky ? *metriky : mereni;
 
     const TUzel* zvyr1 = dynamic_cast<const TUzel*>(zvyrazneny);
@@ -152,8 +191,7 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
             if (text.empty())
                 continue;
 
-            NastavVelikost(p, tiskarna ? Orez(0.5 * velikost + 1) : Orez(velikost * F), tiskarna);
-            mereni.Obnov();
+            velikostPisma.Nastav(tiskarna ? Orez(0.5 * velikost + 1) : Orez(velikost * F));
             const TRozlozeniPopisku l = RozlozPopisek(text, metr);
 
             const int x = Orez(m.PocatekX + (u->ZemDelka - b.W) * m.PixeluNaStupenX);
@@ -205,7 +243,7 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
             const TColor barvaHala = barvaZvyrazneni    ? m.BarvaMista
                                      : media && m.Media ? BarvaMedii
                                                         : m.BarvaPodkladuNazvu;
-            const int ascent = QFontMetrics(p.font(), p.device()).ascent();
+            const int ascent = mereni.Ascent();
             NapisSHalo(p, vlevo + l.Odsazeni1, nahoreY, platform::cp1250ToQString(l.Radek1), ascent,
                        halo, barvaHala, barvaPisma);
             if (l.DvaRadky)
@@ -214,15 +252,14 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
 
             if (!vyska)
                 continue;
-            NastavVelikost(p, tiskarna ? Orez(0.5 * e[5] + 1) : Orez(e[5] * F), tiskarna);
-            mereni.Obnov();
+            velikostPisma.Nastav(tiskarna ? Orez(0.5 * e[5] + 1) : Orez(e[5] * F));
             const std::string vyskaText = platform::formatGeneral(u->Vyska);
             const int sv = metr.Sirka(vyskaText), hv = metr.Vyska(vyskaText);
             const int vlevoV = x - sv / 2, nahoreV = y + mezera;
             if (!boxy.RezervujPopisek(vlevoV, nahoreV, vlevoV + sv, nahoreV + hv))
                 continue;
             NapisSHalo(p, vlevoV, nahoreV, platform::cp1250ToQString(vyskaText),
-                       QFontMetrics(p.font(), p.device()).ascent(), zvyr || m.PodkladNazvu,
+                       mereni.Ascent(), zvyr || m.PodkladNazvu,
                        barvaZvyrazneni ? m.BarvaMista : m.BarvaPodkladuNazvu, barvaPisma);
         }
     }

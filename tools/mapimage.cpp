@@ -1,6 +1,7 @@
 // Maintainer command: renders a generated area offscreen into a PNG picture with a route, a GPS
-// track and waypoints, `mapimage --out FILE [--scale N] [--places N] [--seed S] [--size WxH]`;
-// scale 0 (the default) shows the whole area, otherwise 1:N about the middle of the route.
+// track and waypoints, `mapimage --out FILE [--scale N] [--detail D] [--places N] [--seed S]
+// [--size WxH]`; scale 0 (the default) shows the whole area, otherwise 1:N about the middle of
+// the route; detail is the map's detail setting 1..5 (3 by default).
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -28,7 +29,8 @@ namespace {
 int pouziti()
 {
     std::fprintf(stderr,
-                 "usage: mapimage --out FILE.png [--scale N] [--places N] [--seed S] [--size WxH]\n");
+                 "usage: mapimage --out FILE.png [--scale N] [--detail 1..5] [--places N] [--seed S] "
+                 "[--size WxH]\n");
     return 2;
 }
 
@@ -72,7 +74,7 @@ std::unique_ptr<TTrasa> Prochazka(TOblast& o, int useku)
 int main(int argc, char** argv)
 {
     std::string out;
-    long long meritko = 0, mist = 1500, seed = 2026, sirka = 1600, vyska = 1000;
+    long long meritko = 0, detail = 3, mist = 1500, seed = 2026, sirka = 1600, vyska = 1000;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (i + 1 >= argc)
@@ -97,6 +99,8 @@ int main(int argc, char** argv)
             return pouziti();
         if (a == "--scale")
             meritko = *v;
+        else if (a == "--detail" && *v >= 1 && *v <= 5)
+            detail = *v;
         else if (a == "--places" && *v >= 3 && *v <= 1'000'000)
             mist = *v;
         else if (a == "--seed")
@@ -148,6 +152,7 @@ int main(int argc, char** argv)
     m.Stat = &stat; // the GPS lists; the bounds stay the area's
     m.ListyOblasti = false;
     m.Antialiasing = true;
+    m.Detail = int(detail);
     m.ZobrazCelouMapu();
     const auto mista = MistaTrasy(*trasa);
     if (meritko > 0 && !mista.empty()) {
@@ -164,7 +169,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "mapimage: cannot write %s\n", out.c_str());
         return 1;
     }
-    std::printf("%s: %lldx%lld, 1:%s, level %d, %zu segments, %zu route legs\n", out.c_str(),
+    std::printf("%s: %lldx%lld, %s, level %d, %zu segments, %zu route legs\n", out.c_str(),
                 sirka, vyska, m.TextMeritka().c_str(), m.Uroven, m.HranyMapy.size(),
                 CestyTrasy(*trasa).size());
     return 0;
