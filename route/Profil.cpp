@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/Nastaveni.h"
 #include "mapview/Piktogramy.h"
 #include "mapview/Primitivy.h"
 #include "model/Data.h"
@@ -832,4 +833,37 @@ void TProfil::adresaWebu(int sirkaObrazku)
         c.drawText(x + dx, y + dy, t);
     c.setPen(BarvaQt(pismo_->Barva));
     c.drawText(x, y, t);
+}
+
+// ---------------------------------------------------------------------------------------------
+// From the settings
+
+TPismoProfilu PismoProfilu(const TPismo& p)
+{
+    TPismoProfilu v;
+    v.Font = QFont(platform::cp1250ToQString(p.Nazev));
+    v.Font.setPointSize(std::max(1, p.Velikost));
+    v.Font.setBold(p.Styl & 1);
+    v.Font.setItalic(p.Styl & 2);
+    v.Font.setUnderline(p.Styl & 4);
+    v.Font.setStrikeOut(p.Styl & 8);
+    v.Barva = p.Barva;
+    return v;
+}
+
+void NastavZNastaveni(TProfil& profil, const TNastaveniProfilu& n, bool rezimUprav)
+{
+    const TPismoProfilu pismo = PismoProfilu(n.Font);
+    profil.NastavZobrazeni(n.CykloZnaceni, n.PesiZnaceni, n.Nazev, n.CyklisteVitani, n.TypMista, false, n.Krivka,
+                           n.PodkladNazvu, &pismo, rezimUprav, n.Media, false, true);
+    profil.NastavBarvy(n.Nebe, n.BarvaNebe1, n.BarevnyPrechodNebe ? n.BarvaNebe2 : n.BarvaNebe1, n.Zeme,
+                       n.BarvaZeme1, n.BarevnyPrechodZeme ? n.BarvaZeme2 : n.BarvaZeme1, n.BarvaPodkladu,
+                       n.BarvaMrizek, n.BarvaOs, n.BarvaKrivky, n.BarvaPodkladuNazvu);
+}
+
+void NastavOsyZNastaveni(TProfil& profil, const TNastaveniProfilu& n, QPainter* platno, QPainter* platnoOsy,
+                         std::string* textMeritka, double faktor, TPrubeh* prubeh)
+{
+    profil.NastavOsy(platno, platnoOsy, n.AutoX, n.AutoY, n.MinY, n.MaxY, n.MrizkaX, n.MrizkaY, textMeritka,
+                     faktor, faktor, prubeh);
 }
