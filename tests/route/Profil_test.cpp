@@ -11,7 +11,7 @@
 #include "mapview/Piktogramy.h"
 #include "model/Oblast.h"
 #include "route/Profil.h"
-#include "tools/ProchazkaOblasti.h"
+#include "tools/TrasaPresOblast.h"
 #include "tools/gen/Generator.h"
 
 using graftras::Graf;
@@ -395,7 +395,7 @@ TEST(Profil, CurveOverAGeneratedAreaPassesThroughThePlaceHeights)
     n.mist = 300;
     n.seed = 5;
     const std::unique_ptr<TOblast> oblast = gen::vytvorOblast(gen::rozvrhni(n));
-    const std::unique_ptr<TTrasa> trasa = prochazka::ProjdiOblast(*oblast, 15.0, 2);
+    const std::unique_ptr<TTrasa> trasa = trasapresoblast::NajdiTrasu(*oblast, 15.0, 2);
     ASSERT_GE(trasa->Delka, 15.0);
     Kresba k(true, true);
     jednoducheBarvy(k.profil);
