@@ -36,6 +36,18 @@ std::string cesta(const fs::path& p) { return platform::utf8ToCp1250(p.string())
 
 constexpr double kFloatMax = 3.4028234663852886e38;
 
+// File base names (area numbers; the catalogue takes only digits) become file names in the
+// given folder: one that is empty or could name a file elsewhere is refused.
+bool jeCisloOblasti(std::string_view zaklad)
+{
+    return !zaklad.empty() && zaklad != "." && zaklad != ".." && zaklad.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::string chybaZakladu(std::string_view zaklad)
+{
+    return cz("Neplatný název souboru mapy: \"") + std::string(zaklad) + "\"";
+}
+
 const char* const kNazvyStatu[] = {
     "", "Česko", "Slovensko", "Itálie", "Slovinsko", "Německo", "Rakousko",
     "Řecko", "Polsko", "Chorvatsko", "Rumunsko", "Ukrajina",
@@ -72,6 +84,8 @@ std::string chybaKonce(std::size_t pozice)
 std::string_view opravHodnotu(std::string_view hodnota, std::string& pracovni)
 {
     static constexpr std::string_view kVzor = "18.$92822";
+    if (hodnota.size() < kVzor.size() || hodnota.find('$') == std::string_view::npos)
+        return hodnota;
     const std::size_t i = hodnota.rfind(kVzor);
     if (i == std::string_view::npos)
         return hodnota;
@@ -140,6 +154,52 @@ bool zapisSoubor(const fs::path& p, std::string_view obsah, std::string& chyba)
     }
     return ok;
 }
+
+// Objects by ID, the first one added winning for an ID given twice. IDs of an area are usually
+// dense (1 to n), so they index a plain vector; sparse IDs fall back to a hash map.
+template <typename T>
+class IndexPodleID {
+public:
+    void pridej(int32_t id, T* t) { vse_.push_back({id, t}); }
+    void sestav()
+    {
+        if (vse_.empty())
+            return;
+        const auto [mn, mx] = std::minmax_element(vse_.begin(), vse_.end(),
+                                                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        const std::int64_t rozpeti = static_cast<std::int64_t>(mx->first) - mn->first + 1;
+        if (rozpeti <= 4 * static_cast<std::int64_t>(vse_.size()) + 64) {
+            nejmensi_ = mn->first;
+            pole_.assign(static_cast<std::size_t>(rozpeti), nullptr);
+            for (const auto& [id, t] : vse_) {
+                T*& misto = pole_[static_cast<std::size_t>(static_cast<std::int64_t>(id) - nejmensi_)];
+                if (!misto)
+                    misto = t;
+            }
+        } else {
+            mapa_.reserve(vse_.size() * 2);
+            for (const auto& [id, t] : vse_)
+                mapa_.emplace(id, t);
+        }
+        vse_.clear();
+        vse_.shrink_to_fit();
+    }
+    T* najdi(int32_t id) const
+    {
+        if (!pole_.empty()) {
+            const std::int64_t i = static_cast<std::int64_t>(id) - nejmensi_;
+            return i >= 0 && i < static_cast<std::int64_t>(pole_.size()) ? pole_[static_cast<std::size_t>(i)] : nullptr;
+        }
+        const auto it = mapa_.find(id);
+        return it == mapa_.end() ? nullptr : it->second;
+    }
+
+private:
+    std::vector<std::pair<int32_t, T*>> vse_;
+    std::vector<T*> pole_;
+    std::int64_t nejmensi_ = 0;
+    std::unordered_map<int32_t, T*> mapa_;
+};
 
 } // namespace
 
@@ -259,6 +319,11 @@ std::string THlavickaOblasti::VratNazevStatu() const
 TVysledekOblasti THlavickaOblasti::NactiHlavicku(const fs::path& slozka, const std::string& zaklad)
 {
     TVysledekOblasti v;
+    if (!jeCisloOblasti(zaklad)) {
+        v.Otevreno = false;
+        v.Chyba = chybaZakladu(zaklad);
+        return v;
+    }
     const fs::path p = slozka / (zaklad + ".obl");
     std::ifstream f(p, std::ios::binary);
     if (!f) {
@@ -415,14 +480,11 @@ void TOblast::Propoj(TPrubeh* prubeh, int rozsah)
     const long long celkem = static_cast<long long>(Hrany->VratPocet()) + Uzly->VratPocet();
 
     // The first place in list order with each ID, as a scan of the list from its start finds it.
-    std::unordered_map<int32_t, TUzel*> podleID;
-    podleID.reserve(static_cast<std::size_t>(Uzly->VratPocet()) * 2);
+    IndexPodleID<TUzel> podleID;
     for (TUzel* u = Uzly->VratPrvni(); u; u = Uzly->VratDalsi())
-        podleID.emplace(u->ID, u);
-    auto najdi = [&](int32_t id) -> TUzel* {
-        const auto it = podleID.find(id);
-        return it == podleID.end() ? nullptr : it->second;
-    };
+        podleID.pridej(u->ID, u);
+    podleID.sestav();
+    auto najdi = [&](int32_t id) { return podleID.najdi(id); };
     auto pridejHranu = [](TUzel* u, THrana* h) {
         // Linking an area that is linked already (after a merge) must not list a path twice.
         const auto& hrany = u->Hrany();
@@ -466,20 +528,20 @@ void TOblast::Propoj(TPrubeh* prubeh, int rozsah)
                 Hrany->Pridej(h);
     }
 
-    std::unordered_map<int32_t, TData*> dataPodleID;
-    dataPodleID.reserve(static_cast<std::size_t>(Media->VratPocet()) * 2);
+    IndexPodleID<TData> dataPodleID;
     for (TData* d : Media->Polozky())
         if (d)
-            dataPodleID.emplace(d->ID, d);
+            dataPodleID.pridej(d->ID, d);
+    dataPodleID.sestav();
     int mist = 0;
     for (TUzel* u = Uzly->VratPrvni(); u; u = Uzly->VratDalsi()) {
         for (int id : u->SeznamID) {
-            const auto it = dataPodleID.find(id);
-            if (it == dataPodleID.end())
+            TData* d = dataPodleID.najdi(id);
+            if (!d)
                 continue;
             const auto& jiz = u->Media->Polozky();
-            if (std::find(jiz.begin(), jiz.end(), it->second) == jiz.end())
-                u->Media->Pridej(it->second);
+            if (std::find(jiz.begin(), jiz.end(), d) == jiz.end())
+                u->Media->Pridej(d);
         }
         ++hotovo;
         if (++mist % 100 == 0)
@@ -650,9 +712,11 @@ TVysledekNacteni TOblast::NactiData(std::string_view data, const fs::path& slozk
     }
     if (propojit)
         Propoj(prubeh, polovina);
+    // A named file read for an area without a number of its own (a separate route file) has no
+    // media file to go with it.
     const fs::path dat = slozka / (Soubor + ".dat");
     std::error_code ec;
-    if (fs::exists(dat, ec)) {
+    if (jeCisloOblasti(Soubor) && fs::exists(dat, ec)) {
         auto obsah = platform::readFile(dat);
         if (!obsah) {
             v.Chyba = cz("Soubor médií nelze přečíst: ") + cesta(dat);
@@ -668,6 +732,12 @@ TVysledekNacteni TOblast::NactiData(std::string_view data, const fs::path& slozk
 TVysledekNacteni TOblast::Nacti(const fs::path& slozka, bool propojit, bool uplne, const fs::path& soubor,
                                 TPrubeh* prubeh, int rozsah)
 {
+    if (soubor.empty() && !jeCisloOblasti(Soubor)) {
+        TVysledekNacteni v;
+        v.Otevreno = false;
+        v.Chyba = chybaZakladu(Soubor);
+        return v;
+    }
     const fs::path p = soubor.empty() ? slozka / (Soubor + ".obl") : soubor;
     auto obsah = platform::readFile(p);
     if (!obsah) {
@@ -684,6 +754,11 @@ TVysledekOblasti TOblast::PripojOblast(TPrubeh* prubeh, int rozsah, const fs::pa
 {
     TVysledekOblasti v;
     const int zacatek = prubeh ? prubeh->Pozice() : 0;
+    if (!jeCisloOblasti(nazev)) {
+        v.Otevreno = false;
+        v.Chyba = chybaZakladu(nazev);
+        return v;
+    }
     const fs::path p = slozka / (nazev + ".obl");
     auto obsah = platform::readFile(p);
     if (!obsah) {
@@ -783,6 +858,11 @@ std::string TOblast::VytvorSoubor()
 TVysledekOblasti TOblast::Uloz(const fs::path& slozka)
 {
     TVysledekOblasti v;
+    if (!jeCisloOblasti(Soubor)) {
+        v.Otevreno = false;
+        v.Chyba = chybaZakladu(Soubor);
+        return v;
+    }
     const std::string obl = VytvorSoubor();
     const fs::path cilObl = slozka / (Soubor + ".obl");
     const fs::path cilDat = slozka / (Soubor + ".dat");

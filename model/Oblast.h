@@ -135,6 +135,8 @@ public:
 };
 
 // A whole area in memory. It owns its places, paths, media items, map objects and media stream.
+// Its files are named by its file base name, the area number: an empty one, or one that could
+// name a file outside the given folder ('/', '\\', ".."), is refused.
 class TOblast : public THlavickaOblasti {
 public:
     TOblast();

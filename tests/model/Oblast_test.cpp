@@ -349,6 +349,18 @@ TEST(OblastSoubor, OptionsOfLoading)
     EXPECT_FALSE(q->Data);
     EXPECT_EQ(q->Media->VratPocet(), 3);
 
+    // A base name that could name files elsewhere is refused.
+    for (const std::string zaklad : {"", "../123", "..", "1/2", "..\\1"}) {
+        TOblast z;
+        z.NastavSoubor(zaklad);
+        EXPECT_FALSE(z.Nacti(d.path(), true, true).Otevreno) << zaklad;
+        EXPECT_FALSE(z.Uloz(d.path()).Ok()) << zaklad;
+        EXPECT_FALSE(z.PripojOblast(nullptr, 10, d.path(), zaklad).Otevreno) << zaklad;
+        THlavickaOblasti h;
+        EXPECT_FALSE(h.NactiHlavicku(d.path(), zaklad).Otevreno) << zaklad;
+    }
+    EXPECT_FALSE(fs::exists(d.path().parent_path() / "123.obl"));
+
     // A file that cannot be opened says so and changes nothing.
     TOblast r;
     r.NastavSoubor("999");
@@ -525,12 +537,17 @@ Odkazy propojSkenem(const std::vector<std::tuple<int, double>>& mista, const std
     return o;
 }
 
-TEST(OblastPropojeni, HashIndexLinksLikeAScanAndDropsPathsWithAMissingEnd)
+class OblastPropojeni : public ::testing::TestWithParam<int> {};
+
+// IDs times the parameter: dense IDs and IDs spread far apart take different indexes.
+TEST_P(OblastPropojeni, IndexLinksLikeAScanAndDropsPathsWithAMissingEnd)
 {
+    const int k = GetParam();
     // Duplicate place IDs, a path with equal end IDs and paths to places that are not there.
-    const std::vector<std::tuple<int, double>> mista = {{1, 0}, {2, 1}, {3, 2}, {2, 3}, {4, 4}, {1, 5}};
-    const std::vector<std::tuple<int, int, int>> cesty = {{10, 1, 2}, {11, 2, 3}, {12, 3, 99}, {13, 4, 4},
-                                                          {14, 2, 1}, {15, 98, 4}, {16, 4, 1}};
+    const std::vector<std::tuple<int, double>> mista = {{1 * k, 0}, {2 * k, 1}, {3 * k, 2}, {2 * k, 3}, {4 * k, 4}, {1 * k, 5}};
+    const std::vector<std::tuple<int, int, int>> cesty = {{10, 1 * k, 2 * k}, {11, 2 * k, 3 * k}, {12, 3 * k, 99 * k},
+                                                          {13, 4 * k, 4 * k}, {14, 2 * k, 1 * k}, {15, 98 * k, 4 * k},
+                                                          {16, 4 * k, 1 * k}};
     TOblast o;
     std::vector<TUzel*> uzly;
     for (const auto& [id, x] : mista)
@@ -561,6 +578,8 @@ TEST(OblastPropojeni, HashIndexLinksLikeAScanAndDropsPathsWithAMissingEnd)
     EXPECT_EQ(uzly[0]->VratPocetHran(), 3);
     EXPECT_EQ(static_cast<int>(cestyOblasti(o).size()), 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Id, OblastPropojeni, ::testing::Values(1, 1000003, -7));
 
 // A progress bar that records every position it is given.
 struct Zaznamnik : TPrubeh {
@@ -605,7 +624,7 @@ TEST(OblastPrubeh, LoadingAndMergingMoveTheBarWithinTheirShare)
     }
 }
 
-TEST(OblastPropojeni, UnlinkingKeepsTheItems)
+TEST(OblastOdpojeni, UnlinkingKeepsTheItems)
 {
     ScratchDir d;
     pripravPriklad(d.path());

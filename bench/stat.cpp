@@ -1,0 +1,120 @@
+// Time and peak memory of joining three generated neighbouring areas (10 000, 25 000 and 50 000
+// places each) into one working area, with the growth over the sizes.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <new>
+#include <string>
+
+#include "model/Oblast.h"
+#include "model/Stat.h"
+#include "model/Uzel.h"
+#include "tools/gen/Sousede.h"
+
+namespace fs = std::filesystem;
+
+// Heap bytes in use and their high-water mark, counted by the program's own operator new.
+namespace {
+std::atomic<long long> g_vUzivani{0};
+std::atomic<long long> g_spicka{0};
+
+void* alokuj(std::size_t n)
+{
+    void* p = std::malloc(n ? n : 1);
+    if (!p)
+        throw std::bad_alloc();
+    const long long nyni = g_vUzivani += static_cast<long long>(malloc_usable_size(p));
+    long long s = g_spicka.load();
+    while (nyni > s && !g_spicka.compare_exchange_weak(s, nyni)) {
+    }
+    return p;
+}
+
+void uvolni(void* p) noexcept
+{
+    if (!p)
+        return;
+    g_vUzivani -= static_cast<long long>(malloc_usable_size(p));
+    std::free(p);
+}
+} // namespace
+
+void* operator new(std::size_t n) { return alokuj(n); }
+void* operator new[](std::size_t n) { return alokuj(n); }
+void operator delete(void* p) noexcept { uvolni(p); }
+void operator delete[](void* p) noexcept { uvolni(p); }
+void operator delete(void* p, std::size_t) noexcept { uvolni(p); }
+void operator delete[](void* p, std::size_t) noexcept { uvolni(p); }
+
+namespace {
+
+QTemporaryDir& slozka()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+// Three areas in a row of `mist` places each, generated once per size.
+fs::path sousede(int mist)
+{
+    static std::map<int, fs::path> hotove;
+    if (auto it = hotove.find(mist); it != hotove.end())
+        return it->second;
+    gen::NastaveniSousedu n;
+    n.zaklad.mist = mist;
+    n.zaklad.seed = 2026;
+    n.cisla = {101, 102, 103};
+    const fs::path s = fs::path(slozka().path().toStdString()) / std::to_string(mist);
+    fs::create_directories(s);
+    if (!gen::generujSousedy(n, s).Ok())
+        std::abort();
+    return hotove[mist] = s;
+}
+
+void BM_SpojTriOblasti(benchmark::State& state)
+{
+    const int mist = static_cast<int>(state.range(0));
+    const fs::path s = sousede(mist);
+    TStat stat;
+    if (!stat.NactiHlavickyOblasti(s).Ok())
+        std::abort();
+    for (int c : {101, 102, 103})
+        stat.OtevreneOblasti.Pridej(NajdiHlavickuOblasti(stat.Hlavicky, c));
+
+    long long spicka = 0;
+    int mistVeSpojeni = 0;
+    for (auto _ : state) {
+        std::unique_ptr<TOblast> nic;
+        const long long zaklad = g_vUzivani.load();
+        g_spicka = zaklad;
+        TVysledekSpojeni v = stat.NactiOblasti(s, nic, nullptr);
+        if (!v.Ok())
+            state.SkipWithError(v.Chyba.c_str());
+        spicka = std::max(spicka, g_spicka.load() - zaklad);
+        mistVeSpojeni = v.Oblast ? v.Oblast->Uzly->VratPocet() : 0;
+        state.PauseTiming();
+        v.Oblast.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MB"] = static_cast<double>(spicka) / (1024.0 * 1024.0);
+    state.counters["places"] = mistVeSpojeni;
+    state.SetComplexityN(mist);
+}
+BENCHMARK(BM_SpojTriOblasti)
+    ->Arg(10000)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Complexity();
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,215 @@
+// Label sizes, label layout and the label boxes of a frame with their grid.
+#include "mapview/Popisky.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+struct TPrahRadku {
+    double nad; // the row applies when the scale is above this; -1 ends the table
+    TRadekPopisku e;
+};
+
+// Sparse areas keep large labels to small scales.
+constexpr TPrahRadku Trida2[] = {
+    {100000, {12, 20, 18, 16, 14, 12, 10}}, {60000, {12, 20, 18, 16, 14, 12, 8}},
+    {30000, {12, 20, 18, 16, 14, 12, 6}},   {12000, {12, 20, 18, 16, 14, 12, 0}},
+    {9000, {10, 19, 17, 15, 13, 10, 0}},    {6500, {8, 18, 16, 14, 12, 8, 0}},
+    {4000, {8, 17, 14, 12, 10, 0, 0}},      {2500, {8, 16, 12, 10, 0, 0, 0}},
+    {1500, {8, 15, 10, 0, 0, 0, 0}},        {1000, {8, 14, 0, 0, 0, 0, 0}},
+    {800, {8, 12, 0, 0, 0, 0, 0}},          {400, {8, 10, 0, 0, 0, 0, 0}},
+    {250, {8, 8, 0, 0, 0, 0, 0}},           {-1, {8, 0, 0, 0, 0, 0, 0}},
+};
+// The first row of class 1 compares the frame scale itself, not the print-adjusted one.
+constexpr TPrahRadku Trida1[] = {
+    {10000, {10, 14, 13, 12, 11, 10, 8}}, {8000, {9, 13, 12, 11, 10, 9, 7}},
+    {6000, {8, 12, 11, 10, 9, 8, 6}},     {4000, {8, 11, 10, 9, 8, 0, 0}},
+    {2000, {8, 10, 9, 8, 0, 0, 0}},       {1000, {8, 9, 8, 0, 0, 0, 0}},
+    {500, {8, 8, 0, 0, 0, 0, 0}},         {-1, {8, 0, 0, 0, 0, 0, 0}},
+};
+constexpr TPrahRadku Trida0[] = {
+    {5000, {8, 12, 11, 10, 9, 8, 6}}, {4500, {8, 11, 10, 9, 8, 7, 6}},
+    {4000, {8, 10, 9, 8, 7, 6, 6}},   {3000, {8, 9, 8, 7, 6, 0, 0}},
+    {2000, {8, 8, 7, 6, 0, 0, 0}},    {1000, {8, 7, 6, 0, 0, 0, 0}},
+    {700, {8, 6, 0, 0, 0, 0, 0}},     {-1, {8, 0, 0, 0, 0, 0, 0}},
+};
+
+template <std::size_t N>
+TRadekPopisku Vyber(const TPrahRadku (&t)[N], double s2, double prvniS)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (t[i].nad < 0)
+            return t[i].e;
+        if ((i == 0 ? prvniS : s2) > t[i].nad)
+            return t[i].e;
+    }
+    return t[N - 1].e;
+}
+
+std::string Orizni(const std::string& s)
+{
+    std::size_t a = 0, b = s.size();
+    while (a < b && static_cast<unsigned char>(s[a]) <= ' ')
+        ++a;
+    while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ')
+        --b;
+    return s.substr(a, b - a);
+}
+
+bool Uvnitr(int x, int y, const TObdelnikPopisku& b)
+{
+    return b.Vlevo <= x && x <= b.Vpravo && b.Nahore <= y && y <= b.Dole;
+}
+
+bool RohUvnitr(const TObdelnikPopisku& a, const TObdelnikPopisku& b)
+{
+    return Uvnitr(a.Vlevo, a.Nahore, b) || Uvnitr(a.Vpravo, a.Nahore, b) ||
+           Uvnitr(a.Vlevo, a.Dole, b) || Uvnitr(a.Vpravo, a.Dole, b);
+}
+
+int64_t BunkaSouradnice(int v, int bunka)
+{
+    // Floor division, so negative pixels get cells of their own.
+    const int64_t q = static_cast<int64_t>(v) / bunka;
+    return (static_cast<int64_t>(v) % bunka < 0) ? q - 1 : q;
+}
+
+int64_t Klic(int64_t cx, int64_t cy) { return (cx << 32) ^ (cy & 0xFFFFFFFF); }
+
+} // namespace
+
+TRadekPopisku RadekVelikostiPopisku(int trida, double s, double s2)
+{
+    switch (trida) {
+    case 2: return Vyber(Trida2, s2, s2);
+    case 1: return Vyber(Trida1, s2, s);
+    default: return Vyber(Trida0, s2, s2);
+    }
+}
+
+std::string PredCarkou(const std::string& text)
+{
+    const auto p = text.find(',');
+    return p == std::string::npos ? text : text.substr(0, p);
+}
+
+TRozlozeniPopisku RozlozPopisek(const std::string& text, const TMetrikyPisma& metriky)
+{
+    TRozlozeniPopisku r;
+    const int delka = static_cast<int>(text.size());
+    const auto prvni = text.find(' ');
+    // 1-based position of the first space.
+    const int p = prvni == std::string::npos ? 0 : static_cast<int>(prvni) + 1;
+    if (delka > 11 && p > 4 && p < delka - 3) {
+        int nejlepsi = -1;
+        long long nejmensi = 0;
+        for (int i = 1; i < delka; ++i) {
+            if (text[std::size_t(i - 1)] != ' ')
+                continue;
+            const long long rozdil = std::llabs(
+                static_cast<long long>(metriky.Sirka(Orizni(text.substr(0, std::size_t(i - 1))))) -
+                metriky.Sirka(Orizni(text.substr(std::size_t(i)))));
+            if (nejlepsi < 0 || rozdil < nejmensi) {
+                nejlepsi = i;
+                nejmensi = rozdil;
+            } else {
+                break;
+            }
+        }
+        r.DvaRadky = true;
+        r.Radek1 = text.substr(0, std::size_t(nejlepsi - 1));
+        r.Radek2 = Orizni(text.substr(std::size_t(nejlepsi)));
+        const int w1 = metriky.Sirka(r.Radek1), w2 = metriky.Sirka(r.Radek2);
+        r.Mezera2 = static_cast<int>(std::trunc(0.9 * metriky.Vyska(r.Radek1)));
+        r.Vyska = metriky.Vyska(r.Radek2) + r.Mezera2;
+        r.Sirka = std::max(w1, w2);
+        r.Odsazeni1 = (r.Sirka - w1) / 2;
+        r.Odsazeni2 = (r.Sirka - w2) / 2;
+        return r;
+    }
+    r.Radek1 = text;
+    r.Sirka = metriky.Sirka(text);
+    r.Vyska = metriky.Vyska(text);
+    return r;
+}
+
+bool PopiskyKoliduji(const TObdelnikPopisku& novy, const TObdelnikPopisku& stary)
+{
+    return RohUvnitr(novy, stary) || RohUvnitr(stary, novy);
+}
+
+bool RezervujPopisekPrimo(std::vector<TObdelnikPopisku>& boxy, int vlevo, int nahore, int vpravo,
+                          int dole)
+{
+    const TObdelnikPopisku novy{vlevo, nahore, vpravo, dole};
+    for (const auto& b : boxy)
+        if (PopiskyKoliduji(novy, b))
+            return false;
+    boxy.push_back(novy);
+    return true;
+}
+
+void TPopiskyMapy::Vyprazdni()
+{
+    boxy_.clear();
+    bunky_.clear();
+    velke_.clear();
+    videno_.clear();
+}
+
+bool TPopiskyMapy::RezervujPopisek(int vlevo, int nahore, int vpravo, int dole)
+{
+    const TObdelnikPopisku novy{vlevo, nahore, vpravo, dole};
+    // Two boxes can collide only when their spans, taken with the smaller edge first, overlap:
+    // a corner inside a box lies within its span. The cells of the span hold every such box.
+    const int64_t cx0 = BunkaSouradnice(std::min(vlevo, vpravo), Bunka);
+    const int64_t cx1 = BunkaSouradnice(std::max(vlevo, vpravo), Bunka);
+    const int64_t cy0 = BunkaSouradnice(std::min(nahore, dole), Bunka);
+    const int64_t cy1 = BunkaSouradnice(std::max(nahore, dole), Bunka);
+    const bool velky = (cx1 - cx0 + 1) * (cy1 - cy0 + 1) > MaxBunek;
+
+    if (++kolo_ == 0) {
+        std::fill(videno_.begin(), videno_.end(), 0);
+        kolo_ = 1;
+    }
+    videno_.resize(boxy_.size(), 0);
+    const auto zkus = [&](int i) {
+        if (videno_[std::size_t(i)] == kolo_)
+            return false;
+        videno_[std::size_t(i)] = kolo_;
+        return PopiskyKoliduji(novy, boxy_[std::size_t(i)]);
+    };
+    for (int i : velke_)
+        if (zkus(i))
+            return false;
+    if (velky) {
+        // A box over a large part of the canvas is compared with every box.
+        for (int i = 0; i < int(boxy_.size()); ++i)
+            if (zkus(i))
+                return false;
+    } else {
+        for (int64_t cy = cy0; cy <= cy1; ++cy)
+            for (int64_t cx = cx0; cx <= cx1; ++cx) {
+                const auto it = bunky_.find(Klic(cx, cy));
+                if (it == bunky_.end())
+                    continue;
+                for (int i : it->second)
+                    if (zkus(i))
+                        return false;
+            }
+    }
+
+    const int index = static_cast<int>(boxy_.size());
+    boxy_.push_back(novy);
+    videno_.push_back(0);
+    if (velky) {
+        velke_.push_back(index);
+    } else {
+        for (int64_t cy = cy0; cy <= cy1; ++cy)
+            for (int64_t cx = cx0; cx <= cx1; ++cx)
+                bunky_[Klic(cx, cy)].push_back(index);
+    }
+    return true;
+}

@@ -1,0 +1,74 @@
+// Place labels: the rows of label sizes by density class and scale, the text of a label with its
+// split into two lines, and the label boxes of one frame with the overlap test over a grid.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// Point sizes e0 .. e6 of one row: e1..e5 for places of importance 1..5, e0 for highlighted
+// places and route places without a size of their own, e6 for a highlighted place of importance
+// 6; 0 writes no label.
+using TRadekPopisku = std::array<int, 7>;
+
+// The row for density class 0, 1 or 2 at frame scale s and print-adjusted scale s2.
+TRadekPopisku RadekVelikostiPopisku(int trida, double s, double s2);
+
+// Text measurements in the font currently set for a label; windows-1250 texts.
+class TMetrikyPisma {
+public:
+    virtual ~TMetrikyPisma() = default;
+    virtual int Sirka(const std::string& text) const = 0;
+    virtual int Vyska(const std::string& text) const = 0;
+};
+
+// A label laid out in one or two lines.
+struct TRozlozeniPopisku {
+    std::string Radek1, Radek2; // Radek2 empty for a one-line label
+    bool DvaRadky = false;
+    int Sirka = 0, Vyska = 0;
+    int Odsazeni1 = 0, Odsazeni2 = 0; // the narrower line is centred under the wider one
+    int Mezera2 = 0;                  // offset of line 2 below line 1
+};
+
+// A text longer than 11 characters whose first space lies after position 4 and before
+// position length - 3 (1-based) is split at the space that best balances the two line widths,
+// searching spaces from the left and stopping at the first one that does not improve.
+TRozlozeniPopisku RozlozPopisek(const std::string& text, const TMetrikyPisma& metriky);
+
+// The text before its first ',' (the whole text without one).
+std::string PredCarkou(const std::string& text);
+
+// A label box in canvas pixels, borders included.
+struct TObdelnikPopisku {
+    int Vlevo = 0, Nahore = 0, Vpravo = 0, Dole = 0;
+};
+
+// True when a corner of either box lies inside the other or on its border. Boxes that cross
+// like a plus sign, with no corner inside the other, do not collide.
+bool PopiskyKoliduji(const TObdelnikPopisku& novy, const TObdelnikPopisku& stary);
+
+// The label boxes of one frame. A new box is accepted when it collides with no earlier one;
+// a grid of cells finds the earlier boxes near it, so each test looks at the neighbourhood only
+// and accepts exactly the boxes a test against every earlier box would.
+class TPopiskyMapy {
+public:
+    // Appends the box and returns true when it is free; false when it collides.
+    bool RezervujPopisek(int vlevo, int nahore, int vpravo, int dole);
+    const std::vector<TObdelnikPopisku>& Boxy() const { return boxy_; }
+    void Vyprazdni();
+
+private:
+    static constexpr int Bunka = 64;       // cell side in pixels
+    static constexpr int64_t MaxBunek = 256; // boxes over more cells are kept aside
+    std::vector<TObdelnikPopisku> boxy_;
+    std::unordered_map<int64_t, std::vector<int>> bunky_;
+    std::vector<int> velke_;
+    mutable std::vector<uint32_t> videno_;
+    mutable uint32_t kolo_ = 0;
+};
+
+// The same test against every earlier box in turn; the reference for the grid.
+bool RezervujPopisekPrimo(std::vector<TObdelnikPopisku>& boxy, int vlevo, int nahore, int vpravo,
+                          int dole);
