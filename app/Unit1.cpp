@@ -2,6 +2,7 @@
 // first show with the language and settings load, and the close with the settings save.
 #include "app/Unit1.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -27,6 +28,7 @@
 
 #include "app/Nastaveni.h"
 #include "app/Unit1Seznamy.h"
+#include "app/Unit1Udalosti.h"
 #include "app/Zprava.h"
 #include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
@@ -34,6 +36,7 @@
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Slozky.h"
+#include "model/Stat.h"
 #include "model/Uzel.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
@@ -72,22 +75,6 @@ QStringList Seznam(std::initializer_list<const char*> texty)
     for (const char* t : texty)
         l << U(t);
     return l;
-}
-
-// Runs an event handler so that nothing it throws leaves it: the failure is shown in the
-// message box and the window carries on.
-template <class F>
-void Bezpecne(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        if (FZprava)
-            FZprava->Zobraz(std::string("Chyba: ") + e.what(), TFZprava::IkonaChyba, TFZprava::SadaOk);
-    } catch (...) {
-        if (FZprava)
-            FZprava->Zobraz("Chyba", TFZprava::IkonaChyba, TFZprava::SadaOk);
-    }
 }
 
 } // namespace
@@ -140,8 +127,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     vytvorPanely();
     prubeh_ = std::make_unique<TPrubehOkna>(Progress);
 
-    // Owned objects. The country object comes with its own header; until then the window works
-    // without a catalogue (the area commands that need it belong to the opening of areas).
+    Stat = new TStat;
+    OblastiVBode = new THlavicky(false);
     MistaVOkoli = new TVektorUzlu;
     CestyVOkoli = new TVektorHran;
     ObjektyVOkoli = new TVektorEntit;
@@ -154,7 +141,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         a->setVisible(Administrator);
     MJazyk->setVisible(false);
     MAktualizaceWeb->setVisible(false);
-    setWindowTitle(U(NazevProgramu));
+    setWindowTitle(U(TitulekProgramu));
 
     setMinimumSize(400, 450);
     resize(792, 584);
@@ -170,8 +157,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
 TForm1::~TForm1()
 {
-    delete Profil;
-    Profil = nullptr;
+    smazProfil();
     delete Trasa;
     Trasa = nullptr;
     delete Mapa;
@@ -181,6 +167,16 @@ TForm1::~TForm1()
     delete MistaVOkoli;
     delete CestyVOkoli;
     delete ObjektyVOkoli;
+    delete OblastiVBode;
+    delete Stat;
+    // The copies the diary makes for viewing a trip's route or GPS file.
+    const std::filesystem::path tmp = VratDocasnouSlozku();
+    if (!tmp.empty())
+        for (const char* p : {"temp_prohlizet.t", "temp_prohlizet.gpx", "temp_prohlizet.kmz",
+                              "temp_prohlizet.kml", "temp_prohlizet.plt"}) {
+            std::error_code ec;
+            std::filesystem::remove(tmp / p, ec);
+        }
     // The dialogs are children of this window and go with it.
     if (FNast && FNast->parent() == this)
         FNast = nullptr;
@@ -675,16 +671,6 @@ void TForm1::propojUdalosti()
 
 // ---------------------------------------------------------------------------------------------
 
-int TForm1::dpi() const
-{
-    return MeritkoObrazovky(this).q;
-}
-
-double TForm1::faktorZarizeni() const
-{
-    return std::max(1, dpi()) / 96.0;
-}
-
 std::filesystem::path TForm1::slozkaMap() const
 {
     return FNast ? std::filesystem::path(FNast->Prostredi.SlozkaMap) : std::filesystem::path();
@@ -701,7 +687,8 @@ void TForm1::FormShow()
 {
     if (!PrvniZobrazeni)
         return;
-    // The catalogue scan and the world outline come with the country object.
+    Stat->NactiHlavickyOblasti(slozkaMap());
+    Stat->NactiObrysSveta();
     NactiJazykProgramu(this, &Nazvy, true);
     NastavSirkySloupcu();
 
@@ -806,6 +793,7 @@ void TForm1::ulozPriZavreni()
     Mapa = nullptr;
     delete Oblast;
     Oblast = nullptr;
+    novaBitmapaMapy();
 
     // What sending a route by e-mail left in the temporary folder.
     const std::filesystem::path tmp = VratDocasnouSlozku();

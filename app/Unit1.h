@@ -40,7 +40,7 @@ class TObrazek;
 class TKolecko;
 
 // Program name and version as the caption starts.
-inline constexpr const char* NazevProgramu = "Sordana 2.52";
+inline constexpr const char* TitulekProgramu = "Sordana 2.52";
 
 // The scroll codes of a scroll bar's handler: only the last one, the end of a scroll, redraws.
 enum TKodPosuvu {
@@ -320,9 +320,28 @@ private:
     double faktorZarizeni() const;
     int dpi() const;
     std::filesystem::path slozkaMap() const;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    // The work done through the map view, the itinerary and the profile (Unit1Mapa.cpp).
+    struct TVazby;
+    void vazMapuKOblasti();
+    void kresliSnimek(TTrasa* trasa);
+    void nactiPosuvnikyMapy();
+    void zobrazTrasuVMape();
+    void zobrazCelouMapu();
+    void nastavZobrazeniMapy();
+    void vyplnSeznamyTrasy(int krok);
+    void obnovProfil(int krok);
+    void umistiPuntikProfilu();
+    void smazProfil();
+    void novaBitmapaMapy();
 
     std::unique_ptr<TPrubeh> prubeh_;
-    bool zavira_ = false;
+    struct TSmazVazby {
+        void operator()(TVazby* v) const;
+    };
+    std::unique_ptr<TVazby, TSmazVazby> vazby_;
+    int vyskaTrasy_ = 218;
 };
 
 extern TForm1* Form1;
