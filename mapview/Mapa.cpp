@@ -1,11 +1,17 @@
-// The map view's state operations: projection, fitting, zoom, scroll bars, level of detail and
-// the scale text.
+// The map view's state operations: binding, projection, fitting, zoom, centring, scroll bars,
+// the border-place index, the level of detail and the scale text.
 #include "mapview/Mapa.h"
 
 #include <climits>
+#include <limits>
 
 #include "gps/Gps.h"
+#include "model/Entita.h"
+#include "model/Hrana.h"
+#include "model/Oblast.h"
 #include "model/Pomocne.h"
+#include "model/Uzel.h"
+#include "route/Trasa.h"
 
 namespace {
 
@@ -22,6 +28,152 @@ int Orizni(double v)
 }
 
 } // namespace
+
+TMapa::TMapa() = default;
+
+TMapa::~TMapa()
+{
+    delete Mereni;
+}
+
+void TMapa::Inicializuj(TOblast* oblast, TStat* stat, QPainter* platno,
+                        const TSeznamObrazku* obrazky, int x0, int y0, int sirka, int vyska,
+                        int okraj, double faktor, TPosuvnikMapy* vodorovny, TPosuvnikMapy* svisly,
+                        TPopisMapy* popisMeritka, TSeznamMistMapy* seznamMist,
+                        TZnackaMapy* znackaMista, TPrubeh* prubeh)
+{
+    Oblast = oblast;
+    Stat = stat;
+    Platno = platno;
+    ObrazkyMist = obrazky;
+    PocatekX = x0;
+    PocatekY = y0;
+    SirkaPlatna = sirka;
+    VyskaPlatna = vyska;
+    Okraj = okraj;
+    // Pens and the level of detail divide by the factor; one that is not a positive number
+    // counts as a screen's.
+    Faktor = faktor > 0 && std::isfinite(faktor) ? faktor : 1.0;
+    PosuvnikX = vodorovny;
+    PosuvnikY = svisly;
+    PopisMeritka = popisMeritka;
+    SeznamMist = seznamMist;
+    ZnackaMista = znackaMista;
+    UkazatelPrubehu = prubeh;
+    NastavHranice();
+    int prvni = 0;
+    if (Oblast && Oblast->Uzly)
+        for (TUzel* u = Oblast->Uzly->VratPrvni(); u; u = Oblast->Uzly->VratDalsi())
+            if (u->Dulezitost == 1)
+                ++prvni;
+    TridaHustoty = TridaHustotyMist(prvni);
+    BarvaPozadi = 0xFFFFFF;
+    VytvorHranicniMista();
+    // The area may have been edited: what the last frame recorded and the grid go stale.
+    SmazHranyMapy();
+    SmazUzlyMapy();
+    if (Oblast)
+        mrizka_.Postav(*Oblast);
+    else
+        mrizka_.Zrus();
+}
+
+void TMapa::NastavZobrazeni(bool pesiZnaceni, bool cykloZnaceni, bool listyOblasti, bool meritko,
+                            bool cyklisteVitani, bool turistickeZnamky, const TPismo* pismo,
+                            bool podkladNazvu, bool cislaTras, TColor barvaPodkladuNazvu,
+                            TColor barvaMista, TColor barvaTrasy, int sirkaTrasy,
+                            TColor barvaStopy, int sirkaStopy, TColor barvaBodu, int sirkaBodu,
+                            bool rezimUprav, bool zobrazovatOznaceni, bool startTrasy,
+                            bool startStopy, int stoupaniCest, bool media, bool adresaWebu,
+                            int detail, bool antialiasing)
+{
+    PesiZnaceni = pesiZnaceni;
+    CykloZnaceni = cykloZnaceni;
+    ListyOblasti = listyOblasti;
+    Meritko = meritko;
+    CyklisteVitani = cyklisteVitani;
+    TuristickeZnamky = turistickeZnamky;
+    Pismo = pismo;
+    PodkladNazvu = podkladNazvu;
+    CislaTras = cislaTras;
+    BarvaPodkladuNazvu = barvaPodkladuNazvu;
+    BarvaMista = barvaMista;
+    BarvaTrasy = barvaTrasy;
+    SirkaTrasy = sirkaTrasy;
+    BarvaStopy = barvaStopy;
+    SirkaStopy = sirkaStopy;
+    BarvaBodu = barvaBodu;
+    SirkaBodu = sirkaBodu;
+    RezimUprav = rezimUprav;
+    ZobrazovatOznaceni = zobrazovatOznaceni;
+    StartTrasy = startTrasy;
+    StartStopy = startStopy;
+    StoupaniCest = stoupaniCest;
+    Media = media;
+    AdresaWebu = adresaWebu;
+    Detail = detail;
+    Antialiasing = antialiasing;
+}
+
+void TMapa::NastavHranice()
+{
+    MaOkrajeOblasti = false;
+    if (Oblast) {
+        Oblast->SpocitejOkraje();
+        OkrajeOblasti = {Oblast->Vychod, Oblast->Sever, Oblast->Zapad, Oblast->Jih};
+        MaOkrajeOblasti = true;
+    }
+    if (Stat) {
+        const TObdelnikMapy b = OkrajeStatu(*Stat);
+        Sever = b.N;
+        Jih = b.S;
+        Vychod = b.E;
+        Zapad = b.W;
+    } else if (Oblast) {
+        Sever = Oblast->Sever;
+        Jih = Oblast->Jih;
+        Vychod = Oblast->Vychod;
+        Zapad = Oblast->Zapad;
+    }
+}
+
+void TMapa::VytvorHranicniMista()
+{
+    HranicniMista.clear();
+    if (!Oblast || !Oblast->Sousede || !Oblast->Uzly)
+        return;
+    const TSpojOblasti& sousede = *Oblast->Sousede;
+    for (int i = 0; i < sousede.VratPocet(); ++i) {
+        const TSpojOblast* spoj = sousede.VratPolozku(i);
+        if (!spoj)
+            continue;
+        // West and east neighbours are sorted by latitude, north and south ones by longitude.
+        const bool podleSirky = spoj->Poloha == 2 || spoj->Poloha == 3;
+        auto seznam = std::make_unique<TUkazateleNaUzly>();
+        for (TUzel* u = Oblast->Uzly->VratPrvni(); u; u = Oblast->Uzly->VratDalsi()) {
+            if (!u->Svy)
+                continue;
+            for (int j = 0; j < u->Svy->VratPocet(); ++j) {
+                const TSev* sev = u->Svy->VratPolozku(j);
+                if (sev && sev->IDOblasti == spoj->IDOblasti) {
+                    seznam->PridejPodleSouradnice(u, podleSirky);
+                    break;
+                }
+            }
+        }
+        if (seznam->VratPocet() > 0)
+            HranicniMista.push_back(std::move(seznam));
+    }
+}
+
+const TMrizkaMapy& TMapa::Mrizka()
+{
+    if (!Oblast)
+        mrizka_.Zrus();
+    else if (!mrizka_.PlatnaPro(Oblast))
+        mrizka_.Postav(*Oblast);
+    return mrizka_;
+}
 
 void TMapa::PrevedNaPixely(double delka, double sirka, int& x, int& y) const
 {
@@ -73,6 +225,17 @@ bool TMapa::UsekVObdelniku(int x1, int y1, int x2, int y2, int xmin, int ymin, i
                            int ymax)
 {
     const auto kod = [&](int x, int y) {
+        int k = x < xmin ? 8 : (x > xmax ? 4 : 0);
+        k |= y > ymax ? 2 : (y < ymin ? 1 : 0);
+        return k;
+    };
+    return (kod(x1, y1) & kod(x2, y2)) == 0;
+}
+
+bool TMapa::UsekVObdelnikuD(double x1, double y1, double x2, double y2, double xmin,
+                            double ymin, double xmax, double ymax)
+{
+    const auto kod = [&](double x, double y) {
         int k = x < xmin ? 8 : (x > xmax ? 4 : 0);
         k |= y > ymax ? 2 : (y < ymin ? 1 : 0);
         return k;
@@ -164,6 +327,198 @@ void TMapa::ZobrazBod(const TPlt* bod)
         return;
     ZobrazObdelnik(bod->ZemDelka + 0.01, bod->ZemSirka + 0.01, bod->ZemDelka - 0.01,
                    bod->ZemSirka - 0.01);
+}
+
+namespace {
+
+// The box of a set of points, grown point by point.
+struct Obal {
+    double E = -std::numeric_limits<double>::max();
+    double N = -std::numeric_limits<double>::max();
+    double W = std::numeric_limits<double>::max();
+    double S = std::numeric_limits<double>::max();
+    void Pridej(double x, double y)
+    {
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return;
+        E = std::max(E, x);
+        W = std::min(W, x);
+        N = std::max(N, y);
+        S = std::min(S, y);
+    }
+    bool Prazdny() const { return !(W <= E); }
+};
+
+// A path's polyline in degrees: its first end place, the shape points, its second end place.
+template <class F>
+void ProjdiLomenouCaru(const THrana& h, F&& f)
+{
+    if (h.Uzel1)
+        f(h.Uzel1->ZemDelka, h.Uzel1->ZemSirka);
+    if (h.Tvar)
+        for (const TBod* b : h.Tvar->Body())
+            f(b->x, b->y);
+    if (h.Uzel2)
+        f(h.Uzel2->ZemDelka, h.Uzel2->ZemSirka);
+}
+
+} // namespace
+
+void TMapa::ZobrazCelouMapu()
+{
+    if (MaOkrajeOblasti)
+        ZobrazObdelnik(OkrajeOblasti.E, OkrajeOblasti.N, OkrajeOblasti.W, OkrajeOblasti.S);
+    else
+        ZobrazObdelnik(Vychod, Sever, Zapad, Jih);
+}
+
+void TMapa::ZobrazTrasu(TTrasa* trasa)
+{
+    if (!trasa || !trasa->Uzly || trasa->Uzly->VratPocet() < 2)
+        return;
+    Obal o;
+    for (const TUzel* u : MistaTrasy(*trasa))
+        if (u)
+            o.Pridej(u->ZemDelka, u->ZemSirka);
+    for (const THrana* h : CestyTrasy(*trasa))
+        if (h && h->Tvar)
+            for (const TBod* b : h->Tvar->Body())
+                o.Pridej(b->x, b->y);
+    if (o.Prazdny())
+        return;
+    ZobrazObdelnik(o.E, o.N, o.W, o.S);
+}
+
+void TMapa::ZobrazObjekt(const TEntita* objekt)
+{
+    if (!objekt || !objekt->Body || objekt->Body->VratPocet() < 2) {
+        ZobrazCelouMapu();
+        return;
+    }
+    Obal o;
+    for (const TBod* b : objekt->Body->Body())
+        o.Pridej(b->x, b->y);
+    if (o.Prazdny())
+        ZobrazCelouMapu();
+    else
+        ZobrazObdelnik(o.E, o.N, o.W, o.S);
+}
+
+void TMapa::ZobrazCestu(const THrana* cesta)
+{
+    if (!cesta) {
+        ZobrazCelouMapu();
+        return;
+    }
+    Obal o;
+    ProjdiLomenouCaru(*cesta, [&](double x, double y) { o.Pridej(x, y); });
+    if (o.Prazdny())
+        ZobrazCelouMapu();
+    else
+        ZobrazObdelnik(o.E, o.N, o.W, o.S);
+}
+
+void TMapa::ZobrazStopu(const TTrack* stopa)
+{
+    if (!stopa || stopa->VratPocet() < 2) {
+        ZobrazCelouMapu();
+        return;
+    }
+    Obal o;
+    for (const TPlt* b : *stopa)
+        if (b)
+            o.Pridej(b->ZemDelka, b->ZemSirka);
+    if (o.Prazdny())
+        ZobrazCelouMapu();
+    else
+        ZobrazObdelnik(o.E, o.N, o.W, o.S);
+}
+
+void TMapa::ZobrazMisto(const TUzel* misto)
+{
+    if (!misto)
+        return;
+    Obal o;
+    o.Pridej(misto->ZemDelka, misto->ZemSirka);
+    for (const THrana* h : misto->Hrany()) {
+        if (!h)
+            continue;
+        const TUzel* druhy = h->Uzel1 == misto ? h->Uzel2 : h->Uzel1;
+        if (druhy)
+            o.Pridej(druhy->ZemDelka, druhy->ZemSirka);
+    }
+    if (!o.Prazdny())
+        ZobrazObdelnik(o.E, o.N, o.W, o.S);
+}
+
+namespace {
+
+// Whether the view may move in a direction: its bar is enabled, or, for a view without bars, the
+// bounds do not fit in that direction (which is when a bar would be enabled).
+bool LzePosunout(const TPosuvnikMapy* p, double rozsahPixelu, double platno)
+{
+    return p ? p->Povoleny() : rozsahPixelu > platno;
+}
+
+// Centres the view on a point in the directions it may move; only the west and the north edge
+// clamp.
+void VystredNaBod(TMapa& v, double delka, double sirka)
+{
+    const double k = v.PixeluNaStupenX, k2 = v.PixeluNaStupenY, m = v.Okraj;
+    if (LzePosunout(v.PosuvnikX, (v.Vychod - v.Zapad) * k + 2 * m, v.SirkaPlatna)) {
+        v.DelkaVlevo = delka - (v.SirkaPlatna / k) / 2;
+        if (v.DelkaVlevo < v.Zapad - m / k)
+            v.DelkaVlevo = v.Zapad - m / k;
+    }
+    if (LzePosunout(v.PosuvnikY, (v.Sever - v.Jih) * k2 + 2 * m, v.VyskaPlatna)) {
+        v.SirkaNahore = sirka + (v.VyskaPlatna / k2) / 2;
+        if (v.SirkaNahore > v.Sever + m / k2)
+            v.SirkaNahore = v.Sever + m / k2;
+    }
+    v.NastavPosuvniky();
+}
+
+} // namespace
+
+void TMapa::VystredMisto(const TUzel* misto)
+{
+    if (!misto || JeMistoZobrazeno(misto))
+        return;
+    VystredNaBod(*this, misto->ZemDelka, misto->ZemSirka);
+}
+
+void TMapa::VystredCestu(const THrana* cesta)
+{
+    if (!cesta)
+        return;
+    for (const THranaMapy& r : HranyMapy)
+        if (r.Hrana == cesta)
+            return;
+    // The point halfway along the polyline, measured on the map (a degree of latitude 1.5 times
+    // a degree of longitude).
+    std::vector<TBod> body;
+    ProjdiLomenouCaru(*cesta, [&](double x, double y) { body.push_back({x, y, false}); });
+    if (body.empty())
+        return;
+    double celkem = 0;
+    for (std::size_t i = 1; i < body.size(); ++i)
+        celkem += std::hypot(body[i].x - body[i - 1].x, 1.5 * (body[i].y - body[i - 1].y));
+    double delka = body.front().x, sirka = body.front().y;
+    double zbyva = celkem / 2;
+    for (std::size_t i = 1; i < body.size(); ++i) {
+        const double d =
+            std::hypot(body[i].x - body[i - 1].x, 1.5 * (body[i].y - body[i - 1].y));
+        if (d >= zbyva && d > 0) {
+            const double t = zbyva / d;
+            delka = body[i - 1].x + t * (body[i].x - body[i - 1].x);
+            sirka = body[i - 1].y + t * (body[i].y - body[i - 1].y);
+            break;
+        }
+        zbyva -= d;
+        delka = body[i].x;
+        sirka = body[i].y;
+    }
+    VystredNaBod(*this, delka, sirka);
 }
 
 void TMapa::PriblizNaObdelnik(int x1, int y1, int x2, int y2)

@@ -118,7 +118,8 @@ void mezeSvu(const TOblast& x, TUkazateleNaUzly& svy, int poloha, double& od, do
 }
 
 // Removes the first neighbour entry naming `cislo`. The list has no removal of its own, so it is
-// rebuilt from copies of the other entries.
+// rebuilt from copies of the other entries; to be replaced by the list's own removal once it has
+// one.
 void odeberSouseda(TSpojOblasti& sousede, int cislo)
 {
     std::vector<TSpojOblast> zbyle;
@@ -447,8 +448,14 @@ TVysledekObrysu TStat::NactiObrysSveta(const fs::path& soubor)
         vysledek.Chyba = cz("Soubor obrysu nelze otevřít: ") + platform::utf8ToCp1250(soubor.string());
         return vysledek;
     }
+    return NactiObrysSvetaZDat(*obsah);
+}
+
+TVysledekObrysu TStat::NactiObrysSvetaZDat(std::string_view data)
+{
+    TVysledekObrysu vysledek;
     std::string cislo;
-    for (char c : *obsah) {
+    for (char c : data) {
         if (c == 0x00 || c == 0x01)
             continue;
         if (c != 0x03) {

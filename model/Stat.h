@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gps/Gps.h"
@@ -108,6 +109,8 @@ public:
     // still missing holds the marker value as its y. A number that does not convert ends the
     // reading with an error; the points before it stay.
     TVysledekObrysu NactiObrysSveta(const std::filesystem::path& soubor);
+    // The same from the file's bytes.
+    TVysledekObrysu NactiObrysSvetaZDat(std::string_view data);
 
     // True when every opened area has a number from 171 to 199, and when none is open.
     bool ZjistiRozsahIDOblasti() const;

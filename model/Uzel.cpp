@@ -1,6 +1,8 @@
 // Places, their seams, the place list with its sorted inserts and nearest-place searches.
 #include "model/Uzel.h"
 
+#include <atomic>
+
 #include "model/Data.h"
 #include "model/Hrana.h"
 #include "model/NazvyKonstant.h"
@@ -13,6 +15,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <unordered_set>
@@ -442,10 +445,17 @@ TUzel* TUkazateleNaUzly::VratAktualni() const
     return maKurzor_ ? *kurzor_ : nullptr;
 }
 
+std::uint64_t TUkazateleNaUzly::NovaZmena()
+{
+    static std::atomic<std::uint64_t> citac{0};
+    return ++citac;
+}
+
 void TUkazateleNaUzly::PridejPodleNazvu(TUzel* uzel)
 {
     if (uzly_.empty()) {
         uzly_.push_back(uzel);
+        zmeny_ = NovaZmena();
         nastavKurzor(uzly_.end());
         return;
     }
@@ -462,6 +472,7 @@ void TUkazateleNaUzly::PridejPodleNazvu(TUzel* uzel)
         vysledek = porovnej(*it);
     }
     uzly_.insert(vysledek > 0 ? std::next(it) : it, uzel);
+    zmeny_ = NovaZmena();
     nastavKurzor(uzly_.end());
 }
 
@@ -470,6 +481,7 @@ void TUkazateleNaUzly::PridejPodleSouradnice(TUzel* uzel, bool sirka)
     auto klic = [sirka](const TUzel* u) { return u ? (sirka ? u->ZemSirka : u->ZemDelka) : 0.0; };
     if (uzly_.empty()) {
         uzly_.push_back(uzel);
+        zmeny_ = NovaZmena();
         nastavKurzor(uzly_.end());
         return;
     }
@@ -478,6 +490,7 @@ void TUkazateleNaUzly::PridejPodleSouradnice(TUzel* uzel, bool sirka)
     while (it != uzly_.begin() && klic(*it) > k)
         --it;
     uzly_.insert(klic(*it) > k ? it : std::next(it), uzel);
+    zmeny_ = NovaZmena();
     nastavKurzor(uzly_.end());
 }
 
@@ -489,6 +502,7 @@ void TUkazateleNaUzly::OdstranPosledni()
     if (maKurzor_ && kurzor_ == posledni)
         nastavKurzor(uzly_.end());
     uzly_.erase(posledni);
+    zmeny_ = NovaZmena();
 }
 
 void TUkazateleNaUzly::Odstran(TUzel* uzel)
@@ -501,6 +515,7 @@ void TUkazateleNaUzly::Odstran(TUzel* uzel)
         if (maKurzor_ && kurzor_ == it)
             nastavKurzor(uzly_.end());
         it = uzly_.erase(it);
+        zmeny_ = NovaZmena();
     }
 }
 
@@ -518,6 +533,7 @@ void TUkazateleNaUzly::SmazVse()
         if (smazane.insert(*it).second)
             delete *it;
     uzly_.clear();
+    zmeny_ = NovaZmena();
     nastavKurzor(uzly_.end());
 }
 

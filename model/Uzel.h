@@ -81,6 +81,8 @@ public:
     double Vzdalenost = 0;
     TUzel* PredchoziUzel = nullptr;
     THrana* PredchoziHrana = nullptr;
+    // Position of the place in its area's place list as the route search last numbered it.
+    std::int32_t PoradiHledani = -1;
 
     int VratPocetHran() const { return static_cast<int>(hrany_.size()); }
     // Path i, 1 to the count; null outside that range.
@@ -139,7 +141,11 @@ public:
     TUzel* VratAktualni() const;
     int VratPocet() const { return static_cast<int>(uzly_.size()); }
 
-    void Pridej(TUzel* uzel) { uzly_.push_back(uzel); }
+    void Pridej(TUzel* uzel)
+    {
+        uzly_.push_back(uzel);
+        zmeny_ = NovaZmena();
+    }
     void PridejPodleNazvu(TUzel* uzel);
     void PridejPodleSouradnice(TUzel* uzel, bool sirka);
     void OdstranPosledni();
@@ -150,6 +156,9 @@ public:
 
     TUzel* NajdiPodleID(int32_t id) const;
     int32_t ZjistiNejvyssiID();
+    // Changes whenever an entry is added or removed, to a value no list has shown before (so a
+    // list made later at the same address differs too); the route search renumbers on a change.
+    std::uint64_t VratZmeny() const { return zmeny_; }
     TUzel* NajdiNejblizsi(double x, double y);
     // Nearest place, other than predchozi and dalsi, that one of its paths lets the route
     // search through (tested without an entry place).
@@ -158,9 +167,11 @@ public:
 
 private:
     void nastavKurzor(std::list<TUzel*>::iterator it);
+    static std::uint64_t NovaZmena();
     std::list<TUzel*> uzly_;
     std::list<TUzel*>::iterator kurzor_ = uzly_.end();
     bool maKurzor_ = false;
+    std::uint64_t zmeny_ = NovaZmena();
 };
 
 // Plain vector of places without ownership.

@@ -1,0 +1,317 @@
+// Benchmark of the route search: one leg between places at opposite corners of generated trail
+// graphs (10 000, 100 000 and 1 000 000 places) and of the real area 900, timed against the
+// Boost Graph Library's one-to-all Dijkstra over the same passable paths (on its graph made
+// beforehand, and with making that graph from the area counted in); the plain search with a
+// linear minimum scan is timed on the smallest graph to show the difference.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/dijkstra_shortest_paths.hpp>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "model/Hrana.h"
+#include "model/Oblast.h"
+#include "model/Uzel.h"
+#include "route/Hledani.h"
+#include "route/Trasa.h"
+#include "tests/route/HledaniReferencni.h"
+#include "tools/gen/Generator.h"
+
+namespace {
+
+using GrafBgl = boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, boost::no_property,
+                                      boost::property<boost::edge_weight_t, double>>;
+
+// Every path kind and marking allowed, the shortest route: the search and Dijkstra then weigh
+// the same arcs the same way.
+struct Nastaveni {
+    std::array<bool, 12> typy;
+    std::array<bool, 12> znaceni;
+    TNastaveniHledani n;
+    Nastaveni()
+    {
+        typy.fill(true);
+        znaceni.fill(true);
+        n.typy = typy;
+        n.znaceni = znaceni;
+        n.jenZnacene = false;
+        n.preference = 0;
+        n.zakaz = false;
+    }
+};
+
+struct Graf {
+    std::unique_ptr<TOblast> oblast;
+    std::vector<TUzel*> mista; // in list order
+    TUzel* od = nullptr;
+    TUzel* k = nullptr;
+    GrafBgl bgl;
+    std::size_t iOd = 0;
+    TStavHledani stav;
+};
+
+// The places of the largest part of the graph, and in it the two at opposite corners (smallest
+// and largest longitude + latitude).
+void Pripravit(Graf& g, const Nastaveni& s)
+{
+    for (TUzel* u = g.oblast->Uzly->VratPrvni(); u; u = g.oblast->Uzly->VratDalsi())
+        g.mista.push_back(u);
+    std::map<const TUzel*, std::size_t> index;
+    for (std::size_t i = 0; i < g.mista.size(); ++i)
+        index.emplace(g.mista[i], i);
+    g.bgl = GrafBgl(g.mista.size());
+    for (std::size_t i = 0; i < g.mista.size(); ++i) {
+        TUzel* a = g.mista[i];
+        for (THrana* h : a->Hrany()) {
+            TUzel* b = h->Uzel1 == a ? h->Uzel2 : h->Uzel1;
+            if (b && b != a && ZjistiPruchodnost(*h, a, s.typy, s.znaceni, false, false))
+                boost::add_edge(i, index.at(b), h->Delka, g.bgl);
+        }
+    }
+    // Parts by a walk over the paths in both directions.
+    std::vector<int> dil(g.mista.size(), -1);
+    std::vector<int> velikost;
+    for (std::size_t i = 0; i < g.mista.size(); ++i) {
+        if (dil[i] >= 0)
+            continue;
+        const int d = static_cast<int>(velikost.size());
+        velikost.push_back(0);
+        std::vector<std::size_t> zasobnik{i};
+        dil[i] = d;
+        while (!zasobnik.empty()) {
+            const std::size_t u = zasobnik.back();
+            zasobnik.pop_back();
+            ++velikost.back();
+            for (THrana* h : g.mista[u]->Hrany()) {
+                const std::size_t v = index.at(h->Uzel1 == g.mista[u] ? h->Uzel2 : h->Uzel1);
+                if (dil[v] < 0) {
+                    dil[v] = d;
+                    zasobnik.push_back(v);
+                }
+            }
+        }
+    }
+    const int nejvetsi = static_cast<int>(std::max_element(velikost.begin(), velikost.end()) - velikost.begin());
+    std::size_t iMin = 0, iMax = 0;
+    bool prvni = true;
+    for (std::size_t i = 0; i < g.mista.size(); ++i) {
+        if (dil[i] != nejvetsi)
+            continue;
+        const double s1 = g.mista[i]->ZemDelka + g.mista[i]->ZemSirka;
+        if (prvni || s1 < g.mista[iMin]->ZemDelka + g.mista[iMin]->ZemSirka)
+            iMin = i;
+        if (prvni || s1 > g.mista[iMax]->ZemDelka + g.mista[iMax]->ZemSirka)
+            iMax = i;
+        prvni = false;
+    }
+    g.od = g.mista[iMin];
+    g.k = g.mista[iMax];
+    g.iOd = iMin;
+}
+
+const Nastaveni& Volby()
+{
+    static const Nastaveni s;
+    return s;
+}
+
+Graf& Generovany(int mist)
+{
+    static std::map<int, std::unique_ptr<Graf>> grafy;
+    auto& g = grafy[mist];
+    if (!g) {
+        g = std::make_unique<Graf>();
+        gen::Nastaveni n;
+        n.mist = mist;
+        n.seed = 7;
+        n.objektu = 4;
+        n.dat = 0;
+        g->oblast = gen::vytvorOblast(gen::rozvrhni(n));
+        Pripravit(*g, Volby());
+    }
+    return *g;
+}
+
+Graf* Skutecny()
+{
+    static std::unique_ptr<Graf> g;
+    static bool zkouseno = false;
+    if (!zkouseno) {
+        zkouseno = true;
+        const std::filesystem::path slozka = std::filesystem::path(SORDANA_SHARED_DIR) / "data" / "areas";
+        if (!std::filesystem::exists(slozka / "900.obl"))
+            return nullptr;
+        auto o = std::make_unique<TOblast>();
+        o->NastavSoubor("900");
+        if (!o->Nacti(slozka, true, true).Ok())
+            return nullptr;
+        g = std::make_unique<Graf>();
+        g->oblast = std::move(o);
+        Pripravit(*g, Volby());
+    }
+    return g.get();
+}
+
+// Seconds per iteration of each timed run, for the ratios printed at the end.
+std::map<std::string, double>& Casy()
+{
+    static std::map<std::string, double> c;
+    return c;
+}
+
+template <class F>
+void Zmer(benchmark::State& state, const std::string& klic, F&& f)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        f();
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (state.iterations() > 0)
+        Casy()[klic] = s / static_cast<double>(state.iterations());
+}
+
+void Hledani(benchmark::State& state, Graf* g, const std::string& nazev)
+{
+    if (!g) {
+        state.SkipWithError("../shared is missing: the real area is not available");
+        return;
+    }
+    TUkazateleNaTrasy useky;
+    double delka = 0;
+    int usazeno = 0;
+    Zmer(state, "ours " + nazev, [&] {
+        TUkazateleNaHrany kandidati;
+        TTrasa* t = VyhledejUsek(*g->oblast->Uzly, useky, g->stav, g->od, g->k, nullptr, Volby().n, &kandidati,
+                                 nullptr, 0);
+        delka = t ? t->Delka : -1;
+        usazeno = g->stav.PosledniUsazeno();
+        useky.SmazVse();
+    });
+    state.counters["places"] = static_cast<double>(g->mista.size());
+    state.counters["settled"] = usazeno;
+    state.counters["km"] = delka;
+}
+
+void Dijkstra(benchmark::State& state, Graf* g, const std::string& nazev)
+{
+    if (!g) {
+        state.SkipWithError("../shared is missing: the real area is not available");
+        return;
+    }
+    std::vector<double> d(g->mista.size());
+    std::vector<std::size_t> p(g->mista.size());
+    Zmer(state, "bgl " + nazev, [&] {
+        boost::dijkstra_shortest_paths(g->bgl, g->iOd, boost::distance_map(d.data()).predecessor_map(p.data()));
+        benchmark::DoNotOptimize(d.data());
+    });
+    const auto iK = static_cast<std::size_t>(std::find(g->mista.begin(), g->mista.end(), g->k) - g->mista.begin());
+    state.counters["km"] = d[iK];
+}
+
+// Dijkstra as a program over this model would have to run it: the graph made from the area's
+// places and paths first (they may have changed since the last search), then the search.
+void DijkstraZOblasti(benchmark::State& state, Graf* g, const std::string& nazev)
+{
+    if (!g) {
+        state.SkipWithError("../shared is missing: the real area is not available");
+        return;
+    }
+    double km = 0;
+    Zmer(state, "bgl+graph " + nazev, [&] {
+        std::unordered_map<const TUzel*, std::size_t> index;
+        std::vector<TUzel*> mista;
+        for (TUzel* u = g->oblast->Uzly->VratPrvni(); u; u = g->oblast->Uzly->VratDalsi())
+            if (index.emplace(u, mista.size()).second)
+                mista.push_back(u);
+        GrafBgl bgl(mista.size());
+        for (std::size_t i = 0; i < mista.size(); ++i)
+            for (THrana* h : mista[i]->Hrany()) {
+                TUzel* b = h->Uzel1 == mista[i] ? h->Uzel2 : h->Uzel1;
+                if (b && b != mista[i] && ZjistiPruchodnost(*h, mista[i], Volby().typy, Volby().znaceni, false, false))
+                    boost::add_edge(i, index.at(b), h->Delka, bgl);
+            }
+        std::vector<double> d(mista.size());
+        std::vector<std::size_t> p(mista.size());
+        boost::dijkstra_shortest_paths(bgl, index.at(g->od), boost::distance_map(d.data()).predecessor_map(p.data()));
+        km = d[index.at(g->k)];
+    });
+    state.counters["km"] = km;
+}
+
+void Plne(benchmark::State& state, Graf* g)
+{
+    TUkazateleNaTrasy useky;
+    Zmer(state, "plain", [&] {
+        TUkazateleNaHrany kandidati;
+        TTrasa* t = referencni::Vyhledej(*g->oblast->Uzly, useky, g->od, g->k, nullptr, Volby().n, &kandidati);
+        benchmark::DoNotOptimize(t);
+        useky.SmazVse();
+    });
+}
+
+const std::vector<std::pair<std::string, int>> kVelikosti = {{"10000", 10000}, {"100000", 100000}, {"1000000", 1000000}};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (const auto& [nazev, mist] : kVelikosti) {
+        const int m = mist;
+        benchmark::RegisterBenchmark(("Hledani/generated/" + nazev).c_str(),
+                                     [m, nazev](benchmark::State& s) { Hledani(s, &Generovany(m), nazev); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("DijkstraBgl/generated/" + nazev).c_str(),
+                                     [m, nazev](benchmark::State& s) { Dijkstra(s, &Generovany(m), nazev); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("DijkstraBglWithGraph/generated/" + nazev).c_str(),
+                                     [m, nazev](benchmark::State& s) { DijkstraZOblasti(s, &Generovany(m), nazev); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("Hledani/area900", [](benchmark::State& s) { Hledani(s, Skutecny(), "area900"); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DijkstraBgl/area900", [](benchmark::State& s) { Dijkstra(s, Skutecny(), "area900"); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DijkstraBglWithGraph/area900",
+                                 [](benchmark::State& s) { DijkstraZOblasti(s, Skutecny(), "area900"); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PlainScan/generated/10000", [](benchmark::State& s) { Plne(s, &Generovany(10000)); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    const auto& c = Casy();
+    std::vector<std::string> nazvy;
+    for (const auto& [nazev, mist] : kVelikosti)
+        nazvy.push_back(nazev);
+    nazvy.push_back("area900");
+    for (const std::string& n : nazvy) {
+        const auto a = c.find("ours " + n), b = c.find("bgl " + n), bg = c.find("bgl+graph " + n);
+        if (a == c.end())
+            continue;
+        if (b != c.end()) {
+            const double r = a->second / b->second;
+            std::printf("ratio ours/BGL Dijkstra on its prebuilt graph   %-8s %.3f %s\n", n.c_str(), r,
+                        r <= 1.0 ? "(at most 1.0)" : "(ABOVE 1.0)");
+        }
+        if (bg != c.end()) {
+            const double r = a->second / bg->second;
+            std::printf("ratio ours/BGL Dijkstra with its graph from the area %-8s %.3f %s\n", n.c_str(), r,
+                        r <= 1.0 ? "(at most 1.0)" : "(ABOVE 1.0)");
+        }
+    }
+    const auto pl = c.find("plain"), o = c.find("ours 10000");
+    if (pl != c.end() && o != c.end())
+        std::printf("plain scan / ours on 10000 places: %.0f times slower\n", pl->second / o->second);
+    return 0;
+}

@@ -1,0 +1,91 @@
+// Benchmarks of whole map frames on a generated 100 000-place area at 1920 x 1080: the whole
+// area and a 1:25 000 view, each against a bare painter pass drawing the frame's visible
+// segments as plain one-pixel lines.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "mapview/Mapa.h"
+#include "mapview/Piktogramy.h"
+#include "model/Oblast.h"
+#include "tools/gen/Generator.h"
+
+namespace {
+
+constexpr int Sirka = 1920, Vyska = 1080;
+
+TOblast& Oblast()
+{
+    static std::unique_ptr<TOblast> o = [] {
+        gen::Nastaveni n;
+        n.mist = 100000;
+        n.seed = 2026;
+        return gen::vytvorOblast(gen::rozvrhni(n));
+    }();
+    return *o;
+}
+
+// The bare pass: background, then every visible segment as a plain line.
+void HolyPruchod(QPainter& p, const THranyMapy& useky)
+{
+    p.fillRect(0, 0, Sirka, Vyska, Qt::white);
+    p.setPen(QPen(Qt::black, 1));
+    for (const THranaMapy& u : useky)
+        p.drawLine(QLineF(u.x1, u.y1, u.x2, u.y2));
+}
+
+// Argument 0: the whole area; otherwise the scale 1:N about the centre of the area (1:100 000
+// shows many paths at a coarse level, 1:25 000 a few at full detail).
+void BM_Snimek(benchmark::State& state)
+{
+    TOblast& oblast = Oblast();
+    QImage obraz(Sirka, Vyska, QImage::Format_RGB32);
+    QImage holy(Sirka, Vyska, QImage::Format_RGB32);
+    QPainter platno(&obraz);
+    QPainter holyPlatno(&holy);
+    TMapa m;
+    m.Inicializuj(&oblast, nullptr, &platno, &ILItinerar(), 0, 0, Sirka, Vyska, 10, 1.0,
+                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    m.ZobrazCelouMapu();
+    if (state.range(0) > 0)
+        m.NastavMeritko(double(state.range(0)));
+
+    using Hodiny = std::chrono::steady_clock;
+    double snimek = 0, bare = 0;
+    for (auto _ : state) {
+        const auto t0 = Hodiny::now();
+        m.Vykresli(nullptr, nullptr, true, 2);
+        const auto t1 = Hodiny::now();
+        state.PauseTiming();
+        HolyPruchod(holyPlatno, m.HranyMapy);
+        const auto t2 = Hodiny::now();
+        state.ResumeTiming();
+        snimek += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        bare += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+    const double n = double(state.iterations());
+    state.counters["ms_snimek"] = snimek / n;
+    state.counters["ms_holy"] = bare / n;
+    state.counters["pomer"] = bare > 0 ? snimek / bare : 0;
+    state.counters["useku"] = double(m.HranyMapy.size());
+    state.counters["mist"] = double(m.UzlyMapy.size());
+    state.counters["uroven"] = m.Uroven;
+}
+BENCHMARK(BM_Snimek)->Arg(0)->Arg(100000)->Arg(25000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

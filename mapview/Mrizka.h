@@ -1,0 +1,53 @@
+// A grid over an area's box that lists which places and paths lie in each cell, so that a frame
+// at a large zoom visits only what its visible box can show.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class TOblast;
+class TUzel;
+class THrana;
+
+class TMrizkaMapy {
+public:
+    // Indexes the area's places (by position) and paths (by the box of their ends and shape
+    // points). The area's lists keep their order: index i is the i-th item of the list.
+    void Postav(TOblast& oblast);
+    void Zrus();
+    // True when built for this area and its lists still have the counts seen then.
+    bool PlatnaPro(const TOblast* oblast) const;
+
+    int PocetMist() const { return int(mista_.size()); }
+    int PocetCest() const { return int(cesty_.size()); }
+    TUzel* Misto(int i) const { return mista_[std::size_t(i)]; }
+    THrana* Cesta(int i) const { return cesty_[std::size_t(i)]; }
+
+    // Indexes (ascending, so in list order) of the places or paths whose cells overlap the box
+    // west..east, south..north in degrees; a superset of those inside it. A box that covers
+    // most of the grid gives every index.
+    const std::vector<int>& MistaVObdelniku(double zapad, double vychod, double jih,
+                                            double sever) const;
+    const std::vector<int>& CestyVObdelniku(double zapad, double vychod, double jih,
+                                            double sever) const;
+
+private:
+    struct Rozsah {
+        int x0, x1, y0, y1;
+        bool vse;
+    };
+    Rozsah rozsah(double zapad, double vychod, double jih, double sever) const;
+    int sloupec(double delka) const;
+    int radek(double sirka) const;
+
+    const TOblast* oblast_ = nullptr;
+    int pocetUzlu_ = -1, pocetHran_ = -1;
+    double zapad_ = 0, jih_ = 0, sirkaBunky_ = 1, vyskaBunky_ = 1;
+    int sloupcu_ = 0, radku_ = 0;
+    std::vector<TUzel*> mista_;
+    std::vector<THrana*> cesty_;
+    // Cell c holds entries zacatky[c] .. zacatky[c + 1] - 1 of the index vector.
+    std::vector<int> zacatkyMist_, indexyMist_, zacatkyCest_, indexyCest_;
+    mutable std::vector<int> vysledek_;
+    mutable std::vector<std::uint32_t> videna_;
+    mutable std::uint32_t kolo_ = 0;
+};

@@ -1,0 +1,69 @@
+// The frame's layers that are drawn by code of their own, each called from TMapa::Vykresli in
+// its place. A layer that has no drawing yet draws nothing; replace its body here.
+#include "mapview/Mapa.h"
+
+// Area sheets of the catalogue and the world outline; fills OblastiMapy.
+void TMapa::VykresliOblasti() {}
+
+// Surface objects; fills EntityMapy.
+void TMapa::VykresliPlochy() {}
+
+// Line objects; appends to EntityMapy.
+void TMapa::VykresliLinie() {}
+
+// Markers of the editing mode (border places, unlinked ends).
+void TMapa::VykresliUpravy() {}
+
+// GPS tracks by GPS mode, the selected one on top; fills TracksMapy.
+void TMapa::VykresliStopy(int /*rezimGps*/) {}
+
+// The route line.
+void TMapa::VykresliTrasu(const TTrasa* /*trasa*/) {}
+
+// Trail-marking stripes beside the paths of HranyMapy.
+void TMapa::VykresliZnaceni(int /*zaklad*/, const TTrasa* /*trasa*/, bool /*pesi*/,
+                            bool /*sportovni*/)
+{
+}
+
+// Tunnels of HranyMapy as two dashed side lines.
+void TMapa::VykresliTunely(int /*uroven*/, const TTrasa* /*trasa*/) {}
+
+// The paths of HranyMapy in three passes; moves UkazatelPrubehu within the given range.
+void TMapa::VykresliCesty(int /*uroven*/, const TTrasa* /*trasa*/, int /*rozsahPrubehu*/) {}
+
+// Bridges of HranyMapy with their parapets.
+void TMapa::VykresliMosty(int /*uroven*/, const TTrasa* /*trasa*/) {}
+
+// Waypoints and geocaches by GPS mode; fills WptsMapy.
+void TMapa::VykresliBody(int /*rezimGps*/) {}
+
+// Marks on steep paths.
+void TMapa::VykresliStoupani() {}
+
+// Trail numbers along the paths, in the given font size.
+void TMapa::VykresliCislaTras(int /*velikost*/) {}
+
+// Names of map objects, in the given font size.
+void TMapa::VykresliNazvyObjektu(int /*velikost*/) {}
+
+// Text-label objects.
+void TMapa::VykresliNapisy() {}
+
+// Path names, in the given font size.
+void TMapa::VykresliNazvyCest(int /*velikost*/) {}
+
+// Start arrows of the tracks.
+void TMapa::VykresliStartyStop(int /*rezimGps*/) {}
+
+// Direction arrows along the route.
+void TMapa::VykresliSmeryTrasy(const TTrasa* /*trasa*/) {}
+
+// Place labels (and the highlighted item's label first).
+void TMapa::VykresliMista(TZakladniInfo* /*zvyrazneny*/, const TTrasa* /*trasa*/) {}
+
+// The scale bar.
+void TMapa::VykresliMeritko() {}
+
+// The measuring (ruler) line through Mereni.
+void TMapa::VykresliMereni() {}

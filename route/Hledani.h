@@ -1,0 +1,113 @@
+// The route search of one leg over the area graph: the passability test with the no-entry rule,
+// the cost of a path under the seven preferences, the search box, and the search itself.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class TUzel;
+class THrana;
+class TTrasa;
+class TPrubeh;
+class TUkazateleNaUzly;
+class TUkazateleNaHrany;
+class TUkazateleNaTrasy;
+
+// Cycle markings the no-entry rule reads.
+inline constexpr int DruhCykloDoporucena = 5;
+inline constexpr int DruhCykloStezka = 7;
+inline constexpr int DruhCykloZakazVjezdu = 8;
+inline constexpr int DruhCykloJednosmerka = 11;
+// Hiking marking "Exponovaný úsek"; with the one-way marking it does not count as a trail.
+inline constexpr int DruhPesiExponovany = 11;
+
+// The starting value of every distance: the largest finite single-precision number.
+inline constexpr double NekonecnaVzdalenost = 3.4028234663852886e38;
+
+// The settings a search runs under (section Trasa; the callers pass them through).
+struct TNastaveniHledani {
+    std::span<const bool> typy;    // allowed path kinds, indexed by kind
+    std::span<const bool> znaceni; // allowed ski-trail markings, indexed by kind
+    bool jenZnacene = false;       // only marked paths
+    int preference = 0;            // cost mode 0..6
+    int sila = 5;                  // strength 1..9
+    bool zakaz = false;            // avoid paths closed to bicycles
+    bool uzkyRozsah = false;       // the narrow search box
+};
+
+// Whether the path may be travelled starting at place `vstup` (null: no start place, so no
+// one-way rule applies). On top of the path's own test, with `zakaz` set a path closed to
+// bicycles (cycle marking 8) is refused, and a cycle one-way path (cycle marking 11) is refused
+// when entered at its second end.
+bool ZjistiPruchodnost(const THrana& hrana, const TUzel* vstup, std::span<const bool> typy,
+                       std::span<const bool> znaceni, bool jenZnacene, bool zakaz);
+
+// The preference factor of a path travelled towards place `cil` (the climb of modes 1 and 2 is
+// the climb in that direction). Modes outside 0..6 weigh like mode 0.
+double FaktorPreference(const THrana& hrana, const TUzel* cil, int preference, int sila);
+// Factor times length in km; a negative product (a negative length in a damaged file, or a
+// strength outside 1..9) counts as 0, so that distances never fall along the search.
+double CenaCesty(const THrana& hrana, const TUzel* cil, int preference, int sila);
+
+// The first pass's box around the two ends of the leg, per axis; an axis on which both ends
+// agree is not bounded at all.
+struct TRozsahHledani {
+    bool bezRozsahu = false; // the first pass is skipped (a preference at full strength)
+    bool omezDelku = false, omezSirku = false;
+    double zapad = 0, vychod = 0, jih = 0, sever = 0; // widened edges
+    // Outside by strict comparisons: a place exactly on a widened edge is inside.
+    bool Venku(double zemDelka, double zemSirka) const
+    {
+        return (omezDelku && (zemDelka < zapad || zemDelka > vychod))
+            || (omezSirku && (zemSirka < jih || zemSirka > sever));
+    }
+};
+TRozsahHledani SpocitejRozsah(const TUzel& od, const TUzel& k, int preference, int sila, bool uzkyRozsah);
+
+// Working arrays of the searches over one place list, reused from search to search. Each entry
+// is valid only while its stamp equals the current pass, so a search touches only what it
+// reaches; the arrays are renumbered only when the place list has changed.
+class TStavHledani {
+public:
+    TStavHledani() = default;
+    TStavHledani(const TStavHledani&) = delete;
+    TStavHledani& operator=(const TStavHledani&) = delete;
+
+    // Settled places of the last pass (a measure of the work done; tests and benchmarks read it).
+    int PosledniUsazeno() const { return usazeno_; }
+
+private:
+    friend class THledani;
+    struct Misto {
+        TUzel* uzel;
+        double vzdalenost;
+        THrana* predchoziHrana;
+        std::int32_t predchoziMisto; // position, -1 for none
+        std::uint32_t platnost;      // pass in which vzdalenost and predecessors were set
+        std::uint32_t usazeno;       // pass in which the place was expanded
+        std::uint32_t zakazano;      // pass in which the place was found on the forbidden list
+    };
+    struct Prvek {
+        double vzdalenost;
+        std::int32_t poradi;
+    };
+    std::vector<Misto> mista_; // the place list in its order
+    std::vector<Prvek> halda_;
+    const TUkazateleNaUzly* seznam_ = nullptr;
+    std::uint64_t zmeny_ = 0;
+    std::uint32_t pruchod_ = 0;
+    int usazeno_ = 0;
+};
+
+// One leg from `od` to `k` over the places `uzly` (the area's place list) with the leg cache
+// `useky`; the working arrays are kept in `stav`, which must belong to this place list.
+// Steps: a cached leg from od to k is returned as it is (still owned by the cache); else every
+// allowed path that joins od and k directly is appended to `kandidati` and one such path gives
+// a new one-leg route owned by the caller (not cached), two or more give null; else the places
+// are searched, first within the box, then without it, and the route found is appended to the
+// cache and returned (owned by the cache). Null with fewer than two candidates: no route.
+// Forbidden places are never passed through, but a leg may end or start at one. The bar moves
+// from its position at the call by at most `podil`.
+TTrasa* VyhledejUsek(TUkazateleNaUzly& uzly, TUkazateleNaTrasy& useky, TStavHledani& stav, TUzel* od,
+                     TUzel* k, TUkazateleNaUzly* zakazana, const TNastaveniHledani& nastaveni,
+                     TUkazateleNaHrany* kandidati, TPrubeh* prubeh, int podil);

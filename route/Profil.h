@@ -1,0 +1,127 @@
+// The elevation profile of a route (TProfil): its height range, scales and interpolated pixel
+// columns, and its drawing in layers onto any QPainter device.
+#pragma once
+#include <QFont>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/Grafika.h"
+#include "model/Tridy.h"
+
+class QPainter;
+class TTrasa;
+class TUzel;
+class THrana;
+class TSeznamObrazku;
+class TPrubeh;
+
+// One pixel column of the curve: its row below the plot's top edge, and the place that stands
+// there with the path that leaves it (both borrowed, mostly null).
+struct TPixelProfilu {
+    double Radek = 0;
+    TUzel* Misto = nullptr;
+    THrana* Cesta = nullptr;
+};
+
+// The label font of the place and path names with its colour.
+struct TPismoProfilu {
+    QFont Font;
+    TColor Barva = 0x000000;
+};
+
+class TProfil {
+public:
+    TProfil();
+    ~TProfil();
+    TProfil(const TProfil&) = delete;
+    TProfil& operator=(const TProfil&) = delete;
+
+    void NastavZobrazeni(bool sportovniZnaceni, bool pesiZnaceni, bool nazvy, bool cyklisteVitani,
+                         bool typyMist, bool stylyCest, bool krivka, bool podkladNazvu,
+                         const TPismoProfilu* pismo, bool rezimUprav, bool media, bool adresaWebu,
+                         bool vyhlazeni);
+    void NastavBarvy(bool nebe, TColor nebe1, TColor nebe2, bool zeme, TColor zeme1, TColor zeme2,
+                     TColor podklad, TColor mrizka, TColor osy, TColor krivka, TColor podkladNazvu);
+    // The canvases are painters open on their devices; the axis canvas and the scale text may be
+    // null. The progress bar may be null.
+    void NastavOsy(QPainter* platno, QPainter* platnoOsy, bool autoX, bool autoY, bool pevneMin,
+                   bool pevneMax, bool mrizkaX, bool mrizkaY, std::string* textMeritka,
+                   double faktorX, double faktorY, TPrubeh* prubeh);
+
+    // The height range, both scales and the pixel columns of the route. x is a width in pixels
+    // with automatic width, else km per pixel; y likewise a height in pixels or metres per pixel.
+    // A route without length or profile points, or a scale parameter that is not positive, gives
+    // no columns.
+    void SpocitejMeritko(const TTrasa& trasa, double x, double y, double nejnizsi, double nejvyssi);
+    int VratSirku() const { return sirka_; }
+    int VratVysku() const { return vyska_; }
+
+    // Paints the profile onto its canvas, and the height labels onto the axis canvas when there is
+    // one. obrazky (the place-kind pictograms) may be null when pictograms are off.
+    void Vykresli(const TSeznamObrazku* obrazky, int sirkaObrazku, int vyskaObrazku, int sirkaOsy,
+                  int podil);
+
+    // The horizontal scale as the scale box shows it: "1:" + N + ".000", N = 100 000 km per pixel
+    // / 28 rounded, with a '.' before its last three digits.
+    static std::string TextMeritka(double kmNaPixel);
+    // The first height label for the lowest height and the label step.
+    static double PrvniPopisVysky(double nejnizsi, double krok);
+
+    // Read by the drawing, the hit tests and the conversions.
+    const std::vector<TPixelProfilu>& Sloupce() const { return sloupce_; }
+    double VratNejnizsi() const { return nejnizsi_; }
+    double VratNejvyssi() const { return nejvyssi_; }
+    double VratKmNaPixel() const { return kmNaPixel_; }
+    double VratMetruNaPixel() const { return metruNaPixel_; }
+    double VratDelkuTrasy() const { return delkaTrasy_; }
+    bool JePevneMin() const { return pevneMin_; }
+    bool JePevneMax() const { return pevneMax_; }
+    int LevyOkraj = 0;  // x of column 0, set by each drawing
+    int HorniOkraj = 0; // y of the plot's top edge, set by each drawing
+
+    // The point last set from a pixel, its marked pixel, and whether it is drawn.
+    TBod AktualniBod;
+    int ZnackaX = 0, ZnackaY = 0;
+    bool ZobrazitZnacku = false;
+    // A path whose own profile points are drawn as editable dots; not owned.
+    const THrana* UpravovanaCesta = nullptr;
+
+private:
+    void nebe();
+    void osaVysky(QPainter& osy, int xr);
+    void osaVzdalenosti();
+    void zeme();
+    void krivka();
+    void stylyCest();
+    void typyMist(const TSeznamObrazku& obrazky);
+    void nazvyMist(const TSeznamObrazku* obrazky);
+    void znaceniSportovni();
+    void znaceniPesi();
+    void upravovanaCesta();
+    void znacka();
+    void adresaWebu(int sirkaObrazku);
+    QFont pismoOs() const;
+    double radek(int i) const { return sloupce_[size_t(i)].Radek; }
+
+    int sirka_ = 0;
+    int vyska_ = 0;
+    double nejnizsi_ = 0, nejvyssi_ = 0, delkaTrasy_ = 0;
+    std::string* textMeritka_ = nullptr;
+    double faktorX_ = 1.0, faktorY_ = 1.0;
+    bool vyhlazeni_ = true;
+    QPainter* platno_ = nullptr;
+    QPainter* platnoOsy_ = nullptr;
+    std::vector<TPixelProfilu> sloupce_;
+    double kmNaPixel_ = 0, metruNaPixel_ = 0;
+    bool pevneMin_ = false, pevneMax_ = false, autoX_ = true, autoY_ = true;
+    TPrubeh* prubeh_ = nullptr;
+    bool mrizkaX_ = true, mrizkaY_ = true;
+    bool pesiZnaceni_ = false, sportovniZnaceni_ = false, nazvy_ = true, typyMist_ = false;
+    bool stylyCest_ = false, krivka_ = true, nebe_ = true, zeme_ = true, cyklisteVitani_ = true;
+    bool podkladNazvu_ = false, adresaWebu_ = false, media_ = false, rezimUprav_ = false;
+    TColor zeme1_ = 0x9F6B00, zeme2_ = 0xFFFFFF, nebe1_ = 0x9F6B00, nebe2_ = 0x9FE2FF;
+    TColor podklad_ = 0x9F6B00, mrizka_ = 0x9F9E6E, osy_ = 0x9FE2FF, barvaKrivky_ = 0x000000;
+    TColor barvaPodkladuNazvu_ = 0xFFFFFF;
+    std::optional<TPismoProfilu> pismo_;
+};

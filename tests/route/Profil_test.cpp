@@ -1,0 +1,422 @@
+// Tests of the elevation profile: height range, margins and fixed limits, scales, pixel columns
+// and places, the scale and height-label texts, and pixels of the drawn picture.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
+#include "GrafTras.h"
+#include "mapview/Piktogramy.h"
+#include "model/Oblast.h"
+#include "route/Profil.h"
+#include "tools/ProchazkaOblasti.h"
+#include "tools/gen/Generator.h"
+
+using graftras::Graf;
+using graftras::Trasa;
+
+namespace {
+
+// A progress bar that records every position it is given.
+struct Zaznamnik : TPrubeh {
+    int pozice = 0;
+    std::vector<int> historie;
+    int Pozice() const override { return pozice; }
+    void NastavPozici(int p) override
+    {
+        pozice = p;
+        historie.push_back(p);
+    }
+};
+
+// A route A - B - C over two paths with profile points inside them.
+struct TriMista {
+    Graf g;
+    TUzel* a;
+    TUzel* b;
+    TUzel* c;
+    THrana* p1;
+    THrana* p2;
+    std::unique_ptr<TTrasa> trasa;
+    TriMista(double va, double vb, double vc, double d1 = 2.0, double d2 = 3.0,
+             std::vector<std::pair<double, double>> profil1 = {},
+             std::vector<std::pair<double, double>> profil2 = {})
+    {
+        a = g.Misto(1, "A", va);
+        b = g.Misto(2, "B", vb);
+        c = g.Misto(3, "C", vc);
+        p1 = g.Cesta(10, a, b, d1, profil1);
+        p2 = g.Cesta(11, b, c, d2, profil2);
+        trasa = Trasa(a, {{p1, b}, {p2, c}});
+    }
+};
+
+// A profile whose canvas is set after the scale is known.
+struct Kresba {
+    TProfil profil;
+    QPainter painter;
+    QImage obraz;
+    std::string meritko;
+    Zaznamnik prubeh;
+
+    Kresba(bool autoX = false, bool autoY = false, bool pevneMin = false, bool pevneMax = false)
+    {
+        profil.NastavOsy(&painter, nullptr, autoX, autoY, pevneMin, pevneMax, false, false, &meritko, 1.0,
+                         1.0, &prubeh);
+    }
+    void nakresli(int podil = 100)
+    {
+        obraz = QImage(profil.VratSirku() + 40, profil.VratVysku() + 40, QImage::Format_RGB32);
+        obraz.fill(Qt::magenta);
+        painter.begin(&obraz);
+        profil.Vykresli(nullptr, obraz.width(), obraz.height(), 0, podil);
+        painter.end();
+    }
+    TColor pixel(int x, int y) const { return BarvaZQt(obraz.pixelColor(x, y)); }
+};
+
+constexpr TColor Nebe = 0xC08040, Zeme = 0x208020, Podklad = 0x303030, Mrizka = 0x00FFFF,
+                 Osy = 0xFFFFFF, Cerna = 0x000000;
+
+void jednoducheBarvy(TProfil& p, TColor nebe2 = Nebe, TColor zeme2 = Zeme)
+{
+    p.NastavBarvy(true, Nebe, nebe2, true, Zeme, zeme2, Podklad, Mrizka, Osy, Cerna, 0xFFFFFF);
+}
+
+} // namespace
+
+TEST(Profil, HeightRangeMarginsFixedLimitsAndTheFiftyMetreSpan)
+{
+    struct Pripad {
+        const char* nazev;
+        double min, max; // of the route
+        bool pevneMin, pevneMax;
+        double zadaneMin, zadaneMax;
+        double ocekavaneMin, ocekavaneMax;
+        bool zustavaMin, zustavaMax;
+    };
+    // 100..120 m: 98.6 and 121.498 after the margins, then 27.102 m spread on both sides.
+    const std::vector<Pripad> pripady = {
+        {"20 m span, both free", 100, 120, false, false, 0, 1000, 98.6 - 13.551, 121.498 + 13.551, false, false},
+        {"fixed limits that cut the route", 300, 1200, true, true, 0, 1000, 0, 1284, true, false},
+        {"fixed limits around the route", 300, 800, true, true, 0, 1000, 0, 1000, true, true},
+        {"fixed minimum cut", 300, 800, true, false, 400, 1000, 300 - 35, 800 + 0.07 * 535, false, false},
+        {"small span, minimum fixed", 100, 110, true, false, 90, 0, 90, 140, true, false},
+        {"small span, maximum fixed", 100, 110, false, true, 0, 120, 70, 120, false, true},
+        {"small span, both fixed", 100, 110, true, true, 95, 115, 80, 130, true, true},
+    };
+    for (const Pripad& p : pripady) {
+        TriMista r(p.min, (p.min + p.max) / 2, p.max);
+        Kresba k(false, false, p.pevneMin, p.pevneMax);
+        k.profil.SpocitejMeritko(*r.trasa, 0.02, 2, p.zadaneMin, p.zadaneMax);
+        EXPECT_NEAR(k.profil.VratNejnizsi(), p.ocekavaneMin, 1e-9) << p.nazev;
+        EXPECT_NEAR(k.profil.VratNejvyssi(), p.ocekavaneMax, 1e-9) << p.nazev;
+        EXPECT_EQ(k.profil.JePevneMin(), p.zustavaMin) << p.nazev;
+        EXPECT_EQ(k.profil.JePevneMax(), p.zustavaMax) << p.nazev;
+    }
+    TriMista r(100, 110, 120);
+    Kresba k;
+    k.profil.SpocitejMeritko(*r.trasa, 0.02, 2, 0, 1000);
+    EXPECT_NEAR(k.profil.VratNejvyssi() - k.profil.VratNejnizsi(), 50.0, 1e-12);
+}
+
+TEST(Profil, WidthHeightAndScales)
+{
+    TriMista r(300, 400, 500, 5.0, 7.345);
+    Kresba pevna;
+    pevna.profil.SpocitejMeritko(*r.trasa, 0.02, 2, 0, 1000);
+    EXPECT_EQ(pevna.profil.VratSirku(), 618); // 12.345 km / 0.02 = 617.25
+    EXPECT_DOUBLE_EQ(pevna.profil.VratKmNaPixel(), 0.02);
+    const double rozpeti = pevna.profil.VratNejvyssi() - pevna.profil.VratNejnizsi();
+    EXPECT_EQ(pevna.profil.VratVysku(), static_cast<int>(std::ceil(rozpeti / 2)));
+    EXPECT_GE(pevna.profil.Sloupce().size(), 618u);
+
+    Kresba automaticka(true, true);
+    automaticka.profil.SpocitejMeritko(*r.trasa, 800, 150, 0, 1000);
+    EXPECT_EQ(automaticka.profil.VratSirku(), 800);
+    EXPECT_EQ(automaticka.profil.VratVysku(), 150);
+    EXPECT_DOUBLE_EQ(automaticka.profil.VratKmNaPixel(), r.trasa->Delka / 800);
+    EXPECT_DOUBLE_EQ(automaticka.profil.VratMetruNaPixel(), rozpeti / 150);
+}
+
+TEST(Profil, ColumnsFollowTheHeightsAndFlatStretchesDoNotOvershoot)
+{
+    // Level at 500 m for 2 km, then a climb to 700 m and a fall to 600 m.
+    TriMista r(500, 500, 600, 2.0, 2.0, {{1.0, 500}}, {{1.0, 700}});
+    Kresba k;
+    k.profil.SpocitejMeritko(*r.trasa, 0.01, 1, 0, 1000);
+    const auto& s = k.profil.Sloupce();
+    const int H = k.profil.VratVysku();
+    auto vyskaSloupce = [&](int i) { return k.profil.VratNejnizsi() + ((H - 1) - s[size_t(i)].Radek) * 1.0; };
+    // The first 200 columns lie on the level stretch: exactly 500 m, no overshoot.
+    for (int i = 0; i <= 200; ++i)
+        ASSERT_DOUBLE_EQ(vyskaSloupce(i), 500) << i;
+    // The curve passes through every profile point.
+    EXPECT_NEAR(vyskaSloupce(300), 700, 1e-9);
+    EXPECT_NEAR(vyskaSloupce(399), 600, 2);
+    // Catmull-Rom overshoots around the peak, never by much.
+    for (int i = 200; i < 400; ++i)
+        EXPECT_LT(vyskaSloupce(i), 720) << i;
+}
+
+TEST(Profil, PlacesSitInTheirColumns)
+{
+    TriMista r(500, 520, 540, 2.0, 3.0);
+    Kresba k;
+    k.profil.SpocitejMeritko(*r.trasa, 0.01, 1, 0, 1000);
+    const auto& s = k.profil.Sloupce();
+    const int W = k.profil.VratSirku();
+    ASSERT_EQ(W, 500);
+    EXPECT_EQ(s[0].Misto, r.a);
+    EXPECT_EQ(s[0].Cesta, r.p1);
+    EXPECT_EQ(s[200].Misto, r.b);
+    EXPECT_EQ(s[200].Cesta, r.p2);
+    EXPECT_EQ(s[size_t(W - 1)].Misto, r.c);
+    int mist = 0;
+    for (int i = 0; i < W; ++i)
+        mist += s[size_t(i)].Misto != nullptr;
+    EXPECT_EQ(mist, 3);
+
+    // A leg that was not found adds no distance: the next place takes the column of the one
+    // before it.
+    Graf g;
+    TUzel* a = g.Misto(1, "A", 500);
+    TUzel* b = g.Misto(2, "B", 500);
+    TUzel* c = g.Misto(3, "C", 600);
+    THrana* h = g.Cesta(11, b, c, 1.0);
+    auto t = Trasa(a, {{nullptr, b}, {h, c}});
+    Kresba n;
+    n.profil.SpocitejMeritko(*t, 0.01, 1, 0, 1000);
+    EXPECT_EQ(n.profil.Sloupce()[0].Misto, b);
+    EXPECT_EQ(n.profil.Sloupce()[0].Cesta, h);
+
+    // A second computation on the same profile gives the same columns.
+    std::vector<double> radky;
+    for (const auto& x : s)
+        radky.push_back(x.Radek);
+    k.profil.SpocitejMeritko(*r.trasa, 0.01, 1, 0, 1000);
+    ASSERT_EQ(k.profil.Sloupce().size(), radky.size());
+    for (size_t i = 0; i < radky.size(); ++i)
+        ASSERT_EQ(k.profil.Sloupce()[i].Radek, radky[i]);
+}
+
+TEST(Profil, UnsoundInputGivesNoColumns)
+{
+    TriMista r(500, 520, 540);
+    for (double x : {0.0, -1.0, std::nan("")}) {
+        Kresba k;
+        k.profil.SpocitejMeritko(*r.trasa, x, 1, 0, 1000);
+        EXPECT_EQ(k.profil.VratSirku(), 0) << x;
+        EXPECT_TRUE(k.profil.Sloupce().empty()) << x;
+    }
+    TTrasa prazdna;
+    Kresba k;
+    k.profil.SpocitejMeritko(prazdna, 0.01, 1, 0, 1000);
+    EXPECT_TRUE(k.profil.Sloupce().empty());
+    k.nakresli(); // draws the background only, and does not fail
+    EXPECT_EQ(k.pixel(5, 5), TColor(0x9F6B00));
+}
+
+TEST(Profil, ScaleTextsAndFirstHeightLabel)
+{
+    const std::vector<std::pair<double, std::string>> meritka = {
+        {0.02, "1:71.000"}, {0.005, "1:18.000"}, {0.5, "1:1.786.000"}, {0.0028, "1:10.000"}};
+    for (const auto& [km, text] : meritka)
+        EXPECT_EQ(TProfil::TextMeritka(km), text) << km;
+
+    const std::vector<std::tuple<double, double, double>> popisky = {
+        {523, 100, 600}, {500, 100, 500}, {-30, 100, 0}, {0, 50, 0}, {30, 100, 100},
+        {1234.5, 20, 1240}, {523, 0.5, 523},
+        // Only the whole metres count: this first label lies below the lowest height.
+        {523.7, 0.2, 523}};
+    for (const auto& [nejnizsi, krok, prvni] : popisky)
+        EXPECT_DOUBLE_EQ(TProfil::PrvniPopisVysky(nejnizsi, krok), prvni) << nejnizsi << " step " << krok;
+}
+
+TEST(Profil, DrawnCurveMatchesTheRouteHeights)
+{
+    // Points every 0.5 km; the curve passes through each of them.
+    TriMista r(400, 600, 450, 2.0, 2.0, {{0.5, 450}, {1.0, 520}, {1.5, 560}}, {{0.5, 640}, {1.0, 560}, {1.5, 500}});
+    Kresba k;
+    jednoducheBarvy(k.profil);
+    k.profil.NastavZobrazeni(false, false, false, false, false, false, true, false, nullptr, false, false, false,
+                             false);
+    k.profil.SpocitejMeritko(*r.trasa, 0.01, 1, 0, 1000);
+    k.nakresli();
+    ASSERT_EQ(k.meritko, "1:36.000");
+    const int L = k.profil.LevyOkraj, T = k.profil.HorniOkraj, H = k.profil.VratVysku();
+    EXPECT_EQ(L, 30);
+    EXPECT_EQ(T, 10);
+    const std::vector<std::pair<double, double>> body = {
+        {0.5, 450}, {1.0, 520}, {2.0, 600}, {2.5, 640}, {3.0, 560}, {3.5, 500}};
+    for (const auto& [km, vyska] : body) {
+        const int x = L + static_cast<int>(std::lround(km / 0.01));
+        const int y = T + static_cast<int>(std::lround((H - 1) - (vyska - k.profil.VratNejnizsi())));
+        EXPECT_EQ(k.pixel(x, y), Cerna) << km << " km";
+        EXPECT_EQ(k.pixel(x, y - 6), Nebe) << km << " km";
+        EXPECT_EQ(k.pixel(x, y + 6), Zeme) << km << " km";
+    }
+}
+
+TEST(Profil, PathStylesDrawTheCurveInThePathPens)
+{
+    // A road (kind 6: black edge, orange middle) then a footpath (kind 1: black dashes).
+    TriMista r(500, 600, 500, 2.0, 2.0);
+    r.p1->Typ = 6;
+    r.p2->Typ = 1;
+    Kresba k;
+    jednoducheBarvy(k.profil);
+    k.profil.NastavZobrazeni(false, false, false, false, false, true, false, false, nullptr, false, false, false,
+                             false);
+    k.profil.SpocitejMeritko(*r.trasa, 0.01, 1, 0, 1000);
+    k.nakresli();
+    const int L = k.profil.LevyOkraj, T = k.profil.HorniOkraj;
+    const auto& s = k.profil.Sloupce();
+    // On the road the curve's own pixel is the orange filling.
+    for (int i : {50, 100, 150}) {
+        const int y = T + static_cast<int>(std::trunc(s[size_t(i)].Radek));
+        EXPECT_EQ(k.pixel(L + i, y), TColor(0x24BFF8)) << i;
+    }
+    // On the footpath the curve is dashed: black for 4 columns, then a 2-column gap.
+    int cernych = 0, mezer = 0;
+    for (int i = 260; i < 380; ++i) {
+        const int y = T + static_cast<int>(std::trunc(s[size_t(i)].Radek));
+        bool cerny = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            cerny = cerny || k.pixel(L + i, y + dy) == Cerna;
+        (cerny ? cernych : mezer)++;
+    }
+    EXPECT_GT(cernych, 60);
+    EXPECT_GT(mezer, 20);
+}
+
+TEST(Profil, GridShowsOnlyInTheSkyAndGradientsRunTheRightWay)
+{
+    TriMista r(500, 700, 500, 2.0, 2.0);
+    Kresba k;
+    k.profil.NastavOsy(&k.painter, nullptr, false, false, false, false, true, true, &k.meritko, 1.0, 1.0,
+                       &k.prubeh);
+    const TColor nebe2 = 0xF0F0F0, zeme2 = 0x80FF80;
+    jednoducheBarvy(k.profil, nebe2, zeme2);
+    k.profil.NastavZobrazeni(false, false, false, false, false, false, true, false, nullptr, false, false, false,
+                             false);
+    k.profil.SpocitejMeritko(*r.trasa, 0.01, 1, 0, 1000);
+    k.nakresli();
+    const int L = k.profil.LevyOkraj, T = k.profil.HorniOkraj, H = k.profil.VratVysku();
+    // The sky starts with its first colour at the top; the ground with its first at the bottom.
+    EXPECT_EQ(k.pixel(L + 3, 0), Nebe);
+    EXPECT_EQ(k.pixel(L + 3, T + H + 13), Zeme);
+    EXPECT_NE(k.pixel(L + 3, T + H - 5), Zeme);
+    // The 600 m grid line: in the sky at the ends of the route, hidden by the ground in the middle.
+    const int y = T + H - static_cast<int>(std::lround(600 - k.profil.VratNejnizsi()));
+    EXPECT_EQ(k.pixel(L + 5, y), Mrizka);
+    EXPECT_NE(k.pixel(L + 200, y), Mrizka);
+}
+
+TEST(Profil, ProgressMovesOncePerLayer)
+{
+    TriMista r(500, 700, 500);
+    Kresba k;
+    k.profil.NastavZobrazeni(false, false, false, false, false, false, false, false, nullptr, false, false, false,
+                             false);
+    k.profil.NastavBarvy(false, Nebe, Nebe, false, Zeme, Zeme, Podklad, Mrizka, Osy, Cerna, 0xFFFFFF);
+    k.profil.SpocitejMeritko(*r.trasa, 0.01, 1, 0, 1000);
+    k.prubeh.pozice = 10;
+    k.nakresli(90);
+    EXPECT_EQ(k.prubeh.historie, (std::vector<int>{40, 70, 100}));
+
+    // With every switch on there are eleven phases, ending at the start plus the share.
+    Kresba v;
+    v.profil.NastavZobrazeni(true, true, true, true, true, true, true, true, nullptr, false, true, false, true);
+    v.profil.SpocitejMeritko(*r.trasa, 0.01, 1, 0, 1000);
+    v.nakresli(110);
+    EXPECT_EQ(v.prubeh.historie.size(), 11u);
+    EXPECT_EQ(v.prubeh.pozice, 110);
+}
+
+TEST(Profil, JunctionPictogramOnlyInEditingMode)
+{
+    TriMista r(500, 700, 500);
+    r.b->Druh = 21;
+    auto obraz = [&](bool upravy) {
+        Kresba k;
+        jednoducheBarvy(k.profil);
+        k.profil.NastavZobrazeni(false, false, false, false, true, false, false, false, nullptr, upravy, false,
+                                 false, false);
+        k.profil.SpocitejMeritko(*r.trasa, 0.01, 1, 0, 1000);
+        k.obraz = QImage(k.profil.VratSirku() + 40, k.profil.VratVysku() + 40, QImage::Format_RGB32);
+        k.painter.begin(&k.obraz);
+        k.profil.Vykresli(&ILItinerar(), k.obraz.width(), k.obraz.height(), 0, 100);
+        k.painter.end();
+        // Above the distance axis, whose labels are anti-aliased.
+        return k.obraz.copy(k.profil.LevyOkraj + 200 - 8, 0, 16, k.profil.HorniOkraj + k.profil.VratVysku());
+    };
+    EXPECT_NE(obraz(true), obraz(false));
+    // Outside editing mode nothing but sky and ground stands around the junction.
+    const QImage bez = obraz(false);
+    for (int y = 0; y < bez.height(); ++y)
+        for (int x = 0; x < bez.width(); ++x) {
+            const TColor p = BarvaZQt(bez.pixelColor(x, y));
+            ASSERT_TRUE(p == Nebe || p == Zeme || p == Osy || p == Podklad) << x << "," << y;
+        }
+}
+
+TEST(Profil, PlaceNamesAreDrawnAndTheLastIsNeverDropped)
+{
+    // C stands two columns after B, so its label overlaps B's.
+    TriMista r(500, 600, 600, 4.0, 0.02);
+    r.b->Nazev = "Bystrice nad Pernstejnem";
+    r.c->Nazev = "Cil";
+    const TPismoProfilu pismo{QFont("Carlito"), 0x0000FF};
+    Kresba k;
+    jednoducheBarvy(k.profil);
+    k.profil.NastavZobrazeni(false, false, true, false, false, false, false, false, &pismo, false, false, false,
+                             false);
+    k.profil.SpocitejMeritko(*r.trasa, 0.01, 1, 0, 1000);
+    k.nakresli();
+    const int L = k.profil.LevyOkraj, W = k.profil.VratSirku();
+    auto cervenych = [&](int x1, int x2) {
+        int n = 0;
+        for (int x = std::max(0, x1); x < std::min(x2, k.obraz.width()); ++x)
+            for (int y = 0; y < k.obraz.height(); ++y)
+                n += BarvaZQt(k.obraz.pixelColor(x, y)) == 0x0000FF;
+        return n;
+    };
+    EXPECT_GT(cervenych(L - 2, L + 16), 0);          // A at column 0
+    EXPECT_GT(cervenych(L + W - 20, L + W + 2), 0);  // C in the last column
+    EXPECT_EQ(cervenych(L + 30, L + W - 40), 0);     // nothing between them
+}
+
+TEST(Profil, CurveOverAGeneratedAreaPassesThroughThePlaceHeights)
+{
+    gen::Nastaveni n;
+    n.mist = 300;
+    n.seed = 5;
+    const std::unique_ptr<TOblast> oblast = gen::vytvorOblast(gen::rozvrhni(n));
+    const std::unique_ptr<TTrasa> trasa = prochazka::ProjdiOblast(*oblast, 15.0, 2);
+    ASSERT_GE(trasa->Delka, 15.0);
+    Kresba k(true, true);
+    jednoducheBarvy(k.profil);
+    k.profil.NastavZobrazeni(false, false, false, false, false, false, true, false, nullptr, false, false, false,
+                             false);
+    k.profil.SpocitejMeritko(*trasa, 1000, 250, 0, 1000);
+    k.nakresli();
+    const int L = k.profil.LevyOkraj, T = k.profil.HorniOkraj, H = k.profil.VratVysku();
+    const double mpp = k.profil.VratMetruNaPixel();
+    // Each place's column: the curve pixel lies at the place's height, give or take the rise of
+    // the curve within the part of a column between the place and the column's start.
+    int overeno = 0;
+    const auto& s = k.profil.Sloupce();
+    for (int i = 0; i + 1 < k.profil.VratSirku(); ++i) {
+        if (!s[size_t(i)].Misto)
+            continue;
+        const double r = s[size_t(i)].Radek;
+        const double vyska = k.profil.VratNejnizsi() + ((H - 1) - r) * mpp;
+        const double sklon = std::fabs(s[size_t(i + 1)].Radek - r) + 1;
+        EXPECT_NEAR(vyska, s[size_t(i)].Misto->Vyska, sklon * mpp) << "column " << i;
+        EXPECT_EQ(k.pixel(L + i, T + static_cast<int>(std::lround(r))), Cerna) << "column " << i;
+        ++overeno;
+    }
+    EXPECT_GE(overeno, 5);
+}
