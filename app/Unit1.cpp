@@ -531,25 +531,31 @@ void TForm1::vytvorPanely()
     lr->setContentsMargins(4, 4, 4, 4);
     lr->setSpacing(3);
     auto* radekTrasa = new QHBoxLayout;
+    radekTrasa->setSpacing(2);
     BNajdiTrasu = new QPushButton(U("Hledat"), GBTrasa);
     BNajdiTrasu->setObjectName(QStringLiteral("BNajdiTrasu"));
     BNastaveni2 = new QPushButton(U("Nastavení"), GBTrasa);
     BNastaveni2->setObjectName(QStringLiteral("BNastaveni2"));
-    BPruchoziPred = new QPushButton(GBTrasa);
-    BPruchoziPred->setObjectName(QStringLiteral("BPruchoziPred"));
-    BPruchoziPred->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    BPruchoziZa = new QPushButton(GBTrasa);
-    BPruchoziZa->setObjectName(QStringLiteral("BPruchoziZa"));
-    BPruchoziZa->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    BPruchoziSmaz = new QPushButton(GBTrasa);
-    BPruchoziSmaz->setObjectName(QStringLiteral("BPruchoziSmaz"));
-    BPruchoziSmaz->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
-    for (QPushButton* b : {BNajdiTrasu, BNastaveni2, BPruchoziPred, BPruchoziZa, BPruchoziSmaz}) {
+    for (QPushButton* b : {BNajdiTrasu, BNastaveni2}) {
         b->setEnabled(false);
-        radekTrasa->addWidget(b);
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 12);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        radekTrasa->addWidget(b, 1);
     }
-    for (QPushButton* b : {BPruchoziPred, BPruchoziZa, BPruchoziSmaz})
-        b->setMaximumWidth(28);
+    auto sipka = [this](const char* jmeno, const char* napoveda, QStyle::StandardPixmap ikona) {
+        auto* b = new QToolButton(GBTrasa);
+        b->setObjectName(QString::fromLatin1(jmeno));
+        b->setToolTip(U(napoveda));
+        b->setIcon(style()->standardIcon(ikona));
+        b->setAutoRaise(true);
+        b->setEnabled(false);
+        return b;
+    };
+    BPruchoziPred = sipka("BPruchoziPred", "Posunout místo v trase dopředu", QStyle::SP_ArrowUp);
+    BPruchoziZa = sipka("BPruchoziZa", "Posunout místo v trase dozadu", QStyle::SP_ArrowDown);
+    BPruchoziSmaz = sipka("BPruchoziSmaz", "Odstranit místo z trasy", QStyle::SP_DialogDiscardButton);
+    for (QToolButton* b : {BPruchoziPred, BPruchoziZa, BPruchoziSmaz})
+        radekTrasa->addWidget(b);
     lr->addLayout(radekTrasa);
     LVPruchoziMista = new TSeznamRadku(Seznam({"Název"}), true, GBTrasa);
     LVPruchoziMista->setObjectName(QStringLiteral("LVPruchoziMista"));

@@ -158,9 +158,9 @@ public:
     QGroupBox* GBTrasa;
     QPushButton* BNajdiTrasu;
     QPushButton* BNastaveni2;
-    QPushButton* BPruchoziPred;
-    QPushButton* BPruchoziZa;
-    QPushButton* BPruchoziSmaz;
+    QToolButton* BPruchoziPred;
+    QToolButton* BPruchoziZa;
+    QToolButton* BPruchoziSmaz;
     TSeznamRadku* LVPruchoziMista;
     QWidget* PZakazanaMista;
     QLabel* LZakazanaMista;
@@ -257,6 +257,8 @@ public:
     void NastavPuntikProfilu();
     void UkonciMereni();
     void AktualizujPravitko();
+    // Hands the map settings to the map view (when one exists).
+    void NastavZobrazeniMapy();
     // Draws one map frame with the current route (when a map view exists).
     void KresliMapu(bool sTrasou = true);
 
@@ -329,7 +331,6 @@ private:
     void nactiPosuvnikyMapy();
     void zobrazTrasuVMape();
     void zobrazCelouMapu();
-    void nastavZobrazeniMapy();
     void vyplnSeznamyTrasy(int krok);
     void obnovProfil(int krok);
     void umistiPuntikProfilu();

@@ -1,6 +1,7 @@
 // What the main window does through the map view, the itinerary and the elevation profile: the
 // binding of the view to its picture and controls, the frames, the lists and the profile drawing.
 #include <QComboBox>
+#include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -15,18 +16,10 @@
 #include "model/Stat.h"
 #include "model/Uzel.h"
 #include "platform/Kodovani.h"
-#include "route/Trasa.h"
-
-// The map view's binding and drawing land with the frame renderer; the itinerary and the profile
-// with their own code. Until a part is there, its step draws or fills nothing.
-#if __has_include("mapview/Mrizka.h")
-#define SORDANA_SNIMEK_MAPY 1
-#endif
-#if __has_include("route/Profil.h")
-#define SORDANA_PROFIL 1
 #include "route/Itinerar.h"
 #include "route/Profil.h"
-#endif
+#include "route/Trasa.h"
+
 
 namespace {
 
@@ -55,7 +48,6 @@ private:
     QScrollBar* s_;
 };
 
-#ifdef SORDANA_SNIMEK_MAPY
 class TPopisOkna : public TPopisMapy {
 public:
     explicit TPopisOkna(QComboBox* c) : c_(c) {}
@@ -97,24 +89,19 @@ public:
 private:
     TKolecko* k_;
 };
-#endif
 
 } // namespace
 
 struct TForm1::TVazby {
     explicit TVazby(TForm1& f)
         : vodorovny(f.SBMapaHoriz), svisly(f.SBMapaVert)
-#ifdef SORDANA_SNIMEK_MAPY
           , popis(f.CMeritkoMapy), seznam(f.LVPruchoziMista), znacka(f.PuntikMapa)
-#endif
     {
     }
     TPosuvnikOkna vodorovny, svisly;
-#ifdef SORDANA_SNIMEK_MAPY
     TPopisOkna popis;
     TSeznamMistOkna seznam;
     TZnackaOkna znacka;
-#endif
     // Open on the map picture for as long as the view is bound to it.
     std::unique_ptr<QPainter> platno;
 };
@@ -128,18 +115,9 @@ void TForm1::vazMapuKOblasti()
 {
     novaBitmapaMapy();
     PBMapa->setGeometry(IMapa->rect());
-#ifdef SORDANA_SNIMEK_MAPY
     Mapa->Inicializuj(Oblast, Oblast ? nullptr : Stat, vazby_->platno.get(), &ILItinerar(), 0, 0,
                       IMapa->width(), IMapa->height(), 10, faktorZarizeni(), &vazby_->vodorovny,
                       &vazby_->svisly, &vazby_->popis, &vazby_->seznam, &vazby_->znacka, PrubehOkna());
-#else
-    Mapa->PosuvnikX = &vazby_->vodorovny;
-    Mapa->PosuvnikY = &vazby_->svisly;
-    Mapa->SirkaPlatna = IMapa->width();
-    Mapa->VyskaPlatna = IMapa->height();
-    Mapa->Okraj = 10;
-    Mapa->Faktor = faktorZarizeni();
-#endif
     Mapa->NastavPosuvniky();
 }
 
@@ -158,12 +136,7 @@ void TForm1::kresliSnimek(TTrasa* trasa)
 {
     if (!vazby_ || !vazby_->platno)
         return;
-#ifdef SORDANA_SNIMEK_MAPY
     Mapa->Vykresli(trasa, nullptr, true, 2);
-#else
-    (void)trasa;
-    vazby_->platno->fillRect(IMapa->rect(), Qt::white);
-#endif
 }
 
 void TForm1::nactiPosuvnikyMapy()
@@ -173,33 +146,26 @@ void TForm1::nactiPosuvnikyMapy()
 
 void TForm1::zobrazTrasuVMape()
 {
-#ifdef SORDANA_SNIMEK_MAPY
     Mapa->ZobrazTrasu(Trasa);
-#endif
 }
 
 void TForm1::zobrazCelouMapu()
 {
-#ifdef SORDANA_SNIMEK_MAPY
     Mapa->ZobrazCelouMapu();
-#endif
 }
 
-void TForm1::nastavZobrazeniMapy()
+void TForm1::NastavZobrazeniMapy()
 {
-#ifdef SORDANA_SNIMEK_MAPY
     const TNastaveniMapy& m = FNast->Mapa;
     Mapa->NastavZobrazeni(m.PesiZnaceni, m.CykloZnaceni, true, m.Meritko, m.CyklisteVitani, m.TuristickeZnamky,
                           &m.Font, m.PodkladNazvu, m.CislaTras, m.BarvaPodkladuNazvu, m.BarvaMista, m.BarvaTrasy,
                           m.SirkaTrasy, m.BarvaStopy, m.SirkaStopy, m.BarvaBodu, m.SirkaBodu,
                           MRezimUprav->isChecked(), MZobrazovatOznaceni->isChecked(), m.StartTrasy, m.StartStopy,
                           m.StoupaniCest, m.Media, false, m.Detail, m.Antialiasing);
-#endif
 }
 
 void TForm1::vyplnSeznamyTrasy(int krok)
 {
-#ifdef SORDANA_PROFIL
     const TNastaveniRychlosti& r = FNast->Rychlost;
     TModelRychlosti model;
     model.PoRovine = r.PoRovine;
@@ -214,23 +180,17 @@ void TForm1::vyplnSeznamyTrasy(int krok)
                   FNast->Prostredi.ZapisPolohy, PrubehOkna(), krok);
     LVItinerar->Model()->NastavRadky(std::move(itinerar));
     LVStatistika->Model()->NastavRadky(std::move(statistika));
-#else
-    (void)krok;
-#endif
 }
 
 void TForm1::smazProfil()
 {
-#ifdef SORDANA_PROFIL
     delete Profil;
-#endif
     Profil = nullptr;
 }
 
 void TForm1::obnovProfil(int krok)
 {
     smazProfil();
-#ifdef SORDANA_PROFIL
     Profil = new TProfil;
     const TNastaveniProfilu& p = FNast->Profil;
     TPismoProfilu pismo;
@@ -276,16 +236,11 @@ void TForm1::obnovProfil(int krok)
     CMeritkoProfilu->setEditText(platform::cp1250ToQString(textMeritka));
     IProfil->show();
     IMeritkoY->update();
-#else
-    (void)krok;
-    NastavPosuvnikyProfilu();
-#endif
 }
 
 void TForm1::umistiPuntikProfilu()
 {
     const auto v = LVPruchoziMista->Vybrane();
-#ifdef SORDANA_PROFIL
     if (Profil && v.size() == 1) {
         const platform::TRadek* r = LVPruchoziMista->Model()->Radek(v.front());
         const TUzel* misto = r ? static_cast<const TUzel*>(r->Data) : nullptr;
@@ -300,7 +255,6 @@ void TForm1::umistiPuntikProfilu()
                 return;
             }
     }
-#endif
     (void)v;
     PuntikProfil->hide();
 }

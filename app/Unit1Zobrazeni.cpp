@@ -305,7 +305,7 @@ void TForm1::MHodneCestClick(int detail)
     FNast->Mapa.Detail = std::clamp(detail, 1, 5);
     MDetail[size_t(FNast->Mapa.Detail - 1)]->setChecked(true);
     if (Mapa) {
-        nastavZobrazeniMapy();
+        NastavZobrazeniMapy();
         KresliMapu();
         Progress->setValue(0);
     }

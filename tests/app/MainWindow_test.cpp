@@ -116,9 +116,14 @@ TEST(MainWindow, RefreshSharesTheProgressBetweenItsParts)
     };
     for (const Pripad& p : {Pripad{false, false, 100, 100}, Pripad{true, true, 100, 33}, Pripad{true, false, 100, 50},
                             Pripad{false, true, 30, 15}, Pripad{true, true, 30, 10}}) {
+        w.Progress->setValue(0);
         w.ObnovZobrazeni(p.itinerar, p.mapa, false, w.Progress, p.podil);
         EXPECT_EQ(w.KrokPrubehu, p.krok) << p.itinerar << p.mapa << p.podil;
-        EXPECT_LE(w.Progress->value(), p.podil);
+        // The itinerary and the profile move the bar by their steps only; the map's frame takes
+        // what is left of the bar.
+        if (!p.mapa) {
+            EXPECT_LE(w.Progress->value(), p.podil);
+        }
     }
 }
 
