@@ -539,7 +539,6 @@ void TForm1::vytvorPanely()
     for (QPushButton* b : {BNajdiTrasu, BNastaveni2}) {
         b->setEnabled(false);
         b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 12);
-        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         radekTrasa->addWidget(b, 1);
     }
     auto sipka = [this](const char* jmeno, const char* napoveda, QStyle::StandardPixmap ikona) {
@@ -554,14 +553,23 @@ void TForm1::vytvorPanely()
     BPruchoziPred = sipka("BPruchoziPred", "Posunout místo v trase dopředu", QStyle::SP_ArrowUp);
     BPruchoziZa = sipka("BPruchoziZa", "Posunout místo v trase dozadu", QStyle::SP_ArrowDown);
     BPruchoziSmaz = sipka("BPruchoziSmaz", "Odstranit místo z trasy", QStyle::SP_DialogDiscardButton);
+    // The order buttons stand beside the list, so the two text buttons keep their captions in
+    // the narrow panel.
+    auto* sloupecPoradi = new QVBoxLayout;
+    sloupecPoradi->setSpacing(1);
     for (QToolButton* b : {BPruchoziPred, BPruchoziZa, BPruchoziSmaz})
-        radekTrasa->addWidget(b);
+        sloupecPoradi->addWidget(b);
+    sloupecPoradi->addStretch(1);
     lr->addLayout(radekTrasa);
     LVPruchoziMista = new TSeznamRadku(Seznam({"Název"}), true, GBTrasa);
     LVPruchoziMista->setObjectName(QStringLiteral("LVPruchoziMista"));
     LVPruchoziMista->setHeaderHidden(true);
     LVPruchoziMista->Model()->NastavObrazky(&ILItinerar());
-    lr->addWidget(LVPruchoziMista, 1);
+    auto* radekPruchozich = new QHBoxLayout;
+    radekPruchozich->setSpacing(2);
+    radekPruchozich->addWidget(LVPruchoziMista, 1);
+    radekPruchozich->addLayout(sloupecPoradi);
+    lr->addLayout(radekPruchozich, 1);
     PZakazanaMista = new QWidget(GBTrasa);
     PZakazanaMista->setObjectName(QStringLiteral("PZakazanaMista"));
     auto* lz = new QVBoxLayout(PZakazanaMista);
