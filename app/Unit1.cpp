@@ -355,6 +355,7 @@ void TForm1::vytvorNastroje()
     CMeritkoMapy = new QComboBox(PHorni);
     CMeritkoMapy->setObjectName(QStringLiteral("CMeritkoMapy"));
     CMeritkoMapy->setEditable(true);
+    CMeritkoMapy->lineEdit()->setReadOnly(true);
     CMeritkoMapy->setMinimumContentsLength(9);
     CMeritkoMapy->setEnabled(false);
     PHorni->addWidget(CMeritkoMapy);
@@ -365,6 +366,7 @@ void TForm1::vytvorNastroje()
     CMeritkoProfilu = new QComboBox(PHorni);
     CMeritkoProfilu->setObjectName(QStringLiteral("CMeritkoProfilu"));
     CMeritkoProfilu->setEditable(true);
+    CMeritkoProfilu->lineEdit()->setReadOnly(true);
     CMeritkoProfilu->setMinimumContentsLength(9);
     CMeritkoProfilu->setEnabled(false);
     PHorni->addWidget(CMeritkoProfilu);
@@ -642,6 +644,9 @@ void TForm1::propojUdalosti()
     spojB(BOddalitMapu, &TForm1::BOddalitMapuClick);
     spojB(BCelaMapa, &TForm1::BCelaMapaClick);
     spojB(BZoomTrasa, &TForm1::BZoomTrasaClick);
+    spojB(BZoomProfilu, &TForm1::BZoomProfiluClick);
+    spojB(BPriblizitProfil, &TForm1::BPriblizitProfilClick);
+    spojB(BOddalitProfil, &TForm1::BOddalitProfilClick);
     connect(TZoomMapa, &QTimer::timeout, this, [this] { Bezpecne([&] { TZoomMapaTimer(); }); });
     connect(TSTrasa, &QTabBar::currentChanged, this, [this](int i) { Bezpecne([&] { TSTrasaChange(i); }); });
     for (QSplitter* s : {SPravy, SDolni})
@@ -731,6 +736,7 @@ void TForm1::FormShow()
         SPravy->setSizes({celkem - f.SirkaPanelu, f.SirkaPanelu});
     }
     if (f.VyskaProfilu > 0) {
+        vyskaTrasy_ = f.VyskaProfilu;
         const int celkem = std::max(SDolni->height(), f.VyskaProfilu + 100);
         SDolni->setSizes({celkem - f.VyskaProfilu, f.VyskaProfilu});
     }
@@ -788,7 +794,7 @@ void TForm1::ulozPriZavreni()
     f.Maximalizovano = max;
     f.StatistikaSirkaNazvu = LVStatistika->header()->sectionSize(0);
     f.StatistikaSirkaHodnoty = LVStatistika->header()->sectionSize(1);
-    f.VyskaProfilu = PTrasa->isVisible() ? PTrasa->height() : 218;
+    f.VyskaProfilu = PTrasa->isVisible() ? PTrasa->height() : vyskaTrasy_;
     f.SirkaPanelu = PLevy->width();
     f.OznaceniViditelne = MZobrazovatOznaceni->isVisible();
     f.ZobrazovatOznaceni = MZobrazovatOznaceni->isChecked();
