@@ -180,7 +180,9 @@ void TProfil::SpocitejMeritko(const TTrasa& trasa, double x, double y, double ne
         }
         const double x1 = px[1], x2 = px[2];
         const double krok = x2 != x1 ? 1 / (x2 - x1) : 1;
-        for (double t = 0; t <= 1 && i <= std::trunc(x2); t += krok, ++i) {
+        // A point beyond the route's length (a damaged path profile) adds no columns past the one
+        // extra column the last segment may give.
+        for (double t = 0; t <= 1 && i <= std::trunc(x2) && i <= sirka_; t += krok, ++i) {
             double v;
             if (p[1] == p[2])
                 v = p[1] + (p[2] - p[1]) * t;
@@ -370,7 +372,13 @@ void TProfil::osaVysky(QPainter& a, int xr)
     c.setPen(pero(osy_));
     const double krok = VratKrokStupnice(fm.height() * metruNaPixel_);
     const int vyskaTextu = fm.height();
-    for (double v = PrvniPopisVysky(nejnizsi_, krok); std::floor((v - nejnizsi_) / metruNaPixel_) <= H; v += krok) {
+    const double prvni = PrvniPopisVysky(nejnizsi_, krok);
+    // Labels are at least a text height apart, so there are never more than H + 1 of them; the
+    // count also stops a step too small to change a huge height.
+    for (long long k = 0; k <= H + 1; ++k) {
+        const double v = prvni + k * krok;
+        if (!(std::floor((v - nejnizsi_) / metruNaPixel_) <= H))
+            break;
         // A first label below the plot's bottom (a fractional lowest height with a small step)
         // would land on the distance axis; it is left out.
         if (v < nejnizsi_)

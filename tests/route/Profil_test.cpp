@@ -211,6 +211,18 @@ TEST(Profil, UnsoundInputGivesNoColumns)
         EXPECT_EQ(k.profil.VratSirku(), 0) << x;
         EXPECT_TRUE(k.profil.Sloupce().empty()) << x;
     }
+    // A path profile point far beyond the path's length adds no columns past the width.
+    TriMista daleko(500, 520, 540, 2.0, 3.0, {{1e9, 510}});
+    Kresba d;
+    d.profil.SpocitejMeritko(*daleko.trasa, 0.01, 1, 0, 1000);
+    EXPECT_LE(d.profil.Sloupce().size(), size_t(d.profil.VratSirku()) + 1);
+    // Heights so large that a label step no longer changes them: the drawing still ends.
+    TriMista vysoko(1e17, 1e17, 1e17 + 64);
+    Kresba v(false, true);
+    v.profil.SpocitejMeritko(*vysoko.trasa, 0.01, 200, 0, 1000);
+    v.nakresli();
+    EXPECT_EQ(v.profil.VratVysku(), 200);
+
     TTrasa prazdna;
     Kresba k;
     k.profil.SpocitejMeritko(prazdna, 0.01, 1, 0, 1000);
