@@ -416,6 +416,11 @@ void TForm1::vytvorPanely()
     SBMapaVert = new QScrollBar(Qt::Vertical, PMapa);
     SBMapaVert->setObjectName(QStringLiteral("SBMapaVert"));
     for (QScrollBar* s : {SBMapaHoriz, SBMapaVert}) {
+        // The bars keep their room when hidden, so showing them never leaves the picture of the
+        // bound map view a different size from the view's canvas.
+        QSizePolicy sp = s->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        s->setSizePolicy(sp);
         s->setEnabled(false);
         s->setVisible(false);
     }
@@ -471,6 +476,11 @@ void TForm1::vytvorPanely()
     LVItinerar = new TSeznamRadku(it, false, PTrasa);
     LVItinerar->setObjectName(QStringLiteral("LVItinerar"));
     LVItinerar->Model()->NastavObrazky(&ILItinerar());
+    // The columns' own widths, kept until the settings store one.
+    const int sirky[PocetSloupcuItinerare] = {200, 75, 50, 75, 110, 110, 40, 40, 150, 75, 160, 35,
+                                              35, 60, 150, 75, 60, 80, 80, 110, 90, 85, 80};
+    for (int i = 0; i < PocetSloupcuItinerare; ++i)
+        LVItinerar->header()->resizeSection(i, sirky[i]);
     LVItinerar->hide();
     lt->addWidget(LVItinerar, 1);
     LVStatistika = new TSeznamRadku(Seznam({"Název", "Hodnota"}), false, PTrasa);
