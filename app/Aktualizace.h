@@ -132,13 +132,15 @@ public:
     // Runs f on the main thread and waits for it (from the worker); at once on the main thread.
     void NaHlavnimVlakne(const std::function<void()>& f);
 
+    // Escape and the close button: refused while the worker runs.
+    void reject() override;
+
 signals:
     // The worker has ended and the list was rebuilt.
     void InstalaceSkoncila();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void reject() override;
 
 private:
     friend class TThreadAktualizace;

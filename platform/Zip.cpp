@@ -21,6 +21,10 @@ bool TZip::Otevri(std::string data, std::string& chyba) {
         zip_discard(s_->z);
         s_->z = nullptr;
     }
+    if (data.empty()) {
+        chyba = "not a valid ZIP archive: the file is empty"; // libzip would take it as an empty archive
+        return false;
+    }
     s_->data = std::move(data);
     zip_error_t e;
     zip_error_init(&e);
