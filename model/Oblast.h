@@ -22,6 +22,7 @@ class TUkazateleNaHrany;
 class TUkazateleNaData;
 class TUkazateleNaEntity;
 class TUkazateleNaTrasy;
+class TTrasa;
 class TNazvyKonstant;
 class THlavickaOblasti;
 namespace platform {
@@ -158,6 +159,14 @@ public:
     bool ZalohovatTrasy = true;  // copy the saved route file into Zaloha/
     int IndexReportu = -1;       // last applied journal line, -1 for none
     std::vector<std::string> Report; // the edit journal
+
+    // The route search of one leg over this area with the leg cache Mezivysledky (defined in
+    // route/Hledani.cpp, see VyhledejUsek there): null, a leg of the cache (still owned by it)
+    // or a new one-path route owned by the caller.
+    TTrasa* VyhledejTrasu(TUzel* od, TUzel* k, TUkazateleNaUzly* zakazana, std::span<const bool> typy,
+                          std::span<const bool> znaceni, bool jenZnacene, int preference, int sila,
+                          bool zakaz, TUkazateleNaHrany* kandidati, bool uzkyRozsah,
+                          TPrubeh* prubeh = nullptr, int podil = 0);
 
     // Loads slozka/Soubor.obl (or `soubor` when given; its header group is then skipped) and,
     // at its end, slozka/Soubor.dat as the media stream. `propojit` links IDs into pointers,

@@ -258,51 +258,91 @@ void slucSvovaMista(std::vector<TOblast*>& oblasti)
     }
 }
 
-// Moves copies of everything of `a` into `w` with global IDs.
-void zkopirujDoSpojeni(TOblast& a, TOblast& w)
+// Takes every item out of a list in order, leaving the list empty and the items alive.
+template <class Seznam, class T>
+std::vector<T*> vyjmiVse(Seznam& seznam)
+{
+    std::vector<T*> polozky;
+    polozky.reserve(static_cast<std::size_t>(seznam.VratPocet()));
+    for (T* x = seznam.VratPrvni(); x; x = seznam.VratDalsi())
+        polozky.push_back(x);
+    while (seznam.VratPocet() > 0)
+        seznam.OdstranPosledni();
+    return polozky;
+}
+
+// Moves everything of `a` into `w` with global IDs. The items themselves move rather than
+// copies of them, since `a` is destroyed right after: the result is what copies would give (an
+// unlinked item keeps no pointers, and what a copy leaves out is cleared here), without twice the
+// memory at the peak.
+void presunDoSpojeni(TOblast& a, TOblast& w)
 {
     const int zaklad = a.ID * TStat::kMeritkoID;
-    for (TUzel* p = a.Uzly->VratPrvni(); p; p = a.Uzly->VratDalsi()) {
-        TUzel* c = p->VytvorKopii(-1);
-        // The area is unlinked, but a copy must never keep pointers into it.
-        c->OdstranVsechnyHrany();
-        c->Media = std::make_unique<TUkazateleNaData>();
-        c->ID = zaklad + p->ID;
-        c->SeznamID.clear();
-        for (int id : p->SeznamID)
-            c->SeznamID.push_back(zaklad + id);
-        w.Uzly->Pridej(c);
+    // An item that stands in its list twice is renumbered once; its second entry becomes a copy,
+    // as copying each entry would have given.
+    std::unordered_set<const void*> presunute;
+    for (TUzel* p : vyjmiVse<TUkazateleNaUzly, TUzel>(*a.Uzly)) {
+        if (!presunute.insert(p).second) {
+            TUzel* c = p->VytvorKopii(-1);
+            c->SeznamID = p->SeznamID;
+            w.Uzly->Pridej(c);
+            continue;
+        }
+        p->OdstranVsechnyHrany();
+        p->Media->Vyprazdni();
+        p->Navstiven = false;
+        p->Vzdalenost = 0;
+        p->PredchoziUzel = nullptr;
+        p->PredchoziHrana = nullptr;
+        p->ID = zaklad + p->ID;
+        for (int& id : p->SeznamID)
+            id = zaklad + id;
+        w.Uzly->Pridej(p);
     }
-    for (THrana* e = a.Hrany->VratPrvni(); e; e = a.Hrany->VratDalsi()) {
-        THrana* c = e->VytvorKopii();
-        c->Uzel1 = nullptr;
-        c->Uzel2 = nullptr;
-        c->ID = zaklad + e->ID;
-        if (c->IDUzlu1 < TStat::kMeritkoID)
-            c->IDUzlu1 = zaklad + c->IDUzlu1;
-        if (c->IDUzlu2 < TStat::kMeritkoID)
-            c->IDUzlu2 = zaklad + c->IDUzlu2;
-        w.Hrany->Pridej(c);
+    for (THrana* e : vyjmiVse<TUkazateleNaHrany, THrana>(*a.Hrany)) {
+        if (!presunute.insert(e).second) {
+            w.Hrany->Pridej(e->VytvorKopii());
+            continue;
+        }
+        e->Uzel1 = nullptr;
+        e->Uzel2 = nullptr;
+        e->ID = zaklad + e->ID;
+        if (e->IDUzlu1 < TStat::kMeritkoID)
+            e->IDUzlu1 = zaklad + e->IDUzlu1;
+        if (e->IDUzlu2 < TStat::kMeritkoID)
+            e->IDUzlu2 = zaklad + e->IDUzlu2;
+        w.Hrany->Pridej(e);
     }
-    for (TEntita* o = a.Entity->VratPrvni(); o; o = a.Entity->VratDalsi()) {
-        TEntita* c = o->VytvorKopii();
-        c->ID = zaklad + o->ID;
-        w.Entity->Pridej(c);
+    for (TEntita* o : vyjmiVse<TUkazateleNaEntity, TEntita>(*a.Entity)) {
+        if (!presunute.insert(o).second) {
+            w.Entity->Pridej(o->VytvorKopii());
+            continue;
+        }
+        o->ID = zaklad + o->ID;
+        w.Entity->Pridej(o);
     }
+    // Media items only come along with a media stream.
     if (a.Data) {
-        if (!w.Data)
-            w.Data = std::make_unique<TProudDat>();
-        const auto posun = static_cast<std::int64_t>(w.Data->size());
-        w.Data->insert(w.Data->end(), a.Data->begin(), a.Data->end());
-        for (int i = 0; i < a.Media->VratPocet(); ++i) {
-            const TData* d = a.Media->VratPolozku(i);
+        std::int64_t posun = 0;
+        if (!w.Data) {
+            w.Data = std::move(a.Data);
+        } else {
+            posun = static_cast<std::int64_t>(w.Data->size());
+            w.Data->insert(w.Data->end(), a.Data->begin(), a.Data->end());
+        }
+        for (TData* d : a.Media->Polozky()) {
             if (!d)
                 continue;
-            TData* c = d->VytvorKopii();
-            c->ID = zaklad + d->ID;
-            c->Pozice = d->Pozice + posun;
-            w.Media->Pridej(c);
+            if (!presunute.insert(d).second) {
+                w.Media->Pridej(d->VytvorKopii());
+                continue;
+            }
+            d->ID = zaklad + d->ID;
+            d->Pozice += posun;
+            d->Cesta.clear();
+            w.Media->Pridej(d);
         }
+        a.Media->Vyprazdni();
     }
 }
 
@@ -586,7 +626,7 @@ TVysledekSpojeni TStat::NactiOblasti(const fs::path& slozka, std::unique_ptr<TOb
     auto w = std::make_unique<TOblast>();
     w->ID = -1;
     for (auto& a : nactene) {
-        zkopirujDoSpojeni(*a, *w);
+        presunDoSpojeni(*a, *w);
         a.reset();
     }
     w->Propoj(prubeh, 50);

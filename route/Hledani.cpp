@@ -363,3 +363,22 @@ TTrasa* VyhledejUsek(TUkazateleNaUzly& uzly, TUkazateleNaTrasy& useky, TStavHled
     useky.Pridej(trasa);
     return trasa;
 }
+
+TTrasa* TOblast::VyhledejTrasu(TUzel* od, TUzel* k, TUkazateleNaUzly* zakazana, std::span<const bool> typy,
+                               std::span<const bool> znaceni, bool jenZnacene, int preference, int sila,
+                               bool zakaz, TUkazateleNaHrany* kandidati, bool uzkyRozsah, TPrubeh* prubeh,
+                               int podil)
+{
+    // Searches run one at a time on the main thread, nearly always over one working area; the
+    // arrays follow whichever place list was searched last and renumber when it changes.
+    static TStavHledani stav;
+    TNastaveniHledani n;
+    n.typy = typy;
+    n.znaceni = znaceni;
+    n.jenZnacene = jenZnacene;
+    n.preference = preference;
+    n.sila = sila;
+    n.zakaz = zakaz;
+    n.uzkyRozsah = uzkyRozsah;
+    return VyhledejUsek(*Uzly, *Mezivysledky, stav, od, k, zakazana, n, kandidati, prubeh, podil);
+}

@@ -14,6 +14,7 @@
 #include "model/Oblast.h"
 #include "model/Pomocne.h"
 #include "model/Uzel.h"
+#include "app/Nastaveni.h"
 #include "mapview/Piktogramy.h"
 #include "platform/Cisla.h"
 #include "route/Trasa.h"
@@ -379,6 +380,18 @@ void Pruchod::vyplnStatistiku(std::vector<platform::TRadek>& statistika) const
 
 } // namespace
 
+TModelRychlosti ModelRychlosti(const TNastaveniRychlosti& n)
+{
+    TModelRychlosti m;
+    m.PoRovine = n.PoRovine;
+    m.ZpomaleMoveni = n.Zpomaleni;
+    m.MinRychlost = n.MinRychlost;
+    m.Zrychleni = n.Zrychleni;
+    m.MaxRychlost = n.MaxRychlost;
+    m.VlivUnavy = n.VlivUnavy;
+    return m;
+}
+
 std::string CisloProZobrazeni(double hodnota, int desetin)
 {
     return cislo(hodnota, desetin, oddelovacUzivatele());
@@ -392,4 +405,13 @@ void VyplnItinerar(const TTrasa& trasa, std::vector<platform::TRadek>* itinerar,
     Pruchod pruchod(trasa, itinerar, nazvy, rychlost, nepojmenovane, autoNazev, zapisPolohy);
     pruchod.projdi(prubeh, podil);
     pruchod.vyplnStatistiku(statistika);
+}
+
+void VyplnItinerar(const TTrasa& trasa, std::vector<platform::TRadek>* itinerar,
+                   const TNazvyKonstant& nazvy, const TFNast& nastaveni, bool rezimUprav,
+                   std::vector<platform::TRadek>& statistika, TPrubeh* prubeh, int podil)
+{
+    const TModelRychlosti model = ModelRychlosti(nastaveni.Rychlost);
+    VyplnItinerar(trasa, itinerar, nazvy, &model, statistika, nastaveni.Itinerar.Nepojmenovane,
+                  nastaveni.Itinerar.AutoNazev && !rezimUprav, nastaveni.Prostredi.ZapisPolohy, prubeh, podil);
 }

@@ -9,6 +9,8 @@
 class TTrasa;
 class TNazvyKonstant;
 class TPrubeh;
+class TFNast;
+struct TNastaveniRychlosti;
 
 // The speed model of the settings section "Rychlost" (km/h, and percent per 100 m climbed).
 struct TModelRychlosti {
@@ -19,6 +21,9 @@ struct TModelRychlosti {
     double MaxRychlost = 20.0;   // highest speed downhill
     double VlivUnavy = 0.0;      // percent of speed lost per 100 m climbed since the start
 };
+
+// The speed model of the settings section "Rychlost".
+TModelRychlosti ModelRychlosti(const TNastaveniRychlosti& nastaveni);
 
 // Lowest speed the model ever uses when MinRychlost is 0 or less, so no time divides by zero.
 inline constexpr double NejnizsiRychlost = 0.1;
@@ -53,3 +58,9 @@ void VyplnItinerar(const TTrasa& trasa, std::vector<platform::TRadek>* itinerar,
                    const TNazvyKonstant& nazvy, const TModelRychlosti* rychlost,
                    std::vector<platform::TRadek>& statistika, bool nepojmenovane, bool autoNazev,
                    int zapisPolohy, TPrubeh* prubeh, int podil);
+
+// The main window's call: the speed model, the two itinerary switches and the coordinate
+// notation of the settings; automatic place names are off while the editing mode is on.
+void VyplnItinerar(const TTrasa& trasa, std::vector<platform::TRadek>* itinerar,
+                   const TNazvyKonstant& nazvy, const TFNast& nastaveni, bool rezimUprav,
+                   std::vector<platform::TRadek>& statistika, TPrubeh* prubeh, int podil);

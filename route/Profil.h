@@ -15,6 +15,8 @@ class TUzel;
 class THrana;
 class TSeznamObrazku;
 class TPrubeh;
+struct TNastaveniProfilu;
+struct TPismo;
 
 // One pixel column of the curve: its row below the plot's top edge, and the place that stands
 // there with the path that leaves it (both borrowed, mostly null).
@@ -125,3 +127,14 @@ private:
     TColor barvaPodkladuNazvu_ = 0xFFFFFF;
     std::optional<TPismoProfilu> pismo_;
 };
+
+// The label font of a settings font (face, size in points, colour, style bits 1 bold, 2 italic,
+// 4 underline, 8 strike-out).
+TPismoProfilu PismoProfilu(const TPismo& pismo);
+
+// The display switches and colours as the main window sets them from the settings section
+// "Profil": path styles, web-address caption off, smoothing on.
+void NastavZNastaveni(TProfil& profil, const TNastaveniProfilu& nastaveni, bool rezimUprav);
+// The axes as the main window sets them from the same section.
+void NastavOsyZNastaveni(TProfil& profil, const TNastaveniProfilu& nastaveni, QPainter* platno,
+                         QPainter* platnoOsy, std::string* textMeritka, double faktor, TPrubeh* prubeh);

@@ -200,11 +200,10 @@ int main(int argc, char** argv)
         zakazana.Pridej(z);
     }
 
-    // A leg cache of its own, so the search starts from nothing.
-    TUkazateleNaTrasy useky;
-    TStavHledani stav;
+    // The area is fresh, so its leg cache is empty and the leg is searched.
     TUkazateleNaHrany kandidati;
-    TTrasa* trasa = VyhledejUsek(*oblast.Uzly, useky, stav, od, k, &zakazana, n, &kandidati, nullptr, 0);
+    TTrasa* trasa = oblast.VyhledejTrasu(od, k, &zakazana, n.typy, n.znaceni, n.jenZnacene, n.preference, n.sila,
+                                         n.zakaz, &kandidati, n.uzkyRozsah);
     std::string vystup;
     if (trasa) {
         const std::vector<TUzel*> mista = MistaTrasy(*trasa);
@@ -225,12 +224,12 @@ int main(int argc, char** argv)
             vystup += '\n';
         }
     }
+    // A one-path leg is the caller's; a searched one stays with the area's cache.
     bool vCache = false;
-    for (TTrasa* t = useky.VratPrvni(); t; t = useky.VratDalsi())
+    for (TTrasa* t = oblast.Mezivysledky->VratPrvni(); t; t = oblast.Mezivysledky->VratDalsi())
         vCache |= t == trasa;
     if (!vCache)
         delete trasa;
-    useky.SmazVse();
     if (std::fwrite(vystup.data(), 1, vystup.size(), stdout) != vystup.size() || std::fflush(stdout) != 0)
         return Chyba("cannot write the output");
     return 0;

@@ -506,7 +506,7 @@ TEST(OblastSoubor, MalformedFilesGiveAnErrorSayingWhat)
 
 // ---------------------------------------------------------------------------------------------
 
-// The linking of the specification's kind: for each path a scan of the places from the first.
+// The plain linking: for each path a scan of the places from the first.
 struct Odkazy {
     std::vector<std::pair<TUzel*, TUzel*>> konce; // of the surviving paths, in list order
     std::vector<int> zbyle;                        // IDs of the surviving paths

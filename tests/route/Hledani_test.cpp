@@ -531,3 +531,46 @@ TEST(Hledani, StateFollowsChangesOfThePlaceList)
     useky.SmazVse();
     EXPECT_EQ(s.Cesta(b, a), (Ids{2, 4, 1}));
 }
+
+TEST(Hledani, AreaSearchKeepsItsLegsInTheAreasCache)
+{
+    TOblast o;
+    auto misto = [&](int id, double x) {
+        auto* u = new TUzel;
+        u->ID = id;
+        u->ZemDelka = x;
+        u->ZemSirka = 49.0;
+        o.Uzly->Pridej(u);
+        return u;
+    };
+    auto cesta = [&](int id, TUzel* a, TUzel* b) {
+        auto* h = new THrana;
+        h->ID = id;
+        h->NastavUzel(1, a);
+        h->NastavUzel(2, b);
+        a->PridejHranu(h);
+        b->PridejHranu(h);
+        o.Hrany->Pridej(h);
+        return h;
+    };
+    TUzel* a = misto(1, 15.0);
+    TUzel* m = misto(2, 15.01);
+    TUzel* b = misto(3, 15.02);
+    cesta(10, a, m);
+    cesta(11, m, b);
+    const std::array<bool, 12> typy = VsechnyTypy();
+    const std::array<bool, 12> znaceni{};
+    TUkazateleNaHrany kand;
+    Prubeh p;
+    TTrasa* t = o.VyhledejTrasu(a, b, nullptr, typy, znaceni, false, 0, 5, false, &kand, false, &p, 30);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(MistaTrasy(*t), (std::vector<TUzel*>{a, m, b}));
+    EXPECT_EQ(o.Mezivysledky->VratPocet(), 1);
+    EXPECT_EQ(o.VyhledejTrasu(a, b, nullptr, typy, znaceni, false, 0, 5, false, &kand, false, &p, 30), t);
+    EXPECT_EQ(p.pozice, 30);
+    // A one-path leg is the caller's.
+    TTrasa* jedna = o.VyhledejTrasu(a, m, nullptr, typy, znaceni, false, 0, 5, false, &kand, false);
+    ASSERT_NE(jedna, nullptr);
+    EXPECT_EQ(o.Mezivysledky->VratPocet(), 1);
+    delete jedna;
+}

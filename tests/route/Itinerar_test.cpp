@@ -5,10 +5,12 @@
 #include <QLocale>
 
 #include "GrafTras.h"
+#include "app/Nastaveni.h"
 #include "model/Data.h"
 #include "model/NazvyKonstant.h"
 #include "model/Oblast.h"
 #include "route/Itinerar.h"
+#include "tests/support/DocasneNastaveni.h"
 
 using graftras::Graf;
 using graftras::Trasa;
@@ -398,4 +400,37 @@ TEST(Itinerar, DisplayNumbersUseTheUsersDecimalSeparator)
     EXPECT_EQ(CisloProZobrazeni(12.345, 2), QLocale().decimalPoint() == "," ? "12,35" : "12.35");
     EXPECT_EQ(CisloProZobrazeni(-2.5, 0), "-3");
     EXPECT_EQ(CisloProZobrazeni(0.05, 1), QLocale().decimalPoint() == "," ? "0,1" : "0.1");
+}
+
+TEST(Itinerar, TheMainWindowsCallTakesTheSettings)
+{
+    testsupport::DocasneNastaveni docasne;
+    TFNast nastaveni;
+    nastaveni.Rychlost.PoRovine = 5;
+    nastaveni.Prostredi.ZapisPolohy = 0;
+    Graf g;
+    TUzel* a = g.Misto(1, "A", 500);
+    TUzel* j = g.Misto(3, "", 500);
+    TUzel* b = g.Misto(2, "B", 500);
+    THrana* p1 = g.Cesta(10, a, j, 2.5);
+    p1->Typ = 1;
+    THrana* p2 = g.Cesta(11, j, b, 2.5);
+    p2->Typ = 4;
+    auto t = Trasa(a, {{p1, j}, {p2, b}});
+    for (bool rezimUprav : {false, true}) {
+        Vysledek v;
+        VyplnItinerar(*t, &v.itinerar, nazvy(), nastaveni, rezimUprav, v.statistika, nullptr, 100);
+        ASSERT_EQ(v.itinerar.size(), 3u) << rezimUprav;
+        EXPECT_EQ(bunka(v.itinerar[2], 2), "1:00");
+        EXPECT_EQ(bunka(v.itinerar[0], 4), "49.010000N");
+        // Automatic names are off in the editing mode: the junction shows its ID.
+        EXPECT_EQ(v.itinerar[1].Caption == "(3)", rezimUprav);
+    }
+    const TModelRychlosti m = ModelRychlosti(nastaveni.Rychlost);
+    EXPECT_EQ(m.PoRovine, 5);
+    EXPECT_EQ(m.ZpomaleMoveni, nastaveni.Rychlost.Zpomaleni);
+    EXPECT_EQ(m.Zrychleni, nastaveni.Rychlost.Zrychleni);
+    EXPECT_EQ(m.MinRychlost, nastaveni.Rychlost.MinRychlost);
+    EXPECT_EQ(m.MaxRychlost, nastaveni.Rychlost.MaxRychlost);
+    EXPECT_EQ(m.VlivUnavy, nastaveni.Rychlost.VlivUnavy);
 }

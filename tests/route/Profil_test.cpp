@@ -7,10 +7,11 @@
 #include <cmath>
 
 #include "GrafTras.h"
+#include "app/Nastaveni.h"
 #include "mapview/Piktogramy.h"
 #include "model/Oblast.h"
 #include "route/Profil.h"
-#include "tools/ProchazkaOblasti.h"
+#include "tools/TrasaPresOblast.h"
 #include "tools/gen/Generator.h"
 
 using graftras::Graf;
@@ -210,6 +211,18 @@ TEST(Profil, UnsoundInputGivesNoColumns)
         EXPECT_EQ(k.profil.VratSirku(), 0) << x;
         EXPECT_TRUE(k.profil.Sloupce().empty()) << x;
     }
+    // A path profile point far beyond the path's length adds no columns past the width.
+    TriMista daleko(500, 520, 540, 2.0, 3.0, {{1e9, 510}});
+    Kresba d;
+    d.profil.SpocitejMeritko(*daleko.trasa, 0.01, 1, 0, 1000);
+    EXPECT_LE(d.profil.Sloupce().size(), size_t(d.profil.VratSirku()) + 1);
+    // Heights so large that a label step no longer changes them: the drawing still ends.
+    TriMista vysoko(1e17, 1e17, 1e17 + 64);
+    Kresba v(false, true);
+    v.profil.SpocitejMeritko(*vysoko.trasa, 0.01, 200, 0, 1000);
+    v.nakresli();
+    EXPECT_EQ(v.profil.VratVysku(), 200);
+
     TTrasa prazdna;
     Kresba k;
     k.profil.SpocitejMeritko(prazdna, 0.01, 1, 0, 1000);
@@ -394,7 +407,7 @@ TEST(Profil, CurveOverAGeneratedAreaPassesThroughThePlaceHeights)
     n.mist = 300;
     n.seed = 5;
     const std::unique_ptr<TOblast> oblast = gen::vytvorOblast(gen::rozvrhni(n));
-    const std::unique_ptr<TTrasa> trasa = prochazka::ProjdiOblast(*oblast, 15.0, 2);
+    const std::unique_ptr<TTrasa> trasa = trasapresoblast::NajdiTrasu(*oblast, 15.0, 2);
     ASSERT_GE(trasa->Delka, 15.0);
     Kresba k(true, true);
     jednoducheBarvy(k.profil);
@@ -419,4 +432,107 @@ TEST(Profil, CurveOverAGeneratedAreaPassesThroughThePlaceHeights)
         ++overeno;
     }
     EXPECT_GE(overeno, 5);
+}
+
+TEST(Profil, LabelsInTheUpperHalfGoBelowTheCurveAndAnOverlappingOneMovesAboveOrIsDropped)
+{
+    const TPismoProfilu pismo{QFont("Carlito"), 0x0000FF};
+    // Red label pixels near the start: above and below the curve, and left of column 0, where
+    // only the label of B (two columns on, centred on its column) can reach.
+    struct Pocty {
+        int nad = 0, pod = 0, vlevo = 0;
+    };
+    auto vykresli = [&](const std::string& nazevB) {
+        TriMista r(1000, 1000, 500, 0.02, 5.0);
+        r.a->Nazev = "Rozcesti pod Vysokym vrchem";
+        r.b->Nazev = nazevB;
+        Kresba k;
+        jednoducheBarvy(k.profil);
+        k.profil.NastavZobrazeni(false, false, true, false, false, false, false, false, &pismo, false, false,
+                                 false, false);
+        k.profil.SpocitejMeritko(*r.trasa, 0.01, 1, 0, 1000);
+        k.nakresli();
+        const int L = k.profil.LevyOkraj, T = k.profil.HorniOkraj;
+        const int krivka = T + static_cast<int>(k.profil.Sloupce()[0].Radek);
+        EXPECT_LT(krivka - T, k.profil.VratVysku() / 2); // the start lies in the upper half
+        Pocty p;
+        for (int x = L - 12; x < L + 20; ++x)
+            for (int y = 0; y < k.obraz.height(); ++y)
+                if (k.pixel(x, y) == 0x0000FF) {
+                    (y < krivka ? p.nad : p.pod)++;
+                    p.vlevo += x < L;
+                }
+        return p;
+    };
+    const Pocty kratky = vykresli("B");
+    EXPECT_GT(kratky.pod, 0); // the start's long name runs down from below the curve
+    EXPECT_GT(kratky.nad, 0); // B's short name overlapped it and moved above the curve
+    EXPECT_GT(kratky.vlevo, 0);
+    const Pocty dlouhy = vykresli("Bystrice nad Pernstejnem");
+    EXPECT_GT(dlouhy.pod, 0);
+    EXPECT_EQ(dlouhy.nad, 0);   // too long to fit above the curve: dropped
+    EXPECT_EQ(dlouhy.vlevo, 0); // and not drawn below either
+}
+
+TEST(Profil, SettingsGiveFlatOrGradientFills)
+{
+    TriMista r(500, 700, 500);
+    for (bool prechod : {false, true}) {
+        TNastaveniProfilu n;
+        n.BarevnyPrechodNebe = prechod;
+        n.BarevnyPrechodZeme = prechod;
+        n.BarvaNebe1 = 0x800000;
+        n.BarvaNebe2 = 0xFFFF80;
+        n.BarvaZeme1 = 0x008000;
+        n.BarvaZeme2 = 0x80FF80;
+        Kresba k;
+        NastavZNastaveni(k.profil, n, false);
+        NastavOsyZNastaveni(k.profil, n, &k.painter, nullptr, &k.meritko, 1.0, &k.prubeh);
+        k.profil.SpocitejMeritko(*r.trasa, n.PomerX, n.PomerY, n.HodnotaMinY, n.HodnotaMaxY);
+        k.nakresli();
+        const int L = k.profil.LevyOkraj, T = k.profil.HorniOkraj, H = k.profil.VratVysku();
+        EXPECT_EQ(k.pixel(L + 2, 0), n.BarvaNebe1) << prechod;
+        EXPECT_EQ(k.pixel(L + 2, T + H + 14) == n.BarvaZeme1, true) << prechod;
+        // Near the curve at the start the fills have moved towards their second colours, or not.
+        const int y = T + static_cast<int>(k.profil.Sloupce()[2].Radek);
+        EXPECT_EQ(k.pixel(L + 2, y - 8) == n.BarvaNebe1, !prechod);
+        EXPECT_EQ(k.pixel(L + 2, y + 8) == n.BarvaZeme1, !prechod);
+        EXPECT_EQ(k.meritko, "1:71.000");
+    }
+}
+
+TEST(Profil, AxisCanvasMarkedPointAndEditedPath)
+{
+    TriMista r(500, 700, 500, 2.0, 2.0, {}, {{1.0, 650}});
+    Kresba k;
+    QPainter osy;
+    k.profil.NastavOsy(&k.painter, &osy, false, false, false, false, false, false, nullptr, 1.0, 1.0, nullptr);
+    jednoducheBarvy(k.profil);
+    k.profil.NastavZobrazeni(false, false, false, false, false, false, false, false, nullptr, false, false, false,
+                             false);
+    k.profil.SpocitejMeritko(*r.trasa, 0.01, 1, 0, 1000);
+    k.profil.ZobrazitZnacku = true;
+    k.profil.AktualniBod = TBod{1.0, 600, false};
+    k.profil.UpravovanaCesta = r.p2;
+    QImage obrazOs(40, k.profil.VratVysku() + 40, QImage::Format_RGB32);
+    k.obraz = QImage(k.profil.VratSirku() + 10, k.profil.VratVysku() + 40, QImage::Format_RGB32);
+    k.painter.begin(&k.obraz);
+    osy.begin(&obrazOs);
+    k.profil.Vykresli(nullptr, k.obraz.width(), k.obraz.height(), obrazOs.width(), 100);
+    osy.end();
+    k.painter.end();
+
+    const int L = k.profil.LevyOkraj, T = k.profil.HorniOkraj;
+    EXPECT_EQ(L, 5);
+    // The height axis line stands at the axis picture's right edge; the profile has none.
+    EXPECT_EQ(BarvaZQt(obrazOs.pixelColor(obrazOs.width() - 1, T + 20)), Osy);
+    EXPECT_EQ(k.pixel(L - 1, T + 20), Podklad);
+    // The marked point: 1 km, 600 m.
+    EXPECT_EQ(k.profil.ZnackaX, L + 100);
+    EXPECT_EQ(k.profil.ZnackaY, static_cast<int>(T + (k.profil.VratNejvyssi() - 600)));
+    EXPECT_EQ(k.pixel(k.profil.ZnackaX, k.profil.ZnackaY), TColor(0x0000FF));
+    // The edited path's own point (1 km from its first end, 650 m) is a red dot at its own
+    // distance, counted from the profile's start, as the path dialog draws it.
+    const int x = L + 100, y = static_cast<int>(T + (k.profil.VratNejvyssi() - 650));
+    EXPECT_EQ(k.pixel(x, y), TColor(0x0000FF));
 }
