@@ -572,6 +572,55 @@ TEST(VrstvaPopisku, HighlightedPlacesComeFirstAndHiddenKindsStayHidden)
     EXPECT_EQ(boxy.Boxy()[2].Nahore, 101 - 8 - 12);
 }
 
+// Pixels of a colour inside a label box.
+int PixeluVBoxu(const QImage& img, const TObdelnikPopisku& b, QRgb barva)
+{
+    int n = 0;
+    for (int y = std::max(0, b.Nahore - 1); y <= std::min(img.height() - 1, b.Dole + 1); ++y)
+        for (int x = std::max(0, b.Vlevo - 3); x <= std::min(img.width() - 1, b.Vpravo + 3); ++x)
+            n += img.pixel(x, y) == barva;
+    return n;
+}
+
+TEST(VrstvaPopisku, HaloAndBackgroundColours)
+{
+    const QRgb zluta = qRgb(255, 255, 64), fialova = qRgb(255, 0, 255);
+    struct R {
+        const char* co;
+        bool popis, media, zvyrazneny, upravy, sev;
+        QRgb barva;
+        bool ocekavano;
+    };
+    const R radky[] = {
+        {"a place with a description, media switch on", true, true, false, false, false, zluta, true},
+        {"the same with the switch off", true, false, false, false, false, zluta, false},
+        {"a plain place", false, true, false, false, false, zluta, false},
+        {"highlighted", false, false, true, false, false, fialova, true},
+        {"editing, a seamed place gets the marker-coloured box", false, false, false, true, true,
+         fialova, true},
+        {"editing, no seams", false, false, false, true, false, fialova, false},
+    };
+    const TRadekPopisku radek{12, 12, 10, 9, 8, 8, 0};
+    for (const auto& r : radky) {
+        Obraz o(300, 200, 10000);
+        o.p.fillRect(0, 0, 300, 200, QColor(0, 0, 255));
+        Mista mista;
+        o.m.Oblast = &mista.oblast;
+        TUzel* u = mista.pridej(o, 150.5, 80.5, "Hrad Lhota", 1);
+        if (r.popis)
+            u->KratkaPoznamka = "hrad";
+        if (r.sev)
+            u->Svy->Pridej(new TSev{5, 7});
+        o.m.Media = r.media;
+        o.m.RezimUprav = r.upravy;
+        TPopiskyMapy boxy;
+        KresliMista(o.m, r.zvyrazneny ? u : nullptr, nullptr, boxy, nullptr, &radek);
+        o.p.end();
+        ASSERT_EQ(boxy.Boxy().size(), 1u) << r.co;
+        EXPECT_EQ(PixeluVBoxu(o.obraz, boxy.Boxy()[0], r.barva) > 0, r.ocekavano) << r.co;
+    }
+}
+
 TEST(VrstvaPopisku, OnThePrinterCollidingLabelsAreDroppedAndNothingIsClamped)
 {
     QTemporaryDir slozka;
