@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -113,6 +115,60 @@ TEST(VrstvaCest, KindsDrawnInPassesWithInnerLines)
     EXPECT_EQ(o.pixel(100, 30), Rgb(0x00FFFF));
     EXPECT_EQ(o.pixel(100, 26), qRgb(0, 0, 0));
     EXPECT_EQ(o.pixel(100, 20), qRgb(255, 255, 255));
+}
+
+class Prubeh : public TPrubeh {
+public:
+    int Pozice() const override { return pozice; }
+    void NastavPozici(int p) override { pozice = p, polohy.push_back(p); }
+    int pozice = 0;
+    std::vector<int> polohy;
+};
+
+TEST(VrstvaCest, ProgressBarFillsBeforeTheLastPassWhenSmoothing)
+{
+    Obraz o(100, 40, 5000);
+    Cesta c(4);
+    o.m.HranyMapy.push_back(c.usek(10, 90, 20));
+    Prubeh prubeh;
+    o.m.UkazatelPrubehu = &prubeh;
+    KresliCesty(o.m, 100); // without smoothing the bar stays
+    EXPECT_TRUE(prubeh.polohy.empty());
+    o.m.Antialiasing = true;
+    prubeh.pozice = 20;
+    KresliCesty(o.m, 80);
+    ASSERT_EQ(prubeh.polohy.size(), 36u);
+    EXPECT_EQ(prubeh.polohy[0], 20);
+    EXPECT_EQ(prubeh.polohy[23], 20 + 23 * 80 / 24);
+    EXPECT_EQ(prubeh.polohy[24], 100) << "full when pass 3 begins";
+    EXPECT_EQ(prubeh.polohy[35], 100) << "and kept within the range";
+}
+
+TEST(VrstvaCest, BridgesGetParapetsOnlyWhenLongEnough)
+{
+    // k 10000: E = 2 + 3 = 5, parapets need more than 15 px; kind 4 is 6 wide at K 1, so the
+    // parapets (3 px wide) lie at (6 + 3) / 2 + 1 = 5 px from the line.
+    const QRgb seda = qRgb(128, 128, 128);
+    for (double delka : {15.0, 40.0}) {
+        Obraz o(100, 40, 10000);
+        o.p.fillRect(0, 0, 100, 40, QColor(0, 0, 255));
+        Cesta c(4, StavbaMost);
+        o.m.HranyMapy.push_back(c.usek(20, 20 + delka, 20));
+        KresliMosty(o.m, 0);
+        o.p.end();
+        EXPECT_EQ(RadekMaBarvu(o.obraz, 25, seda, 0, 100), delka > 15) << delka;
+        // The inner white line is drawn again either way, over the path layer's black one,
+        // which this layer leaves alone.
+        EXPECT_EQ(o.obraz.pixel(25, 20), qRgb(255, 255, 255)) << delka;
+        EXPECT_EQ(o.obraz.pixel(25, 17), qRgb(0, 0, 255)) << delka;
+    }
+    // At a coarser level of detail no parapets either.
+    Obraz o(100, 40, 10000);
+    Cesta c(4, StavbaMost);
+    o.m.HranyMapy.push_back(c.usek(20, 80, 20));
+    KresliMosty(o.m, 2);
+    o.p.end();
+    EXPECT_FALSE(RadekMaBarvu(o.obraz, 25, seda, 0, 100));
 }
 
 TEST(VrstvaZnaceni, HikingOneAndFourWithSkiTwo)
@@ -514,6 +570,33 @@ TEST(VrstvaPopisku, HighlightedPlacesComeFirstAndHiddenKindsStayHidden)
     ASSERT_EQ(boxy.Boxy().size(), 3u);
     EXPECT_EQ(boxy.Boxy()[1].Vpravo - boxy.Boxy()[1].Vlevo, 7 * 10);
     EXPECT_EQ(boxy.Boxy()[2].Nahore, 101 - 8 - 12);
+}
+
+TEST(VrstvaPopisku, OnThePrinterCollidingLabelsAreDroppedAndNothingIsClamped)
+{
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    QPrinter tiskarna(QPrinter::ScreenResolution);
+    tiskarna.setOutputFormat(QPrinter::PdfFormat);
+    tiskarna.setOutputFileName(slozka.filePath("mapa.pdf"));
+    QPainter p(&tiskarna);
+    ASSERT_TRUE(p.isActive());
+    Obraz o(400, 300, 10000);
+    o.m.Platno = &p;
+    ASSERT_TRUE(o.m.JeTiskarna());
+    Mista mista;
+    o.m.Oblast = &mista.oblast;
+    mista.pridej(o, 200.5, 100.5, "Horni", 1);
+    mista.pridej(o, 200.5, 104.5, "Dolni", 2); // collides below, would fit above
+    mista.pridej(o, 398.5, 200.5, "Kraj", 1);  // reaches past the right edge
+    const PevnePismo pismo;
+    const TRadekPopisku radek{8, 12, 10, 9, 8, 8, 0};
+    TPopiskyMapy boxy;
+    KresliMista(o.m, nullptr, nullptr, boxy, &pismo, &radek);
+    p.end();
+    ASSERT_EQ(boxy.Boxy().size(), 2u);
+    EXPECT_EQ(boxy.Boxy()[1].Vlevo, 398 - 14);
+    EXPECT_EQ(boxy.Boxy()[1].Vpravo, 398 + 14);
 }
 
 } // namespace
