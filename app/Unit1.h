@@ -295,6 +295,9 @@ public:
     void MNepojmenovaneClick();
     void MAutoNazevClick();
     void SplitterMoved();
+    void BZoomProfiluClick();
+    void BPriblizitProfilClick();
+    void BOddalitProfilClick();
     void LVMistaSelectItem();
 
     // Opening, joining and closing areas (Unit1Oblasti.cpp).
