@@ -300,6 +300,35 @@ public:
     void BOddalitProfilClick();
     void LVMistaSelectItem();
 
+    // Opening, joining and closing areas (Unit1Oblasti.cpp).
+    QAction* MAktualizace = nullptr;        // "&Stahování a aktualizace..."
+    QMenu* MPripojitOblastMenu = nullptr;   // the join submenu of MPripojitOblast
+    QMenu* MOdpojitOblastMenu = nullptr;    // the detach submenu of MOdpojitOblast
+    // Creates the update command and the two submenus and connects the area commands.
+    void pripojOblasti();
+    void OtevriOblasti(bool kreslit);
+    void ZavriOblast();
+    bool NabidniUlozeniOblasti();
+    bool UlozOblast();
+    void VyberOblasti();
+    void MOtevritOblastClick();
+    void PopUpMapaOblastClick(int cislo);
+    void NaplnMenuPripojit();
+    void NaplnMenuOdpojit();
+    void MPripojOblastClick(int cislo);
+    void MOdpojOblastClick(int cislo);
+    void PrenactiOblasti(int cislo);
+    void MAktualizaceClick();
+    void MStrankaOblastiClick(int cislo);
+    // At the first show: reopens the areas of the last close (Form1/OtevrenaOblast) when
+    // Prostredi/OtevreniOblasti is on; true when an area was opened.
+    bool OtevriOblastiZMinule(bool kreslit);
+    // The numbers of the opened areas joined by ';' (Form1/OtevrenaOblast at close).
+    std::string OtevreneOblastiText() const;
+    // Searches the route through the passing places again without messages and without fitting
+    // the map to it (the re-opening with the route carried over).
+    void NajdiTrasuTise();
+
     // Counters the tests read: frames drawn and bindings of the map view.
     int PocetKresleniMapy = 0;
     int PocetVazaniMapy = 0;
