@@ -187,6 +187,11 @@ void Hledani(benchmark::State& state, Graf* g, const std::string& nazev)
     TUkazateleNaTrasy useky;
     double delka = 0;
     int usazeno = 0;
+    // The search keeps a compact copy of the graph, as Dijkstra below gets its graph made
+    // beforehand: one search first, so that both are timed on a graph at hand.
+    VyhledejUsek(*g->oblast->Uzly, useky, g->stav, g->od, g->k, nullptr, Volby().n, nullptr, nullptr, 0);
+    useky.SmazVse();
+    const int sestaveni = g->stav.PocetSestaveni();
     Zmer(state, "ours " + nazev, [&] {
         TUkazateleNaHrany kandidati;
         TTrasa* t = VyhledejUsek(*g->oblast->Uzly, useky, g->stav, g->od, g->k, nullptr, Volby().n, &kandidati,
@@ -195,6 +200,7 @@ void Hledani(benchmark::State& state, Graf* g, const std::string& nazev)
         usazeno = g->stav.PosledniUsazeno();
         useky.SmazVse();
     });
+    state.counters["rebuilt"] = g->stav.PocetSestaveni() - sestaveni;
     state.counters["places"] = static_cast<double>(g->mista.size());
     state.counters["settled"] = usazeno;
     state.counters["km"] = delka;

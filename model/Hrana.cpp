@@ -83,7 +83,10 @@ void pridejTycove(TZnaceni& seznam)
 
 THrana::THrana() : Profil(std::make_unique<TBody>()), Tvar(std::make_unique<TBody>()) {}
 
-THrana::~THrana() = default;
+THrana::~THrana()
+{
+    ZaznamenejZmenuGrafu();
+}
 
 TUzel* THrana::VratUzel(int i) const
 {
@@ -92,6 +95,7 @@ TUzel* THrana::VratUzel(int i) const
 
 void THrana::NastavUzel(int i, TUzel* uzel)
 {
+    ZaznamenejZmenuGrafu();
     if (i == 1)
         Uzel1 = uzel;
     else if (i == 2)
@@ -110,6 +114,7 @@ int32_t THrana::VratZnaceni(int typ) const
 
 void THrana::NastavZnaceni(int typ, int32_t druh)
 {
+    ZaznamenejZmenuGrafu();
     switch (typ) {
     case TypZnaceniCyklo: ZnaceniCyklo = druh; break;
     case TypZnaceniPesi: ZnaceniPesi = druh; break;
@@ -151,6 +156,7 @@ bool THrana::nactiBodovouHodnotu(TBody& seznam, std::string_view hodnota)
 
 bool THrana::NactiPole(int kod, std::string_view hodnota)
 {
+    ZaznamenejZmenuGrafu();
     auto znaceni = [&](int32_t& druh, TZnaceni& seznam) {
         if (!ctiCele(hodnota, druh))
             return false;
@@ -265,6 +271,7 @@ std::string THrana::PrevedNaText() const
 
 bool THrana::NactiZTextu(const std::string& radek, TUkazateleNaUzly* uzly)
 {
+    ZaznamenejZmenuGrafu();
     Profil->SmazVse();
     Tvar->SmazVse();
     SeznamPesi.Vyprazdni();
@@ -341,6 +348,7 @@ void THrana::ZobrazVSeznamu(platform::TRadek& radek) const
 
 void THrana::Kopiruj(THrana* jina, bool smer)
 {
+    ZaznamenejZmenuGrafu();
     if (!jina || jina == this)
         return;
     const THrana& zdroj = smer ? *jina : *this;

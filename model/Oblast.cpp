@@ -465,6 +465,7 @@ int TOblast::ZjistiNoveIDDat() const
 
 void TOblast::OdstranPropojeni()
 {
+    ZaznamenejZmenuGrafu(); // ends are written directly below
     for (THrana* h = Hrany->VratPrvni(); h; h = Hrany->VratDalsi()) {
         h->Uzel1 = nullptr;
         h->Uzel2 = nullptr;
@@ -477,6 +478,7 @@ void TOblast::OdstranPropojeni()
 
 void TOblast::Propoj(TPrubeh* prubeh, int rozsah)
 {
+    ZaznamenejZmenuGrafu(); // ends are written directly below
     const int zacatek = prubeh ? prubeh->Pozice() : 0;
     const long long celkem = static_cast<long long>(Hrany->VratPocet()) + Uzly->VratPocet();
 

@@ -125,7 +125,22 @@ void TSvy::Pridej(TSev* sev)
 
 TUzel::TUzel() : Media(std::make_unique<TUkazateleNaData>()), Svy(std::make_unique<TSvy>()) {}
 
-TUzel::~TUzel() = default;
+TUzel::~TUzel()
+{
+    ZaznamenejZmenuGrafu();
+}
+
+void TUzel::PridejHranu(THrana* hrana)
+{
+    hrany_.push_back(hrana);
+    ZaznamenejZmenuGrafu();
+}
+
+void TUzel::OdstranVsechnyHrany()
+{
+    hrany_.clear();
+    ZaznamenejZmenuGrafu();
+}
 
 THrana* TUzel::VratHranu(int i) const
 {
@@ -134,6 +149,7 @@ THrana* TUzel::VratHranu(int i) const
 
 void TUzel::OdstranHranu(THrana* hrana)
 {
+    ZaznamenejZmenuGrafu();
     const auto it = std::find(hrany_.begin(), hrany_.end(), hrana);
     if (it != hrany_.end())
         hrany_.erase(it);
@@ -198,6 +214,7 @@ void TUzel::ZobrazVSeznamu(platform::TRadek& radek, const TNazvyKonstant& nazvy)
 
 bool TUzel::NactiPole(int kod, std::string_view hodnota)
 {
+    ZaznamenejZmenuGrafu();
     switch (kod) {
     case 0: return ctiCele(hodnota, ID);
     case 1: Nazev = hodnota; return true;
@@ -273,6 +290,7 @@ std::string TUzel::PrevedNaText() const
 
 bool TUzel::NactiZTextu(const std::string& radek, const TUkazateleNaData* media)
 {
+    ZaznamenejZmenuGrafu();
     Media->Vyprazdni();
     constexpr std::size_t Zacatek = 5; // "UZEL|" is skipped unread
     int kod = 0;
@@ -297,6 +315,7 @@ bool TUzel::NactiZTextu(const std::string& radek, const TUkazateleNaData* media)
 
 void TUzel::Kopiruj(TUzel* jiny, bool smer, int32_t idVlastniOblasti)
 {
+    ZaznamenejZmenuGrafu();
     if (!jiny || jiny == this)
         return;
     const TUzel& zdroj = smer ? *jiny : *this;
@@ -439,6 +458,22 @@ TUzel* TUkazateleNaUzly::VratPredchozi()
 TUzel* TUkazateleNaUzly::VratAktualni() const
 {
     return maKurzor_ ? *kurzor_ : nullptr;
+}
+
+namespace {
+std::atomic<std::uint64_t> zmenyGrafu{0};
+}
+
+std::uint64_t VratZmenyGrafu()
+{
+    return zmenyGrafu.load(std::memory_order_relaxed);
+}
+
+void ZaznamenejZmenuGrafu()
+{
+    // A plain load and store, not a locked increment: loading calls this once per field. The
+    // value only has to move away from the one the search last saw.
+    zmenyGrafu.store(zmenyGrafu.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 }
 
 std::uint64_t TUkazateleNaUzly::NovaZmena()

@@ -87,9 +87,9 @@ public:
     int VratPocetHran() const { return static_cast<int>(hrany_.size()); }
     // Path i, 1 to the count; null outside that range.
     THrana* VratHranu(int i) const;
-    void PridejHranu(THrana* hrana) { hrany_.push_back(hrana); }
+    void PridejHranu(THrana* hrana);
     void OdstranHranu(THrana* hrana);
-    void OdstranVsechnyHrany() { hrany_.clear(); }
+    void OdstranVsechnyHrany();
     const std::vector<THrana*>& Hrany() const { return hrany_; }
 
     // The name, or "(ID)" for a nameless place.
@@ -186,6 +186,14 @@ public:
 private:
     std::vector<TUzel*> uzly_;
 };
+
+// Process-wide count of changes to what the route search reads of places and paths: their path
+// lists, ends, lengths, kinds, marking lists and coordinates. The methods of TUzel and THrana that
+// set those (loading, journal lines, copying, path lists, ends) count by themselves, and so do
+// their destructors; code that writes such a field directly must call ZaznamenejZmenuGrafu(),
+// since the route search keeps a compact copy of the graph while this count stands still.
+std::uint64_t VratZmenyGrafu();
+void ZaznamenejZmenuGrafu();
 
 // The text with its first letter upper-cased by the windows-1250 letters (Czech included).
 std::string VelkePrvniPismeno(const std::string& text);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "model/Hrana.h"
 #include "model/Oblast.h"
@@ -86,41 +88,78 @@ TRozsahHledani SpocitejRozsah(const TUzel& od, const TUzel& k, int preference, i
     return r;
 }
 
+bool TStavHledani::Graf::operator==(const Graf& g) const
+{
+    auto stejneCeny = [&] {
+        for (std::size_t i = 0; i < oblouky.size(); ++i) {
+            const double a = oblouky[i].cena, b = g.oblouky[i].cena;
+            if (oblouky[i].cil != g.oblouky[i].cil || !(a == b || (std::isnan(a) && std::isnan(b))))
+                return false;
+        }
+        return true;
+    };
+    auto stejneSouradnice = [&] {
+        for (std::size_t i = 0; i < souradnice.size(); ++i)
+            if (!(souradnice[i].x == g.souradnice[i].x && souradnice[i].y == g.souradnice[i].y))
+                return false;
+        return true;
+    };
+    return uzly == g.uzly && zacatky == g.zacatky && hrany == g.hrany && oblouky.size() == g.oblouky.size()
+        && souradnice.size() == g.souradnice.size() && stejneCeny() && stejneSouradnice();
+}
+
+namespace {
+
+// Costs of the climb modes read the heights of the path's profile points and end places; those
+// change through the point lists without the path knowing, so such costs are never copied.
+bool CenaZVysek(int preference)
+{
+    return preference == 1 || preference == 2;
+}
+
+} // namespace
+
 // One search over the working arrays of a state.
 class THledani {
 public:
     THledani(TStavHledani& stav, const TNastaveniHledani& n) : s_(stav), n_(n) {}
 
-    // Numbers the place list into the state unless it is numbered as it stands. A place listed
-    // twice keeps its first position, where a scan of the list would meet it first.
-    void ocisluj(TUkazateleNaUzly& uzly)
+    // Makes the compact graph of the place list unless the one at hand was made from the same
+    // list, settings and state of places and paths.
+    void priprav(TUkazateleNaUzly& uzly)
     {
-        if (s_.seznam_ == &uzly && s_.zmeny_ == uzly.VratZmeny())
-            return;
-        s_.mista_.clear();
-        s_.mista_.reserve(static_cast<std::size_t>(uzly.VratPocet()));
-        for (TUzel* u = uzly.VratPrvni(); u; u = uzly.VratDalsi()) {
-            if (poradi(u) >= 0)
-                continue;
-            u->PoradiHledani = static_cast<std::int32_t>(s_.mista_.size());
-            s_.mista_.push_back({u, NekonecnaVzdalenost, nullptr, -1, 0, 0, 0});
+        if (!platny(uzly)) {
+            sestav(uzly, s_.graf_);
+            s_.mista_.assign(s_.graf_.uzly.size(), TStavHledani::Misto{NekonecnaVzdalenost, -1, -1, 0, 0, 0, -1});
+            s_.halda_.clear();
+            s_.pruchod_ = 0;
+            s_.seznam_ = &uzly;
+            s_.zmeny_ = uzly.VratZmeny();
+            s_.zmenyGrafu_ = VratZmenyGrafu();
+            s_.typy_.assign(n_.typy.begin(), n_.typy.end());
+            s_.znaceni_.assign(n_.znaceni.begin(), n_.znaceni.end());
+            s_.jenZnacene_ = n_.jenZnacene;
+            s_.zakaz_ = n_.zakaz;
+            s_.preference_ = n_.preference;
+            s_.sila_ = n_.sila;
+            ++s_.sestaveni_;
         }
-        s_.halda_.clear();
-        s_.pruchod_ = 0;
-        s_.seznam_ = &uzly;
-        s_.zmeny_ = uzly.VratZmeny();
+#ifndef NDEBUG
+        else {
+            // A change to places or paths that did not move the change count would leave the
+            // copy stale; catch it wherever the tests search again after an edit.
+            TStavHledani::Graf znovu;
+            sestav(uzly, znovu);
+            if (!(znovu == s_.graf_)) {
+                std::fputs("route search: places or paths changed without ZaznamenejZmenuGrafu()\n", stderr);
+                std::abort();
+            }
+        }
+#endif
     }
 
     // Position of the place in the numbered list, -1 when it is not there.
-    std::int32_t poradi(const TUzel* u) const
-    {
-        if (!u)
-            return -1;
-        const std::int32_t i = u->PoradiHledani;
-        if (i < 0 || static_cast<std::size_t>(i) >= s_.mista_.size() || s_.mista_[static_cast<std::size_t>(i)].uzel != u)
-            return -1;
-        return i;
-    }
+    std::int32_t poradi(const TUzel* u) const { return poradiV(s_.graf_, u); }
 
     // One pass; true when `od` was reached.
     bool pruchod(std::int32_t iOd, std::int32_t iK, TUkazateleNaUzly* zakazana, const TRozsahHledani* rozsah,
@@ -137,9 +176,10 @@ public:
         {
             TStavHledani::Misto& m = mista[static_cast<std::size_t>(iK)];
             m.vzdalenost = 0.0;
-            m.predchoziHrana = nullptr;
+            m.predchoziOblouk = -1;
             m.predchoziMisto = -1;
             m.platnost = P;
+            m.vHalde = -1;
         }
         const long long pocet = static_cast<long long>(mista.size());
         long long kroky = 0;
@@ -149,19 +189,11 @@ public:
             mu.usazeno = P;
             rozvin(u, mu, P, rozsah);
             // The next place: the smallest (distance, position) not yet settled.
-            std::int32_t dalsi = -1;
-            double dDalsi = 0;
-            while (!halda.empty()) {
-                const TStavHledani::Prvek p = vyjmi();
-                const TStavHledani::Misto& mp = mista[static_cast<std::size_t>(p.poradi)];
-                if (mp.usazeno == P || p.vzdalenost > mp.vzdalenost)
-                    continue; // settled already, or an entry superseded by a shorter distance
-                dalsi = p.poradi;
-                dDalsi = p.vzdalenost;
+            if (halda.empty())
                 break;
-            }
-            if (dalsi < 0)
-                break;
+            const TStavHledani::Prvek p = vyjmi();
+            const std::int32_t dalsi = p.poradi;
+            const double dDalsi = p.vzdalenost;
             ++kroky;
             if (prubeh && kroky % 100 == 0)
                 prubeh->NastavPozici(start + static_cast<int>(kroky * podil / pocet));
@@ -176,53 +208,46 @@ public:
         return dosazeno(iOd, iK);
     }
 
-    // Relaxes the paths of settled place u, reading them from the model.
+    // Relaxes the arcs of settled place u.
     void rozvin(std::int32_t u, TStavHledani::Misto& mu, std::uint32_t P, const TRozsahHledani* rozsah)
     {
         auto& mista = s_.mista_;
-        TUzel* U = mu.uzel;
-        const std::vector<THrana*>& hrany = U->Hrany();
-        // The paths and their far ends are scattered in memory: ask for all of them before the
-        // first is needed, so that the loads overlap.
-        for (const THrana* h : hrany)
-            if (h) {
-                __builtin_prefetch(&h->Uzel1);
-                __builtin_prefetch(&h->Delka);
-                __builtin_prefetch(&h->SeznamCyklo);
-            }
-        for (const THrana* h : hrany)
-            if (h)
-                if (const TUzel* V = h->Uzel1 == U ? h->Uzel2 : h->Uzel1) {
-                    __builtin_prefetch(&V->PoradiHledani);
-                    __builtin_prefetch(&V->ZemDelka);
-                }
-        for (THrana* h : hrany) {
-            if (!h)
-                continue;
-            TUzel* V = h->Uzel1 == U ? h->Uzel2 : h->Uzel1;
-            if (V == U)
-                continue; // a loop never shortens anything
-            const std::int32_t v = poradi(V);
-            if (v < 0)
-                continue;
-            TStavHledani::Misto& mv = mista[static_cast<std::size_t>(v)];
+        const TStavHledani::Graf& g = s_.graf_;
+        const bool zVysek = CenaZVysek(n_.preference);
+        const std::int32_t konec = g.zacatky[static_cast<std::size_t>(u) + 1];
+        for (std::int32_t a = g.zacatky[static_cast<std::size_t>(u)]; a < konec; ++a) {
+            const TStavHledani::Oblouk& o = g.oblouky[static_cast<std::size_t>(a)];
+            TStavHledani::Misto& mv = mista[static_cast<std::size_t>(o.cil)];
             // A settled place already has its least distance: no cost is negative.
             if (mv.usazeno == P)
                 continue;
-            if (!ZjistiPruchodnost(*h, V, n_.typy, n_.znaceni, n_.jenZnacene, n_.zakaz))
-                continue;
-            const double d = mu.vzdalenost + cena(*h, U);
+            const double c = zVysek ? CenaCesty(*g.hrany[static_cast<std::size_t>(a)],
+                                                g.uzly[static_cast<std::size_t>(u)], n_.preference, n_.sila)
+                                    : o.cena;
+            const double d = mu.vzdalenost + c;
             const double dosud = mv.platnost == P ? mv.vzdalenost : NekonecnaVzdalenost;
             if (!(d < dosud))
                 continue;
+            const bool vHalde = mv.platnost == P && mv.vHalde >= 0;
             mv.platnost = P;
             mv.vzdalenost = d;
-            mv.predchoziHrana = h;
+            mv.predchoziOblouk = a;
             mv.predchoziMisto = u;
+            if (vHalde) {
+                zmensi(mv.vHalde, d);
+                continue;
+            }
             // A forbidden place or one outside the box takes the distance but is never
             // expanded, so it never enters the heap.
-            if (mv.zakazano != P && !(rozsah && rozsah->Venku(V->ZemDelka, V->ZemSirka)))
-                vloz({d, v});
+            mv.vHalde = -1;
+            if (mv.zakazano != P) {
+                if (rozsah) {
+                    const TStavHledani::Souradnice& xy = g.souradnice[static_cast<std::size_t>(o.cil)];
+                    if (rozsah->Venku(xy.x, xy.y))
+                        continue;
+                }
+                vloz({d, o.cil});
+            }
         }
     }
 
@@ -234,19 +259,79 @@ public:
     }
 
     // The route from od along the predecessors to k.
-    TTrasa* sestav(std::int32_t iOd, std::int32_t iK) const
+    TTrasa* sestavTrasu(std::int32_t iOd, std::int32_t iK) const
     {
+        const TStavHledani::Graf& g = s_.graf_;
         auto* trasa = new TTrasa();
-        trasa->PridejStart(s_.mista_[static_cast<std::size_t>(iOd)].uzel);
+        trasa->PridejStart(g.uzly[static_cast<std::size_t>(iOd)]);
         for (std::int32_t i = iOd; i != iK;) {
             const TStavHledani::Misto& m = s_.mista_[static_cast<std::size_t>(i)];
-            trasa->PridejCestu(m.predchoziHrana, s_.mista_[static_cast<std::size_t>(m.predchoziMisto)].uzel);
+            trasa->PridejCestu(g.hrany[static_cast<std::size_t>(m.predchoziOblouk)],
+                               g.uzly[static_cast<std::size_t>(m.predchoziMisto)]);
             i = m.predchoziMisto;
         }
         return trasa;
     }
 
 private:
+    bool platny(const TUkazateleNaUzly& uzly) const
+    {
+        return s_.seznam_ == &uzly && s_.zmeny_ == uzly.VratZmeny() && s_.zmenyGrafu_ == VratZmenyGrafu()
+            && std::equal(n_.typy.begin(), n_.typy.end(), s_.typy_.begin(), s_.typy_.end())
+            && std::equal(n_.znaceni.begin(), n_.znaceni.end(), s_.znaceni_.begin(), s_.znaceni_.end())
+            && s_.jenZnacene_ == n_.jenZnacene && s_.zakaz_ == n_.zakaz && s_.preference_ == n_.preference
+            && s_.sila_ == n_.sila;
+    }
+
+    static std::int32_t poradiV(const TStavHledani::Graf& g, const TUzel* u)
+    {
+        if (!u)
+            return -1;
+        const std::int32_t i = u->PoradiHledani;
+        if (i < 0 || static_cast<std::size_t>(i) >= g.uzly.size() || g.uzly[static_cast<std::size_t>(i)] != u)
+            return -1;
+        return i;
+    }
+
+    // Numbers the places and lists the arcs each search would take from the objects. A place
+    // listed twice keeps its first position, where a scan of the list would meet it first. An
+    // arc is left out for a null path, a loop, a far end not in the list and a path not passable
+    // from its far end (the search runs from the target, so travel starts at the far end).
+    void sestav(TUkazateleNaUzly& uzly, TStavHledani::Graf& g) const
+    {
+        g.uzly.clear();
+        g.souradnice.clear();
+        g.zacatky.clear();
+        g.oblouky.clear();
+        g.hrany.clear();
+        g.uzly.reserve(static_cast<std::size_t>(uzly.VratPocet()));
+        for (TUzel* u = uzly.VratPrvni(); u; u = uzly.VratDalsi()) {
+            if (poradiV(g, u) >= 0)
+                continue;
+            u->PoradiHledani = static_cast<std::int32_t>(g.uzly.size());
+            g.uzly.push_back(u);
+            g.souradnice.push_back({u->ZemDelka, u->ZemSirka});
+        }
+        g.zacatky.reserve(g.uzly.size() + 1);
+        const bool zVysek = CenaZVysek(n_.preference);
+        for (TUzel* U : g.uzly) {
+            g.zacatky.push_back(static_cast<std::int32_t>(g.oblouky.size()));
+            for (THrana* h : U->Hrany()) {
+                if (!h)
+                    continue;
+                TUzel* V = h->Uzel1 == U ? h->Uzel2 : h->Uzel1;
+                if (V == U)
+                    continue; // a loop never shortens anything
+                const std::int32_t v = poradiV(g, V);
+                if (v < 0 || !ZjistiPruchodnost(*h, V, n_.typy, n_.znaceni, n_.jenZnacene, n_.zakaz))
+                    continue;
+                g.oblouky.push_back({zVysek ? 0.0 : cena(*h, U), v});
+                g.hrany.push_back(h);
+            }
+        }
+        g.zacatky.push_back(static_cast<std::int32_t>(g.oblouky.size()));
+    }
+
     std::uint32_t novyPruchod()
     {
         if (++s_.pruchod_ == 0) {
@@ -276,24 +361,67 @@ private:
         return false;
     }
 
-    // Heap order: the smallest distance on top, the earlier place among equal distances.
-    struct Vetsi {
-        bool operator()(const TStavHledani::Prvek& a, const TStavHledani::Prvek& b) const
-        {
-            return a.vzdalenost > b.vzdalenost || (a.vzdalenost == b.vzdalenost && a.poradi > b.poradi);
+    // A four-way heap with one entry per waiting place and its index kept on the place, so a
+    // shorter distance moves the entry up. The order is the smallest distance first and the
+    // earlier place among equal distances; every key is distinct, so the order is total.
+    static bool pred(const TStavHledani::Prvek& a, const TStavHledani::Prvek& b)
+    {
+        return a.vzdalenost < b.vzdalenost || (a.vzdalenost == b.vzdalenost && a.poradi < b.poradi);
+    }
+    void polozNa(std::size_t i, const TStavHledani::Prvek& p)
+    {
+        s_.halda_[i] = p;
+        s_.mista_[static_cast<std::size_t>(p.poradi)].vHalde = static_cast<std::int32_t>(i);
+    }
+    void nahoru(std::size_t i, const TStavHledani::Prvek p)
+    {
+        auto& h = s_.halda_;
+        while (i > 0) {
+            const std::size_t rodic = (i - 1) / 4;
+            if (!pred(p, h[rodic]))
+                break;
+            polozNa(i, h[rodic]);
+            i = rodic;
         }
-    };
+        polozNa(i, p);
+    }
     void vloz(TStavHledani::Prvek p)
     {
         s_.halda_.push_back(p);
-        std::push_heap(s_.halda_.begin(), s_.halda_.end(), Vetsi{});
+        nahoru(s_.halda_.size() - 1, p);
+    }
+    void zmensi(std::int32_t i, double d)
+    {
+        TStavHledani::Prvek p = s_.halda_[static_cast<std::size_t>(i)];
+        p.vzdalenost = d;
+        nahoru(static_cast<std::size_t>(i), p);
     }
     TStavHledani::Prvek vyjmi()
     {
-        std::pop_heap(s_.halda_.begin(), s_.halda_.end(), Vetsi{});
-        const TStavHledani::Prvek p = s_.halda_.back();
-        s_.halda_.pop_back();
-        return p;
+        auto& h = s_.halda_;
+        const TStavHledani::Prvek vrchol = h.front();
+        const TStavHledani::Prvek posledni = h.back();
+        h.pop_back();
+        const std::size_t n = h.size();
+        if (n == 0)
+            return vrchol;
+        std::size_t i = 0;
+        for (;;) {
+            const std::size_t prvni = 4 * i + 1;
+            if (prvni >= n)
+                break;
+            std::size_t nejmensi = prvni;
+            const std::size_t konec = std::min(prvni + 4, n);
+            for (std::size_t j = prvni + 1; j < konec; ++j)
+                if (pred(h[j], h[nejmensi]))
+                    nejmensi = j;
+            if (!pred(h[nejmensi], posledni))
+                break;
+            polozNa(i, h[nejmensi]);
+            i = nejmensi;
+        }
+        polozNa(i, posledni);
+        return vrchol;
     }
 
     TStavHledani& s_;
@@ -346,7 +474,7 @@ TTrasa* VyhledejUsek(TUkazateleNaUzly& uzly, TUkazateleNaTrasy& useky, TStavHled
     }
 
     THledani hledani(stav, nastaveni);
-    hledani.ocisluj(uzly);
+    hledani.priprav(uzly);
     const std::int32_t iOd = hledani.poradi(od);
     const std::int32_t iK = hledani.poradi(k);
     if (iOd < 0 || iK < 0)
@@ -359,7 +487,7 @@ TTrasa* VyhledejUsek(TUkazateleNaUzly& uzly, TUkazateleNaTrasy& useky, TStavHled
         nalezeno = hledani.pruchod(iOd, iK, zakazana, nullptr, prubeh, start, podil);
     if (!nalezeno)
         return nullptr;
-    TTrasa* trasa = hledani.sestav(iOd, iK);
+    TTrasa* trasa = hledani.sestavTrasu(iOd, iK);
     useky.Pridej(trasa);
     return trasa;
 }

@@ -64,10 +64,16 @@ struct TRozsahHledani {
 };
 TRozsahHledani SpocitejRozsah(const TUzel& od, const TUzel& k, int preference, int sila, bool uzkyRozsah);
 
-// Working arrays of the searches over one place list, reused from search to search. Each entry
-// is valid only while its stamp equals the current pass, so a search touches only what it
-// reaches; the arrays are renumbered only when the place list has changed. The number is kept
-// on the place itself, so a place belongs to one searched list at a time (an area's places do).
+// Working arrays of the searches over one place list, reused from search to search.
+// - A compact copy of the graph: per place (in list order) its passable paths as arcs with the
+//   far end's position and the cost under the settings it was made for, in the place's path
+//   order. It is made again when the place list, the settings or the process-wide change count
+//   of places and paths (VratZmenyGrafu) moved; in builds with assertions every search first
+//   checks it against the places and paths and stops the program on a difference.
+// - Per place a distance and predecessor valid only while its stamp equals the current pass,
+//   so a search touches only what it reaches.
+// The position is kept on the place itself, so a place belongs to one searched list at a time
+// (an area's places do).
 class TStavHledani {
 public:
     TStavHledani() = default;
@@ -76,28 +82,52 @@ public:
 
     // Settled places of the last pass (a measure of the work done; tests and benchmarks read it).
     int PosledniUsazeno() const { return usazeno_; }
+    // How many times the compact graph was made (tests read it to see that it is reused).
+    int PocetSestaveni() const { return sestaveni_; }
 
 private:
     friend class THledani;
     struct Misto {
-        TUzel* uzel;
         double vzdalenost;
-        THrana* predchoziHrana;
-        std::int32_t predchoziMisto; // position, -1 for none
-        std::uint32_t platnost;      // pass in which vzdalenost and predecessors were set
-        std::uint32_t usazeno;       // pass in which the place was expanded
-        std::uint32_t zakazano;      // pass in which the place was found on the forbidden list
+        std::int32_t predchoziMisto;  // position, -1 for none
+        std::int32_t predchoziOblouk; // arc from the predecessor, -1 for none
+        std::uint32_t platnost;       // pass in which vzdalenost and predecessors were set
+        std::uint32_t usazeno;        // pass in which the place was expanded
+        std::uint32_t zakazano;       // pass in which the place was found on the forbidden list
+        std::int32_t vHalde;          // index of its heap entry while waiting, else -1
+    };
+    struct Oblouk {
+        double cena;        // unused when the cost depends on heights (read from the path then)
+        std::int32_t cil;   // position of the far end
+    };
+    struct Souradnice {
+        double x, y;
+    };
+    struct Graf {
+        std::vector<TUzel*> uzly;           // by position
+        std::vector<Souradnice> souradnice; // by position
+        std::vector<std::int32_t> zacatky;  // arcs of place i: zacatky[i] .. zacatky[i + 1] - 1
+        std::vector<Oblouk> oblouky;
+        std::vector<THrana*> hrany;         // path of each arc
+        bool operator==(const Graf&) const;
     };
     struct Prvek {
         double vzdalenost;
         std::int32_t poradi;
     };
-    std::vector<Misto> mista_; // the place list in its order
+    Graf graf_;
+    std::vector<Misto> mista_;
     std::vector<Prvek> halda_;
+    // What the compact graph was made from.
     const TUkazateleNaUzly* seznam_ = nullptr;
     std::uint64_t zmeny_ = 0;
+    std::uint64_t zmenyGrafu_ = 0;
+    std::vector<bool> typy_, znaceni_;
+    bool jenZnacene_ = false, zakaz_ = false;
+    int preference_ = 0, sila_ = 0;
     std::uint32_t pruchod_ = 0;
     int usazeno_ = 0;
+    int sestaveni_ = 0;
 };
 
 // One leg from `od` to `k` over the places `uzly` (the area's place list) with the leg cache

@@ -1,0 +1,192 @@
+// Tests of the compact graph the route search keeps between searches: it is reused while nothing
+// changed, and every kind of edit between two searches gives exactly the route a fresh search
+// over the edited places and paths gives.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GrafTras.h"
+#include "route/Hledani.h"
+
+namespace {
+
+// a to b either through m (1 + 1 km) or through n (1.5 + 1.5 km), all within the narrow box
+// around a and b (whose latitude is not bounded, since a and b share theirs).
+struct Ctverec {
+    graftras::Graf g;
+    TUzel* a = M(1, 15.00, 49.00);
+    TUzel* m = M(2, 15.05, 48.99);
+    TUzel* n = M(3, 15.05, 49.00);
+    TUzel* b = M(4, 15.10, 49.00);
+    THrana* am = g.Cesta(10, a, m, 1.0);
+    THrana* mb = g.Cesta(11, m, b, 1.0);
+    THrana* an = g.Cesta(12, a, n, 1.5);
+    THrana* nb = g.Cesta(13, n, b, 1.5);
+    std::array<bool, 12> typy{};
+    std::array<bool, 12> znaceni{};
+    TNastaveniHledani nastaveni;
+    TStavHledani stav; // kept across searches, as the area's search does
+
+    Ctverec()
+    {
+        typy.fill(true);
+        typy[7] = false;
+        nastaveni.typy = typy;
+        nastaveni.zakaz = true;
+        nastaveni.znaceni = znaceni;
+    }
+    TUzel* M(int id, double x, double y)
+    {
+        TUzel* u = g.Misto(id, "", 0);
+        u->ZemDelka = x;
+        u->ZemSirka = y;
+        return u;
+    }
+    // The IDs of the route's places and paths from a to b, interleaved, searched with an empty
+    // leg cache; empty for none.
+    std::vector<int> Cesta(TStavHledani& s)
+    {
+        TUkazateleNaTrasy useky;
+        std::vector<int> ids;
+        TTrasa* t = VyhledejUsek(g.Uzly, useky, s, a, b, nullptr, nastaveni, nullptr, nullptr, 0);
+        if (t) {
+            const std::vector<TUzel*> mista = MistaTrasy(*t);
+            const std::vector<THrana*> cesty = CestyTrasy(*t);
+            for (std::size_t i = 0; i < mista.size(); ++i) {
+                if (i > 0)
+                    ids.push_back(cesty[i - 1]->ID);
+                ids.push_back(mista[i]->ID);
+            }
+        }
+        if (t && useky.VratPocet() == 0)
+            delete t; // a one-path leg belongs to the caller
+        useky.SmazVse();
+        return ids;
+    }
+    std::vector<int> Cesta() { return Cesta(stav); }
+    // The same search on a state that never saw this graph.
+    std::vector<int> Znovu()
+    {
+        TStavHledani cerstvy;
+        return Cesta(cerstvy);
+    }
+};
+
+using Ids = std::vector<int>;
+
+} // namespace
+
+TEST(HledaniGraf, IsReusedWhileNothingChangesAndMadeAgainForNewSettings)
+{
+    Ctverec c;
+    EXPECT_EQ(c.Cesta(), (Ids{1, 10, 2, 11, 4}));
+    EXPECT_EQ(c.Cesta(), (Ids{1, 10, 2, 11, 4}));
+    EXPECT_EQ(c.stav.PocetSestaveni(), 1);
+    // Disallowing the kind of a-m (0) takes the other way at once.
+    c.am->Typ = 5;
+    ZaznamenejZmenuGrafu();
+    EXPECT_EQ(c.Cesta(), (Ids{1, 10, 2, 11, 4}));
+    EXPECT_EQ(c.stav.PocetSestaveni(), 2);
+    c.typy[5] = false;
+    EXPECT_EQ(c.Cesta(), (Ids{1, 12, 3, 13, 4}));
+    EXPECT_EQ(c.stav.PocetSestaveni(), 3);
+    c.typy[5] = true;
+    c.nastaveni.preference = 4; // kind 5 weighs 1.25 per km, kind 0 nothing
+    c.nastaveni.sila = 9;
+    EXPECT_EQ(c.Cesta(), c.Znovu());
+    EXPECT_EQ(c.stav.PocetSestaveni(), 4);
+}
+
+TEST(HledaniGraf, EveryEditBetweenTwoSearchesGivesTheFreshRoute)
+{
+    struct Uprava {
+        const char* nazev;
+        std::function<void(Ctverec&)> proved;
+        bool uzky = false;
+    };
+    const std::vector<Uprava> upravy = {
+        {"length read from a record field", [](Ctverec& c) { ASSERT_TRUE(c.am->NactiPole(3, "5")); }},
+        {"kind read from a record field", [](Ctverec& c) { ASSERT_TRUE(c.mb->NactiPole(4, "7")); }},
+        {"no-entry cycle marking read", [](Ctverec& c) { ASSERT_TRUE(c.mb->NactiPole(19, "8;")); }},
+        {"path copied over another",
+         [](Ctverec& c) {
+             THrana dlouha;
+             dlouha.Kopiruj(c.am, true);
+             dlouha.Delka = 9.0;
+             c.am->Kopiruj(&dlouha, true);
+         }},
+        {"path taken off its ends",
+         [](Ctverec& c) {
+             c.a->OdstranHranu(c.am);
+             c.m->OdstranHranu(c.am);
+         }},
+        {"all paths of a place removed", [](Ctverec& c) { c.m->OdstranVsechnyHrany(); }},
+        {"end moved to another place",
+         [](Ctverec& c) {
+             c.m->OdstranHranu(c.mb);
+             c.mb->NastavUzel(1, c.n);
+             c.n->PridejHranu(c.mb);
+         }},
+        {"shorter path added",
+         [](Ctverec& c) {
+             c.g.Cesta(14, c.a, c.n, 0.2);
+         }},
+        {"place taken out of the list", [](Ctverec& c) { c.g.Uzly.Odstran(c.m); }},
+        {"place copied over another", [](Ctverec& c) {
+             TUzel kopie;
+             c.n->Kopiruj(&kopie, false, -1);
+             c.m->Kopiruj(&kopie, true, -1); // m takes n's paths and position
+         }},
+        {"place moved out of the narrow box", [](Ctverec& c) { ASSERT_TRUE(c.m->NactiPole(4, "14.9")); }, true},
+        {"direct write announced", [](Ctverec& c) {
+             c.mb->Delka = 4.0;
+             ZaznamenejZmenuGrafu();
+         }},
+    };
+    for (const Uprava& u : upravy) {
+        SCOPED_TRACE(u.nazev);
+        Ctverec c;
+        c.nastaveni.uzkyRozsah = u.uzky;
+        const Ids pred = c.Cesta();
+        ASSERT_EQ(pred, (Ids{1, 10, 2, 11, 4}));
+        u.proved(c);
+        const Ids po = c.Cesta();
+        EXPECT_EQ(po, c.Znovu());
+        EXPECT_NE(po, pred); // every edit above changes the route
+        EXPECT_EQ(c.stav.PocetSestaveni(), 2);
+    }
+}
+
+TEST(HledaniGraf, ClimbCostsFollowProfileHeightsWithoutAnnouncement)
+{
+    // The climb modes read heights, which change through the point lists without the path
+    // knowing; the search reads them from the path every time.
+    Ctverec c;
+    c.am->Profil->Pridej(0.5, 0.0);
+    c.nastaveni.preference = 1;
+    c.nastaveni.sila = 9;
+    EXPECT_EQ(c.Cesta(), (Ids{1, 10, 2, 11, 4}));
+    c.am->Profil->VratPrvni()->y = 400.0; // a steep hill on a-m, travelled from m to a
+    c.mb->Profil->Pridej(0.5, 400.0);
+    EXPECT_EQ(c.Cesta(), c.Znovu());
+    EXPECT_EQ(c.Cesta(), (Ids{1, 12, 3, 13, 4}));
+    EXPECT_EQ(c.stav.PocetSestaveni(), 1);
+}
+
+#ifndef NDEBUG
+TEST(HledaniGrafDeathTest, AnUnannouncedDirectWriteStopsAnAssertionBuild)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            Ctverec c;
+            c.Cesta();
+            c.am->Delka = 5.0; // no ZaznamenejZmenuGrafu()
+            c.Cesta();
+        },
+        "ZaznamenejZmenuGrafu");
+}
+#endif
