@@ -6,6 +6,7 @@
 
 #include "model/Hrana.h"
 #include "model/Oblast.h"
+#include "model/Pomocne.h"
 #include "model/Uzel.h"
 #include "route/Itinerar.h"
 #include "route/Trasa.h"
@@ -248,4 +249,31 @@ int ObrazekKandidata(const THrana& cesta)
 {
     // A kind outside the table (a damaged file) shows no icon rather than another picture.
     return cesta.Typ >= 0 && cesta.Typ <= 11 ? 133 + cesta.Typ : -1;
+}
+
+std::string NormalizujNazev(const std::string& text)
+{
+    std::string s = OdstranDiakritiku(text);
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return s;
+}
+
+std::vector<TUzel*> NajdiMistaPodleNazvu(TOblast& oblast, const std::string& text)
+{
+    std::vector<TUzel*> v;
+    const std::string hledany = NormalizujNazev(text);
+    if (hledany.empty())
+        return v;
+    const bool uvnitr = hledany.size() >= 3;
+    for (TUzel* u = oblast.Uzly->VratPrvni(); u; u = oblast.Uzly->VratDalsi()) {
+        if (u->JeSkrytyDruh())
+            continue;
+        const std::string nazev = NormalizujNazev(u->VratNazev());
+        const size_t kde = nazev.find(hledany);
+        if (kde == 0 || (uvnitr && kde != std::string::npos))
+            v.push_back(u);
+    }
+    return v;
 }

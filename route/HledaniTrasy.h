@@ -77,3 +77,10 @@ TPridaniCesty PripojCestu(TOblast& oblast, THrana* cesta, TUzel* pripojeni,
 std::string PopisKandidata(int poradi, const THrana& cesta);
 // Image of a candidate in the itinerary image list: the path-kind icons.
 int ObrazekKandidata(const THrana& cesta);
+
+// A name as the search box compares it: without diacritics, in lower case (windows-1250).
+std::string NormalizujNazev(const std::string& text);
+// The places of the area whose display name matches the typed text, compared normalised: a name
+// that begins with it and, with three or more characters typed, one that contains it. Places of
+// the hidden kinds are left out; the area's order is kept.
+std::vector<TUzel*> NajdiMistaPodleNazvu(TOblast& oblast, const std::string& text);

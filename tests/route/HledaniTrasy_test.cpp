@@ -465,4 +465,30 @@ TEST(TrasaVedePres, StartLegEndsAndEnd)
     EXPECT_FALSE(TrasaVedePres(*s.trasa, d));
 }
 
+TEST(NajdiMistaPodleNazvu, BeginningAlwaysInsideFromThreeLettersWithoutDiacriticsOrCase)
+{
+    Sit s;
+    s.M(1, "Brno");
+    s.M(2, "\x8Atramberk"); // Štramberk
+    s.M(3, "Star\xE9 Brno"); // Staré Brno
+    s.M(4, "");
+    s.M(5, "Koupali\x9At\xEC Brno")->Druh = 56; // a hidden kind
+    s.M(6, "BRNI\x8A\xDF\xCC");                  // BRNIŠßĚ
+    struct Pripad {
+        const char* text;
+        std::vector<int> ids;
+    };
+    const Pripad pripady[] = {
+        {"b", {1, 6}},          {"br", {1, 6}},   {"brn", {1, 3, 6}}, {"BRNO", {1, 3}},
+        {"\x9At", {2, 3}},      {"st", {2, 3}},   {"ram", {2}},       {"ra", {}},
+        {"(4", {4}},            {"", {}},         {"brni", {6}},      {"brnis", {6}},
+    };
+    for (const Pripad& p : pripady) {
+        std::vector<int> ids;
+        for (TUzel* u : NajdiMistaPodleNazvu(s.oblast, p.text))
+            ids.push_back(u->ID);
+        EXPECT_EQ(ids, p.ids) << p.text;
+    }
+}
+
 } // namespace
