@@ -1,11 +1,824 @@
-// The main window of the planner.
+// The main window: construction of its controls and owned objects, its menus and tool bar, the
+// first show with the language and settings load, and the close with the settings save.
 #include "app/Unit1.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <exception>
+#include <system_error>
+
+#include "app/Nastaveni.h"
+#include "app/Unit1Seznamy.h"
+#include "app/Unit1Udalosti.h"
+#include "app/Zprava.h"
+#include "mapview/Mapa.h"
+#include "mapview/Piktogramy.h"
+#include "model/Entita.h"
+#include "model/Hrana.h"
+#include "model/Oblast.h"
+#include "model/Slozky.h"
+#include "model/Stat.h"
+#include "model/Uzel.h"
+#include "platform/Kodovani.h"
+#include "platform/Registr.h"
+#include "route/Trasa.h"
+#include "settings/Jazyk.h"
+#include "settings/NastaveniOken.h"
+#include "settings/Zpravy.h"
 
 TForm1* Form1 = nullptr;
 
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The progress bar of the window as the model's long operations move it.
+class TPrubehOkna : public TPrubeh {
+public:
+    explicit TPrubehOkna(QProgressBar* p) : p_(p) {}
+    int Pozice() const override { return p_->value(); }
+    void NastavPozici(int pozice) override { p_->setValue(std::clamp(pozice, p_->minimum(), p_->maximum())); }
+
+private:
+    QProgressBar* p_;
+};
+
+// The 23 itinerary columns in their order.
+const char* const SloupceItinerare[] = {
+    "Název", "Vzdálenost", "Čas", "Výška", "Zeměpisná šířka", "Zeměpisná délka", "Foto", "Text",
+    "Poznámka k místu", "Délka úseku", "Cesta", "Z1", "Z2", "Číslo", "Poznámka k cestě", "Nastoupáno",
+    "Sjeto", "Sklon nahoru", "Sklon dolů", "Nastoupáno celkem", "Sjeto celkem", "Úseky nahoru", "Úseky dolů"};
+static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
+
+QStringList Seznam(std::initializer_list<const char*> texty)
+{
+    QStringList l;
+    for (const char* t : texty)
+        l << U(t);
+    return l;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+TObrazek::TObrazek(QWidget* parent) : QWidget(parent) {}
+
+void TObrazek::NastavVelikostBitmapy(int sirka, int vyska)
+{
+    const qreal r = devicePixelRatioF();
+    QImage b(QSize(std::max(1, int(sirka * r)), std::max(1, int(vyska * r))), QImage::Format_RGB32);
+    b.setDevicePixelRatio(r);
+    b.fill(Qt::white);
+    Bitmapa = std::move(b);
+}
+
+void TObrazek::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!Bitmapa.isNull())
+        p.drawImage(QPoint(0, 0), Bitmapa);
+}
+
+TKolecko::TKolecko(int prumer, QWidget* parent) : QWidget(parent)
+{
+    setFixedSize(prumer, prumer);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void TKolecko::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Obrys);
+    p.setBrush(Vypln);
+    p.drawEllipse(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
+}
+
+// ---------------------------------------------------------------------------------------------
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(QString::fromUtf8(NazevProgramu));
+    setObjectName(QStringLiteral("Form1"));
+    RegistrujOknoJazyka(this);
+
+    vytvorMenu();
+    vytvorNastroje();
+    vytvorPanely();
+    prubeh_ = std::make_unique<TPrubehOkna>(Progress);
+
+    Stat = new TStat;
+    OblastiVBode = new THlavicky(false);
+    MistaVOkoli = new TVektorUzlu;
+    CestyVOkoli = new TVektorHran;
+    ObjektyVOkoli = new TVektorEntit;
+
+    // The create handler: the removed commands, the administrator's items and the caption.
+    platform::TRegistr reg;
+    Administrator = reg.ReadBool("", "Administrator", false);
+    for (QAction* a : {MZobrazovatOznaceni, MExportMistDoWPT, MExportCestDoGPX, MExportCestDoPLT,
+                       MExportObjektuDoPLT->menuAction()})
+        a->setVisible(Administrator);
+    MJazyk->setVisible(false);
+    MAktualizaceWeb->setVisible(false);
+    setWindowTitle(U(TitulekProgramu));
+
     setMinimumSize(400, 450);
     resize(792, 584);
+
+    propojUdalosti();
+
+    // The two dialogs the main window needs from its first show on.
+    if (!FZprava)
+        FZprava = new TFZprava(this);
+    if (!FNast)
+        FNast = new TFNast(this);
+}
+
+TForm1::~TForm1()
+{
+    smazProfil();
+    delete Trasa;
+    Trasa = nullptr;
+    delete Mapa;
+    Mapa = nullptr;
+    delete Oblast;
+    Oblast = nullptr;
+    delete MistaVOkoli;
+    delete CestyVOkoli;
+    delete ObjektyVOkoli;
+    delete OblastiVBode;
+    delete Stat;
+    // The copies the diary makes for viewing a trip's route or GPS file.
+    const std::filesystem::path tmp = VratDocasnouSlozku();
+    if (!tmp.empty())
+        for (const char* p : {"temp_prohlizet.t", "temp_prohlizet.gpx", "temp_prohlizet.kmz",
+                              "temp_prohlizet.kml", "temp_prohlizet.plt"}) {
+            std::error_code ec;
+            std::filesystem::remove(tmp / p, ec);
+        }
+    // The dialogs are children of this window and go with it.
+    if (FNast && FNast->parent() == this)
+        FNast = nullptr;
+    if (FZprava && FZprava->parent() == this)
+        FZprava = nullptr;
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+std::string TForm1::Zpravy(const char* klic)
+{
+    const std::string& t = ZpravyOken.Text("Form1", klic);
+    if (!t.empty())
+        return t;
+    const int i = IndexZpravy("Form1", klic);
+    return i >= 0 ? TZpravyOken::Vestaveny(i) : std::string();
+}
+
+void TForm1::vytvorMenu()
+{
+    QMenuBar* mb = menuBar();
+    auto akce = [this](QMenu* m, const char* jmeno, const char* text, bool povolena = false) {
+        QAction* a = m->addAction(U(text));
+        a->setObjectName(QString::fromLatin1(jmeno));
+        a->setEnabled(povolena);
+        return a;
+    };
+    auto menu = [this](QWidget* rodic, const char* jmeno, const char* text) {
+        auto* m = new QMenu(U(text), rodic);
+        m->setObjectName(QString::fromLatin1(jmeno));
+        if (auto* b = qobject_cast<QMenuBar*>(rodic))
+            b->addMenu(m);
+        else if (auto* r = qobject_cast<QMenu*>(rodic))
+            r->addMenu(m);
+        return m;
+    };
+
+    MMapa = menu(mb, "MMapa", "&Mapa");
+    MOtevritOblast = akce(MMapa, "MOtevritOblast", "&Otevřít...");
+    MPripojitOblast = akce(MMapa, "MPripojitOblast", "&Připojit");
+    MOdpojitOblast = akce(MMapa, "MOdpojitOblast", "O&dpojit");
+    MUlozitOblast = akce(MMapa, "MUlozitOblast", "&Uložit");
+    MNacistUpravy = akce(MMapa, "MNacistUpravy", "Načíst uživatelské úpravy mapy");
+    MStrankaOblasti = menu(MMapa, "MStrankaOblasti", "I&nformace...");
+    MStrankaOblasti->menuAction()->setEnabled(false);
+    MMapa->addSeparator();
+    MKonec = akce(MMapa, "MKonec", "&Konec", true);
+
+    MTrasa = menu(mb, "MTrasa", "&Trasa");
+    MNovaTrasa = akce(MTrasa, "MNovaTrasa", "&Nová", true);
+    MNovaTrasa->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    MNovaTrasa->setVisible(false);
+    MOtevritTrasu = menu(MTrasa, "MOtevritTrasu", "&Otevřít");
+    MOtevritReg = akce(MOtevritTrasu, "MOtevritReg", "&Trasy mapy...");
+    MOtevritSoub = akce(MOtevritTrasu, "MOtevritSoub", "&Soubory...");
+    GPSsoubory1 = akce(MOtevritTrasu, "GPSsoubory1", "Soubory navigace...");
+    MUlozitTrasu = akce(MTrasa, "MUlozitTrasu", "&Uložit");
+    MUlozitTrasuJako = menu(MTrasa, "MUlozitTrasuJako", "Uložit &jako");
+    MUlozitReg = akce(MUlozitTrasuJako, "MUlozitReg", "&Mezi trasy mapy...");
+    MUlozitSoub = akce(MUlozitTrasuJako, "MUlozitSoub", "&Do souboru...");
+    MExportObrazku = akce(MUlozitTrasuJako, "MExportObrazku", "Obrázek...");
+    MOdeslatTrasu = akce(MTrasa, "MOdeslatTrasu", "Odeslat e-mailem...");
+    MTrasaDoDeniku = akce(MTrasa, "MTrasaDoDeniku", "Vložit trasu do deníku...");
+    MTisk = menu(MTrasa, "MTisk", "&Tisk");
+    MTiskMapy = akce(MTisk, "MTiskMapy", "&Mapy...");
+    MTiskVyskovehoProfilu = akce(MTisk, "MTiskVyskovehoProfilu", "&Výškového profilu...");
+    MTiskStatistiky = akce(MTisk, "MTiskStatistiky", "&Statistiky...");
+    MTrasa->addSeparator();
+    MOtocitTrasu = akce(MTrasa, "MOtocitTrasu", "Otočit trasu");
+    MUzavritTrasu = akce(MTrasa, "MUzavritTrasu", "Uzavřít trasu");
+    MStejnouCestouZpet = akce(MTrasa, "MStejnouCestouZpet", "Stejnou cestou zpět");
+    MVlastnostiCest = akce(MTrasa, "MVlastnostiCest", "&Vlastnosti cest v trase...");
+    MVlastnostiTrasy = akce(MTrasa, "MVlastnostiTrasy", "&Vlastnosti...");
+
+    MZobrazeni = menu(mb, "MZobrazeni", "&Zobrazení");
+    MMnozstviCest = menu(MZobrazeni, "MMnozstviCest", "Množství cest");
+    const char* const detaily[5][2] = {{"MMaloCest", "&Málo cest"},
+                                       {"MMeneCest", "Méně &cest"},
+                                       {"MStredneCest", "&Středně cest"},
+                                       {"MViceCest", "&Více cest"},
+                                       {"MHodneCest", "&Hodně cest"}};
+    auto* skupina = new QActionGroup(this);
+    for (int i = 0; i < 5; ++i) {
+        MDetail[size_t(i)] = akce(MMnozstviCest, detaily[i][0], detaily[i][1], true);
+        MDetail[size_t(i)]->setCheckable(true);
+        skupina->addAction(MDetail[size_t(i)]);
+    }
+    MNepojmenovane = akce(MZobrazeni, "MNepojmenovane", "Bezejmenné křižovatky", true);
+    MNepojmenovane->setCheckable(true);
+    MAutoNazev = akce(MZobrazeni, "MAutoNazev", "Pojmenovávat křižovatky", true);
+    MAutoNazev->setCheckable(true);
+    MVysvtlivky = akce(MZobrazeni, "MVysvtlivky", "&Legenda");
+
+    MUpravy = menu(mb, "MUpravy", "&Úpravy");
+    MRezimUprav = akce(MUpravy, "MRezimUprav", "&Režim úprav");
+    MRezimUprav->setCheckable(true);
+    MPravitko = akce(MUpravy, "MPravitko", "Pravítko");
+    MZobrazovatOznaceni = akce(MUpravy, "MZobrazovatOznaceni", "&Zobrazovat objekty označení");
+    MZobrazovatOznaceni->setCheckable(true);
+    MExportMistDoWPT = akce(MUpravy, "MExportMistDoWPT", "Export všech míst do &WPT...");
+    MExportCestDoGPX = akce(MUpravy, "MExportCestDoGPX", "Export všech cest do &GPX...");
+    MExportCestDoPLT = akce(MUpravy, "MExportCestDoPLT", "Export všech cest do PLT...");
+    MExportObjektuDoPLT = menu(MUpravy, "MExportObjektuDoPLT", "Export objektů do PLT...");
+    MExportObjektuDoPLT->menuAction()->setEnabled(false);
+    // The editing menu is enabled only in editing mode, which the editing commands bring.
+    MUpravy->menuAction()->setEnabled(true);
+    MUpravy->setEnabled(false);
+
+    MFunkce = menu(mb, "MFunkce", "&Funkce");
+    MDenik = akce(MFunkce, "MDenik", "&Deník...");
+    MDenik->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    MGps = akce(MFunkce, "MGps", "GPS &záznamy...");
+    MGps->setCheckable(true);
+    MGeocaching = akce(MFunkce, "MGeocaching", "&Geocaching...");
+    MGeocaching->setCheckable(true);
+    MImport = menu(MFunkce, "MImport", "&Import");
+    GPSsouboru1 = akce(MImport, "GPSsouboru1", "&Soubory navigace...");
+    Geocache1 = akce(MImport, "Geocache1", "&Geocaches...");
+    MFunkce->addSeparator();
+    MNastaveni = akce(MFunkce, "MNastaveni", "&Nastavení...");
+    MJazyk = akce(MFunkce, "MJazyk", "Vygeneruj jazykový soubor");
+
+    MNapoveda = menu(mb, "MNapoveda", "&Nápověda");
+    MTemataNapovedy = akce(MNapoveda, "MTemataNapovedy", "&Témata nápovědy...");
+    MTemataNapovedy->setShortcut(QKeySequence(Qt::Key_F1));
+    MStrankyProduktu = akce(MNapoveda, "MStrankyProduktu", "Web &produktu");
+    MFAQ = akce(MNapoveda, "MFAQ", "Často &kladené dotazy");
+    MKontakt = akce(MNapoveda, "MKontakt", "&Našli jste chybu?");
+    MAktualizaceWeb = akce(MNapoveda, "MAktualizaceWeb", "&Aktualizace na webu");
+    MNapoveda->addSeparator();
+    MOAplikaci = akce(MNapoveda, "MOAplikaci", "O &aplikaci...");
+}
+
+void TForm1::vytvorNastroje()
+{
+    PHorni = new QToolBar(this);
+    PHorni->setObjectName(QStringLiteral("PHorni"));
+    PHorni->setMovable(false);
+    PHorni->setFloatable(false);
+    PHorni->setIconSize(QSize(16, 16));
+    addToolBar(Qt::TopToolBarArea, PHorni);
+
+    auto tlacitko = [this](const char* jmeno, const char* napoveda, const QString& text,
+                           QStyle::StandardPixmap ikona = QStyle::SP_CustomBase) {
+        auto* b = new QToolButton(PHorni);
+        b->setObjectName(QString::fromLatin1(jmeno));
+        b->setToolTip(U(napoveda));
+        b->setAutoRaise(true);
+        if (ikona != QStyle::SP_CustomBase) {
+            b->setIcon(style()->standardIcon(ikona));
+            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        } else {
+            b->setText(text);
+            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        }
+        b->setEnabled(false);
+        PHorni->addWidget(b);
+        return b;
+    };
+    BOtevritOblast = tlacitko("BOtevritOblast", "Otevřít mapu", {}, QStyle::SP_DirOpenIcon);
+    BUlozitOblast = tlacitko("BUlozitOblast", "Uložit mapu", {}, QStyle::SP_DriveHDIcon);
+    PHorni->addSeparator();
+    BNovaTrasa = tlacitko("BNovaTrasa", "Nová trasa (Ctrl + N)", {}, QStyle::SP_FileIcon);
+    BNovaTrasa->setEnabled(true);
+    BNovaTrasa->setVisible(false);
+    BOtevritReg = tlacitko("BOtevritReg", "Otevřít trasu mapy", {}, QStyle::SP_DialogOpenButton);
+    BUlozitTrasu = tlacitko("BUlozitTrasu", "Uložit trasu", {}, QStyle::SP_DialogSaveButton);
+    BOtocitTrasu = tlacitko("BOtocitTrasu", "Otočit trasu", U("⇄"));
+    BUzavritTrasu = tlacitko("BUzavritTrasu", "Uzavřít trasu", U("○"));
+    BStejnouCestouZpet = tlacitko("BStejnouCestouZpet", "Stejnou cestou zpět", U("↩"));
+    PHorni->addSeparator();
+    BPriblizitMapu = tlacitko("BPriblizitMapu", "Přiblížit mapu (Ctrl + +)", U("+"));
+    BOddalitMapu = tlacitko("BOddalitMapu", "Oddálit mapu (Ctrl + -)", U("−"));
+    BCelaMapa = tlacitko("BCelaMapa", "Celá mapa (Ctrl + *)", U("▣"));
+    BZoomTrasa = tlacitko("BZoomTrasa", "Celá trasa (Ctrl + /)", U("⤢"));
+    CMeritkoMapy = new QComboBox(PHorni);
+    CMeritkoMapy->setObjectName(QStringLiteral("CMeritkoMapy"));
+    CMeritkoMapy->setEditable(true);
+    CMeritkoMapy->setMinimumContentsLength(9);
+    CMeritkoMapy->setEnabled(false);
+    PHorni->addWidget(CMeritkoMapy);
+    PHorni->addSeparator();
+    BZoomProfilu = tlacitko("BZoomProfilu", "Celý profil", U("↔"));
+    BPriblizitProfil = tlacitko("BPriblizitProfil", "Přiblížit profil", U("+"));
+    BOddalitProfil = tlacitko("BOddalitProfil", "Oddálit profil", U("−"));
+    CMeritkoProfilu = new QComboBox(PHorni);
+    CMeritkoProfilu->setObjectName(QStringLiteral("CMeritkoProfilu"));
+    CMeritkoProfilu->setEditable(true);
+    CMeritkoProfilu->setMinimumContentsLength(9);
+    CMeritkoProfilu->setEnabled(false);
+    PHorni->addWidget(CMeritkoProfilu);
+    PHorni->addSeparator();
+    BGps = tlacitko("BGps", "GPS záznamy", U("GPS"));
+    BGeocaching = tlacitko("BGeocaching", "Geocaching", U("GC"));
+    BDenik = tlacitko("BDenik", "Deník (Ctrl + D)", U("D"));
+    BPravitko = tlacitko("BPravitko", "Pravítko", U("📏"));
+    BAdministrace = tlacitko("BAdministrace", "Administrace", U("A"));
+    BZpet = tlacitko("BZpet", "Zpět", {}, QStyle::SP_ArrowBack);
+    BVpred = tlacitko("BVpred", "Vpřed", {}, QStyle::SP_ArrowForward);
+    BNapoveda = tlacitko("BNapoveda", "Nápověda (F1)", U("?"));
+    // Service records, on-line routes and marked-trail routes are not in this program: their
+    // buttons and menu items are never made.
+    BAdministrace->setVisible(false);
+    BZpet->setVisible(false);
+    BVpred->setVisible(false);
+}
+
+void TForm1::vytvorPanely()
+{
+    SPravy = new QSplitter(Qt::Horizontal, this);
+    SPravy->setObjectName(QStringLiteral("SPravy"));
+    SPravy->setChildrenCollapsible(false);
+    setCentralWidget(SPravy);
+
+    SDolni = new QSplitter(Qt::Vertical, SPravy);
+    SDolni->setObjectName(QStringLiteral("SDolni"));
+    SDolni->setChildrenCollapsible(false);
+
+    // The map panel: the picture, the mouse surface over it, the marker and the scroll bars.
+    PMapa = new QWidget(SDolni);
+    PMapa->setObjectName(QStringLiteral("PMapa"));
+    PMapa->setMinimumSize(100, 100);
+    auto* lm = new QGridLayout(PMapa);
+    lm->setContentsMargins(0, 0, 0, 0);
+    lm->setSpacing(0);
+    IMapa = new TObrazek(PMapa);
+    IMapa->setObjectName(QStringLiteral("IMapa"));
+    IMapa->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    PBMapa = new QWidget(IMapa);
+    PBMapa->setObjectName(QStringLiteral("PBMapa"));
+    PuntikMapa = new TKolecko(16, PBMapa);
+    PuntikMapa->setObjectName(QStringLiteral("PuntikMapa"));
+    SBMapaHoriz = new QScrollBar(Qt::Horizontal, PMapa);
+    SBMapaHoriz->setObjectName(QStringLiteral("SBMapaHoriz"));
+    SBMapaVert = new QScrollBar(Qt::Vertical, PMapa);
+    SBMapaVert->setObjectName(QStringLiteral("SBMapaVert"));
+    for (QScrollBar* s : {SBMapaHoriz, SBMapaVert}) {
+        s->setEnabled(false);
+        s->setVisible(false);
+    }
+    lm->addWidget(IMapa, 0, 0);
+    lm->addWidget(SBMapaVert, 0, 1);
+    lm->addWidget(SBMapaHoriz, 1, 0);
+
+    // The route panel: tabs over the profile, the itinerary and the statistics.
+    PTrasa = new QWidget(SDolni);
+    PTrasa->setObjectName(QStringLiteral("PTrasa"));
+    PTrasa->setMinimumHeight(130);
+    auto* lt = new QVBoxLayout(PTrasa);
+    lt->setContentsMargins(0, 0, 0, 0);
+    lt->setSpacing(0);
+    TSTrasa = new QTabBar(PTrasa);
+    TSTrasa->setObjectName(QStringLiteral("TSTrasa"));
+    TSTrasa->setShape(QTabBar::RoundedNorth);
+    TSTrasa->setDrawBase(false);
+    TSTrasa->setExpanding(false);
+    TSTrasa->addTab(U(" Profil "));
+    TSTrasa->addTab(U(" Itinerář "));
+    TSTrasa->addTab(U(" Statistika "));
+    lt->addWidget(TSTrasa);
+
+    PProfil = new QWidget(PTrasa);
+    PProfil->setObjectName(QStringLiteral("PProfil"));
+    PProfil->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    PProfil->setAutoFillBackground(true);
+    Panel3 = new QWidget(PProfil);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    IMeritkoY = new TObrazek(Panel3);
+    IMeritkoY->setObjectName(QStringLiteral("IMeritkoY"));
+    IProfil = new TObrazek(PProfil);
+    IProfil->setObjectName(QStringLiteral("IProfil"));
+    PuntikProfil = new TKolecko(10, IProfil);
+    PuntikProfil->setObjectName(QStringLiteral("PuntikProfil"));
+    SBProfilHoriz = new QScrollBar(Qt::Horizontal, PProfil);
+    SBProfilHoriz->setObjectName(QStringLiteral("SBProfilHoriz"));
+    SBProfilHoriz->setSingleStep(20);
+    SBProfilHoriz->setPageStep(100);
+    SBProfilVert = new QScrollBar(Qt::Vertical, PProfil);
+    SBProfilVert->setObjectName(QStringLiteral("SBProfilVert"));
+    SBProfilVert->setSingleStep(10);
+    SBProfilVert->setPageStep(50);
+    SBProfilHoriz->hide();
+    SBProfilVert->hide();
+    PProfil->installEventFilter(this);
+    lt->addWidget(PProfil, 1);
+
+    QStringList it;
+    for (const char* s : SloupceItinerare)
+        it << U(s);
+    LVItinerar = new TSeznamRadku(it, false, PTrasa);
+    LVItinerar->setObjectName(QStringLiteral("LVItinerar"));
+    LVItinerar->Model()->NastavObrazky(&ILItinerar());
+    LVItinerar->hide();
+    lt->addWidget(LVItinerar, 1);
+    LVStatistika = new TSeznamRadku(Seznam({"Název", "Hodnota"}), false, PTrasa);
+    LVStatistika->setObjectName(QStringLiteral("LVStatistika"));
+    LVStatistika->Model()->NastavObrazky(&ILItinerar());
+    LVStatistika->header()->resizeSection(0, 220);
+    LVStatistika->header()->resizeSection(1, 400);
+    LVStatistika->hide();
+    lt->addWidget(LVStatistika, 1);
+
+    SDolni->addWidget(PMapa);
+    SDolni->addWidget(PTrasa);
+    SDolni->setStretchFactor(0, 1);
+    SDolni->setStretchFactor(1, 0);
+    PTrasa->hide();
+
+    // The side panel: places, the route's passing and forbidden places, the progress bar.
+    PLevy = new QWidget(SPravy);
+    PLevy->setObjectName(QStringLiteral("PLevy"));
+    PLevy->setMinimumWidth(200);
+    auto* ll = new QVBoxLayout(PLevy);
+    ll->setContentsMargins(2, 2, 2, 2);
+    ll->setSpacing(3);
+
+    GBMista = new QGroupBox(U(" Místa"), PLevy);
+    GBMista->setObjectName(QStringLiteral("GBMista"));
+    auto* lg = new QVBoxLayout(GBMista);
+    lg->setContentsMargins(4, 4, 4, 4);
+    lg->setSpacing(3);
+    auto* radekHledat = new QHBoxLayout;
+    LHledat = new QLabel(U("Hledat"), GBMista);
+    LHledat->setObjectName(QStringLiteral("LHledat"));
+    EMisto = new QLineEdit(GBMista);
+    EMisto->setObjectName(QStringLiteral("EMisto"));
+    radekHledat->addWidget(LHledat);
+    radekHledat->addWidget(EMisto, 1);
+    lg->addLayout(radekHledat);
+    auto* radekMista = new QHBoxLayout;
+    BZobrazInfo = new QPushButton(U("Info..."), GBMista);
+    BZobrazInfo->setObjectName(QStringLiteral("BZobrazInfo"));
+    BPridejMisto = new QPushButton(U("Do trasy"), GBMista);
+    BPridejMisto->setObjectName(QStringLiteral("BPridejMisto"));
+    BMapa = new QPushButton(U("Mapa"), GBMista);
+    BMapa->setObjectName(QStringLiteral("BMapa"));
+    for (QPushButton* b : {BZobrazInfo, BPridejMisto, BMapa}) {
+        b->setEnabled(false);
+        radekMista->addWidget(b);
+    }
+    lg->addLayout(radekMista);
+    LVMista = new TSeznamRadku(Seznam({"Název"}), false, GBMista);
+    LVMista->setObjectName(QStringLiteral("LVMista"));
+    LVMista->setHeaderHidden(true);
+    LVMista->Model()->NastavObrazky(&ILItinerar());
+    lg->addWidget(LVMista, 1);
+    ll->addWidget(GBMista, 1);
+
+    GBTrasa = new QGroupBox(U(" Průchozí místa trasy"), PLevy);
+    GBTrasa->setObjectName(QStringLiteral("GBTrasa"));
+    auto* lr = new QVBoxLayout(GBTrasa);
+    lr->setContentsMargins(4, 4, 4, 4);
+    lr->setSpacing(3);
+    auto* radekTrasa = new QHBoxLayout;
+    radekTrasa->setSpacing(2);
+    BNajdiTrasu = new QPushButton(U("Hledat"), GBTrasa);
+    BNajdiTrasu->setObjectName(QStringLiteral("BNajdiTrasu"));
+    BNastaveni2 = new QPushButton(U("Nastavení"), GBTrasa);
+    BNastaveni2->setObjectName(QStringLiteral("BNastaveni2"));
+    for (QPushButton* b : {BNajdiTrasu, BNastaveni2}) {
+        b->setEnabled(false);
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 12);
+        radekTrasa->addWidget(b, 1);
+    }
+    auto sipka = [this](const char* jmeno, const char* napoveda, QStyle::StandardPixmap ikona) {
+        auto* b = new QToolButton(GBTrasa);
+        b->setObjectName(QString::fromLatin1(jmeno));
+        b->setToolTip(U(napoveda));
+        b->setIcon(style()->standardIcon(ikona));
+        b->setAutoRaise(true);
+        b->setEnabled(false);
+        return b;
+    };
+    BPruchoziPred = sipka("BPruchoziPred", "Posunout místo v trase dopředu", QStyle::SP_ArrowUp);
+    BPruchoziZa = sipka("BPruchoziZa", "Posunout místo v trase dozadu", QStyle::SP_ArrowDown);
+    BPruchoziSmaz = sipka("BPruchoziSmaz", "Odstranit místo z trasy", QStyle::SP_DialogDiscardButton);
+    // The order buttons stand beside the list, so the two text buttons keep their captions in
+    // the narrow panel.
+    auto* sloupecPoradi = new QVBoxLayout;
+    sloupecPoradi->setSpacing(1);
+    for (QToolButton* b : {BPruchoziPred, BPruchoziZa, BPruchoziSmaz})
+        sloupecPoradi->addWidget(b);
+    sloupecPoradi->addStretch(1);
+    lr->addLayout(radekTrasa);
+    LVPruchoziMista = new TSeznamRadku(Seznam({"Název"}), true, GBTrasa);
+    LVPruchoziMista->setObjectName(QStringLiteral("LVPruchoziMista"));
+    LVPruchoziMista->setHeaderHidden(true);
+    LVPruchoziMista->Model()->NastavObrazky(&ILItinerar());
+    auto* radekPruchozich = new QHBoxLayout;
+    radekPruchozich->setSpacing(2);
+    radekPruchozich->addWidget(LVPruchoziMista, 1);
+    radekPruchozich->addLayout(sloupecPoradi);
+    lr->addLayout(radekPruchozich, 1);
+    PZakazanaMista = new QWidget(GBTrasa);
+    PZakazanaMista->setObjectName(QStringLiteral("PZakazanaMista"));
+    auto* lz = new QVBoxLayout(PZakazanaMista);
+    lz->setContentsMargins(0, 0, 0, 0);
+    lz->setSpacing(2);
+    LZakazanaMista = new QLabel(U(" Zakázaná průchozí místa"), PZakazanaMista);
+    LZakazanaMista->setObjectName(QStringLiteral("LZakazanaMista"));
+    LVZakazanaMista = new TSeznamRadku(Seznam({"Název"}), true, PZakazanaMista);
+    LVZakazanaMista->setObjectName(QStringLiteral("LVZakazanaMista"));
+    LVZakazanaMista->setHeaderHidden(true);
+    LVZakazanaMista->Model()->NastavObrazky(&ILItinerar());
+    lz->addWidget(LZakazanaMista);
+    lz->addWidget(LVZakazanaMista, 1);
+    PZakazanaMista->hide();
+    lr->addWidget(PZakazanaMista, 1);
+    ll->addWidget(GBTrasa, 0);
+
+    LPartner = new QLabel(U("Hlavní partner "), PLevy);
+    LPartner->setObjectName(QStringLiteral("LPartner"));
+    LPartner->hide();
+    ll->addWidget(LPartner);
+
+    Progress = new QProgressBar(PLevy);
+    Progress->setObjectName(QStringLiteral("Progress"));
+    Progress->setRange(0, 100);
+    Progress->setValue(0);
+    Progress->setTextVisible(false);
+    Progress->setMaximumHeight(14);
+    ll->addWidget(Progress);
+
+    SPravy->addWidget(SDolni);
+    SPravy->addWidget(PLevy);
+    SPravy->setStretchFactor(0, 1);
+    SPravy->setStretchFactor(1, 0);
+    SPravy->setSizes({592, 200});
+    SDolni->setSizes({366, 218});
+
+    TZoomMapa = new QTimer(this);
+    TZoomMapa->setObjectName(QStringLiteral("TZoomMapa"));
+    TZoomMapa->setSingleShot(true);
+    TZoomMapa->setInterval(200);
+    TUvod = new QTimer(this);
+    TUvod->setObjectName(QStringLiteral("TUvod"));
+    TUvod->setInterval(1000);
+}
+
+void TForm1::propojUdalosti()
+{
+    auto spoj = [this](QAction* a, void (TForm1::*f)()) {
+        connect(a, &QAction::triggered, this, [this, f] { Bezpecne([&] { (this->*f)(); }); });
+    };
+    auto spojB = [this](QAbstractButton* b, void (TForm1::*f)()) {
+        connect(b, &QAbstractButton::clicked, this, [this, f] { Bezpecne([&] { (this->*f)(); }); });
+    };
+    spoj(MKonec, &TForm1::MKonecClick);
+    spoj(MNovaTrasa, &TForm1::MNovaTrasaClick);
+    spojB(BNovaTrasa, &TForm1::MNovaTrasaClick);
+    spoj(MOtevritReg, &TForm1::MOtevritTrasuClick);
+    spojB(BOtevritReg, &TForm1::MOtevritTrasuClick);
+    spoj(MUlozitReg, &TForm1::MUlozitTrasuJakoClick);
+    spoj(MUlozitTrasu, &TForm1::MUlozitTrasuClick);
+    spojB(BUlozitTrasu, &TForm1::MUlozitTrasuClick);
+    spoj(MUlozitSoub, &TForm1::MUlozitSoubClick);
+    spoj(MNepojmenovane, &TForm1::MNepojmenovaneClick);
+    spoj(MAutoNazev, &TForm1::MAutoNazevClick);
+    for (int i = 0; i < 5; ++i)
+        connect(MDetail[size_t(i)], &QAction::triggered, this,
+                [this, i] { Bezpecne([&] { MHodneCestClick(i + 1); }); });
+    spojB(BPriblizitMapu, &TForm1::BPriblizitMapuClick);
+    spojB(BOddalitMapu, &TForm1::BOddalitMapuClick);
+    spojB(BCelaMapa, &TForm1::BCelaMapaClick);
+    spojB(BZoomTrasa, &TForm1::BZoomTrasaClick);
+    connect(TZoomMapa, &QTimer::timeout, this, [this] { Bezpecne([&] { TZoomMapaTimer(); }); });
+    connect(TSTrasa, &QTabBar::currentChanged, this, [this](int i) { Bezpecne([&] { TSTrasaChange(i); }); });
+    for (QSplitter* s : {SPravy, SDolni})
+        connect(s, &QSplitter::splitterMoved, this, [this] { Bezpecne([&] { SplitterMoved(); }); });
+
+    // The map's scroll bars: a step or a page is a whole scroll; dragging ends when the slider is
+    // released.
+    for (QScrollBar* s : {SBMapaHoriz, SBMapaVert}) {
+        connect(s, &QAbstractSlider::actionTriggered, this, [this, s](int akce) {
+            Bezpecne([&] {
+                switch (akce) {
+                case QAbstractSlider::SliderMove:
+                    SBMapaVertScroll(PosunTazeni);
+                    return;
+                case QAbstractSlider::SliderNoAction:
+                    return;
+                default:
+                    // The bar takes its new value after this signal; finish the scroll then.
+                    QTimer::singleShot(0, this, [this, s] {
+                        if (!s->isSliderDown())
+                            Bezpecne([&] { SBMapaVertScroll(KonecPosuvu); });
+                    });
+                }
+            });
+        });
+        connect(s, &QAbstractSlider::sliderReleased, this,
+                [this] { Bezpecne([&] { SBMapaVertScroll(KonecPosuvu); }); });
+    }
+    for (QScrollBar* s : {SBProfilHoriz, SBProfilVert})
+        connect(s, &QAbstractSlider::valueChanged, this, [this] { Bezpecne([&] { SBProfilScroll(); }); });
+
+    connect(LVMista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { Bezpecne([&] { LVMistaSelectItem(); }); });
+    connect(LVPruchoziMista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { Bezpecne([&] { NastavPuntikProfilu(); }); });
+    auto poZmeneZakazanych = [this] { PZakazanaMista->setVisible(LVZakazanaMista->Model()->VratPocet() > 0); };
+    connect(LVZakazanaMista->Model(), &QAbstractItemModel::rowsInserted, this, poZmeneZakazanych);
+    connect(LVZakazanaMista->Model(), &QAbstractItemModel::rowsRemoved, this, poZmeneZakazanych);
+    connect(LVZakazanaMista->Model(), &QAbstractItemModel::modelReset, this, poZmeneZakazanych);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::filesystem::path TForm1::slozkaMap() const
+{
+    return FNast ? std::filesystem::path(FNast->Prostredi.SlozkaMap) : std::filesystem::path();
+}
+
+void TForm1::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (PrvniZobrazeni)
+        Bezpecne([&] { FormShow(); });
+}
+
+void TForm1::FormShow()
+{
+    if (!PrvniZobrazeni)
+        return;
+    Stat->NactiHlavickyOblasti(slozkaMap());
+    Stat->NactiObrysSveta();
+    NactiJazykProgramu(this, &Nazvy, true);
+    NastavSirkySloupcu();
+
+    platform::TRegistr reg;
+    TNastaveniForm1 f;
+    f.X = x();
+    f.Y = y();
+    f.Sirka = width();
+    f.Vyska = height();
+    f.VyskaProfilu = PTrasa->height() > 0 && PTrasa->isVisible() ? PTrasa->height() : 218;
+    f.SirkaPanelu = PLevy->width() > 0 ? PLevy->width() : 200;
+    f.StatistikaSirkaNazvu = LVStatistika->header()->sectionSize(0);
+    f.StatistikaSirkaHodnoty = LVStatistika->header()->sectionSize(1);
+    f.OznaceniViditelne = MZobrazovatOznaceni->isVisible();
+    f.ZobrazovatOznaceni = MZobrazovatOznaceni->isChecked();
+    QSize obrazovka(1024, 768);
+    if (const QScreen* s = screen())
+        obrazovka = s->availableSize();
+    NactiForm1(reg, f, MeritkoObrazovky(this), obrazovka);
+    if (f.Sirka > 0 && f.Vyska > 0)
+        setGeometry(f.X, f.Y, std::max(f.Sirka, minimumWidth()), std::max(f.Vyska, minimumHeight()));
+    LVStatistika->header()->resizeSection(0, f.StatistikaSirkaNazvu);
+    LVStatistika->header()->resizeSection(1, f.StatistikaSirkaHodnoty);
+    if (f.SirkaPanelu > 0) {
+        const int celkem = std::max(SPravy->width(), f.SirkaPanelu + 100);
+        SPravy->setSizes({celkem - f.SirkaPanelu, f.SirkaPanelu});
+    }
+    if (f.VyskaProfilu > 0) {
+        const int celkem = std::max(SDolni->height(), f.VyskaProfilu + 100);
+        SDolni->setSizes({celkem - f.VyskaProfilu, f.VyskaProfilu});
+    }
+    MZobrazovatOznaceni->setChecked(f.ZobrazovatOznaceni);
+    if (f.Maximalizovano)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    NactiNastaveniOken(reg);
+
+    // The menus that mirror settings.
+    const int detail = std::clamp(FNast->Mapa.Detail, 1, 5);
+    MDetail[size_t(detail - 1)]->setChecked(true);
+    MNepojmenovane->setChecked(FNast->Itinerar.Nepojmenovane);
+    MAutoNazev->setChecked(FNast->Itinerar.AutoNazev);
+
+    // A route file on the command line, or the areas of the last close, are opened by the
+    // opening of areas and routes, which come with their own commands.
+    PrvniZobrazeni = false;
+    update();
+}
+
+void TForm1::closeEvent(QCloseEvent* e)
+{
+    bool smi = false;
+    Bezpecne([&] {
+        // The area save prompt comes with the opening of areas; the route's is here.
+        smi = NabidniUlozeniTrasy();
+    });
+    if (!smi) {
+        e->ignore();
+        return;
+    }
+    Bezpecne([&] { ulozPriZavreni(); });
+    e->accept();
+}
+
+void TForm1::ulozPriZavreni()
+{
+    std::string chyba;
+    bool ok = true;
+    // The widths of the visible itinerary columns, at 96 pixels per inch.
+    const int q = std::max(1, dpi());
+    for (int i = 0; i < PocetSloupcuItinerare; ++i)
+        if (FNast->Itinerar.Sloupec[size_t(i)])
+            FNast->Itinerar.SirkaSloupce[size_t(i)] = LVItinerar->header()->sectionSize(i) * 96 / q;
+    ok = FNast->UlozSirkySloupcu(&chyba) && ok;
+
+    platform::TRegistr reg;
+    TNastaveniForm1 f;
+    const bool max = isMaximized();
+    const QRect g = max ? normalGeometry() : geometry();
+    f.X = g.x();
+    f.Y = g.y();
+    f.Sirka = g.width();
+    f.Vyska = g.height();
+    f.Maximalizovano = max;
+    f.StatistikaSirkaNazvu = LVStatistika->header()->sectionSize(0);
+    f.StatistikaSirkaHodnoty = LVStatistika->header()->sectionSize(1);
+    f.VyskaProfilu = PTrasa->isVisible() ? PTrasa->height() : 218;
+    f.SirkaPanelu = PLevy->width();
+    f.OznaceniViditelne = MZobrazovatOznaceni->isVisible();
+    f.ZobrazovatOznaceni = MZobrazovatOznaceni->isChecked();
+    f.RezimAdmin = Administrator;
+    if (Oblast)
+        f.OtevrenaOblast = Oblast->Soubor;
+    UlozForm1(reg, f, MeritkoObrazovky(this), Oblast != nullptr);
+    UlozZmenyMimoDialog(reg, *FNast);
+    UlozNastaveniOken(reg);
+    std::string chybaSync;
+    ok = reg.Sync(&chybaSync) && ok;
+    if (!ok)
+        FZprava->Zobraz(Zpravy("SouborNeulozen"), TFZprava::IkonaChyba, TFZprava::SadaOk);
+
+    delete Mapa;
+    Mapa = nullptr;
+    delete Oblast;
+    Oblast = nullptr;
+    novaBitmapaMapy();
+
+    // What sending a route by e-mail left in the temporary folder.
+    const std::filesystem::path tmp = VratDocasnouSlozku();
+    if (!tmp.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(tmp / "trasa", ec);
+        std::filesystem::remove(tmp / "trasa.html", ec);
+    }
+}
+
+void TForm1::MKonecClick()
+{
+    close();
 }

@@ -1,14 +1,348 @@
-// The main window of the planner.
+// The main window TForm1: the objects it owns, its controls, the view refresh and the routes in it.
 #pragma once
+#include <QImage>
 #include <QMainWindow>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "model/NazvyKonstant.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QScrollBar;
+class QSplitter;
+class QTabBar;
+class QToolBar;
+class QToolButton;
+
+class TMapa;
+class TOblast;
+class TProfil;
+class TStat;
+class TTrasa;
+class TVektorUzlu;
+class TVektorHran;
+class TVektorEntit;
+class THlavicky;
+class TSeznamRadku;
+class TPrubeh;
+class TObrazek;
+class TKolecko;
+
+// Program name and version as the caption starts.
+inline constexpr const char* TitulekProgramu = "Sordana 2.52";
+
+// The scroll codes of a scroll bar's handler: only the last one, the end of a scroll, redraws.
+enum TKodPosuvu {
+    PosunRadekNahoru = 0,
+    PosunRadekDolu = 1,
+    PosunStranuNahoru = 2,
+    PosunStranuDolu = 3,
+    PosunNaPozici = 4,
+    PosunTazeni = 5,
+    PosunNaZacatek = 6,
+    PosunNaKonec = 7,
+    KonecPosuvu = 8,
+};
+
+// A widget that shows a picture it holds (the map's and the profile's bitmaps).
+class TObrazek : public QWidget {
+    Q_OBJECT
+public:
+    explicit TObrazek(QWidget* parent = nullptr);
+    QImage Bitmapa;
+    // Gives the bitmap a size in widget pixels (device pixels by the screen's ratio), white.
+    void NastavVelikostBitmapy(int sirka, int vyska);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// A filled circle laid over a picture (the position dots of the map and the profile).
+class TKolecko : public QWidget {
+    Q_OBJECT
+public:
+    TKolecko(int prumer, QWidget* parent = nullptr);
+    QColor Vypln = Qt::red;
+    QColor Obrys = Qt::red;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Owned state.
+    TStat* Stat = nullptr;
+    TOblast* Oblast = nullptr;
+    TMapa* Mapa = nullptr;
+    TProfil* Profil = nullptr;
+    TTrasa* Trasa = nullptr;
+    TVektorUzlu* MistaVOkoli = nullptr;
+    TVektorHran* CestyVOkoli = nullptr;
+    TVektorEntit* ObjektyVOkoli = nullptr;
+    THlavicky* OblastiVBode = nullptr;
+    bool TrasaZmenena = false;
+    bool TrasaMapy = false;
+    bool SpojeneOblasti = false;
+    bool PopUpZobrazeno = false;
+    bool PrvniZobrazeni = true;
+    std::string SouborTrasy; // UTF-8 path, empty when none
+    TNazvyKonstant Nazvy;
+
+    // One of the main window's fifteen message texts (windows-1250): the loaded language's, or
+    // the built-in Czech text before the first load.
+    static std::string Zpravy(const char* klic);
+
+    // Controls: the tool bar panel and its buttons.
+    QToolBar* PHorni;
+    QToolButton* BOtevritOblast;
+    QToolButton* BUlozitOblast;
+    QToolButton* BNovaTrasa;
+    QToolButton* BOtevritReg;
+    QToolButton* BUlozitTrasu;
+    QToolButton* BOtocitTrasu;
+    QToolButton* BUzavritTrasu;
+    QToolButton* BStejnouCestouZpet;
+    QToolButton* BPriblizitMapu;
+    QToolButton* BOddalitMapu;
+    QToolButton* BCelaMapa;
+    QToolButton* BZoomTrasa;
+    QComboBox* CMeritkoMapy;
+    QToolButton* BZoomProfilu;
+    QToolButton* BPriblizitProfil;
+    QToolButton* BOddalitProfil;
+    QComboBox* CMeritkoProfilu;
+    QToolButton* BGps;
+    QToolButton* BGeocaching;
+    QToolButton* BDenik;
+    QToolButton* BPravitko;
+    QToolButton* BAdministrace;
+    QToolButton* BZpet;
+    QToolButton* BVpred;
+    QToolButton* BNapoveda;
+
+    // The map panel.
+    QSplitter* SPravy;
+    QSplitter* SDolni;
+    QWidget* PMapa;
+    TObrazek* IMapa;
+    QWidget* PBMapa;
+    TKolecko* PuntikMapa;
+    QScrollBar* SBMapaHoriz;
+    QScrollBar* SBMapaVert;
+
+    // The side panel.
+    QWidget* PLevy;
+    QGroupBox* GBMista;
+    QLabel* LHledat;
+    QLineEdit* EMisto;
+    QPushButton* BZobrazInfo;
+    QPushButton* BPridejMisto;
+    QPushButton* BMapa;
+    TSeznamRadku* LVMista;
+    QGroupBox* GBTrasa;
+    QPushButton* BNajdiTrasu;
+    QPushButton* BNastaveni2;
+    QToolButton* BPruchoziPred;
+    QToolButton* BPruchoziZa;
+    QToolButton* BPruchoziSmaz;
+    TSeznamRadku* LVPruchoziMista;
+    QWidget* PZakazanaMista;
+    QLabel* LZakazanaMista;
+    TSeznamRadku* LVZakazanaMista;
+    QLabel* LPartner;
+    QProgressBar* Progress;
+
+    // The route panel.
+    QWidget* PTrasa;
+    QTabBar* TSTrasa;
+    QWidget* PProfil;
+    QWidget* Panel3;
+    TObrazek* IMeritkoY;
+    TObrazek* IProfil;
+    TKolecko* PuntikProfil;
+    QScrollBar* SBProfilHoriz;
+    QScrollBar* SBProfilVert;
+    TSeznamRadku* LVItinerar;
+    TSeznamRadku* LVStatistika;
+
+    QTimer* TZoomMapa;
+    QTimer* TUvod;
+
+    // Menus.
+    QMenu* MMapa;
+    QAction* MOtevritOblast;
+    QAction* MUlozitOblast;
+    QAction* MPripojitOblast;
+    QAction* MOdpojitOblast;
+    QAction* MNacistUpravy;
+    QMenu* MStrankaOblasti;
+    QAction* MKonec;
+    QMenu* MTrasa;
+    QAction* MNovaTrasa;
+    QMenu* MOtevritTrasu;
+    QAction* MOtevritReg;
+    QAction* MOtevritSoub;
+    QAction* GPSsoubory1;
+    QAction* MUlozitTrasu;
+    QMenu* MUlozitTrasuJako;
+    QAction* MUlozitReg;
+    QAction* MUlozitSoub;
+    QAction* MExportObrazku;
+    QAction* MOdeslatTrasu;
+    QAction* MTrasaDoDeniku;
+    QMenu* MTisk;
+    QAction* MTiskMapy;
+    QAction* MTiskVyskovehoProfilu;
+    QAction* MTiskStatistiky;
+    QAction* MOtocitTrasu;
+    QAction* MUzavritTrasu;
+    QAction* MStejnouCestouZpet;
+    QAction* MVlastnostiCest;
+    QAction* MVlastnostiTrasy;
+    QMenu* MZobrazeni;
+    QMenu* MMnozstviCest;
+    std::array<QAction*, 5> MDetail{}; // MMaloCest .. MHodneCest, Mapa/Detail 1..5
+    QAction* MNepojmenovane;
+    QAction* MAutoNazev;
+    QAction* MVysvtlivky;
+    QMenu* MUpravy;
+    QAction* MRezimUprav;
+    QAction* MZobrazovatOznaceni;
+    QAction* MExportMistDoWPT;
+    QAction* MExportCestDoGPX;
+    QAction* MExportCestDoPLT;
+    QMenu* MExportObjektuDoPLT;
+    QAction* MPravitko;
+    QMenu* MFunkce;
+    QAction* MDenik;
+    QAction* MGps;
+    QAction* MGeocaching;
+    QMenu* MImport;
+    QAction* GPSsouboru1;
+    QAction* Geocache1;
+    QAction* MNastaveni;
+    QAction* MJazyk;
+    QMenu* MNapoveda;
+    QAction* MTemataNapovedy;
+    QAction* MStrankyProduktu;
+    QAction* MFAQ;
+    QAction* MKontakt;
+    QAction* MAktualizaceWeb;
+    QAction* MOAplikaci;
+
+    // The progress bar as long operations of the model move it.
+    TPrubeh* PrubehOkna() const { return prubeh_.get(); }
+
+    // View refresh and layout.
+    void ObnovZobrazeni(bool itinerar, bool mapa, bool prizpusobit, QProgressBar* progress, int podil);
+    void PrizpusobVelikost();
+    void NastavSirkySloupcu();
+    void NastavPosuvnikyProfilu();
+    void NastavPuntikProfilu();
+    void UkonciMereni();
+    void AktualizujPravitko();
+    // Hands the map settings to the map view (when one exists).
+    void NastavZobrazeniMapy();
+    // Draws one map frame with the current route (when a map view exists).
+    void KresliMapu(bool sTrasou = true);
+
+    // Routes.
+    bool NabidniUlozeniTrasy();
+    void ZavriTrasu(bool smazatSeznamy);
+    void ZobrazOtevrenouTrasu();
+    bool UlozTrasuMapy(TTrasa* nahradit, TTrasa* nova);
+    bool UlozJakoTrasuMapy();
+    bool UlozTrasuDoSouboru();
+    // Opening a chosen stored route: the last step of MOtevritTrasuClick, after the route list.
+    void OtevriUlozenouTrasu(const TTrasa& vybrana);
+    // The caption "Sordana 2.52" with the area and the route parts.
+    void NastavTitulek();
+
+    // Event handlers.
+    void FormShow();
+    void FormResize();
+    void SBMapaVertScroll(int kod);
+    void SBProfilScroll();
+    void TSTrasaChange(int zalozka);
+    void BPriblizitMapuClick();
+    void BOddalitMapuClick();
+    void BCelaMapaClick();
+    void BZoomTrasaClick();
+    void TZoomMapaTimer();
+    void MKonecClick();
+    void MOtevritTrasuClick();
+    void MUlozitTrasuJakoClick();
+    void MUlozitTrasuClick();
+    void MUlozitSoubClick();
+    void MNovaTrasaClick();
+    void MHodneCestClick(int detail);
+    void MNepojmenovaneClick();
+    void MAutoNazevClick();
+    void SplitterMoved();
+    void LVMistaSelectItem();
+
+    // Counters the tests read: frames drawn and bindings of the map view.
+    int PocetKresleniMapy = 0;
+    int PocetVazaniMapy = 0;
+    // The progress step of the last view refresh.
+    int KrokPrubehu = 0;
+    // The "Administrator" value as read at construction.
+    bool Administrator = false;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void vytvorMenu();
+    void vytvorNastroje();
+    void vytvorPanely();
+    void propojUdalosti();
+    void nastavStavTrasy(bool zobrazena);
+    void rozmistiProfil();
+    void ulozPriZavreni();
+    void vazMapu();
+    double faktorZarizeni() const;
+    int dpi() const;
+    std::filesystem::path slozkaMap() const;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    // The work done through the map view, the itinerary and the profile (Unit1Mapa.cpp).
+    struct TVazby;
+    void vazMapuKOblasti();
+    void kresliSnimek(TTrasa* trasa);
+    void nactiPosuvnikyMapy();
+    void zobrazTrasuVMape();
+    void zobrazCelouMapu();
+    void vyplnSeznamyTrasy(int krok);
+    void obnovProfil(int krok);
+    void umistiPuntikProfilu();
+    void smazProfil();
+    void novaBitmapaMapy();
+
+    std::unique_ptr<TPrubeh> prubeh_;
+    struct TSmazVazby {
+        void operator()(TVazby* v) const;
+    };
+    std::unique_ptr<TVazby, TSmazVazby> vazby_;
+    int vyskaTrasy_ = 218;
 };
 
 extern TForm1* Form1;
-
-// Program name and version as the caption shows them.
-inline constexpr const char* NazevProgramu = "Sordana 2.52";

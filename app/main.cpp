@@ -1,5 +1,8 @@
-// Program entry: creates the application and the main window and runs the event loop.
+// Program entry: creates the application and the main window (which makes the dialogs it needs)
+// and runs the one event loop.
 #include <QApplication>
+#include <QMessageBox>
+#include <exception>
 
 #include "app/Unit1.h"
 
@@ -8,10 +11,17 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Ostriva Software"));
     QApplication::setApplicationName(QStringLiteral("Sordana"));
-    Form1 = new TForm1;
-    Form1->show();
-    const int rc = app.exec();
+    try {
+        Form1 = new TForm1;
+        Form1->show();
+        app.exec();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, QStringLiteral("Sordana"), QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        QMessageBox::critical(nullptr, QStringLiteral("Sordana"), QString());
+    }
     delete Form1;
     Form1 = nullptr;
-    return rc;
+    // The program's exit code is 0 whatever happened above.
+    return 0;
 }

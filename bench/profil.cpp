@@ -12,7 +12,7 @@
 #include "platform/Radek.h"
 #include "route/Itinerar.h"
 #include "route/Profil.h"
-#include "tools/ProchazkaOblasti.h"
+#include "tools/TrasaPresOblast.h"
 #include "tools/gen/Generator.h"
 
 namespace {
@@ -27,7 +27,7 @@ struct Data {
         n.seed = 11;
         n.cislo = 77;
         oblast = gen::vytvorOblast(gen::rozvrhni(n));
-        trasa = prochazka::ProjdiOblast(*oblast, 300.0, 5);
+        trasa = trasapresoblast::NajdiTrasu(*oblast, 300.0, 5);
     }
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mapview/Mrizka.h"
+#include "mapview/Popisky.h"
 #include "mapview/Primitivy.h"
 #include "model/Tridy.h"
 
@@ -155,6 +156,8 @@ public:
     TEntityMapy EntityMapy;
     TTracksMapy TracksMapy;
     TOblastiMapy OblastiMapy;
+    // Boxes of the place labels and height texts the last frame wrote.
+    TPopiskyMapy PopiskyMapy;
     // Border-place index: per neighbour of the working area, its places seamed to that
     // neighbour, sorted along the border.
     std::vector<std::unique_ptr<TUkazateleNaUzly>> HranicniMista;

@@ -2,6 +2,11 @@
 // its place. A layer that has no drawing yet draws nothing; replace its body here.
 #include "mapview/Mapa.h"
 
+#include "mapview/KresleniCest.h"
+#include "mapview/KresleniMist.h"
+#include "mapview/KresleniTrasy.h"
+#include "model/Stat.h"
+
 // Area sheets of the catalogue and the world outline; fills OblastiMapy.
 void TMapa::VykresliOblasti() {}
 
@@ -15,28 +20,39 @@ void TMapa::VykresliLinie() {}
 void TMapa::VykresliUpravy() {}
 
 // GPS tracks by GPS mode, the selected one on top; fills TracksMapy.
-void TMapa::VykresliStopy(int /*rezimGps*/) {}
+void TMapa::VykresliStopy(int rezimGps)
+{
+    if (Stat)
+        KresliStopy(*this, Stat->Tracks, rezimGps);
+}
 
 // The route line.
-void TMapa::VykresliTrasu(const TTrasa* /*trasa*/) {}
+void TMapa::VykresliTrasu(const TTrasa* trasa) { KresliTrasu(*this, trasa); }
 
 // Trail-marking stripes beside the paths of HranyMapy.
-void TMapa::VykresliZnaceni(int /*zaklad*/, const TTrasa* /*trasa*/, bool /*pesi*/,
-                            bool /*sportovni*/)
+void TMapa::VykresliZnaceni(int zaklad, const TTrasa* /*trasa*/, bool pesi, bool sportovni)
 {
+    KresliZnaceni(*this, zaklad, pesi, sportovni);
 }
 
 // Tunnels of HranyMapy as two dashed side lines.
-void TMapa::VykresliTunely(int /*uroven*/, const TTrasa* /*trasa*/) {}
+void TMapa::VykresliTunely(int /*uroven*/, const TTrasa* /*trasa*/) { KresliTunely(*this); }
 
 // The paths of HranyMapy in three passes; moves UkazatelPrubehu within the given range.
-void TMapa::VykresliCesty(int /*uroven*/, const TTrasa* /*trasa*/, int /*rozsahPrubehu*/) {}
+void TMapa::VykresliCesty(int /*uroven*/, const TTrasa* /*trasa*/, int rozsahPrubehu)
+{
+    KresliCesty(*this, rozsahPrubehu);
+}
 
 // Bridges of HranyMapy with their parapets.
-void TMapa::VykresliMosty(int /*uroven*/, const TTrasa* /*trasa*/) {}
+void TMapa::VykresliMosty(int uroven, const TTrasa* /*trasa*/) { KresliMosty(*this, uroven); }
 
 // Waypoints and geocaches by GPS mode; fills WptsMapy.
-void TMapa::VykresliBody(int /*rezimGps*/) {}
+void TMapa::VykresliBody(int /*rezimGps*/)
+{
+    if (Stat)
+        KresliBody(*this, Stat->Wpts);
+}
 
 // Marks on steep paths.
 void TMapa::VykresliStoupani() {}
@@ -60,7 +76,10 @@ void TMapa::VykresliStartyStop(int /*rezimGps*/) {}
 void TMapa::VykresliSmeryTrasy(const TTrasa* /*trasa*/) {}
 
 // Place labels (and the highlighted item's label first).
-void TMapa::VykresliMista(TZakladniInfo* /*zvyrazneny*/, const TTrasa* /*trasa*/) {}
+void TMapa::VykresliMista(TZakladniInfo* zvyrazneny, const TTrasa* trasa)
+{
+    KresliMista(*this, zvyrazneny, trasa, PopiskyMapy);
+}
 
 // The scale bar.
 void TMapa::VykresliMeritko() {}

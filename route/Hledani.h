@@ -66,7 +66,8 @@ TRozsahHledani SpocitejRozsah(const TUzel& od, const TUzel& k, int preference, i
 
 // Working arrays of the searches over one place list, reused from search to search. Each entry
 // is valid only while its stamp equals the current pass, so a search touches only what it
-// reaches; the arrays are renumbered only when the place list has changed.
+// reaches; the arrays are renumbered only when the place list has changed. The number is kept
+// on the place itself, so a place belongs to one searched list at a time (an area's places do).
 class TStavHledani {
 public:
     TStavHledani() = default;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/Nastaveni.h"
+#include "mapview/PeraCest.h"
 #include "mapview/Piktogramy.h"
 #include "mapview/Primitivy.h"
 #include "model/Data.h"
@@ -38,97 +39,6 @@ QPen pero(TColor barva, int sirka = 1)
     QPen p(BarvaQt(barva));
     p.setWidth(std::max(1, sirka));
     return p;
-}
-
-// Pen of a path for drawing pass 1, 2 or 3 (F the device factor, K the map's density); false
-// when the path is not drawn in that pass.
-// TODO(replace): local copy of the map's path pen table until THrana::VratPero lands with the
-// map's path drawing; it must then call that instead.
-bool peroCesty(const THrana& h, int pruchod, double F, double K, int& sirka, int& carka, TColor& barva)
-{
-    constexpr TColor cerna = 0x000000;
-    auto dej = [&](double w, double b, TColor c) {
-        sirka = tr(w);
-        carka = tr(b);
-        barva = c;
-        return true;
-    };
-    const double tenka = K < 2 ? 2 * F + K : 2 * F + 2 + K / 3;
-    switch (h.Typ) {
-    case 0: return pruchod == 1 && dej(1, 0, cerna);
-    case 1: return pruchod == 1 && dej(2, 4 * F, cerna);
-    case 2: return pruchod == 1 && dej(2, 10 * F, cerna);
-    case 3:
-        if (pruchod == 1) return dej(tenka, 0, cerna);
-        return pruchod == 2 && K >= 2 && dej(tenka - 2, 0, 0xFFFFFF);
-    case 4: case 5: case 6: {
-        const TColor vypln = h.Typ == 4 ? 0xFFFFFF : h.Typ == 5 ? 0x00FFFF : 0x24BFF8;
-        if (pruchod == 1) return dej(5 * F + K, 0, cerna);
-        return pruchod == 2 && dej(5 * F + K - 2, 0, vypln);
-    }
-    case 7: case 8:
-        if (pruchod == 1) return dej(7 * F + 2 * K, 0, cerna);
-        if (pruchod == 2) return dej(7 * F + 2 * K - 2, 0, h.Typ == 7 ? 0x24BFF8 : 0x0000FF);
-        return pruchod == 3 && dej(1, 0, cerna);
-    case 9: return pruchod == 1 && dej(2, 4 * F, 0x800000);
-    case 10: {
-        const double m = std::min(K, 2.0);
-        if (pruchod == 1) return dej(1, 0, cerna);
-        return pruchod == 2 && dej(5 * F + m - 2, (0.2 * m + 1) * 10 * F, cerna);
-    }
-    case 11:
-        if (pruchod == 1) return dej(tenka, 0, K < 2 ? 0x808080 : cerna);
-        return pruchod == 2 && K >= 2 && dej(tenka - 2, 0, 0xC0C0C0);
-    default: return false;
-    }
-}
-
-// Line style and colour of a hiking (2) or ski (3) marking kind outside the map's palette;
-// style 0 draws nothing.
-// TODO(replace): local copy of the marking pen table until THrana::VykresliZnaceni lands.
-void stylZnaceni(int typ, int druh, int& styl, TColor& barva)
-{
-    styl = 0;
-    barva = 0;
-    static constexpr TColor barvyPesi[] = {0, 0x2128EC, 0xFF0000, 0x00C60E, 0x24BFF8, 0x2128EC, 0xFF0000,
-                                           0x00C60E, 0x24BFF8, 0x00C60E, 0x000000, 0x000000, 0};
-    static constexpr int stylyPesi[] = {0, 1, 1, 1, 1, 2, 2, 2, 2, 4, 1, 4, 0};
-    static constexpr TColor barvyLyze[] = {0, 0x2128EC, 0xFF0000, 0x00C60E, 0x24BFF8, 0x800080,
-                                           0x800080, 0x800080, 0x000000, 0xFF00FF, 0};
-    static constexpr int stylyLyze[] = {0, 3, 3, 3, 3, 1, 2, 3, 3, 3, 0};
-    if (typ == TypZnaceniPesi && druh >= 0 && druh < 13) {
-        styl = stylyPesi[druh];
-        barva = barvyPesi[druh];
-    } else if (typ == TypZnaceniLyze && druh >= 0 && druh < 11) {
-        styl = stylyLyze[druh];
-        barva = barvyLyze[druh];
-    }
-}
-
-void kresliZnaceni(QPainter& p, const THrana& h, int typ, int x1, int y1, int x2, int y2, int sirka,
-                   int& faze, bool vyhlazeni)
-{
-    int styl;
-    TColor barva;
-    stylZnaceni(typ, h.VratZnaceni(typ), styl, barva);
-    if (styl == 0) {
-        faze = 0;
-        return;
-    }
-    const int perioda = styl == 1 ? 0 : styl == 2 ? tr(2.4 * sirka) : styl == 3 ? tr(1.4 * sirka)
-                        : styl == 4 ? tr(3.8 * sirka) : tr(2.8 * sirka);
-    VykresliCaru(p, x1, y1, x2, y2, styl, sirka, perioda, faze, barva, vyhlazeni);
-}
-
-// The pole-marking strip: crosses where the path's ski list holds the pole marking.
-// TODO(replace): local copy until THrana::VykresliZvyrazneni lands.
-void kresliZvyrazneni(QPainter& p, const THrana& h, int x1, int y1, int x2, int y2, int sirka, int& faze)
-{
-    if (!h.SeznamLyze.Obsahuje(DruhTycoveZnaceni)) {
-        faze = 0;
-        return;
-    }
-    VykresliCaru(p, x1, y1, x2, y2, StylKrizky, sirka, tr(1.4 * sirka), faze, 0x000000, false);
 }
 
 QString text(const std::string& cp1250) { return platform::cp1250ToQString(cp1250); }
@@ -270,7 +180,9 @@ void TProfil::SpocitejMeritko(const TTrasa& trasa, double x, double y, double ne
         }
         const double x1 = px[1], x2 = px[2];
         const double krok = x2 != x1 ? 1 / (x2 - x1) : 1;
-        for (double t = 0; t <= 1 && i <= std::trunc(x2); t += krok, ++i) {
+        // A point beyond the route's length (a damaged path profile) adds no columns past the one
+        // extra column the last segment may give.
+        for (double t = 0; t <= 1 && i <= std::trunc(x2) && i <= sirka_; t += krok, ++i) {
             double v;
             if (p[1] == p[2])
                 v = p[1] + (p[2] - p[1]) * t;
@@ -460,7 +372,13 @@ void TProfil::osaVysky(QPainter& a, int xr)
     c.setPen(pero(osy_));
     const double krok = VratKrokStupnice(fm.height() * metruNaPixel_);
     const int vyskaTextu = fm.height();
-    for (double v = PrvniPopisVysky(nejnizsi_, krok); std::floor((v - nejnizsi_) / metruNaPixel_) <= H; v += krok) {
+    const double prvni = PrvniPopisVysky(nejnizsi_, krok);
+    // Labels are at least a text height apart, so there are never more than H + 1 of them; the
+    // count also stops a step too small to change a huge height.
+    for (long long k = 0; k <= H + 1; ++k) {
+        const double v = prvni + k * krok;
+        if (!(std::floor((v - nejnizsi_) / metruNaPixel_) <= H))
+            break;
         // A first label below the plot's bottom (a fractional lowest height with a small step)
         // would land on the distance axis; it is left out.
         if (v < nejnizsi_)
@@ -624,17 +542,17 @@ void TProfil::stylyCest()
         if (vlastni && vlastni->Typ != 1 && vlastni->Typ != 2)
             citac = 0;
         const THrana* h = cesta[size_t(i)];
-        if (h && peroCesty(*h, 1, F, 0, sirka, carka, barva))
+        if (h && VratPero(*h, 1, F, 0, sirka, carka, barva))
             krok(i, sirka, carka, 0x000000);
     }
     for (int i = 0; i < W; ++i) {
         const THrana* h = cesta[size_t(i)];
-        if (h && peroCesty(*h, 2, F, 0, sirka, carka, barva))
+        if (h && VratPero(*h, 2, F, 0, sirka, carka, barva))
             krok(i, sirka, carka, barva);
     }
     for (int i = 0; i < W; ++i) {
         const THrana* h = cesta[size_t(i)];
-        if (h && peroCesty(*h, 3, F, 0, sirka, carka, barva))
+        if (h && VratPero(*h, 3, F, 0, sirka, carka, barva))
             krok(i, sirka, 0, 0x000000);
     }
 }
@@ -771,12 +689,12 @@ void TProfil::znaceniSportovni()
     int faze = 0;
     for (size_t k = 0; k + 1 < mista.size(); ++k)
         if (const THrana* h = sloupce_[size_t(mista[k])].Cesta)
-            kresliZvyrazneni(c, *h, L + mista[k], tr(9 * f) + H, L + mista[k + 1], tr(9 * f) + H, tloustka, faze);
+            VykresliZvyrazneni(c, *h, L + mista[k], tr(9 * f) + H, L + mista[k + 1], tr(9 * f) + H, tloustka, faze);
     faze = 0;
     for (size_t k = 0; k + 1 < mista.size(); ++k)
         if (const THrana* h = sloupce_[size_t(mista[k])].Cesta)
-            kresliZnaceni(c, *h, TypZnaceniLyze, L + mista[k], tr(15 * f) + H, L + mista[k + 1], tr(15 * f) + H,
-                          tloustka, faze, vyhlazeni_);
+            VykresliZnaceni(c, *h, TypZnaceniLyze, L + mista[k], tr(15 * f) + H, L + mista[k + 1], tr(15 * f) + H,
+                            tloustka, faze, false, vyhlazeni_);
 }
 
 void TProfil::znaceniPesi()
@@ -791,8 +709,8 @@ void TProfil::znaceniPesi()
     int faze = 0;
     for (size_t k = 0; k + 1 < mista.size(); ++k)
         if (const THrana* h = sloupce_[size_t(mista[k])].Cesta)
-            kresliZnaceni(c, *h, TypZnaceniPesi, L + mista[k], tr(21 * f) + H, L + mista[k + 1], tr(21 * f) + H,
-                          tr(5 * f), faze, vyhlazeni_);
+            VykresliZnaceni(c, *h, TypZnaceniPesi, L + mista[k], tr(21 * f) + H, L + mista[k + 1], tr(21 * f) + H,
+                            tr(5 * f), faze, false, vyhlazeni_);
 }
 
 void TProfil::upravovanaCesta()

@@ -10,7 +10,7 @@
 #include "mapview/Piktogramy.h"
 #include "model/Oblast.h"
 #include "route/Profil.h"
-#include "tools/ProchazkaOblasti.h"
+#include "tools/TrasaPresOblast.h"
 #include "tools/gen/Generator.h"
 
 int main(int argc, char** argv)
@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     n.seed = 7;
     n.cislo = 42;
     const std::unique_ptr<TOblast> oblast = gen::vytvorOblast(gen::rozvrhni(n));
-    const std::unique_ptr<TTrasa> trasa = prochazka::ProjdiOblast(*oblast, 24.0, 3);
+    const std::unique_ptr<TTrasa> trasa = trasapresoblast::NajdiTrasu(*oblast, 24.0, 3);
     if (trasa->Delka <= 0) {
         std::fprintf(stderr, "sordana-profile: no route in the generated area\n");
         return 1;

@@ -26,6 +26,17 @@ std::unique_ptr<TOblast> VygenerujOblast(int mist, std::uint64_t seed)
     return gen::vytvorOblast(gen::rozvrhni(n));
 }
 
+// The area's places alone, nameless and without paths, so that a frame draws only their
+// symbols over the background (no path lines, no labels).
+void JenSymboly(TOblast& o)
+{
+    for (TUzel* u = o.Uzly->VratPrvni(); u; u = o.Uzly->VratDalsi()) {
+        u->OdstranVsechnyHrany();
+        u->Nazev.clear();
+    }
+    o.Hrany->SmazVse();
+}
+
 // A view bound to an offscreen picture of the given size.
 struct Snimek {
     QImage obraz;
@@ -68,6 +79,7 @@ std::vector<TUzel*> Mista(TOblast& o)
 TEST(MapaSnimek, GeneratedAreaShownWholeWithPlaceSymbols)
 {
     auto oblast = VygenerujOblast(600, 7);
+    JenSymboly(*oblast);
     Snimek s(oblast.get(), 1200, 800);
     s.mapa.ZobrazCelouMapu();
     s.mapa.Vykresli(nullptr, nullptr, true, 2);
@@ -196,6 +208,7 @@ TEST(MapaSnimek, SymbolLayerRules)
 TEST(MapaSnimek, NoSymbolsAtAnotherDeviceFactor)
 {
     auto oblast = VygenerujOblast(150, 3);
+    JenSymboly(*oblast);
     for (double f : {1.0, 1.5}) {
         Snimek s(oblast.get(), 600, 400, f);
         s.mapa.ZobrazCelouMapu();

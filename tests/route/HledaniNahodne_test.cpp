@@ -155,7 +155,7 @@ double DelkaBgl(NahodnyGraf& ng, TUzel* od, TUzel* k, const TNastaveniHledani& n
 TEST(HledaniNahodne, FastSearchEqualsThePlainOne)
 {
     Nahoda r(20261221);
-    int grafu = 0, nalezenych = 0, zCache = 0, kandidatu = 0, prazdnych = 0, srovnaniBgl = 0;
+    int grafu = 0, nalezenych = 0, zCache = 0, kandidatu = 0, prazdnych = 0, srovnaniBgl = 0, zaRozsahem = 0;
     for (; grafu < 4000; ++grafu) {
         NahodnyGraf ng(r);
         Useky rychle, plne;
@@ -208,6 +208,8 @@ TEST(HledaniNahodne, FastSearchEqualsThePlainOne)
                 const double ocekavano = vBoxu < std::numeric_limits<double>::max() ? vBoxu : bez;
                 EXPECT_NEAR(tr->Delka, ocekavano, 1e-9 * (1 + ocekavano));
                 ++srovnaniBgl;
+                zaRozsahem += vBoxu != bez; // the box cut the shortest way off
+
             }
             if (iR < 0) {
                 delete tr;
@@ -216,13 +218,15 @@ TEST(HledaniNahodne, FastSearchEqualsThePlainOne)
         }
     }
     // The mix must really exercise every outcome.
-    std::printf("%d graphs: %d routes (%d from the cache), %d direct choices, %d without route, %d against Dijkstra\n",
-                grafu, nalezenych, zCache, kandidatu, prazdnych, srovnaniBgl);
+    std::printf("%d graphs: %d routes (%d from the cache), %d direct choices, %d without route, %d against Dijkstra"
+                " (%d where the box cut the shortest way off)\n",
+                grafu, nalezenych, zCache, kandidatu, prazdnych, srovnaniBgl, zaRozsahem);
     EXPECT_GT(nalezenych, 4000);
     EXPECT_GT(zCache, 100);
     EXPECT_GT(kandidatu, 100);
     EXPECT_GT(prazdnych, 500);
     EXPECT_GT(srovnaniBgl, 300);
+    EXPECT_GT(zaRozsahem, 20);
 }
 
 // The leg is unreachable under the settings exactly when Dijkstra over the passable arcs finds

@@ -11,7 +11,7 @@
 #include "mapview/Piktogramy.h"
 #include "model/Oblast.h"
 #include "route/Profil.h"
-#include "tools/ProchazkaOblasti.h"
+#include "tools/TrasaPresOblast.h"
 #include "tools/gen/Generator.h"
 
 using graftras::Graf;
@@ -211,6 +211,18 @@ TEST(Profil, UnsoundInputGivesNoColumns)
         EXPECT_EQ(k.profil.VratSirku(), 0) << x;
         EXPECT_TRUE(k.profil.Sloupce().empty()) << x;
     }
+    // A path profile point far beyond the path's length adds no columns past the width.
+    TriMista daleko(500, 520, 540, 2.0, 3.0, {{1e9, 510}});
+    Kresba d;
+    d.profil.SpocitejMeritko(*daleko.trasa, 0.01, 1, 0, 1000);
+    EXPECT_LE(d.profil.Sloupce().size(), size_t(d.profil.VratSirku()) + 1);
+    // Heights so large that a label step no longer changes them: the drawing still ends.
+    TriMista vysoko(1e17, 1e17, 1e17 + 64);
+    Kresba v(false, true);
+    v.profil.SpocitejMeritko(*vysoko.trasa, 0.01, 200, 0, 1000);
+    v.nakresli();
+    EXPECT_EQ(v.profil.VratVysku(), 200);
+
     TTrasa prazdna;
     Kresba k;
     k.profil.SpocitejMeritko(prazdna, 0.01, 1, 0, 1000);
@@ -395,7 +407,7 @@ TEST(Profil, CurveOverAGeneratedAreaPassesThroughThePlaceHeights)
     n.mist = 300;
     n.seed = 5;
     const std::unique_ptr<TOblast> oblast = gen::vytvorOblast(gen::rozvrhni(n));
-    const std::unique_ptr<TTrasa> trasa = prochazka::ProjdiOblast(*oblast, 15.0, 2);
+    const std::unique_ptr<TTrasa> trasa = trasapresoblast::NajdiTrasu(*oblast, 15.0, 2);
     ASSERT_GE(trasa->Delka, 15.0);
     Kresba k(true, true);
     jednoducheBarvy(k.profil);
@@ -487,4 +499,40 @@ TEST(Profil, SettingsGiveFlatOrGradientFills)
         EXPECT_EQ(k.pixel(L + 2, y + 8) == n.BarvaZeme1, !prechod);
         EXPECT_EQ(k.meritko, "1:71.000");
     }
+}
+
+TEST(Profil, AxisCanvasMarkedPointAndEditedPath)
+{
+    TriMista r(500, 700, 500, 2.0, 2.0, {}, {{1.0, 650}});
+    Kresba k;
+    QPainter osy;
+    k.profil.NastavOsy(&k.painter, &osy, false, false, false, false, false, false, nullptr, 1.0, 1.0, nullptr);
+    jednoducheBarvy(k.profil);
+    k.profil.NastavZobrazeni(false, false, false, false, false, false, false, false, nullptr, false, false, false,
+                             false);
+    k.profil.SpocitejMeritko(*r.trasa, 0.01, 1, 0, 1000);
+    k.profil.ZobrazitZnacku = true;
+    k.profil.AktualniBod = TBod{1.0, 600, false};
+    k.profil.UpravovanaCesta = r.p2;
+    QImage obrazOs(40, k.profil.VratVysku() + 40, QImage::Format_RGB32);
+    k.obraz = QImage(k.profil.VratSirku() + 10, k.profil.VratVysku() + 40, QImage::Format_RGB32);
+    k.painter.begin(&k.obraz);
+    osy.begin(&obrazOs);
+    k.profil.Vykresli(nullptr, k.obraz.width(), k.obraz.height(), obrazOs.width(), 100);
+    osy.end();
+    k.painter.end();
+
+    const int L = k.profil.LevyOkraj, T = k.profil.HorniOkraj;
+    EXPECT_EQ(L, 5);
+    // The height axis line stands at the axis picture's right edge; the profile has none.
+    EXPECT_EQ(BarvaZQt(obrazOs.pixelColor(obrazOs.width() - 1, T + 20)), Osy);
+    EXPECT_EQ(k.pixel(L - 1, T + 20), Podklad);
+    // The marked point: 1 km, 600 m.
+    EXPECT_EQ(k.profil.ZnackaX, L + 100);
+    EXPECT_EQ(k.profil.ZnackaY, static_cast<int>(T + (k.profil.VratNejvyssi() - 600)));
+    EXPECT_EQ(k.pixel(k.profil.ZnackaX, k.profil.ZnackaY), TColor(0x0000FF));
+    // The edited path's own point (1 km from its first end, 650 m) is a red dot at its own
+    // distance, counted from the profile's start, as the path dialog draws it.
+    const int x = L + 100, y = static_cast<int>(T + (k.profil.VratNejvyssi() - 650));
+    EXPECT_EQ(k.pixel(x, y), TColor(0x0000FF));
 }

@@ -1,0 +1,333 @@
+// The main window's view refresh: the profile, itinerary and map rebuilt from the current route,
+// the layout after a change of size, the map's zoom and scroll, the tabs and the column settings.
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QSplitterHandle>
+#include <QTabBar>
+#include <QGroupBox>
+#include <QToolButton>
+#include <QPushButton>
+#include <QMenu>
+
+#include "app/Nastaveni.h"
+#include "app/Unit1.h"
+#include "app/Unit1Udalosti.h"
+#include "app/Unit1Seznamy.h"
+#include "mapview/Mapa.h"
+#include "mapview/Piktogramy.h"
+#include "model/Oblast.h"
+#include "model/Stat.h"
+#include "model/Uzel.h"
+#include "platform/Kodovani.h"
+#include "route/Trasa.h"
+#include "settings/NastaveniOken.h"
+
+int TForm1::dpi() const
+{
+    const TMeritko m = MeritkoObrazovky(this);
+    // Widget pixels are already scaled by the device-pixel ratio; sizes here follow the logical
+    // pixels per inch.
+    return std::max(1, int(m.q / (m.dpr > 0 ? m.dpr : 1.0) + 0.5));
+}
+
+double TForm1::faktorZarizeni() const
+{
+    return dpi() / 96.0;
+}
+
+void TForm1::UkonciMereni()
+{
+    // The ruler and point picking come with the ruler window; nothing is in progress without it.
+}
+
+void TForm1::AktualizujPravitko()
+{
+    // Likewise: no ruler point to move without the ruler window.
+}
+
+void TForm1::KresliMapu(bool sTrasou)
+{
+    if (!Mapa)
+        return;
+    ++PocetKresleniMapy;
+    kresliSnimek(sTrasou ? Trasa : nullptr);
+    IMapa->update();
+}
+
+void TForm1::vazMapu()
+{
+    if (!Mapa)
+        return;
+    ++PocetVazaniMapy;
+    vazMapuKOblasti();
+}
+
+void TForm1::ObnovZobrazeni(bool itinerar, bool mapa, bool prizpusobit, QProgressBar* progress, int podil)
+{
+    UkonciMereni();
+    const int casti = 1 + (itinerar ? 1 : 0) + (mapa ? 1 : 0);
+    KrokPrubehu = podil / casti;
+    if (!progress)
+        progress = Progress;
+
+    if (PTrasa->isHidden()) {
+        PTrasa->show();
+        if (QSplitterHandle* h = SDolni->handle(1))
+            h->show();
+        const int celkem = SDolni->height();
+        const int vyska = std::clamp(vyskaTrasy_, PTrasa->minimumHeight(), std::max(PTrasa->minimumHeight(), celkem - 100));
+        SDolni->setSizes({std::max(0, celkem - vyska), vyska});
+        PrizpusobVelikost();
+    }
+    if (!Trasa) {
+        smazProfil();
+        NastavPuntikProfilu();
+        return;
+    }
+
+    if (itinerar)
+        vyplnSeznamyTrasy(KrokPrubehu);
+
+    obnovProfil(KrokPrubehu);
+
+    if (mapa) {
+        if (prizpusobit && Mapa)
+            zobrazTrasuVMape();
+        KresliMapu();
+    }
+    NastavPuntikProfilu();
+}
+
+void TForm1::PrizpusobVelikost()
+{
+    if (Mapa)
+        vazMapu();
+    for (TSeznamRadku* s : {LVMista, LVPruchoziMista, LVZakazanaMista})
+        s->header()->resizeSection(0, std::max(0, s->width() - 22));
+    GBTrasa->setFixedHeight(std::max(GBTrasa->minimumSizeHint().height(), PLevy->height() / 2));
+}
+
+void TForm1::FormResize()
+{
+    PrizpusobVelikost();
+    if (!Mapa)
+        return;
+    KresliMapu();
+    AktualizujPravitko();
+    if (Trasa) {
+        ObnovZobrazeni(false, false, false, Progress, 100);
+        if (SBProfilHoriz->isVisible() && SBProfilHoriz->isEnabled())
+            SBProfilHoriz->setValue(0);
+    }
+    Progress->setValue(0);
+}
+
+void TForm1::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    if (!PrvniZobrazeni || isVisible())
+        Bezpecne([&] { FormResize(); });
+}
+
+void TForm1::SplitterMoved()
+{
+    FormResize();
+}
+
+bool TForm1::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == PProfil && e->type() == QEvent::Resize)
+        rozmistiProfil();
+    return QMainWindow::eventFilter(o, e);
+}
+
+void TForm1::rozmistiProfil()
+{
+    const int w = PProfil->width(), h = PProfil->height();
+    const int sv = SBProfilVert->isVisibleTo(PProfil) ? SBProfilVert->sizeHint().width() : 0;
+    const int sh = SBProfilHoriz->isVisibleTo(PProfil) ? SBProfilHoriz->sizeHint().height() : 0;
+    SBProfilVert->setGeometry(w - SBProfilVert->sizeHint().width(), 0, SBProfilVert->sizeHint().width(), h - sh);
+    SBProfilHoriz->setGeometry(0, h - SBProfilHoriz->sizeHint().height(), w - sv, SBProfilHoriz->sizeHint().height());
+    const int vpravo = SBProfilHoriz->isVisibleTo(PProfil) ? SBProfilHoriz->value() : 0;
+    const int dolu = SBProfilVert->isVisibleTo(PProfil) ? SBProfilVert->value() : 0;
+    Panel3->setGeometry(0, 0, 30, std::max(h - sh, 0));
+    IMeritkoY->move(0, -dolu);
+    IProfil->move(IMeritkoY->width() - vpravo, -dolu);
+    Panel3->raise();
+    SBProfilHoriz->raise();
+    SBProfilVert->raise();
+}
+
+void TForm1::SBProfilScroll()
+{
+    rozmistiProfil();
+}
+
+void TForm1::NastavPosuvnikyProfilu()
+{
+    const bool autoX = FNast->Profil.AutoX, autoY = FNast->Profil.AutoY;
+    IMeritkoY->move(0, 0);
+    IProfil->move(IMeritkoY->width(), 0);
+    SBProfilHoriz->setVisible(!autoX);
+    SBProfilVert->setVisible(!autoY);
+    // The bars' own sizes as they stand when shown, so the ranges do not depend on the order of
+    // layout.
+    const int sirkaSvisleho = SBProfilVert->sizeHint().width();
+    const int vyskaVodorovneho = SBProfilHoriz->sizeHint().height();
+    if (!autoX) {
+        const int rozsah = IProfil->width() - PProfil->width() + (!autoY ? sirkaSvisleho : 0) + 30;
+        SBProfilHoriz->setMaximum(std::max(0, rozsah));
+        SBProfilHoriz->setEnabled(rozsah > 0);
+    }
+    if (!autoY) {
+        const int rozsah = IProfil->height() - PProfil->height() + (!autoX ? vyskaVodorovneho : 0);
+        SBProfilVert->setMaximum(std::max(0, rozsah));
+        SBProfilVert->setEnabled(rozsah > 0);
+    }
+    rozmistiProfil();
+}
+
+void TForm1::NastavPuntikProfilu()
+{
+    umistiPuntikProfilu();
+}
+
+void TForm1::SBMapaVertScroll(int kod)
+{
+    if (kod != KonecPosuvu || !Mapa)
+        return;
+    nactiPosuvnikyMapy();
+    Progress->setValue(0);
+    KresliMapu();
+    Progress->setValue(0);
+    AktualizujPravitko();
+}
+
+void TForm1::BPriblizitMapuClick()
+{
+    if (!Mapa)
+        return;
+    TZoomMapa->stop();
+    Mapa->Pribliz(-1, -1);
+    TZoomMapa->start();
+}
+
+void TForm1::BOddalitMapuClick()
+{
+    if (!Mapa)
+        return;
+    TZoomMapa->stop();
+    Mapa->Oddal(-1, -1);
+    TZoomMapa->start();
+}
+
+void TForm1::TZoomMapaTimer()
+{
+    if (!Mapa)
+        return;
+    Mapa->NastavPosuvniky();
+    Progress->setValue(0);
+    KresliMapu();
+    Progress->setValue(0);
+    AktualizujPravitko();
+}
+
+void TForm1::BCelaMapaClick()
+{
+    if (!Mapa)
+        return;
+    zobrazCelouMapu();
+    Progress->setValue(0);
+    KresliMapu();
+    Progress->setValue(0);
+    AktualizujPravitko();
+}
+
+void TForm1::BZoomTrasaClick()
+{
+    if (!Mapa || !Trasa)
+        return;
+    zobrazTrasuVMape();
+    Progress->setValue(0);
+    KresliMapu();
+    Progress->setValue(0);
+    AktualizujPravitko();
+}
+
+void TForm1::TSTrasaChange(int zalozka)
+{
+    PProfil->hide();
+    LVItinerar->hide();
+    LVStatistika->hide();
+    switch (zalozka) {
+    case 0:
+        PProfil->show();
+        break;
+    case 1:
+        LVItinerar->show();
+        break;
+    case 2:
+        LVStatistika->show();
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::NastavSirkySloupcu()
+{
+    const TMeritko m = MeritkoObrazovky(this);
+    QHeaderView* h = LVItinerar->header();
+    for (int i = 0; i < PocetSloupcuItinerare; ++i) {
+        const size_t s = size_t(i);
+        if (!FNast->Itinerar.Sloupec[s]) {
+            h->resizeSection(i, 0);
+            continue;
+        }
+        const int w = FNast->Itinerar.SirkaSloupce[s];
+        if (w >= 1)
+            h->resizeSection(i, ZJednotek96(w, m));
+        else
+            FNast->Itinerar.SirkaSloupce[s] = NaJednotky96(h->sectionSize(i), m);
+    }
+    // The diary window's own itinerary columns follow when the diary window exists; until then
+    // nothing else is touched.
+}
+
+void TForm1::MHodneCestClick(int detail)
+{
+    FNast->Mapa.Detail = std::clamp(detail, 1, 5);
+    MDetail[size_t(FNast->Mapa.Detail - 1)]->setChecked(true);
+    if (Mapa) {
+        NastavZobrazeniMapy();
+        KresliMapu();
+        Progress->setValue(0);
+    }
+}
+
+void TForm1::MNepojmenovaneClick()
+{
+    FNast->Itinerar.Nepojmenovane = MNepojmenovane->isChecked();
+}
+
+void TForm1::MAutoNazevClick()
+{
+    FNast->Itinerar.AutoNazev = MAutoNazev->isChecked();
+}
+
+void TForm1::LVMistaSelectItem()
+{
+    const bool vybrano = !LVMista->Vybrane().empty();
+    // The places' pop-up menu and the three buttons act on a selected place; adding it to the
+    // route and showing it come with the passing-place commands.
+    BPridejMisto->setEnabled(false);
+    BMapa->setEnabled(false);
+    BZobrazInfo->setEnabled(false);
+    (void)vybrano;
+}

@@ -1,0 +1,267 @@
+// Place labels of a frame: the six sweeps by importance, sizes, two-line names, placement above or
+// below the symbol with the overlap test, background boxes, halos and height texts.
+#include "mapview/KresleniMist.h"
+
+#include <array>
+#include <cmath>
+#include <unordered_set>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "app/Nastaveni.h"
+#include "mapview/Mapa.h"
+#include "mapview/Piktogramy.h"
+#include "model/Data.h"
+#include "model/Hrana.h"
+#include "model/Oblast.h"
+#include "model/Uzel.h"
+#include "platform/Cisla.h"
+#include "platform/Kodovani.h"
+#include "route/Trasa.h"
+
+namespace {
+
+int Orez(double v) { return Zaokrouhli(std::trunc(v)); }
+
+constexpr int DruhVrchol = 39;
+constexpr TColor BarvaMedii = 0x40FFFF;
+
+// Measures in the painter's current font. Labels are written without kerning and ligatures, so a
+// text is as wide as its characters' advances; those are looked up once per font size for each
+// of the 256 windows-1250 characters.
+class TMetrikyPlatna : public TMetrikyPisma {
+public:
+    explicit TMetrikyPlatna(QPainter& p) : p_(p), fm_(p.font(), p.device()) { Obnov(); }
+    void Obnov()
+    {
+        fm_ = QFontMetrics(p_.font(), p_.device());
+        for (int c = 0; c < 256; ++c)
+            sirky_[std::size_t(c)] = -1;
+    }
+    int Ascent() const { return fm_.ascent(); }
+    int Sirka(const std::string& text) const override
+    {
+        int w = 0;
+        for (unsigned char c : text) {
+            int& z = sirky_[c];
+            if (z < 0)
+                z = fm_.horizontalAdvance(QChar(char16_t(platform::cp1250ToUnicode(c))));
+            w += z;
+        }
+        return w;
+    }
+    int Vyska(const std::string&) const override { return fm_.height(); }
+
+private:
+    QPainter& p_;
+    QFontMetrics fm_;
+    mutable std::array<int, 256> sirky_{};
+};
+
+// Sets the label size in points at 96 pixels per inch (pixel sizes, so pictures of any
+// resolution get the screen's text); the printer takes points through its own resolution. The
+// font and its measurements are made again only when the size changes.
+class TVelikostPisma {
+public:
+    TVelikostPisma(QPainter& p, TMetrikyPlatna& mereni, bool tiskarna)
+        : p_(p), mereni_(mereni), tiskarna_(tiskarna)
+    {
+    }
+    void Nastav(int body)
+    {
+        body = std::max(1, body);
+        if (body == body_)
+            return;
+        body_ = body;
+        QFont f = p_.font();
+        if (tiskarna_)
+            f.setPointSize(body);
+        else
+            f.setPixelSize(std::max(1, Zaokrouhli(body * 96.0 / 72.0)));
+        p_.setFont(f);
+        mereni_.Obnov();
+    }
+
+private:
+    QPainter& p_;
+    TMetrikyPlatna& mereni_;
+    bool tiskarna_;
+    int body_ = 0;
+};
+
+void NapisSHalo(QPainter& p, int x, int y, const QString& text, int ascent, bool halo,
+                TColor barvaHala, const QColor& barvaPisma)
+{
+    if (halo) {
+        p.setPen(BarvaQt(barvaHala));
+        p.drawText(x + 1, y + ascent, text);
+        p.drawText(x - 1, y + ascent, text);
+        p.drawText(x, y + 1 + ascent, text);
+        p.drawText(x, y - 1 + ascent, text);
+    }
+    p.setPen(barvaPisma);
+    p.drawText(x, y + ascent, text);
+}
+
+} // namespace
+
+void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopiskyMapy& boxy,
+                 const TMetrikyPisma* metriky, const TRadekPopisku* radek)
+{
+    boxy.Vyprazdni();
+    if (!m.Platno || !m.Oblast || !m.Oblast->Uzly || !(m.PixeluNaStupenX > 0))
+        return;
+    QPainter& p = *m.Platno;
+    const bool tiskarna = m.JeTiskarna();
+    const TRadekPopisku e =
+        radek ? *radek
+              : RadekVelikostiPopisku(m.TridaHustoty, m.MeritkoSnimku(), m.MeritkoSnimkuTisk(tiskarna));
+    const double F = m.Faktor;
+    const int W = m.SirkaPlatna, H = m.VyskaPlatna;
+
+    p.save();
+    QFont pismo(QStringLiteral("Calibri"));
+    QColor barvaPisma(Qt::black);
+    if (m.Pismo) {
+        pismo.setFamily(platform::cp1250ToQString(m.Pismo->Nazev));
+        barvaPisma = BarvaQt(m.Pismo->Barva);
+        pismo.setBold(m.Pismo->Styl & 1);
+        pismo.setItalic(m.Pismo->Styl & 2);
+        pismo.setUnderline(m.Pismo->Styl & 4);
+        pismo.setStrikeOut(m.Pismo->Styl & 8);
+    }
+    pismo.setKerning(false);
+    pismo.setStyleStrategy(QFont::PreferNoShaping);
+    p.setFont(pismo);
+    p.setBrush(Qt::NoBrush);
+    TMetrikyPlatna mereni(p);
+    TVelikostPisma velikostPisma(p, mereni, tiskarna);
+    const TMetrikyPisma& metr = metriky ? *metriky : mereni;
+
+    const TUzel* zvyr1 = dynamic_cast<const TUzel*>(zvyrazneny);
+    const TUzel* zvyr2 = nullptr;
+    if (const auto* h = dynamic_cast<const THrana*>(zvyrazneny)) {
+        zvyr1 = h->Uzel1;
+        zvyr2 = h->Uzel2;
+    }
+    std::unordered_set<int> naTrase;
+    if (trasa && trasa->Uzly)
+        for (const TUzel* u : MistaTrasy(*trasa))
+            if (u)
+                naTrase.insert(u->ID);
+
+    const TObdelnikMapy b = m.ViditelnyObdelnik();
+    const int vyskaObrazku = m.ObrazkyMist ? m.ObrazkyMist->Vyska() : 16;
+    const TMrizkaMapy& mrizka = m.Mrizka();
+    const std::vector<int> viditelna = mrizka.MistaVObdelniku(b.W, b.E, b.S, b.N);
+
+    for (int r = 0; r <= 5; ++r) {
+        for (int index : viditelna) {
+            const TUzel* u = mrizka.Misto(index);
+            const bool zvyr = u == zvyr1 || u == zvyr2;
+            const bool trasou = trasa && naTrase.count(u->ID) > 0;
+            const bool bere = (u->Dulezitost == r && !zvyr && e[std::size_t(r)] > 0) ||
+                              (r == 0 && zvyr && e[0] > 0) ||
+                              (trasa && !zvyr && u->Dulezitost == r && trasou);
+            if (!bere)
+                continue;
+            if (!(b.W < u->ZemDelka && u->ZemDelka < b.E && b.S < u->ZemSirka && u->ZemSirka < b.N))
+                continue;
+            if (!m.RezimUprav && u->JeSkrytyDruh())
+                continue;
+
+            int velikost = e[std::size_t(r)];
+            if (r == 0) {
+                const int d = u->Dulezitost;
+                velikost = (d >= 0 && d <= 6 && e[std::size_t(d)] > 0) ? e[std::size_t(d)] : e[0];
+            }
+            if (velikost == 0 && trasou)
+                velikost = e[0];
+            if (velikost == 0)
+                continue;
+
+            std::string text = m.RezimUprav ? u->VratNazev()
+                               : zvyr       ? u->VratAutoNazev(true)
+                                            : u->Nazev;
+            if (e[3] == 0 && (r == 1 || r == 2))
+                text = PredCarkou(text);
+            // An empty text would only reserve an invisible box that keeps other names away.
+            if (text.empty())
+                continue;
+
+            velikostPisma.Nastav(tiskarna ? Orez(0.5 * velikost + 1) : Orez(velikost * F));
+            const TRozlozeniPopisku l = RozlozPopisek(text, metr);
+
+            const int x = Orez(m.PocatekX + (u->ZemDelka - b.W) * m.PixeluNaStupenX);
+            const int y = Orez(m.PocatekY + (b.N - u->ZemSirka) * m.PixeluNaStupenY);
+            const int mezera = u->Druh == DruhVrchol ? vyskaObrazku / 4 : vyskaObrazku / 2;
+            int vlevo = x - l.Sirka / 2;
+            if (!tiskarna) {
+                if (vlevo < 0)
+                    vlevo = 0;
+                if (vlevo + l.Sirka > W)
+                    vlevo = W - l.Sirka;
+            }
+            bool vyska = e[5] > 0 && u->ZobrazovatVysku;
+            bool nahore = vyska;
+            const auto svisle = [&](bool nad) {
+                int t = nad ? y - mezera - l.Vyska : y + mezera;
+                if (!tiskarna) {
+                    if (t < 0) {
+                        t = 0;
+                        vyska = false;
+                    }
+                    if (t + l.Vyska > H)
+                        t = H - l.Vyska;
+                }
+                return t;
+            };
+            int nahoreY = svisle(nahore);
+            if (!boxy.RezervujPopisek(vlevo, nahoreY, vlevo + l.Sirka, nahoreY + l.Vyska)) {
+                if (u->Nazev.empty() || tiskarna)
+                    continue;
+                nahore = !nahore;
+                vyska = false;
+                nahoreY = svisle(nahore);
+                if (!boxy.RezervujPopisek(vlevo, nahoreY, vlevo + l.Sirka, nahoreY + l.Vyska))
+                    continue;
+            }
+
+            const bool sevy = u->Svy && u->Svy->VratPocet() > 0;
+            if (m.RezimUprav) {
+                if (sevy)
+                    p.fillRect(QRect(vlevo - 3, nahoreY, l.Sirka + 6, l.Vyska), BarvaQt(m.BarvaMista));
+                else if (m.PodkladNazvu)
+                    p.fillRect(QRect(vlevo, nahoreY, l.Sirka, l.Vyska), BarvaQt(m.BarvaPodkladuNazvu));
+            }
+            const bool media = (u->Media && (u->Media->VratPocetFotek() + u->Media->VratPocetTextu()) > 0) ||
+                               (!u->VratPopis().empty() && u->IDCertifikace.empty());
+            const bool barvaZvyrazneni = zvyr && !(m.RezimUprav && sevy);
+            const bool halo = zvyr || (media && m.Media) || (m.PodkladNazvu && !m.RezimUprav);
+            const TColor barvaHala = barvaZvyrazneni    ? m.BarvaMista
+                                     : media && m.Media ? BarvaMedii
+                                                        : m.BarvaPodkladuNazvu;
+            const int ascent = mereni.Ascent();
+            NapisSHalo(p, vlevo + l.Odsazeni1, nahoreY, platform::cp1250ToQString(l.Radek1), ascent,
+                       halo, barvaHala, barvaPisma);
+            if (l.DvaRadky)
+                NapisSHalo(p, vlevo + l.Odsazeni2, nahoreY + l.Mezera2,
+                           platform::cp1250ToQString(l.Radek2), ascent, halo, barvaHala, barvaPisma);
+
+            if (!vyska)
+                continue;
+            velikostPisma.Nastav(tiskarna ? Orez(0.5 * e[5] + 1) : Orez(e[5] * F));
+            const std::string vyskaText = platform::formatGeneral(u->Vyska);
+            const int sv = metr.Sirka(vyskaText), hv = metr.Vyska(vyskaText);
+            const int vlevoV = x - sv / 2, nahoreV = y + mezera;
+            if (!boxy.RezervujPopisek(vlevoV, nahoreV, vlevoV + sv, nahoreV + hv))
+                continue;
+            NapisSHalo(p, vlevoV, nahoreV, platform::cp1250ToQString(vyskaText),
+                       mereni.Ascent(), zvyr || m.PodkladNazvu,
+                       barvaZvyrazneni ? m.BarvaMista : m.BarvaPodkladuNazvu, barvaPisma);
+        }
+    }
+    p.restore();
+}

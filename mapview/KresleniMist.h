@@ -1,0 +1,16 @@
+// The map's label layer: names of places by importance and scale, kept apart by the overlap test,
+// with halos, the highlighted place first, places with media and heights under the names.
+#pragma once
+#include "mapview/Popisky.h"
+
+class TMapa;
+class TTrasa;
+class TZakladniInfo;
+
+// Writes the labels of the working area's places into the bound painter. `zvyrazneny` is a place
+// or a path (its two end places) to label first; the route's places are labelled even where
+// their importance has no size. The row comes from the view's density class and frame scale
+// unless given. Every label and height text written has its box in `boxy` (emptied first).
+// `metriky` measures the texts; by default the painter's font does.
+void KresliMista(TMapa& mapa, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopiskyMapy& boxy,
+                 const TMetrikyPisma* metriky = nullptr, const TRadekPopisku* radek = nullptr);

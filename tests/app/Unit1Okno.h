@@ -1,0 +1,156 @@
+// Shared set-up of the main window tests: scratch settings, a generated area in a scratch map
+// folder, a route walked through it, and a stand-in user who answers the modal dialogs.
+#pragma once
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/Nastaveni.h"
+#include "app/Unit1.h"
+#include "app/Zprava.h"
+#include "mapview/Mapa.h"
+#include "model/Hrana.h"
+#include "model/Oblast.h"
+#include "model/Uzel.h"
+#include "route/Trasa.h"
+#include "tests/support/DocasneNastaveni.h"
+#include "tests/support/TestSupport.h"
+#include "tools/gen/Generator.h"
+
+namespace okno {
+
+// The area the tests open: generated into the map folder and read back with the area loader.
+inline std::unique_ptr<TOblast> NactiOblast(const std::filesystem::path& slozka, int cislo, int mist)
+{
+    gen::Nastaveni n;
+    n.mist = mist;
+    n.cislo = cislo;
+    n.seed = 11;
+    n.nazev = "Hřebeny";
+    if (!gen::generuj(n, slozka))
+        return nullptr;
+    auto o = std::make_unique<TOblast>();
+    o->NastavSoubor(std::to_string(cislo));
+    if (!o->Nacti(slozka, true, true))
+        return nullptr;
+    return o;
+}
+
+// A route of up to `useku` legs from the first place with a path, never returning to a place.
+inline std::unique_ptr<TTrasa> ProjdiOblast(TOblast& o, int useku, int id, const std::string& nazev)
+{
+    auto t = std::make_unique<TTrasa>();
+    t->ID = id;
+    t->Nazev = nazev;
+    TUzel* u = o.Uzly->VratPrvni();
+    while (u && u->VratPocetHran() < 2)
+        u = o.Uzly->VratDalsi();
+    if (!u)
+        return t;
+    t->PridejStart(u);
+    std::set<TUzel*> byl{u};
+    for (int i = 0; i < useku; ++i) {
+        THrana* dalsi = nullptr;
+        TUzel* cil = nullptr;
+        for (THrana* h : u->Hrany()) {
+            TUzel* druhy = h->Uzel1 == u ? h->Uzel2 : h->Uzel1;
+            if (druhy && !byl.count(druhy)) {
+                dalsi = h;
+                cil = druhy;
+                break;
+            }
+        }
+        if (!dalsi)
+            break;
+        t->PridejCestu(dalsi, cil);
+        byl.insert(cil);
+        u = cil;
+    }
+    return t;
+}
+
+// What the stand-in user saw in one modal dialog.
+struct TDialog {
+    bool zprava = false;        // the message box; otherwise a file dialog
+    std::string text;           // the message (UTF-8)
+    int ikona = -1;
+};
+
+// Answers every modal dialog that opens while it lives: the message box with the button of
+// `odpoved` (0, 1 or 2), a file dialog with `soubor` (cancelled when empty).
+class TUzivatel {
+public:
+    explicit TUzivatel(int odpoved = 0, QString soubor = {}) : odpoved_(odpoved), soubor_(std::move(soubor))
+    {
+        casovac_.setInterval(5);
+        QObject::connect(&casovac_, &QTimer::timeout, [this] { odpovez(); });
+        casovac_.start();
+    }
+    std::vector<TDialog> Videl;
+
+private:
+    void odpovez()
+    {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m)
+            return;
+        if (m == FZprava) {
+            Videl.push_back({true, FZprava->LText->text().toStdString(), FZprava->Ikona});
+            if (odpoved_ == 0)
+                FZprava->B1Click();
+            else if (odpoved_ == 1)
+                FZprava->B2Click();
+            else
+                FZprava->B3Click();
+        } else if (auto* d = qobject_cast<QFileDialog*>(m)) {
+            Videl.push_back({false, d->objectName().toStdString(), -1});
+            if (soubor_.isEmpty())
+                d->reject();
+            else {
+                d->selectFile(soubor_);
+                static_cast<QDialog*>(d)->accept();
+            }
+        }
+    }
+    int odpoved_;
+    QString soubor_;
+    QTimer casovac_;
+};
+
+// A shown main window over a scratch settings store and map folder.
+struct TOkno {
+    testsupport::DocasneNastaveni nastaveni;
+    testsupport::ScratchDir mapy;
+    std::unique_ptr<TForm1> w;
+
+    TOkno()
+    {
+        w = std::make_unique<TForm1>();
+        FNast->Prostredi.SlozkaMap = mapy.path().string() + "/";
+        w->show();
+        QApplication::processEvents();
+    }
+    ~TOkno()
+    {
+        // Nothing may ask at the end of a test.
+        w->TrasaZmenena = false;
+    }
+
+    // Opens the generated area with a map view, as the opening of areas does.
+    void OtevriOblast(int mist = 150)
+    {
+        w->Oblast = NactiOblast(mapy.path(), 7, mist).release();
+        ASSERT_NE(w->Oblast, nullptr);
+        w->Mapa = new TMapa;
+        w->PrizpusobVelikost();
+        QApplication::processEvents();
+    }
+};
+
+} // namespace okno

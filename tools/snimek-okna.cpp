@@ -1,0 +1,141 @@
+// Renders the main window with a generated area open and one of its stored routes shown, and
+// writes pictures of it with the profile and with the itinerary; with --cekat it then stays on
+// screen for that many seconds, so the screen itself can be captured.
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "app/Nastaveni.h"
+#include "app/Unit1.h"
+#include "mapview/Mapa.h"
+#include "model/Hrana.h"
+#include "model/Oblast.h"
+#include "model/Uzel.h"
+#include "route/Trasa.h"
+#include "tools/gen/Generator.h"
+
+namespace {
+
+// A walk of up to `useku` legs from a named place with several paths, preferring marked paths
+// and never returning to a place.
+TTrasa* Prochazka(TOblast& o, int useku)
+{
+    TUzel* start = nullptr;
+    for (TUzel* u = o.Uzly->VratPrvni(); u; u = o.Uzly->VratDalsi())
+        if (!u->Nazev.empty() && u->VratPocetHran() >= 3) {
+            start = u;
+            break;
+        }
+    auto* t = new TTrasa;
+    if (!start)
+        return t;
+    t->ID = 1;
+    t->Nazev = "Okruh h\xF8" "ebeny"; // windows-1250
+    t->PridejStart(start);
+    std::set<TUzel*> byl{start};
+    TUzel* u = start;
+    for (int i = 0; i < useku; ++i) {
+        THrana* nejlepsi = nullptr;
+        for (THrana* h : u->Hrany()) {
+            TUzel* druhy = h->Uzel1 == u ? h->Uzel2 : h->Uzel1;
+            if (!druhy || byl.count(druhy))
+                continue;
+            if (!nejlepsi || (h->ZnaceniPesi && !nejlepsi->ZnaceniPesi))
+                nejlepsi = h;
+        }
+        if (!nejlepsi)
+            break;
+        TUzel* cil = nejlepsi->Uzel1 == u ? nejlepsi->Uzel2 : nejlepsi->Uzel1;
+        t->PridejCestu(nejlepsi, cil);
+        byl.insert(cil);
+        u = cil;
+    }
+    return t;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUT.png [--cekat SECONDS]\n", argv[0]);
+        return 2;
+    }
+    const QString vystup = QString::fromLocal8Bit(argv[1]);
+    int cekat = 0;
+    if (argc >= 4 && std::string(argv[2]) == "--cekat")
+        cekat = std::atoi(argv[3]);
+
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Ostriva Software"));
+    QApplication::setApplicationName(QStringLiteral("Sordana"));
+    // Settings and maps in a scratch folder: the user's own are never read or touched.
+    QTemporaryDir tmp;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, tmp.filePath(QStringLiteral("config")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp.filePath(QStringLiteral("config")));
+    const std::string mapy = tmp.filePath(QStringLiteral("Mapy")).toStdString() + "/";
+    QDir().mkpath(QString::fromStdString(mapy));
+
+    gen::Nastaveni n;
+    n.mist = 900;
+    n.cislo = 12;
+    n.seed = 5;
+    n.nazev = "Hřebeny";
+    if (!gen::generuj(n, mapy)) {
+        std::fprintf(stderr, "the area could not be generated\n");
+        return 1;
+    }
+
+    Form1 = new TForm1;
+    FNast->Prostredi.SlozkaMap = mapy;
+    FNast->Profil.AutoX = true;
+    Form1->show();
+    QApplication::processEvents();
+
+    auto* o = new TOblast;
+    o->NastavSoubor("12");
+    if (!o->Nacti(mapy, true, true)) {
+        std::fprintf(stderr, "the area could not be read\n");
+        return 1;
+    }
+    Form1->Oblast = o;
+    Form1->Mapa = new TMapa;
+    Form1->NastavZobrazeniMapy();
+    Form1->PrizpusobVelikost();
+    Form1->BCelaMapaClick();
+    Form1->NastavTitulek();
+
+    // The route is stored among the area's routes, then opened from them as the user would.
+    if (!Form1->UlozTrasuMapy(nullptr, Prochazka(*o, 14)) || !o->Trasy || !o->Trasy->VratPrvni()) {
+        std::fprintf(stderr, "the route could not be stored\n");
+        return 1;
+    }
+    Form1->OtevriUlozenouTrasu(*o->Trasy->VratPrvni());
+    QApplication::processEvents();
+
+    bool ok = Form1->grab().save(vystup);
+    QString druhy = vystup;
+    druhy.replace(QStringLiteral(".png"), QStringLiteral("-itinerar.png"));
+    Form1->TSTrasa->setCurrentIndex(1);
+    QApplication::processEvents();
+    ok = Form1->grab().save(druhy) && ok;
+    Form1->TSTrasa->setCurrentIndex(0);
+    if (!ok) {
+        std::fprintf(stderr, "the pictures could not be written\n");
+        return 1;
+    }
+    if (cekat > 0) {
+        QTimer::singleShot(cekat * 1000, &app, &QApplication::quit);
+        app.exec();
+    }
+    Form1->TrasaZmenena = false;
+    delete Form1;
+    return 0;
+}
