@@ -115,7 +115,8 @@ void TFViceCest::ZobrazNahled()
         mapa_ = std::make_unique<TMapa>();
         const QScreen* obrazovka = screen();
         const double faktor = obrazovka ? obrazovka->logicalDotsPerInch() / 96.0 : 1.0;
-        mapa_->Inicializuj(oblast_, stat_, &platno, obrazky_, 0, 0, sirka, vyska, 10, faktor, nullptr, nullptr,
+        // Bound to the country object too, the view would take the catalogue's box as its bounds.
+        mapa_->Inicializuj(oblast_, nullptr, &platno, obrazky_, 0, 0, sirka, vyska, 10, faktor, nullptr, nullptr,
                            nullptr, nullptr, nullptr, nullptr);
         if (FNast) {
             const TNastaveniMapy& m = FNast->Mapa;
