@@ -384,6 +384,12 @@ public: // Route finding and the place lists (app/Unit1Trasa.cpp).
     void MOznacitZakazaneClick();
     void MOznacitVMape2Click();
     void PopUpMapaZakazClick(int tag);
+    // A double click at (x, y) of the map: a place there becomes a passing place, else a path
+    // there is added to the route.
+    void PBMapaDblClick(int x, int y);
+    // After the search settings changed: the cached legs no longer hold; a shown route is
+    // searched again.
+    void PoZmeneNastaveniHledani();
     QMenu* PopUpMista = nullptr;
     QAction* MPridatDoTrasy = nullptr;
     QAction* MZakazanyUzel2 = nullptr;

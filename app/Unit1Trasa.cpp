@@ -120,7 +120,7 @@ public:
     // The widgets are kept here, so that events sent while the window is being destroyed are
     // told apart without touching the window.
     explicit TFiltrSeznamu(TForm1& f)
-        : QObject(&f), f_(f), mista_(f.LVMista), pruchozi_(f.LVPruchoziMista), zakazana_(f.LVZakazanaMista),
+        : QObject(&f), f_(f), mapa_(f.PBMapa), mista_(f.LVMista), pruchozi_(f.LVPruchoziMista), zakazana_(f.LVZakazanaMista),
           misto_(f.EMisto), okna_{f.LVMista->viewport(), f.LVPruchoziMista->viewport(),
                                 f.LVZakazanaMista->viewport()}
     {
@@ -145,6 +145,11 @@ private:
 
     bool udalost(QObject* o, QEvent* e)
     {
+        if (o == mapa_ && e->type() == QEvent::MouseButtonDblClick) {
+            const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+            f_.PBMapaDblClick(p.x(), p.y());
+            return true;
+        }
         if (o == misto_ && e->type() == QEvent::KeyPress)
             return f_.EMistoKeyPress(static_cast<QKeyEvent*>(e)->key());
         TSeznamRadku* s = seznamPohledu(o);
@@ -220,6 +225,7 @@ private:
     bool prijmout(QObject* zdroj) const { return zdroj && (zdroj == mista_ || zdroj == pruchozi_); }
 
     TForm1& f_;
+    QWidget* mapa_;
     TSeznamRadku* mista_;
     TSeznamRadku* pruchozi_;
     TSeznamRadku* zakazana_;
@@ -237,6 +243,7 @@ void TForm1::propojSeznamyTrasy()
 {
     auto* filtr = new TFiltrSeznamu(*this);
     EMisto->installEventFilter(filtr);
+    PBMapa->installEventFilter(filtr);
     for (TSeznamRadku* s : {LVMista, LVPruchoziMista, LVZakazanaMista}) {
         s->installEventFilter(filtr);
         s->viewport()->installEventFilter(filtr);
@@ -677,6 +684,28 @@ void TForm1::PopUpMapaZakazClick(int tag)
         if (TUzel* u = MistaVOkoli->VratPolozku(tag))
             ZakazMista({u});
     PopUpZobrazeno = false;
+}
+
+void TForm1::PBMapaDblClick(int x, int y)
+{
+    if (!Oblast || !Mapa)
+        return;
+    if (TUzel* misto = Mapa->NajdiMisto(x, y, 20, true, true, true)) {
+        const std::vector<int> v = LVPruchoziMista->Vybrane();
+        PridejPruchoziMisto(v.empty() ? LVPruchoziMista->Model()->VratPocet() : v.front() + 1, misto);
+        return;
+    }
+    if (LVPruchoziMista->Model()->VratPocet() > 0)
+        if (THrana* cesta = Mapa->NajdiCestu(x, y, 20))
+            PridejCestuDoTrasy(cesta);
+}
+
+void TForm1::PoZmeneNastaveniHledani()
+{
+    if (Oblast)
+        Oblast->Mezivysledky->SmazVse();
+    if (Trasa && LVPruchoziMista->Model()->VratPocet() >= 2)
+        NajdiTrasu(false, false);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -453,6 +453,42 @@ TEST(SeznamyMist, APathOfTheMapIsAttachedAtTheSelectedPlace)
     EXPECT_EQ(uzivatel.Videl[0].text.rfind("Zadaná cesta není povolena.", 0), 0u);
 }
 
+TEST(SeznamyMist, ADoubleClickOnTheMapAddsThePlaceOrThePathThere)
+{
+    TOknoTrasy t(true);
+    t.w->BCelaMapaClick();
+    QApplication::processEvents();
+    auto pixel = [&](double x, double y) {
+        int px = 0, py = 0;
+        t.w->Mapa->PrevedNaPixely(x, y, px, py);
+        return QPoint(px, py);
+    };
+    // Nothing to attach a path to yet: a double click on a path does nothing.
+    const QPoint cesta = pixel((t.m.c->ZemDelka + t.m.d->ZemDelka) / 2, t.m.c->ZemSirka);
+    t.w->PBMapaDblClick(cesta.x(), cesta.y());
+    EXPECT_TRUE(TOknoTrasy::Id(t.P()).empty());
+
+    const QPoint b = pixel(t.m.b->ZemDelka, t.m.b->ZemSirka);
+    t.w->PBMapaDblClick(b.x(), b.y());
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), std::vector<int>{2});
+    t.w->PBMapaDblClick(cesta.x(), cesta.y());
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(t.Trasa(), (std::vector<int>{2, 3, 4}));
+}
+
+TEST(SeznamyMist, ChangedSearchSettingsEmptyTheLegCacheAndSearchTheShownRouteAgain)
+{
+    TOknoTrasy t;
+    t.Pridej({t.m.a, t.m.c});
+    t.w->BNajdiTrasuClick();
+    ASSERT_EQ(t.Trasa(), (std::vector<int>{1, 2, 3}));
+    // Paths of B made roads that may not be used: the cached leg would still go through B.
+    t.m.ab->Typ = 6;
+    FNast->Trasa.Typ[6] = false;
+    t.w->PoZmeneNastaveniHledani();
+    EXPECT_EQ(t.Trasa(), (std::vector<int>{1, 5, 3}));
+}
+
 TEST(SeznamyMist, TypingCompletesTheNameAndBackspaceTakesTheCompletionAndALetter)
 {
     TOknoTrasy t;
