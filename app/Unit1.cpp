@@ -355,6 +355,7 @@ void TForm1::vytvorNastroje()
     CMeritkoMapy = new QComboBox(PHorni);
     CMeritkoMapy->setObjectName(QStringLiteral("CMeritkoMapy"));
     CMeritkoMapy->setEditable(true);
+    CMeritkoMapy->lineEdit()->setReadOnly(true);
     CMeritkoMapy->setMinimumContentsLength(9);
     CMeritkoMapy->setEnabled(false);
     PHorni->addWidget(CMeritkoMapy);
@@ -365,6 +366,7 @@ void TForm1::vytvorNastroje()
     CMeritkoProfilu = new QComboBox(PHorni);
     CMeritkoProfilu->setObjectName(QStringLiteral("CMeritkoProfilu"));
     CMeritkoProfilu->setEditable(true);
+    CMeritkoProfilu->lineEdit()->setReadOnly(true);
     CMeritkoProfilu->setMinimumContentsLength(9);
     CMeritkoProfilu->setEnabled(false);
     PHorni->addWidget(CMeritkoProfilu);
@@ -414,6 +416,11 @@ void TForm1::vytvorPanely()
     SBMapaVert = new QScrollBar(Qt::Vertical, PMapa);
     SBMapaVert->setObjectName(QStringLiteral("SBMapaVert"));
     for (QScrollBar* s : {SBMapaHoriz, SBMapaVert}) {
+        // The bars keep their room when hidden, so showing them never leaves the picture of the
+        // bound map view a different size from the view's canvas.
+        QSizePolicy sp = s->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        s->setSizePolicy(sp);
         s->setEnabled(false);
         s->setVisible(false);
     }
@@ -469,6 +476,11 @@ void TForm1::vytvorPanely()
     LVItinerar = new TSeznamRadku(it, false, PTrasa);
     LVItinerar->setObjectName(QStringLiteral("LVItinerar"));
     LVItinerar->Model()->NastavObrazky(&ILItinerar());
+    // The columns' own widths, kept until the settings store one.
+    const int sirky[PocetSloupcuItinerare] = {200, 75, 50, 75, 110, 110, 40, 40, 150, 75, 160, 35,
+                                              35, 60, 150, 75, 60, 80, 80, 110, 90, 85, 80};
+    for (int i = 0; i < PocetSloupcuItinerare; ++i)
+        LVItinerar->header()->resizeSection(i, sirky[i]);
     LVItinerar->hide();
     lt->addWidget(LVItinerar, 1);
     LVStatistika = new TSeznamRadku(Seznam({"Název", "Hodnota"}), false, PTrasa);
@@ -642,6 +654,9 @@ void TForm1::propojUdalosti()
     spojB(BOddalitMapu, &TForm1::BOddalitMapuClick);
     spojB(BCelaMapa, &TForm1::BCelaMapaClick);
     spojB(BZoomTrasa, &TForm1::BZoomTrasaClick);
+    spojB(BZoomProfilu, &TForm1::BZoomProfiluClick);
+    spojB(BPriblizitProfil, &TForm1::BPriblizitProfilClick);
+    spojB(BOddalitProfil, &TForm1::BOddalitProfilClick);
     connect(TZoomMapa, &QTimer::timeout, this, [this] { Bezpecne([&] { TZoomMapaTimer(); }); });
     connect(TSTrasa, &QTabBar::currentChanged, this, [this](int i) { Bezpecne([&] { TSTrasaChange(i); }); });
     for (QSplitter* s : {SPravy, SDolni})
@@ -731,6 +746,7 @@ void TForm1::FormShow()
         SPravy->setSizes({celkem - f.SirkaPanelu, f.SirkaPanelu});
     }
     if (f.VyskaProfilu > 0) {
+        vyskaTrasy_ = f.VyskaProfilu;
         const int celkem = std::max(SDolni->height(), f.VyskaProfilu + 100);
         SDolni->setSizes({celkem - f.VyskaProfilu, f.VyskaProfilu});
     }
@@ -788,7 +804,7 @@ void TForm1::ulozPriZavreni()
     f.Maximalizovano = max;
     f.StatistikaSirkaNazvu = LVStatistika->header()->sectionSize(0);
     f.StatistikaSirkaHodnoty = LVStatistika->header()->sectionSize(1);
-    f.VyskaProfilu = PTrasa->isVisible() ? PTrasa->height() : 218;
+    f.VyskaProfilu = PTrasa->isVisible() ? PTrasa->height() : vyskaTrasy_;
     f.SirkaPanelu = PLevy->width();
     f.OznaceniViditelne = MZobrazovatOznaceni->isVisible();
     f.ZobrazovatOznaceni = MZobrazovatOznaceni->isChecked();

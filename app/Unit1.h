@@ -299,6 +299,9 @@ public:
     void MNepojmenovaneClick();
     void MAutoNazevClick();
     void SplitterMoved();
+    void BZoomProfiluClick();
+    void BPriblizitProfilClick();
+    void BOddalitProfilClick();
     void LVMistaSelectItem();
 
     // Counters the tests read: frames drawn and bindings of the map view.

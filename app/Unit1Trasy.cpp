@@ -256,6 +256,8 @@ void TForm1::ZavriTrasu(bool smazatSeznamy)
     PTrasa->hide();
     if (QSplitterHandle* h = SDolni->handle(1))
         h->hide();
+    // The map takes the room at once, so the view below is bound to the picture's new size.
+    SDolni->refresh();
     if (!Mapa) {
         novaBitmapaMapy();
         GBTrasa->setFixedHeight(PLevy->height() * 2 / 5);

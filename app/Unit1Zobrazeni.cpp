@@ -24,6 +24,7 @@
 #include "model/Oblast.h"
 #include "model/Stat.h"
 #include "model/Uzel.h"
+#include "route/Profil.h"
 #include "platform/Kodovani.h"
 #include "route/Trasa.h"
 #include "settings/NastaveniOken.h"
@@ -137,7 +138,37 @@ void TForm1::resizeEvent(QResizeEvent* e)
 
 void TForm1::SplitterMoved()
 {
+    if (PTrasa->isVisible())
+        vyskaTrasy_ = PTrasa->height();
     FormResize();
+}
+
+// The profile's zoom: a fixed scale 1.3 times finer or coarser, or both axes automatic again.
+// Only the settings change; the refresh redraws the profile alone.
+void TForm1::BPriblizitProfilClick()
+{
+    FNast->Profil.PomerX = (FNast->Profil.AutoX && Profil && Profil->VratKmNaPixel() > 0 ? Profil->VratKmNaPixel()
+                                                                                         : FNast->Profil.PomerX) / 1.3;
+    FNast->Profil.AutoX = false;
+    ObnovZobrazeni(false, false, false, Progress, 100);
+    Progress->setValue(0);
+}
+
+void TForm1::BOddalitProfilClick()
+{
+    FNast->Profil.PomerX = (FNast->Profil.AutoX && Profil && Profil->VratKmNaPixel() > 0 ? Profil->VratKmNaPixel()
+                                                                                         : FNast->Profil.PomerX) * 1.3;
+    FNast->Profil.AutoX = false;
+    ObnovZobrazeni(false, false, false, Progress, 100);
+    Progress->setValue(0);
+}
+
+void TForm1::BZoomProfiluClick()
+{
+    FNast->Profil.AutoX = true;
+    FNast->Profil.AutoY = true;
+    ObnovZobrazeni(false, false, false, Progress, 100);
+    Progress->setValue(0);
 }
 
 bool TForm1::eventFilter(QObject* o, QEvent* e)

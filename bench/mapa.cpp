@@ -1,6 +1,6 @@
-// Benchmarks of whole map frames on a generated 100 000-place area at 1920 x 1080: the whole
-// area and a 1:25 000 view, each against a bare painter pass drawing the frame's visible
-// segments as plain one-pixel lines.
+// Benchmarks of whole map frames on a generated 100 000-place area at 1920 x 1080, with a route,
+// a GPS track and waypoints: the whole area and a 1:25 000 view, each against a bare painter
+// pass drawing the frame's visible segments as plain one-pixel lines.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,10 +10,15 @@
 #include <QImage>
 #include <QPainter>
 
+#include "gps/Gps.h"
 #include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
 #include "model/Oblast.h"
+#include "model/Stat.h"
+#include "model/Uzel.h"
+#include "route/Trasa.h"
 #include "tools/gen/Generator.h"
+#include "tools/gen/Prochazka.h"
 
 namespace {
 
@@ -25,10 +30,38 @@ TOblast& Oblast()
         gen::Nastaveni n;
         n.mist = 100000;
         n.seed = 2026;
-        return gen::vytvorOblast(gen::rozvrhni(n));
+        auto a = gen::vytvorOblast(gen::rozvrhni(n));
+        a->SpocitejOkraje();
+        return a;
     }();
     return *o;
 }
+
+// A walk of 40 legs from the area's centre, with a track beside it and a waypoint or geocache
+// at every fourth of its places.
+struct GpsATrasa {
+    std::unique_ptr<TTrasa> trasa;
+    TStat stat;
+    explicit GpsATrasa(TOblast& o) : trasa(gen::prochazka(o, 40))
+    {
+        auto* stopa = new TTrack;
+        int i = 0;
+        for (const TUzel* u : MistaTrasy(*trasa)) {
+            auto* b = new TPlt;
+            b->ZemDelka = u->ZemDelka + 0.0015;
+            b->ZemSirka = u->ZemSirka - 0.001;
+            stopa->Pridej(b);
+            if (i++ % 4 == 0) {
+                auto* w = new TWpt;
+                w->ZemDelka = u->ZemDelka - 0.002;
+                w->ZemSirka = u->ZemSirka;
+                w->Druh = i % 15;
+                stat.Wpts.Pridej(w);
+            }
+        }
+        stat.Tracks.Pridej(stopa);
+    }
+};
 
 // The bare pass: background, then every visible segment as a plain line.
 void HolyPruchod(QPainter& p, const THranyMapy& useky)
@@ -51,6 +84,8 @@ void BM_Snimek(benchmark::State& state)
     TMapa m;
     m.Inicializuj(&oblast, nullptr, &platno, &ILItinerar(), 0, 0, Sirka, Vyska, 10, 1.0,
                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    static GpsATrasa gps(oblast);
+    m.Stat = &gps.stat; // the GPS lists; the bounds stay the area's
     m.ZobrazCelouMapu();
     if (state.range(0) > 0)
         m.NastavMeritko(double(state.range(0)));
@@ -59,7 +94,7 @@ void BM_Snimek(benchmark::State& state)
     double snimek = 0, bare = 0;
     for (auto _ : state) {
         const auto t0 = Hodiny::now();
-        m.Vykresli(nullptr, nullptr, true, 2);
+        m.Vykresli(gps.trasa.get(), nullptr, true, 2);
         const auto t1 = Hodiny::now();
         state.PauseTiming();
         HolyPruchod(holyPlatno, m.HranyMapy);

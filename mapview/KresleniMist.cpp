@@ -155,11 +155,19 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
     const TObdelnikMapy b = m.ViditelnyObdelnik();
     const int vyskaObrazku = m.ObrazkyMist ? m.ObrazkyMist->Vyska() : 16;
     const TMrizkaMapy& mrizka = m.Mrizka();
-    const std::vector<int> viditelna = mrizka.MistaVObdelniku(b.W, b.E, b.S, b.N);
+    const std::vector<int>& viditelna = mrizka.MistaVObdelniku(b.W, b.E, b.S, b.N);
 
+    // A place can be taken only in the sweep of its importance, a highlighted one only in the
+    // first; so each sweep visits its own places, in list order.
+    std::array<std::vector<const TUzel*>, 6> sweepy;
+    for (int index : viditelna) {
+        const TUzel* u = mrizka.Misto(index);
+        const int r = (u == zvyr1 || u == zvyr2) ? 0 : u->Dulezitost;
+        if (r >= 0 && r <= 5)
+            sweepy[std::size_t(r)].push_back(u);
+    }
     for (int r = 0; r <= 5; ++r) {
-        for (int index : viditelna) {
-            const TUzel* u = mrizka.Misto(index);
+        for (const TUzel* u : sweepy[std::size_t(r)]) {
             const bool zvyr = u == zvyr1 || u == zvyr2;
             const bool trasou = trasa && naTrase.count(u->ID) > 0;
             const bool bere = (u->Dulezitost == r && !zvyr && e[std::size_t(r)] > 0) ||

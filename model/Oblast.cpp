@@ -19,6 +19,7 @@
 #include "model/NazvyKonstant.h"
 #include "model/Uzel.h"
 #include "model/Zaznam.h"
+#include "model/Zurnal.h"
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
 #include "platform/Radek.h"
@@ -922,9 +923,5 @@ TVysledekOblasti TOblast::Uloz(const fs::path& slozka)
 
 bool TOblast::ulozReport(const fs::path& slozka, std::string& chyba)
 {
-    // The edit journal and its edit file come with the editing code; until then there is
-    // nothing to append and the journal stays as it is.
-    (void)slozka;
-    (void)chyba;
-    return true;
+    return ZapisZurnal(*this, slozka, chyba);
 }

@@ -55,15 +55,11 @@ std::string idVZavorkach(int32_t id)
     return "(" + std::to_string(id) + ")";
 }
 
-// The collator of the user's locale, case-sensitive; rebuilt when the default locale changes.
+// Place names sort by Czech rules whatever the user's locale ("Ch" after "H", "Č" after "C"), so
+// the order of a place list, and the bytes of a saved area, do not depend on the machine.
 QCollator& kolator()
 {
-    thread_local QLocale locale;
-    thread_local QCollator collator(locale);
-    if (QLocale() != locale) {
-        locale = QLocale();
-        collator = QCollator(locale);
-    }
+    thread_local QCollator collator(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     return collator;
 }
 

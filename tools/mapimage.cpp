@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include <QGuiApplication>
@@ -23,6 +22,7 @@
 #include "platform/Cisla.h"
 #include "route/Trasa.h"
 #include "tools/gen/Generator.h"
+#include "tools/gen/Prochazka.h"
 
 namespace {
 
@@ -32,41 +32,6 @@ int pouziti()
                  "usage: mapimage --out FILE.png [--scale N] [--detail 1..5] [--places N] [--seed S] "
                  "[--size WxH]\n");
     return 2;
-}
-
-// A walk of up to `useku` legs from the place nearest the area's centre, each leg along a marked
-// path to a place not visited yet, preferring paths with hiking markings.
-std::unique_ptr<TTrasa> Prochazka(TOblast& o, int useku)
-{
-    const double sx = (o.Zapad + o.Vychod) / 2, sy = (o.Sever + o.Jih) / 2;
-    TUzel* start = o.Uzly->NajdiNejblizsi(sx, sy);
-    auto t = std::make_unique<TTrasa>();
-    if (!start)
-        return t;
-    t->PridejStart(start);
-    std::unordered_set<const TUzel*> navstivene{start};
-    TUzel* u = start;
-    for (int i = 0; i < useku; ++i) {
-        THrana* nejlepsi = nullptr;
-        int body = -1;
-        for (THrana* h : u->Hrany()) {
-            TUzel* dalsi = h->Uzel1 == u ? h->Uzel2 : h->Uzel1;
-            if (!dalsi || navstivene.count(dalsi))
-                continue;
-            const int b = (h->SeznamPesi.VratPocet() > 0 ? 4 : 0) + (h->Typ >= 1 && h->Typ <= 4 ? 2 : 0) +
-                          (h->Tvar && h->Tvar->VratPocet() > 0 ? 1 : 0);
-            if (b > body) {
-                body = b;
-                nejlepsi = h;
-            }
-        }
-        if (!nejlepsi)
-            break;
-        u = nejlepsi->Uzel1 == u ? nejlepsi->Uzel2 : nejlepsi->Uzel1;
-        navstivene.insert(u);
-        t->PridejCestu(nejlepsi, u);
-    }
-    return t;
 }
 
 } // namespace
@@ -119,7 +84,7 @@ int main(int argc, char** argv)
     n.seed = std::uint64_t(seed);
     std::unique_ptr<TOblast> oblast = gen::vytvorOblast(gen::rozvrhni(n));
     oblast->SpocitejOkraje();
-    std::unique_ptr<TTrasa> trasa = Prochazka(*oblast, 14);
+    std::unique_ptr<TTrasa> trasa = gen::prochazka(*oblast, 14);
 
     // A track beside the route and a few waypoints on it, as a loaded GPS file would give.
     TStat stat;

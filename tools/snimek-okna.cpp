@@ -2,6 +2,8 @@
 // writes pictures of it with the profile and with the itinerary; with --cekat it then stays on
 // screen for that many seconds, so the screen itself can be captured.
 #include <QApplication>
+#include <QComboBox>
+#include <QToolButton>
 #include <QDir>
 #include <QSettings>
 #include <QTabBar>
@@ -108,6 +110,10 @@ int main(int argc, char** argv)
     Form1->Oblast = o;
     Form1->Mapa = new TMapa;
     Form1->NastavZobrazeniMapy();
+    // What the opening of areas enables with a map view.
+    for (QWidget* b : std::initializer_list<QWidget*>{Form1->BPriblizitMapu, Form1->BOddalitMapu, Form1->BCelaMapa,
+                                                      Form1->CMeritkoMapy})
+        b->setEnabled(true);
     Form1->PrizpusobVelikost();
     Form1->BCelaMapaClick();
     Form1->NastavTitulek();

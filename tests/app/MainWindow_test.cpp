@@ -13,6 +13,8 @@
 #include <thread>
 
 #include "app/Unit1Seznamy.h"
+#include "platform/Registr.h"
+#include "route/Profil.h"
 #include "tests/app/Unit1Okno.h"
 
 using okno::TOkno;
@@ -255,4 +257,90 @@ TEST(MainWindow, ResizeWithoutAMapViewSetsOnlyTheListsAndTheRouteGroup)
     EXPECT_EQ(w.LVMista->header()->sectionSize(0), w.LVMista->width() - 22);
     EXPECT_EQ(w.PocetKresleniMapy, 0);
     EXPECT_EQ(w.PocetVazaniMapy, 0);
+}
+
+TEST(MainWindow, FirstShowAppliesTheStoredWindowAndMenuSettings)
+{
+    testsupport::DocasneNastaveni nastaveni;
+    {
+        platform::TRegistr reg;
+        reg.WriteInteger("Form1", "Sirka", 900);
+        reg.WriteInteger("Form1", "Vyska", 640);
+        reg.WriteInteger("Mapa", "Detail", 4);
+        reg.WriteBool("Itinerar", "Nepojmenovane", false);
+        ASSERT_TRUE(reg.Sync());
+    }
+    TForm1 w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(900, 640));
+    EXPECT_TRUE(w.MDetail[3]->isChecked());
+    EXPECT_FALSE(w.MNepojmenovane->isChecked());
+    EXPECT_TRUE(w.MAutoNazev->isChecked());
+    // The detail item sets the store's field only.
+    w.MDetail[0]->trigger();
+    EXPECT_EQ(FNast->Mapa.Detail, 1);
+    EXPECT_EQ(platform::TRegistr().ReadInteger("Mapa", "Detail", 0), 4);
+}
+
+TEST(MainWindow, CloseAsksForTheRouteAndStoresTheSettingsOnlyWhenItCloses)
+{
+    TOkno o;
+    TForm1& w = *o.w;
+    w.Oblast = okno::NactiOblast(o.mapy.path(), 7, 80).release();
+    ASSERT_NE(w.Oblast, nullptr);
+    auto t = okno::ProjdiOblast(*w.Oblast, 3, 1, "Okruh");
+    w.OtevriUlozenouTrasu(*t);
+    w.TrasaZmenena = true;
+    w.resize(850, 620);
+    QApplication::processEvents();
+    {
+        okno::TUzivatel u(2);
+        EXPECT_FALSE(w.close());
+        ASSERT_EQ(u.Videl.size(), 1u);
+    }
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(platform::TRegistr().ValueExists("Form1", "Sirka"));
+    {
+        okno::TUzivatel u(1);
+        EXPECT_TRUE(w.close());
+    }
+    platform::TRegistr reg;
+    EXPECT_EQ(reg.ReadInteger("Form1", "Sirka", 0), 850);
+    EXPECT_EQ(reg.ReadString("Form1", "OtevrenaOblast", ""), "7");
+    EXPECT_EQ(reg.ReadInteger("Itinerar", "SirkaSloupce0", -5), w.LVItinerar->header()->sectionSize(0));
+    EXPECT_EQ(w.Oblast, nullptr);
+    EXPECT_EQ(w.Mapa, nullptr);
+}
+
+TEST(MainWindow, ProfileZoomFixesTheScaleAndAutomaticBringsItBack)
+{
+    TOkno o;
+    TForm1& w = *o.w;
+    w.Oblast = okno::NactiOblast(o.mapy.path(), 7, 80).release();
+    ASSERT_NE(w.Oblast, nullptr);
+    w.Trasa = okno::ProjdiOblast(*w.Oblast, 6, 1, "").release();
+    FNast->Profil.AutoX = true;
+    FNast->Profil.AutoY = true;
+    w.ObnovZobrazeni(false, false, false, w.Progress, 100);
+    QApplication::processEvents();
+    ASSERT_NE(w.Profil, nullptr);
+    const double automaticky = w.Profil->VratKmNaPixel();
+    const int sirka = w.IProfil->width();
+    ASSERT_GT(automaticky, 0);
+    EXPECT_FALSE(w.SBProfilHoriz->isVisible());
+    // Inside the panel less 40 pixels for the axes, plus the picture's own 10.
+    EXPECT_LE(sirka, w.PProfil->width() - 40 + 10);
+
+    w.BPriblizitProfilClick();
+    EXPECT_FALSE(FNast->Profil.AutoX);
+    EXPECT_NEAR(FNast->Profil.PomerX, automaticky / 1.3, 1e-12);
+    EXPECT_GT(w.IProfil->width(), sirka);
+    EXPECT_TRUE(w.SBProfilHoriz->isVisible());
+    w.BOddalitProfilClick();
+    EXPECT_NEAR(FNast->Profil.PomerX, automaticky, 1e-12);
+    w.BZoomProfiluClick();
+    EXPECT_TRUE(FNast->Profil.AutoX);
+    EXPECT_TRUE(FNast->Profil.AutoY);
+    EXPECT_EQ(w.IProfil->width(), sirka);
 }

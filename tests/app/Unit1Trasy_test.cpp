@@ -290,3 +290,25 @@ TEST(MainWindowRoutes, NewRouteAsksFirstAndKeepsTheRouteOnCancel)
     EXPECT_EQ(w.Trasa, nullptr);
     EXPECT_EQ(w.LVPruchoziMista->Model()->VratPocet(), 0);
 }
+
+TEST(MainWindowRoutes, ClosingWithAMapViewBindsItToTheWholePictureAndKeepsTheView)
+{
+    TOkno o;
+    o.OtevriOblast();
+    TForm1& w = *o.w;
+    auto t = okno::ProjdiOblast(*w.Oblast, 3, 1, "Okruh");
+    w.OtevriUlozenouTrasu(*t);
+    const int sTrasou = w.IMapa->height();
+    w.Mapa->Pribliz(-1, -1);
+    const double meritko = w.Mapa->PixeluNaStupenX;
+    const int kresleni = w.PocetKresleniMapy;
+    w.ZavriTrasu(false);
+    QApplication::processEvents();
+    EXPECT_GT(w.IMapa->height(), sTrasou);
+    EXPECT_EQ(w.Mapa->VyskaPlatna, w.IMapa->height());
+    EXPECT_EQ(w.GBTrasa->height(), w.PLevy->height() / 2);
+    // Without clearing the lists the view stays where it was, and the map is drawn again.
+    EXPECT_EQ(w.Mapa->PixeluNaStupenX, meritko);
+    EXPECT_EQ(w.PocetKresleniMapy, kresleni + 1);
+    EXPECT_EQ(w.LVPruchoziMista->Model()->VratPocet(), 4);
+}

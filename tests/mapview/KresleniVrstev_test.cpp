@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -113,6 +115,60 @@ TEST(VrstvaCest, KindsDrawnInPassesWithInnerLines)
     EXPECT_EQ(o.pixel(100, 30), Rgb(0x00FFFF));
     EXPECT_EQ(o.pixel(100, 26), qRgb(0, 0, 0));
     EXPECT_EQ(o.pixel(100, 20), qRgb(255, 255, 255));
+}
+
+class Prubeh : public TPrubeh {
+public:
+    int Pozice() const override { return pozice; }
+    void NastavPozici(int p) override { pozice = p, polohy.push_back(p); }
+    int pozice = 0;
+    std::vector<int> polohy;
+};
+
+TEST(VrstvaCest, ProgressBarFillsBeforeTheLastPassWhenSmoothing)
+{
+    Obraz o(100, 40, 5000);
+    Cesta c(4);
+    o.m.HranyMapy.push_back(c.usek(10, 90, 20));
+    Prubeh prubeh;
+    o.m.UkazatelPrubehu = &prubeh;
+    KresliCesty(o.m, 100); // without smoothing the bar stays
+    EXPECT_TRUE(prubeh.polohy.empty());
+    o.m.Antialiasing = true;
+    prubeh.pozice = 20;
+    KresliCesty(o.m, 80);
+    ASSERT_EQ(prubeh.polohy.size(), 36u);
+    EXPECT_EQ(prubeh.polohy[0], 20);
+    EXPECT_EQ(prubeh.polohy[23], 20 + 23 * 80 / 24);
+    EXPECT_EQ(prubeh.polohy[24], 100) << "full when pass 3 begins";
+    EXPECT_EQ(prubeh.polohy[35], 100) << "and kept within the range";
+}
+
+TEST(VrstvaCest, BridgesGetParapetsOnlyWhenLongEnough)
+{
+    // k 10000: E = 2 + 3 = 5, parapets need more than 15 px; kind 4 is 6 wide at K 1, so the
+    // parapets (3 px wide) lie at (6 + 3) / 2 + 1 = 5 px from the line.
+    const QRgb seda = qRgb(128, 128, 128);
+    for (double delka : {15.0, 40.0}) {
+        Obraz o(100, 40, 10000);
+        o.p.fillRect(0, 0, 100, 40, QColor(0, 0, 255));
+        Cesta c(4, StavbaMost);
+        o.m.HranyMapy.push_back(c.usek(20, 20 + delka, 20));
+        KresliMosty(o.m, 0);
+        o.p.end();
+        EXPECT_EQ(RadekMaBarvu(o.obraz, 25, seda, 0, 100), delka > 15) << delka;
+        // The inner white line is drawn again either way, over the path layer's black one,
+        // which this layer leaves alone.
+        EXPECT_EQ(o.obraz.pixel(25, 20), qRgb(255, 255, 255)) << delka;
+        EXPECT_EQ(o.obraz.pixel(25, 17), qRgb(0, 0, 255)) << delka;
+    }
+    // At a coarser level of detail no parapets either.
+    Obraz o(100, 40, 10000);
+    Cesta c(4, StavbaMost);
+    o.m.HranyMapy.push_back(c.usek(20, 80, 20));
+    KresliMosty(o.m, 2);
+    o.p.end();
+    EXPECT_FALSE(RadekMaBarvu(o.obraz, 25, seda, 0, 100));
 }
 
 TEST(VrstvaZnaceni, HikingOneAndFourWithSkiTwo)
@@ -514,6 +570,82 @@ TEST(VrstvaPopisku, HighlightedPlacesComeFirstAndHiddenKindsStayHidden)
     ASSERT_EQ(boxy.Boxy().size(), 3u);
     EXPECT_EQ(boxy.Boxy()[1].Vpravo - boxy.Boxy()[1].Vlevo, 7 * 10);
     EXPECT_EQ(boxy.Boxy()[2].Nahore, 101 - 8 - 12);
+}
+
+// Pixels of a colour inside a label box.
+int PixeluVBoxu(const QImage& img, const TObdelnikPopisku& b, QRgb barva)
+{
+    int n = 0;
+    for (int y = std::max(0, b.Nahore - 1); y <= std::min(img.height() - 1, b.Dole + 1); ++y)
+        for (int x = std::max(0, b.Vlevo - 3); x <= std::min(img.width() - 1, b.Vpravo + 3); ++x)
+            n += img.pixel(x, y) == barva;
+    return n;
+}
+
+TEST(VrstvaPopisku, HaloAndBackgroundColours)
+{
+    const QRgb zluta = qRgb(255, 255, 64), fialova = qRgb(255, 0, 255);
+    struct R {
+        const char* co;
+        bool popis, media, zvyrazneny, upravy, sev;
+        QRgb barva;
+        bool ocekavano;
+    };
+    const R radky[] = {
+        {"a place with a description, media switch on", true, true, false, false, false, zluta, true},
+        {"the same with the switch off", true, false, false, false, false, zluta, false},
+        {"a plain place", false, true, false, false, false, zluta, false},
+        {"highlighted", false, false, true, false, false, fialova, true},
+        {"editing, a seamed place gets the marker-coloured box", false, false, false, true, true,
+         fialova, true},
+        {"editing, no seams", false, false, false, true, false, fialova, false},
+    };
+    const TRadekPopisku radek{12, 12, 10, 9, 8, 8, 0};
+    for (const auto& r : radky) {
+        Obraz o(300, 200, 10000);
+        o.p.fillRect(0, 0, 300, 200, QColor(0, 0, 255));
+        Mista mista;
+        o.m.Oblast = &mista.oblast;
+        TUzel* u = mista.pridej(o, 150.5, 80.5, "Hrad Lhota", 1);
+        if (r.popis)
+            u->KratkaPoznamka = "hrad";
+        if (r.sev)
+            u->Svy->Pridej(new TSev{5, 7});
+        o.m.Media = r.media;
+        o.m.RezimUprav = r.upravy;
+        TPopiskyMapy boxy;
+        KresliMista(o.m, r.zvyrazneny ? u : nullptr, nullptr, boxy, nullptr, &radek);
+        o.p.end();
+        ASSERT_EQ(boxy.Boxy().size(), 1u) << r.co;
+        EXPECT_EQ(PixeluVBoxu(o.obraz, boxy.Boxy()[0], r.barva) > 0, r.ocekavano) << r.co;
+    }
+}
+
+TEST(VrstvaPopisku, OnThePrinterCollidingLabelsAreDroppedAndNothingIsClamped)
+{
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    QPrinter tiskarna(QPrinter::ScreenResolution);
+    tiskarna.setOutputFormat(QPrinter::PdfFormat);
+    tiskarna.setOutputFileName(slozka.filePath("mapa.pdf"));
+    QPainter p(&tiskarna);
+    ASSERT_TRUE(p.isActive());
+    Obraz o(400, 300, 10000);
+    o.m.Platno = &p;
+    ASSERT_TRUE(o.m.JeTiskarna());
+    Mista mista;
+    o.m.Oblast = &mista.oblast;
+    mista.pridej(o, 200.5, 100.5, "Horni", 1);
+    mista.pridej(o, 200.5, 104.5, "Dolni", 2); // collides below, would fit above
+    mista.pridej(o, 398.5, 200.5, "Kraj", 1);  // reaches past the right edge
+    const PevnePismo pismo;
+    const TRadekPopisku radek{8, 12, 10, 9, 8, 8, 0};
+    TPopiskyMapy boxy;
+    KresliMista(o.m, nullptr, nullptr, boxy, &pismo, &radek);
+    p.end();
+    ASSERT_EQ(boxy.Boxy().size(), 2u);
+    EXPECT_EQ(boxy.Boxy()[1].Vlevo, 398 - 14);
+    EXPECT_EQ(boxy.Boxy()[1].Vpravo, 398 + 14);
 }
 
 } // namespace

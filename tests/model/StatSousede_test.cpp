@@ -11,6 +11,7 @@
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Uzel.h"
+#include "route/Trasa.h"
 #include "tests/support/TestSupport.h"
 #include "tools/gen/Sousede.h"
 
@@ -103,6 +104,27 @@ void overSpojeni(std::vector<int> cisla, int mist)
     EXPECT_EQ(zapad->ID / TStat::kMeritkoID, cisla.front());
     EXPECT_EQ(vychod->ID / TStat::kMeritkoID, cisla.back());
     EXPECT_TRUE(dosazitelna(zapad).count(vychod));
+
+    // The route search finds that way too, over the seams: its places come from every area.
+    const bool typy[12] = {true, true, true, true, true, true, true, true, true, true, true, true};
+    TUkazateleNaUzly zakazana;
+    TUkazateleNaHrany kandidati;
+    TTrasa* trasa = w.VyhledejTrasu(const_cast<TUzel*>(zapad), const_cast<TUzel*>(vychod), &zakazana,
+                                    typy, typy, false, 0, 5, false, &kandidati, false);
+    ASSERT_NE(trasa, nullptr);
+    std::set<int> oblastiTrasy;
+    for (const TUzel* u : MistaTrasy(*trasa)) {
+        ASSERT_NE(u, nullptr);
+        oblastiTrasy.insert(u->ID / TStat::kMeritkoID);
+    }
+    EXPECT_EQ(oblastiTrasy, std::set<int>(cisla.begin(), cisla.end()));
+    EXPECT_EQ(MistaTrasy(*trasa).front(), zapad);
+    EXPECT_EQ(MistaTrasy(*trasa).back(), vychod);
+    bool vCache = false;
+    for (TTrasa* t = w.Mezivysledky->VratPrvni(); t; t = w.Mezivysledky->VratDalsi())
+        vCache |= t == trasa;
+    if (!vCache)
+        delete trasa;
 }
 
 } // namespace

@@ -424,6 +424,25 @@ TEST(UkazateleNaUzly, CursorWalksForwardsAndBackwards)
     EXPECT_EQ(seznam.VratPocet(), 2);
 }
 
+// Czech rules hold under any locale: "Č" after "C", "Ch" after "H", so a saved area's place order
+// is the same on every machine.
+TEST(UkazateleNaUzly, InsertByNameUsesCzechRulesUnderAnyLocale)
+{
+    const QLocale puvodni;
+    for (const QLocale& jazyk : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c(),
+                                 QLocale(QLocale::Czech, QLocale::CzechRepublic)}) {
+        QLocale::setDefault(jazyk);
+        Mista m;
+        TUkazateleNaUzly seznam;
+        for (const char* nazev : {"Hradec", "Cheb", "\xC8\xE1slav", "Cvikov"})
+            seznam.PridejPodleNazvu(m.pridej(nazev));
+        EXPECT_EQ(nazvy(seznam),
+                  (std::vector<std::string>{"Cvikov", "\xC8\xE1slav", "Hradec", "Cheb"}))
+            << jazyk.name().toStdString();
+    }
+    QLocale::setDefault(puvodni);
+}
+
 TEST(UkazateleNaUzly, InsertByNameKeepsCollationOrder)
 {
     Mista m;

@@ -87,7 +87,7 @@ std::unique_ptr<TOblast> vytvorOblast(const GenOblast& g)
         mista.push_back(u);
     }
     {
-        QCollator collator{QLocale()};
+        QCollator collator{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
         std::vector<QString> klice;
         klice.reserve(mista.size());
         for (const TUzel* u : mista)

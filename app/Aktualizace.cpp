@@ -1,0 +1,592 @@
+// The map update dialog, its worker thread, the update list reader and the package installer.
+#include "app/Aktualizace.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCollator>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <system_error>
+
+#include "app/Nastaveni.h"
+#include "app/Zprava.h"
+#include "model/Oblast.h"
+#include "model/Stat.h"
+#include "platform/Http.h"
+#include "platform/Kodovani.h"
+#include "platform/Registr.h"
+#include "platform/Slozky.h"
+#include "platform/Soubor.h"
+#include "platform/Zip.h"
+#if __has_include("model/Zurnal.h")
+#include "model/Zurnal.h"
+#define SORDANA_MA_ZURNAL 1
+#endif
+
+namespace fs = std::filesystem;
+
+TFAktualizace* FAktualizace = nullptr;
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+std::string C(const char* utf8) { return platform::utf8ToCp1250(utf8); }
+
+constexpr const char* kNenainstalovana = "Nenainstalována";
+constexpr const char* kSpojeni = "Litujeme, spojení se serverem se nepodařilo navázat. Kód chyby: ";
+
+enum { RoleCislo = Qt::UserRole, RoleInstalovana, RoleDatumInst, RoleDatumNove };
+
+bool jeCislice(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+TAdresySluzeb NactiAdresySluzeb() {
+    platform::TRegistr reg;
+    TAdresySluzeb a;
+    a.Aktualizace = reg.ReadString("Sluzby", "AdresaAktualizaci", VychoziAdresaSluzeb);
+    a.Web = reg.ReadString("Sluzby", "AdresaWebu", VychoziAdresaSluzeb);
+    return a;
+}
+
+std::string ZpravaOSpojeni(const std::string& duvodUtf8) { return C(kSpojeni) + platform::utf8ToCp1250(duvodUtf8); }
+
+bool JeCisloOblasti(std::string_view cislo) {
+    return !cislo.empty() && cislo.size() <= 3 && std::all_of(cislo.begin(), cislo.end(), jeCislice);
+}
+
+std::vector<TZaznamAktualizace> RozeberSeznamAktualizaci(std::string_view text) {
+    std::vector<TZaznamAktualizace> v;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t konec = text.find('|', i);
+        if (konec == std::string_view::npos) konec = text.size();
+        TZaznamAktualizace z;
+        int pole = 0;
+        for (std::size_t j = i; j < konec; ++j) {
+            const char c = text[j];
+            if (pole == 0 && jeCislice(c)) pole = 1;
+            if (c == ';' || c == '=') {
+                ++pole;
+                continue;
+            }
+            switch (pole) {
+            case 1: z.Cislo += c; break;
+            case 2: z.Nazev += c; break;
+            case 3: z.Datum += c; break;
+            case 4: z.Velikost += c; break;
+            default: break;
+            }
+        }
+        if (!z.Nazev.empty() && JeCisloOblasti(z.Cislo)) v.push_back(std::move(z));
+        i = konec + 1;
+    }
+    return v;
+}
+
+bool JeNovejsi(std::string_view datum, platform::TDatumCas casSouboru) {
+    const auto d = platform::parseDate(datum, '.');
+    return d && *d > casSouboru;
+}
+
+std::optional<platform::TDatumCas> CasZmenySouboru(const fs::path& soubor) {
+    std::error_code ec;
+    const auto t = fs::last_write_time(soubor, ec);
+    if (ec) return std::nullopt;
+    const auto s = std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(t));
+    const std::time_t tt = std::chrono::system_clock::to_time_t(s);
+    std::tm tm{};
+    if (!localtime_r(&tt, &tm)) return std::nullopt;
+    const auto d = platform::encodeDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+    const auto c = platform::encodeTime(tm.tm_hour, tm.tm_min, std::min(tm.tm_sec, 59));
+    if (!d || !c) return std::nullopt;
+    return *d + *c;
+}
+
+namespace {
+
+bool zapis(const fs::path& p, const std::string& data, std::string& chyba) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f.write(data.data(), static_cast<std::streamsize>(data.size()));
+    f.close();
+    if (!f) {
+        chyba = "cannot write " + p.string();
+        return false;
+    }
+    return true;
+}
+
+// Removes the staging folder on every way out.
+struct TPripravna {
+    fs::path cesta;
+    ~TPripravna() {
+        std::error_code ec;
+        if (!cesta.empty()) fs::remove_all(cesta, ec);
+    }
+};
+
+} // namespace
+
+TVysledekInstalace InstalujBalicek(std::string zip, const std::string& cislo, const fs::path& slozkaMap,
+                                   bool nacistUpravy) {
+    TVysledekInstalace v;
+    if (!JeCisloOblasti(cislo)) {
+        v.Chyba = "not an area number: " + platform::cp1250ToUtf8(cislo);
+        return v;
+    }
+    platform::TZip archiv;
+    std::string chyba;
+    if (!archiv.Otevri(std::move(zip), chyba)) {
+        v.Chyba = "package " + cislo + ".zip: " + chyba;
+        return v;
+    }
+    for (const std::string& jm : archiv.Nazvy()) {
+        if (!platform::jeBezpecneJmenoClenu(jm)) {
+            v.Chyba = "package " + cislo + ".zip holds a file outside its folder: " + jm;
+            return v;
+        }
+    }
+    const std::string obl = cislo + ".obl", dat = cislo + ".dat", trt = cislo + ".trt";
+    if (!archiv.Obsahuje(obl)) {
+        v.Chyba = "package " + cislo + ".zip holds no " + obl;
+        return v;
+    }
+    std::error_code ec;
+    const bool maTrasy = fs::exists(slozkaMap / trt, ec);
+
+    fs::path docasna = platform::soukromaDocasnaSlozka();
+    if (docasna.empty()) {
+        v.Chyba = "no private temporary folder";
+        return v;
+    }
+    TPripravna pripravna{docasna / ("aktualizace-" + cislo)};
+    fs::remove_all(pripravna.cesta, ec);
+    if (!fs::create_directory(pripravna.cesta, ec)) {
+        v.Chyba = "cannot make " + pripravna.cesta.string();
+        return v;
+    }
+    std::vector<std::string> nove;
+    for (const std::string& jm : {obl, dat, trt}) {
+        if (jm == trt && maTrasy) continue;
+        if (!archiv.Obsahuje(jm)) continue;
+        auto obsah = archiv.Precti(jm, chyba);
+        if (!obsah) {
+            v.Chyba = "package " + cislo + ".zip: " + chyba;
+            return v;
+        }
+        if (!zapis(pripravna.cesta / jm, *obsah, v.Chyba)) return v;
+        nove.push_back(jm);
+    }
+
+    // The area file must read before it replaces a working one.
+    {
+        THlavickaOblasti h;
+        const auto r = h.NactiHlavicku(pripravna.cesta, cislo);
+        if (!r.Ok() || h.Nazev.empty()) {
+            v.Chyba = obl + " of the package is not a readable area file" +
+                      (r.Chyba.empty() ? std::string() : ": " + platform::cp1250ToUtf8(r.Chyba));
+            return v;
+        }
+    }
+
+    const std::string txt = cislo + ".txt";
+    if (nacistUpravy && fs::exists(slozkaMap / txt, ec)) {
+#ifdef SORDANA_MA_ZURNAL
+        // The edit file goes beside the staged area so the replay and the save work there alone.
+        fs::copy_file(slozkaMap / txt, pripravna.cesta / txt, fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            v.Chyba = "cannot copy " + txt + ": " + ec.message();
+            return v;
+        }
+        TOblast oblast;
+        oblast.NastavSoubor(cislo);
+        oblast.ZalohovatOblast = false;
+        oblast.UkladatReport = false;
+        const auto n = oblast.Nacti(pripravna.cesta, true, true);
+        if (!n.Ok()) {
+            v.Chyba = obl + ": " + platform::cp1250ToUtf8(n.Chyba);
+            return v;
+        }
+        const auto r = NactiUpravy(oblast, pripravna.cesta, nullptr);
+        if (!r.Chyba.empty()) {
+            v.Chyba = txt + ": " + platform::cp1250ToUtf8(r.Chyba);
+            return v;
+        }
+        const auto u = oblast.Uloz(pripravna.cesta);
+        if (!u.Ok()) {
+            v.Chyba = obl + ": " + platform::cp1250ToUtf8(u.Chyba);
+            return v;
+        }
+        if (oblast.Data && std::find(nove.begin(), nove.end(), dat) == nove.end()) nove.push_back(dat);
+        v.UpravyNacteny = true;
+#endif
+    }
+
+    // Copies beside the targets first, then renames: a failed copy leaves the old files whole.
+    std::vector<fs::path> kopie;
+    auto uklid = [&] {
+        for (const auto& k : kopie) fs::remove(k, ec);
+    };
+    for (const std::string& jm : nove) {
+        const fs::path k = slozkaMap / ("." + jm + ".novy");
+        fs::copy_file(pripravna.cesta / jm, k, fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            v.Chyba = "cannot write " + k.string() + ": " + ec.message();
+            uklid();
+            return v;
+        }
+        kopie.push_back(k);
+    }
+    for (std::size_t i = 0; i < nove.size(); ++i) {
+        fs::rename(kopie[i], slozkaMap / nove[i], ec);
+        if (ec) {
+            v.Chyba = "cannot replace " + (slozkaMap / nove[i]).string() + ": " + ec.message();
+            uklid();
+            return v;
+        }
+    }
+    v.Ok = true;
+    return v;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The dialog.
+
+TFAktualizace::TFAktualizace(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FAktualizace"));
+    setWindowTitle(U("Aktualizace map"));
+    MapyAktualni = C("Všechny mapy jsou aktuální.");
+    Zprava = [](const std::string& text, int ikona, int sada) {
+        return FZprava ? FZprava->Zobraz(text, ikona, sada) : 0;
+    };
+
+    LVOblasti = new QTreeWidget(this);
+    LVOblasti->setObjectName(QStringLiteral("LVOblasti"));
+    LVOblasti->setColumnCount(4);
+    LVOblasti->setHeaderLabels({U("Název mapy"), U("Číslo"), U("Stávající"), U("Aktualizace")});
+    LVOblasti->setRootIsDecorated(false);
+    LVOblasti->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LVOblasti->setColumnWidth(0, 200);
+    LVOblasti->setColumnWidth(1, 60);
+    LVOblasti->setColumnWidth(2, 80);
+    LVOblasti->setColumnWidth(3, 80);
+    LVOblasti->header()->setSectionsClickable(true);
+
+    BOK = new QPushButton(U("&Aktualizovat vybrané"), this);
+    BStorno = new QPushButton(U("&Zavřít"), this);
+    BOznacVse = new QPushButton(U("Označ vše"), this);
+    BZrusOznaceni = new QPushButton(U("Zruš označení"), this);
+    BOK->setEnabled(false);
+    BOznacVse->setEnabled(false);
+    BZrusOznaceni->setEnabled(false);
+    CBNacistUpravy = new QCheckBox(U("Při aktualizaci načítat automaticky uživatelské úpravy mapy"), this);
+    CBNacistUpravy->setChecked(true);
+    CBUpozorneniNaAktualizace = new QCheckBox(U("Při spuštění programu upozorňovat na aktualizace map"), this);
+    Progress = new QProgressBar(this);
+    Progress->setRange(0, 100);
+    Progress->setValue(0);
+    Progress->setTextVisible(false);
+
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->addWidget(BOznacVse);
+    tlacitka->addWidget(BZrusOznaceni);
+    tlacitka->addStretch();
+    tlacitka->addWidget(BOK);
+    tlacitka->addWidget(BStorno);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(LVOblasti, 1);
+    l->addWidget(CBNacistUpravy);
+    l->addWidget(CBUpozorneniNaAktualizace);
+    l->addLayout(tlacitka);
+    l->addWidget(Progress);
+    resize(520, 400);
+    setMinimumSize(420, 300);
+
+    connect(LVOblasti, &QTreeWidget::itemChanged, this, [this] { LVOblastiChange(); });
+    connect(LVOblasti->header(), &QHeaderView::sectionClicked, this, [this](int s) { LVOblastiColumnClick(s); });
+    connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
+    connect(BStorno, &QPushButton::clicked, this, [this] { BStornoClick(); });
+    connect(BOznacVse, &QPushButton::clicked, this, [this] { BOznacVseClick(); });
+    connect(BZrusOznaceni, &QPushButton::clicked, this, [this] { BZrusOznaceniClick(); });
+    NactiNastaveni();
+}
+
+TFAktualizace::~TFAktualizace() = default;
+
+fs::path TFAktualizace::slozkaMap() const { return FNast ? fs::path(FNast->Prostredi.SlozkaMap) : fs::path(); }
+
+void TFAktualizace::NactiNastaveni() {
+    platform::TRegistr reg;
+    CBNacistUpravy->setChecked(reg.ReadBool("FAktualizace", "NacistUpravy", true));
+    CBUpozorneniNaAktualizace->setChecked(reg.ReadBool("FAktualizace", "UpozorneniNaAktualizace", false));
+    RaditSloupec = std::clamp(reg.ReadInteger("FAktualizace", "OblastiRaditSloupec", 0), 0, 3);
+    RaditVzestupne = reg.ReadBool("FAktualizace", "OblastiRaditVzestupne", true);
+}
+
+void TFAktualizace::UlozNastaveni() {
+    platform::TRegistr reg;
+    reg.WriteBool("FAktualizace", "NacistUpravy", CBNacistUpravy->isChecked());
+    reg.WriteBool("FAktualizace", "UpozorneniNaAktualizace", CBUpozorneniNaAktualizace->isChecked());
+    reg.WriteInteger("FAktualizace", "OblastiRaditSloupec", RaditSloupec);
+    reg.WriteBool("FAktualizace", "OblastiRaditVzestupne", RaditVzestupne);
+    reg.Sync();
+}
+
+bool TFAktualizace::Zobraz(TStat* stat) {
+    Stat = stat;
+    Vysledek = false;
+    NactiSeznam(true);
+    LVOblasti->setFocus();
+    exec();
+    return Vysledek;
+}
+
+bool TFAktualizace::NactiSeznam(bool hlaseni) {
+    const QSignalBlocker blok(LVOblasti);
+    LVOblasti->clear();
+    BOK->setEnabled(false);
+    const fs::path slozka = slozkaMap();
+    if (Stat) Stat->NactiHlavickyOblasti(slozka);
+
+    const auto odpoved = platform::httpGet(platform::spojUrl(NactiAdresySluzeb().Aktualizace, "/aktualizace.php"));
+    if (!odpoved.Ok) {
+        if (!hlaseni) Zprava(ZpravaOSpojeni(odpoved.Chyba), TFZprava::IkonaChyba, TFZprava::SadaOk);
+        LVOblastiChange();
+        return false;
+    }
+    const std::string text = platform::iso88592ToCp1250(odpoved.Telo);
+    for (const auto& z : RozeberSeznamAktualizaci(text)) {
+        const int cislo = std::stoi(z.Cislo); // at most three digits, checked by the reader
+        THlavickaOblasti* h = Stat ? NajdiHlavickuOblasti(Stat->Hlavicky, cislo) : nullptr;
+        QString stavajici;
+        double datumInst = -1e9;
+        if (!h) {
+            stavajici = U(kNenainstalovana);
+        } else {
+            const auto cas = CasZmenySouboru(slozka / (h->Soubor + ".obl"));
+            if (!cas || !JeNovejsi(z.Datum, *cas)) continue;
+            stavajici = QString::fromStdString(platform::formatDate(*cas, '.'));
+            datumInst = static_cast<double>(static_cast<long long>(*cas));
+        }
+        const auto nove = platform::parseDate(z.Datum, '.');
+        auto* r = new QTreeWidgetItem(LVOblasti);
+        r->setText(0, platform::cp1250ToQString(z.Nazev));
+        r->setText(1, platform::cp1250ToQString(z.Cislo));
+        r->setText(2, stavajici);
+        r->setText(3, platform::cp1250ToQString(z.Datum));
+        r->setFlags(r->flags() | Qt::ItemIsUserCheckable);
+        r->setCheckState(0, Qt::Checked);
+        r->setData(0, RoleCislo, cislo);
+        r->setData(0, RoleInstalovana, h != nullptr);
+        r->setData(0, RoleDatumInst, datumInst);
+        r->setData(0, RoleDatumNove, nove ? static_cast<double>(static_cast<long long>(*nove)) : -1e9);
+    }
+    Serad();
+    LVOblastiChange();
+    const bool neco = LVOblasti->topLevelItemCount() > 0;
+    if (hlaseni && !neco) Zprava(MapyAktualni, TFZprava::IkonaInfo, TFZprava::SadaOk);
+    return neco;
+}
+
+void TFAktualizace::LVOblastiChange() {
+    int zaskrtnute = 0;
+    const int n = LVOblasti->topLevelItemCount();
+    for (int i = 0; i < n; ++i)
+        if (LVOblasti->topLevelItem(i)->checkState(0) == Qt::Checked) ++zaskrtnute;
+    BOK->setEnabled(zaskrtnute > 0);
+    BOznacVse->setEnabled(zaskrtnute < n);
+    BZrusOznaceni->setEnabled(zaskrtnute > 0);
+}
+
+void TFAktualizace::BOznacVseClick() {
+    for (int i = 0; i < LVOblasti->topLevelItemCount(); ++i) LVOblasti->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    LVOblastiChange();
+}
+
+void TFAktualizace::BZrusOznaceniClick() {
+    for (int i = 0; i < LVOblasti->topLevelItemCount(); ++i)
+        LVOblasti->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+    LVOblastiChange();
+}
+
+int TFAktualizace::LVOblastiCompare(QTreeWidgetItem* a, QTreeWidgetItem* b) const {
+    int r = 0;
+    auto porovnej = [](double x, double y) { return x < y ? -1 : (x > y ? 1 : 0); };
+    switch (RaditSloupec) {
+    case 0: {
+        QCollator col;
+        col.setCaseSensitivity(Qt::CaseSensitive);
+        const int c = col.compare(a->text(0), b->text(0));
+        r = c < 0 ? -1 : (c > 0 ? 1 : 0);
+        break;
+    }
+    case 1: r = porovnej(a->data(0, RoleCislo).toInt(), b->data(0, RoleCislo).toInt()); break;
+    // Rows of areas not installed carry no date and go before every date.
+    case 2: r = porovnej(a->data(0, RoleDatumInst).toDouble(), b->data(0, RoleDatumInst).toDouble()); break;
+    default: r = porovnej(a->data(0, RoleDatumNove).toDouble(), b->data(0, RoleDatumNove).toDouble()); break;
+    }
+    return RaditVzestupne ? r : -r;
+}
+
+void TFAktualizace::Serad() {
+    const QSignalBlocker blok(LVOblasti);
+    QList<QTreeWidgetItem*> radky;
+    while (LVOblasti->topLevelItemCount() > 0) radky.append(LVOblasti->takeTopLevelItem(0));
+    std::stable_sort(radky.begin(), radky.end(),
+                     [this](QTreeWidgetItem* a, QTreeWidgetItem* b) { return LVOblastiCompare(a, b) < 0; });
+    LVOblasti->addTopLevelItems(radky);
+}
+
+void TFAktualizace::LVOblastiColumnClick(int sloupec) {
+    if (Bezi) return; // the worker walks the rows by their places
+    if (sloupec == RaditSloupec) {
+        RaditVzestupne = !RaditVzestupne;
+    } else {
+        RaditSloupec = std::clamp(sloupec, 0, 3);
+        RaditVzestupne = true;
+    }
+    Serad();
+}
+
+void TFAktualizace::BOKClick() {
+    if (Bezi) return;
+    Bezi = true;
+    auto* vlakno = new TThreadAktualizace(this);
+    connect(vlakno, &QThread::finished, this, [this] { ThreadTerminated(); }, Qt::QueuedConnection);
+    connect(vlakno, &QThread::finished, vlakno, &QObject::deleteLater);
+    vlakno->start();
+}
+
+void TFAktualizace::ThreadTerminated() {
+    Bezi = false;
+    NactiSeznam(true);
+    emit InstalaceSkoncila();
+}
+
+void TFAktualizace::BStornoClick() { close(); }
+
+void TFAktualizace::closeEvent(QCloseEvent* e) {
+    if (Bezi) {
+        e->ignore();
+        return;
+    }
+    UlozNastaveni();
+    QDialog::closeEvent(e);
+}
+
+void TFAktualizace::reject() {
+    // Escape and the window's close button: the same refusal while the worker runs.
+    if (Bezi) return;
+    UlozNastaveni();
+    QDialog::reject();
+}
+
+void TFAktualizace::NaHlavnimVlakne(const std::function<void()>& f) {
+    if (QThread::currentThread() == thread()) {
+        f();
+        return;
+    }
+    QMetaObject::invokeMethod(this, [&f] { f(); }, Qt::BlockingQueuedConnection);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The worker.
+
+void TThreadAktualizace::run() {
+    try {
+        provedUlohu();
+    } catch (...) {
+        // Nothing may leave the thread; the list is rebuilt by the termination handler anyway.
+        auto* d = dialog_;
+        d->NaHlavnimVlakne([d] {
+            QApplication::restoreOverrideCursor();
+            d->Progress->setValue(0);
+        });
+    }
+}
+
+void TThreadAktualizace::provedUlohu() {
+    TFAktualizace* d = dialog_;
+    int n = 0;
+    fs::path slozka;
+    std::string zaklad;
+    bool upravy = false;
+    d->NaHlavnimVlakne([&] {
+        for (int i = 0; i < d->LVOblasti->topLevelItemCount(); ++i)
+            if (d->LVOblasti->topLevelItem(i)->checkState(0) == Qt::Checked) ++n;
+        slozka = d->slozkaMap();
+        zaklad = NactiAdresySluzeb().Aktualizace;
+        if (n > 0) d->Progress->setValue(50 / n);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    });
+    int hotovo = 0;
+    bool opakovani = false;
+    for (int i = 0;; ++i) {
+        bool konec = false, zaskrtnuto = false;
+        std::string cislo;
+        d->NaHlavnimVlakne([&] {
+            if (i >= d->LVOblasti->topLevelItemCount()) {
+                konec = true;
+                return;
+            }
+            QTreeWidgetItem* r = d->LVOblasti->topLevelItem(i);
+            zaskrtnuto = r->checkState(0) == Qt::Checked;
+            if (!zaskrtnuto) return;
+            d->LVOblasti->setCurrentItem(r);
+            cislo = platform::qStringToCp1250(r->text(1));
+            upravy = d->CBNacistUpravy->isChecked();
+        });
+        if (konec) break;
+        if (!zaskrtnuto) continue;
+
+        std::string chyba;
+        TVysledekInstalace vysledek;
+        if (!JeCisloOblasti(cislo)) {
+            chyba = "not an area number: " + platform::cp1250ToUtf8(cislo);
+        } else {
+            const auto o = platform::httpGet(platform::spojUrl(zaklad, "/aktualizace/" + cislo + ".zip"));
+            if (!o.Ok)
+                chyba = o.Chyba;
+            else {
+                vysledek = InstalujBalicek(o.Telo, cislo, slozka, upravy);
+                if (!vysledek.Ok) chyba = vysledek.Chyba;
+            }
+        }
+        if (!chyba.empty()) {
+            if (!opakovani) {
+                opakovani = true;
+                QThread::msleep(static_cast<unsigned long>(std::max(0, d->CekaniPredOpakovanimMs)));
+                --i; // the same row again
+                continue;
+            }
+            d->NaHlavnimVlakne([&] {
+                d->Progress->setValue(0);
+                QApplication::restoreOverrideCursor();
+                d->Zprava(ZpravaOSpojeni(chyba), TFZprava::IkonaChyba, TFZprava::SadaOk);
+            });
+            return;
+        }
+        ++hotovo;
+        d->NaHlavnimVlakne([&] {
+            if (d->Stat && NajdiHlavickuOblasti(d->Stat->OtevreneOblasti, std::stoi(cislo))) d->Vysledek = true;
+            QTreeWidgetItem* r = d->LVOblasti->topLevelItem(i);
+            if (r) r->setCheckState(0, Qt::Unchecked);
+            d->Progress->setValue(std::min(100, static_cast<int>((hotovo + 0.5) * 100 / n)));
+        });
+        opakovani = false;
+    }
+    d->NaHlavnimVlakne([&] {
+        QApplication::restoreOverrideCursor();
+        d->Progress->setValue(0);
+    });
+}

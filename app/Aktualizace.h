@@ -1,0 +1,153 @@
+// The map update dialog TFAktualizace: the update list from the service, the choice of areas and
+// their installation by the worker thread TThreadAktualizace; with the list reader and the
+// package installer they use.
+#pragma once
+#include <QDialog>
+#include <QThread>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/DatumCas.h"
+
+class QCheckBox;
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TStat;
+
+// Base addresses of the services (section "Sluzby" of the settings): the update service with its
+// list script and package folder, and the map web site with its place search and area pages.
+struct TAdresySluzeb {
+    std::string Aktualizace;
+    std::string Web;
+};
+inline constexpr const char* VychoziAdresaSluzeb = "https://www.sordana.cz";
+TAdresySluzeb NactiAdresySluzeb();
+
+// One record of the update list: the four fields as received (windows-1250).
+struct TZaznamAktualizace {
+    std::string Cislo;
+    std::string Nazev;
+    std::string Datum;
+    std::string Velikost;
+};
+
+// Splits the list (already in windows-1250) into records ended by '|'. Each record is read from
+// its first digit; ';' and '=' both move to the next field. Records with an empty name are left
+// out, and so are those whose number is not an area number.
+std::vector<TZaznamAktualizace> RozeberSeznamAktualizaci(std::string_view text);
+
+// True for an area number as files and addresses may carry it: one to three decimal digits.
+bool JeCisloOblasti(std::string_view cislo);
+
+// Whether an installed area whose file was last changed at `casSouboru` is offered the version of
+// `datum` (day.month.year): only when midnight of that day is strictly later. An unreadable date
+// is never offered.
+bool JeNovejsi(std::string_view datum, platform::TDatumCas casSouboru);
+// The file's last change as a local date-time; nothing when it cannot be read.
+std::optional<platform::TDatumCas> CasZmenySouboru(const std::filesystem::path& soubor);
+
+// Outcome of installing one package.
+struct TVysledekInstalace {
+    bool Ok = false;
+    bool UpravyNacteny = false; // the user's edit file was replayed onto the new area
+    std::string Chyba;          // plain text for the message box (UTF-8)
+};
+
+// Installs the package (ZIP bytes) of area `cislo` into the map folder: takes exactly the members
+// N.obl, N.dat and, when the folder holds no N.trt, N.trt; refuses a package with any member name
+// that leaves the folder; checks the area file's header; with `nacistUpravy` and an edit file
+// N.txt in the folder replays it onto the new area. All is done in a private folder first; the
+// map folder's files are replaced only when every step succeeded.
+TVysledekInstalace InstalujBalicek(std::string zip, const std::string& cislo,
+                                   const std::filesystem::path& slozkaMap, bool nacistUpravy);
+
+class TFAktualizace;
+
+// The worker: installs the ticked rows one by one. Every look at or change of the dialog's
+// controls is handed to the main thread, which it waits for.
+class TThreadAktualizace : public QThread {
+    Q_OBJECT
+public:
+    explicit TThreadAktualizace(TFAktualizace* dialog) : dialog_(dialog) {}
+
+protected:
+    void run() override;
+
+private:
+    void provedUlohu();
+    TFAktualizace* dialog_;
+};
+
+class TFAktualizace : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFAktualizace(QWidget* parent = nullptr);
+    ~TFAktualizace() override;
+
+    QTreeWidget* LVOblasti;
+    QPushButton* BOK;
+    QPushButton* BStorno;
+    QPushButton* BOznacVse;
+    QPushButton* BZrusOznaceni;
+    QCheckBox* CBNacistUpravy;
+    QCheckBox* CBUpozorneniNaAktualizace;
+    QProgressBar* Progress;
+
+    bool Bezi = false;          // the worker runs
+    TStat* Stat = nullptr;      // the main window's country object; not owned
+    int RaditSloupec = 0;       // 0..3
+    bool RaditVzestupne = true;
+    bool Vysledek = false;      // an opened area was replaced during this showing
+    std::string MapyAktualni;   // windows-1250
+    // How long the worker waits before it tries a failed area again.
+    int CekaniPredOpakovanimMs = 1000;
+
+    // Shows a message (windows-1250) and gives the pressed button; the message box by default.
+    std::function<int(const std::string&, int, int)> Zprava;
+
+    bool Zobraz(TStat* stat);
+    bool NactiSeznam(bool hlaseni);
+    void LVOblastiChange();
+    void BOznacVseClick();
+    void BZrusOznaceniClick();
+    void LVOblastiColumnClick(int sloupec);
+    void BOKClick();
+    void ThreadTerminated();
+    void BStornoClick();
+
+    // The section "FAktualizace" of the settings.
+    void NactiNastaveni();
+    void UlozNastaveni();
+
+    // Compares two rows by the sort column and direction: -1, 0 or 1.
+    int LVOblastiCompare(QTreeWidgetItem* a, QTreeWidgetItem* b) const;
+    void Serad();
+
+    // Runs f on the main thread and waits for it (from the worker); at once on the main thread.
+    void NaHlavnimVlakne(const std::function<void()>& f);
+
+    // Escape and the close button: refused while the worker runs.
+    void reject() override;
+
+signals:
+    // The worker has ended and the list was rebuilt.
+    void InstalaceSkoncila();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    friend class TThreadAktualizace;
+    std::filesystem::path slozkaMap() const;
+};
+
+extern TFAktualizace* FAktualizace;
+
+// The message shown when the service cannot be reached (windows-1250), followed by the reason.
+std::string ZpravaOSpojeni(const std::string& duvodUtf8);

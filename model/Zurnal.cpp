@@ -1,0 +1,1340 @@
+// The edit journal of an area: line checks, appending, writing the edit file, replaying an edit
+// file with a three-way merge of each field, undo and redo.
+#include "model/Zurnal.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "model/Data.h"
+#include "model/Entita.h"
+#include "model/Hrana.h"
+#include "model/Oblast.h"
+#include "model/Pomocne.h"
+#include "model/Uzel.h"
+#include "model/Zaznam.h"
+#include "platform/Kodovani.h"
+#include "platform/Soubor.h"
+#include "route/Trasa.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string cz(std::string_view utf8) { return platform::utf8ToCp1250(utf8); }
+
+fs::path souborUprav(const TOblast& oblast, const fs::path& slozka)
+{
+    return slozka / fs::path(platform::cp1250ToUtf8(oblast.Soubor) + ".txt");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Line kinds
+
+enum class Druh { Neznamy, Zacatek, Konec, ZacatekNez, KonecNez, Vytvoreni, Odstraneni, Uprava, Spoj };
+enum class Trida { Zadna, Uzel, Hrana, Entita, Data };
+
+struct Rozbor {
+    Druh druh = Druh::Neznamy;
+    Trida trida = Trida::Zadna;
+    std::string_view stary; // the object line of a creation or removal, the old one of a change
+    std::string_view novy;
+};
+
+struct PopisTridy {
+    Trida trida;
+    std::string_view slovo;
+    int poli; // fields after the class word, each closed by '|'
+};
+constexpr PopisTridy kTridy[] = {
+    {Trida::Uzel, "UZEL", 16},
+    {Trida::Hrana, "HRANA", 24},
+    {Trida::Entita, "ENTITA", 7},
+    {Trida::Data, "DATA", 7},
+};
+
+const PopisTridy* popisTridy(std::string_view objekt)
+{
+    for (const auto& p : kTridy)
+        if (objekt.starts_with(p.slovo))
+            return &p;
+    return nullptr;
+}
+
+Rozbor rozeber(std::string_view r)
+{
+    Rozbor v;
+    if (r == ZurnalZacatek)
+        v.druh = Druh::Zacatek;
+    else if (r == ZurnalKonec)
+        v.druh = Druh::Konec;
+    else if (r == ZurnalZacatekNezapisovat)
+        v.druh = Druh::ZacatekNez;
+    else if (r == ZurnalKonecNezapisovat)
+        v.druh = Druh::KonecNez;
+    else if (r.starts_with(ZurnalUpravaSpoj)) {
+        const std::string_view zbytek = r.substr(ZurnalUpravaSpoj.size());
+        const std::size_t i = zbytek.find(ZurnalOddelovac);
+        if (i != std::string_view::npos) {
+            v.druh = Druh::Spoj;
+            v.stary = zbytek.substr(0, i);
+            v.novy = zbytek.substr(i + ZurnalOddelovac.size());
+        }
+    } else {
+        auto objekt = [&](std::string_view hlava, Druh druh) {
+            if (!r.starts_with(hlava))
+                return false;
+            const std::string_view zbytek = r.substr(hlava.size());
+            const PopisTridy* p = popisTridy(zbytek);
+            if (!p)
+                return false;
+            if (druh == Druh::Uprava) {
+                const std::size_t i = zbytek.find(ZurnalOddelovac);
+                if (i == std::string_view::npos)
+                    return false;
+                v.stary = zbytek.substr(0, i);
+                v.novy = zbytek.substr(i + ZurnalOddelovac.size());
+            } else {
+                v.stary = zbytek;
+            }
+            v.druh = druh;
+            v.trida = p->trida;
+            return true;
+        };
+        objekt(ZurnalVytvoreni, Druh::Vytvoreni) || objekt(ZurnalOdstraneni, Druh::Odstraneni)
+            || objekt(ZurnalUprava, Druh::Uprava);
+    }
+    return v;
+}
+
+bool maRidiciZnak(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b <= 0x03 || c == '\r' || c == '\n';
+    });
+}
+
+std::string chybaTextu()
+{
+    return cz("Text obsahuje znak, který nelze zapsat do záznamu úprav (|, @@@, konec řádku nebo "
+              "řídicí znak 0x00 až 0x03).");
+}
+
+// The object line has its class word, then exactly the class's fields each closed by '|'.
+bool jePlnyObjekt(std::string_view objekt, Trida trida)
+{
+    const PopisTridy* p = popisTridy(objekt);
+    if (!p || p->trida != trida || objekt.size() <= p->slovo.size() || objekt[p->slovo.size()] != '|')
+        return false;
+    if (objekt.find(ZurnalOddelovac) != std::string_view::npos || objekt.back() != '|')
+        return false;
+    return std::count(objekt.begin(), objekt.end(), '|') == p->poli + 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Appending
+
+void pridejBezKontroly(TOblast& o, std::string radek)
+{
+    auto& r = o.Report;
+    const std::size_t ponechat = static_cast<std::size_t>(std::max(o.IndexReportu + 1, 0));
+    if (r.size() > ponechat)
+        r.resize(ponechat);
+    r.push_back(std::move(radek));
+    o.IndexReportu = static_cast<int>(r.size()) - 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading items from lines
+
+// Field i (0-based, after the class word) of an object line.
+std::string_view poleObjektu(std::string_view objekt, int i)
+{
+    std::size_t zacatek = objekt.find('|');
+    for (int k = 0; k < i && zacatek != std::string_view::npos; ++k)
+        zacatek = objekt.find('|', zacatek + 1);
+    if (zacatek == std::string_view::npos)
+        return {};
+    const std::size_t konec = objekt.find('|', zacatek + 1);
+    return objekt.substr(zacatek + 1, konec == std::string_view::npos ? std::string_view::npos : konec - zacatek - 1);
+}
+
+// An end field "x;y" of a path line; nothing when empty or not two numbers.
+bool poloha(std::string_view pole, double& x, double& y)
+{
+    const std::size_t s = pole.find(';');
+    if (pole.empty() || s == std::string_view::npos)
+        return false;
+    const auto dx = CtiDesetinne(pole.substr(0, s));
+    const auto dy = CtiDesetinne(pole.substr(s + 1));
+    if (!dx || !dy)
+        return false;
+    x = *dx;
+    y = *dy;
+    return true;
+}
+
+void odpoj(THrana* h)
+{
+    if (h->Uzel1)
+        h->Uzel1->OdstranHranu(h);
+    if (h->Uzel2)
+        h->Uzel2->OdstranHranu(h);
+}
+
+// Reads a path line into h with its ends found by `najdi` (a place or null) and attached; an end
+// that is not found stays null with ID -1. False when the line does not convert.
+template <class Najdi>
+bool ctiCestu(THrana& h, std::string_view objekt, Najdi&& najdi)
+{
+    h.Uzel1 = nullptr;
+    h.Uzel2 = nullptr;
+    if (!h.NactiZTextu(std::string(objekt), nullptr))
+        return false;
+    for (int i = 1; i <= 2; ++i) {
+        double x = 0, y = 0;
+        if (!poloha(poleObjektu(objekt, i), x, y))
+            continue;
+        if (TUzel* u = najdi(x, y)) {
+            h.NastavUzel(i, u);
+            (i == 1 ? h.IDUzlu1 : h.IDUzlu2) = u->ID;
+            u->PridejHranu(&h);
+        }
+    }
+    return true;
+}
+
+// A path read only to find or merge: detached from its ends when it goes.
+struct DocasnaCesta {
+    std::unique_ptr<THrana> h = std::make_unique<THrana>();
+    ~DocasnaCesta()
+    {
+        if (h)
+            odpoj(h.get());
+    }
+    THrana* uvolni()
+    {
+        return h.release();
+    }
+};
+
+template <class T>
+bool sloucit(T& aktualni, const T& stary, const T& novy)
+{
+    if (stary == novy || !(aktualni == stary))
+        return false;
+    aktualni = novy;
+    return true;
+}
+
+bool drziMisto(const TTrasa* trasa, int id)
+{
+    return trasa && trasa->Uzly && trasa->Uzly->NajdiPodleID(id);
+}
+
+bool drziCestu(const TTrasa* trasa, int id)
+{
+    return trasa && trasa->Hrany && trasa->Hrany->NajdiPodleID(id);
+}
+
+// After the graph changed: cached legs of the route search may use what is gone, and stored
+// routes that pass a removed place or path are dropped from memory, to be read again.
+void poZmeneGrafu(TOblast& o, int idMista, int idCesty)
+{
+    if (o.Mezivysledky)
+        o.Mezivysledky->SmazVse();
+    if (!o.Trasy || (idMista < 0 && idCesty < 0))
+        return;
+    for (TTrasa* t = o.Trasy->VratPrvni(); t; t = o.Trasy->VratDalsi())
+        if ((idMista >= 0 && drziMisto(t, idMista)) || (idCesty >= 0 && drziCestu(t, idCesty))) {
+            o.Trasy->SmazVse();
+            o.Trasy.reset();
+            return;
+        }
+}
+
+// The path that a line path names: among the paths of its first end place whose other end is its
+// second end place, the one with its ID, else the first.
+THrana* najdiCestu(const THrana& cara)
+{
+    TUzel* u1 = cara.Uzel1;
+    TUzel* u2 = cara.Uzel2;
+    if (!u1 || !u2)
+        return nullptr;
+    THrana* nalezena = nullptr;
+    for (THrana* f : u1->Hrany()) {
+        if (!f || f == &cara)
+            continue;
+        const TUzel* jiny = f->Uzel1 == u1 ? f->Uzel2 : f->Uzel1;
+        if (jiny != u2)
+            continue;
+        if (f->ID == cara.ID)
+            return f;
+        if (!nalezena)
+            nalezena = f;
+    }
+    return nalezena;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Index of the replay: finds places by position, items by ID and keeps the place list's name
+// order, so that a replay costs the same per line however large the area is. Removals from the
+// lists are collected and carried out in one pass at the end.
+
+struct PorovnaniKlicu {
+    bool operator()(const QCollatorSortKey& a, const QCollatorSortKey& b) const { return a.compare(b) < 0; }
+};
+
+class IndexReplaye {
+public:
+    explicit IndexReplaye(TOblast& o) : o_(o)
+    {
+        for (TUzel* u = o.Uzly->VratPrvni(); u; u = o.Uzly->VratDalsi()) {
+            poradi_[u] = dalsiPoradi_++;
+            vlozDoMrizky(u);
+            ++idMist_[u->ID];
+        }
+        for (THrana* h = o.Hrany->VratPrvni(); h; h = o.Hrany->VratDalsi())
+            ++idCest_[h->ID];
+        for (TEntita* e = o.Entity->VratPrvni(); e; e = o.Entity->VratDalsi()) {
+            ++idEntit_[e->ID];
+            entity_[e->ID].push_back(e);
+        }
+    }
+
+    // Places
+
+    // The nearest place as the list's lookup finds it, or null when it lies out of reach.
+    TUzel* najdiMisto(double x, double y) const
+    {
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return nullptr;
+        TUzel* nejblizsi = nullptr;
+        double nejmensi = 0;
+        long long poradiNejblizsiho = 0;
+        // Ties go to the place that stood first in the list, as in the list's own walk.
+        auto zvaz = [&](TUzel* u) {
+            const double d = VzdalenostMista(*u, x, y);
+            const long long p = poradi_.at(u);
+            if (!nejblizsi || d < nejmensi || (d == nejmensi && p < poradiNejblizsiho)) {
+                nejmensi = d;
+                nejblizsi = u;
+                poradiNejblizsiho = p;
+            }
+        };
+        if (std::fabs(y) > 85 || std::fabs(x) > 1e5) {
+            for (const auto& [u, p] : poradi_)
+                if (u->Druh != 81 && VzdalenostMista(*u, x, y) < 3.4028234663852886e38)
+                    zvaz(const_cast<TUzel*>(u));
+        } else {
+            // Every point within reach lies within `dosah` by the weighted distance of the lookup,
+            // so the nearest place overall is in these cells whenever it is within reach.
+            const double dy = DosahMistaKm * 360 / (2 * 3.14159265358979 * 6378) * 1.01;
+            const double dx = dy / std::cos((std::fabs(y) + dy) * 3.14159265358979 / 180);
+            const double dosah = std::sqrt(dx * dx + 2.25 * dy * dy);
+            for (long long ix = bunka(x - dosah); ix <= bunka(x + dosah); ++ix)
+                for (long long iy = bunka(y - dosah / 1.5); iy <= bunka(y + dosah / 1.5); ++iy) {
+                    const auto it = mrizka_.find(klic(ix, iy));
+                    if (it == mrizka_.end())
+                        continue;
+                    for (TUzel* u : it->second)
+                        if (VzdalenostMista(*u, x, y) <= dosah)
+                            zvaz(u);
+                }
+        }
+        if (nejblizsi && SpocitejVzdalenostKm(x, y, nejblizsi->ZemDelka, nejblizsi->ZemSirka) > DosahMistaKm)
+            return nullptr;
+        return nejblizsi;
+    }
+
+    bool maMistoID(int id) const { return idMist_.contains(id); }
+    int nejvyssiIDMista() const { return idMist_.empty() ? -1 : idMist_.rbegin()->first; }
+
+    // Inserts the place into the list by name, as TUkazateleNaUzly::PridejPodleNazvu would.
+    void pridejMisto(TUzel* u)
+    {
+        poradi_[u] = dalsiPoradi_++;
+        vlozDoMrizky(u);
+        ++idMist_[u->ID];
+        zaradPodleNazvu(u, false);
+    }
+
+    // Takes the place out of the list; it is deleted at the end.
+    void odstranMisto(TUzel* u)
+    {
+        odebiralo_ = true;
+        vyjmiZMrizky(u);
+        uber(idMist_, u->ID);
+        poradi_.erase(u);
+        if (nerazeno_) {
+            o_.Uzly->Smaz(u);
+            return;
+        }
+        if (razeni_) {
+            razeni_->erase(vRazeni_.at(u));
+            vRazeni_.erase(u);
+        }
+        smazanaMista_.push_back(u);
+        smazana_.insert(u);
+    }
+
+    // Whether a place or a path was removed.
+    bool odebiralo() const { return odebiralo_; }
+
+    // Before and after a change of position, kind (tourist stamps are not looked up) or name.
+    void predZmenouMista(TUzel* u) { vyjmiZMrizky(u); }
+    void poZmeneMista(TUzel* u, bool jinyNazev)
+    {
+        vlozDoMrizky(u);
+        if (!jinyNazev)
+            return;
+        if (razeni_) {
+            razeni_->erase(vRazeni_.at(u));
+            vRazeni_.erase(u);
+        }
+        zaradPodleNazvu(u, true);
+    }
+
+    // Paths
+
+    bool maCestuID(int id) const { return idCest_.contains(id); }
+    int nejvyssiIDCesty() const { return idCest_.empty() ? -1 : idCest_.rbegin()->first; }
+    void pridejCestu(THrana* h)
+    {
+        o_.Hrany->Pridej(h);
+        ++idCest_[h->ID];
+    }
+    void odstranCestu(THrana* h)
+    {
+        odebiralo_ = true;
+        odpoj(h);
+        uber(idCest_, h->ID);
+        smazaneCesty_.insert(h);
+    }
+
+    // Map objects
+
+    TEntita* entita(int id) const
+    {
+        const auto it = entity_.find(id);
+        return it == entity_.end() || it->second.empty() ? nullptr : it->second.front();
+    }
+    bool maEntituID(int id) const { return idEntit_.contains(id); }
+    int nejvyssiIDEntity() const { return idEntit_.empty() ? -1 : idEntit_.rbegin()->first; }
+    void pridejEntitu(TEntita* e)
+    {
+        o_.Entity->Pridej(e);
+        ++idEntit_[e->ID];
+        entity_[e->ID].push_back(e);
+    }
+    void odstranEntitu(TEntita* e)
+    {
+        uber(idEntit_, e->ID);
+        auto& v = entity_[e->ID];
+        v.erase(std::find(v.begin(), v.end(), e));
+        smazaneEntity_.insert(e);
+    }
+
+    // Places that may list a media item (a superset; built on first use).
+    std::vector<TUzel*> mistaSDaty(const TData* d)
+    {
+        if (!mistaDat_) {
+            mistaDat_.emplace();
+            for (TUzel* u = o_.Uzly->VratPrvni(); u; u = o_.Uzly->VratDalsi())
+                if (!smazana_.contains(u))
+                    zapisData(u);
+        }
+        std::vector<TUzel*> v;
+        std::unordered_set<TUzel*> videno;
+        for (TUzel* u : (*mistaDat_)[d])
+            if (!smazana_.contains(u) && poradi_.contains(u) && videno.insert(u).second)
+                v.push_back(u);
+        return v;
+    }
+    void zapisData(TUzel* u)
+    {
+        if (!mistaDat_)
+            return;
+        for (const TData* d : u->Media->Polozky())
+            (*mistaDat_)[d].push_back(u);
+    }
+
+    // Carries out the collected removals and the name order; deletes the removed items.
+    void dokonci()
+    {
+        if (razeni_ || !smazanaMista_.empty()) {
+            std::vector<TUzel*> mista;
+            if (razeni_) {
+                for (const auto& [klic, u] : *razeni_)
+                    mista.push_back(u);
+            } else {
+                for (TUzel* u = o_.Uzly->VratPrvni(); u; u = o_.Uzly->VratDalsi())
+                    if (!smazana_.contains(u))
+                        mista.push_back(u);
+            }
+            while (o_.Uzly->VratPocet() > 0)
+                o_.Uzly->OdstranPosledni();
+            for (TUzel* u : mista)
+                o_.Uzly->Pridej(u);
+            for (TUzel* u : smazanaMista_)
+                delete u;
+        }
+        if (!smazaneCesty_.empty()) {
+            std::vector<THrana*> zbyle;
+            for (THrana* h = o_.Hrany->VratPrvni(); h; h = o_.Hrany->VratDalsi())
+                if (!smazaneCesty_.contains(h))
+                    zbyle.push_back(h);
+            while (o_.Hrany->VratPocet() > 0)
+                o_.Hrany->OdstranPosledni();
+            for (THrana* h : zbyle)
+                o_.Hrany->Pridej(h);
+            for (THrana* h : smazaneCesty_)
+                delete h;
+        }
+        if (!smazaneEntity_.empty()) {
+            std::vector<TEntita*> zbyle;
+            for (TEntita* e = o_.Entity->VratPrvni(); e; e = o_.Entity->VratDalsi())
+                if (!smazaneEntity_.contains(e))
+                    zbyle.push_back(e);
+            while (o_.Entity->VratPocet() > 0)
+                o_.Entity->OdstranPosledni();
+            for (TEntita* e : zbyle)
+                o_.Entity->Pridej(e);
+            for (TEntita* e : smazaneEntity_)
+                delete e;
+        }
+        razeni_.reset();
+        smazanaMista_.clear();
+        smazana_.clear();
+        smazaneCesty_.clear();
+        smazaneEntity_.clear();
+    }
+
+private:
+    static constexpr double kBunka = 0.002; // degrees
+
+    static long long bunka(double v) { return static_cast<long long>(std::floor(v / kBunka)); }
+    static long long klic(long long ix, long long iy) { return ix * 4'000'000 + iy; }
+    static bool lzeHledat(const TUzel* u)
+    {
+        // Tourist stamps are never returned by the nearest-place lookup.
+        return u->Druh != 81 && std::isfinite(u->ZemDelka) && std::isfinite(u->ZemSirka)
+            && std::fabs(u->ZemDelka) < 1e6 && std::fabs(u->ZemSirka) < 1e6;
+    }
+    void vlozDoMrizky(TUzel* u)
+    {
+        if (lzeHledat(u))
+            mrizka_[klic(bunka(u->ZemDelka), bunka(u->ZemSirka))].push_back(u);
+    }
+    void vyjmiZMrizky(TUzel* u)
+    {
+        if (!lzeHledat(u))
+            return;
+        const auto it = mrizka_.find(klic(bunka(u->ZemDelka), bunka(u->ZemSirka)));
+        if (it == mrizka_.end())
+            return;
+        auto& v = it->second;
+        const auto p = std::find(v.begin(), v.end(), u);
+        if (p != v.end())
+            v.erase(p);
+    }
+    static void uber(std::map<int, int>& pocty, int id)
+    {
+        const auto it = pocty.find(id);
+        if (it != pocty.end() && --it->second == 0)
+            pocty.erase(it);
+    }
+
+    QCollatorSortKey klicNazvu(const TUzel* u) const
+    {
+        return kolator_->sortKey(platform::cp1250ToQString(u->VratNazev()));
+    }
+
+    // Builds the name order of the list on first use; a list that is not in name order is then
+    // changed in place by the list's own operations instead.
+    // `vSeznamu`: the place already stands in the list (a renamed one) and moves.
+    void zaradPodleNazvu(TUzel* u, bool vSeznamu)
+    {
+        if (!nerazeno_ && !razeni_) {
+            kolator_.emplace(QLocale());
+            razeni_.emplace();
+            bool serazeno = true;
+            std::optional<QCollatorSortKey> predchozi;
+            for (TUzel* m = o_.Uzly->VratPrvni(); m && serazeno; m = o_.Uzly->VratDalsi()) {
+                if (smazana_.contains(m) || m == u)
+                    continue;
+                QCollatorSortKey k = klicNazvu(m);
+                if (predchozi && k.compare(*predchozi) < 0)
+                    serazeno = false;
+                else
+                    vRazeni_[m] = razeni_->emplace_hint(razeni_->end(), k, m);
+                predchozi = std::move(k);
+            }
+            if (!serazeno) {
+                razeni_.reset();
+                vRazeni_.clear();
+                nerazeno_ = true;
+                // The list's own operations need it without the removed places.
+                for (TUzel* m : smazanaMista_)
+                    o_.Uzly->Smaz(m);
+                smazanaMista_.clear();
+                smazana_.clear();
+            }
+        }
+        if (nerazeno_) {
+            if (vSeznamu)
+                o_.Uzly->Odstran(u);
+            o_.Uzly->PridejPodleNazvu(u);
+            return;
+        }
+        // As the list's walk from the end: after the last place whose name sorts before or
+        // equal, except that an equal name goes before that place.
+        QCollatorSortKey k = klicNazvu(u);
+        auto za = razeni_->upper_bound(k);
+        auto pred = za;
+        if (za != razeni_->begin() && std::prev(za)->first.compare(k) == 0)
+            pred = std::prev(za);
+        vRazeni_[u] = razeni_->emplace_hint(pred, std::move(k), u);
+    }
+
+    TOblast& o_;
+    std::unordered_map<long long, std::vector<TUzel*>> mrizka_;
+    std::unordered_map<const TUzel*, long long> poradi_; // list position at the start, for ties
+    long long dalsiPoradi_ = 0;
+    std::map<int, int> idMist_, idCest_, idEntit_;
+    std::unordered_map<int, std::vector<TEntita*>> entity_;
+    std::optional<QCollator> kolator_;
+    using Razeni = std::multimap<QCollatorSortKey, TUzel*, PorovnaniKlicu>;
+    std::optional<Razeni> razeni_;
+    std::unordered_map<const TUzel*, Razeni::iterator> vRazeni_;
+    bool nerazeno_ = false;
+    bool odebiralo_ = false;
+    std::vector<TUzel*> smazanaMista_;
+    std::unordered_set<const TUzel*> smazana_;
+    std::unordered_set<THrana*> smazaneCesty_;
+    std::unordered_set<TEntita*> smazaneEntity_;
+    std::optional<std::unordered_map<const TData*, std::vector<TUzel*>>> mistaDat_;
+};
+
+TData* najdiData(TOblast& o, int id)
+{
+    for (TData* d : o.Media->Polozky())
+        if (d && d->ID == id)
+            return d;
+    return nullptr;
+}
+
+fs::path cestaZdroje(const TData& d) { return fs::path(platform::cp1250ToUtf8(d.Cesta)); }
+
+// Imports the item's source file anew into the area's media stream with the next free ID.
+TData* importujData(TOblast& o, std::string_view objekt)
+{
+    auto d = std::make_unique<TData>();
+    if (!d->NactiZTextu(objekt) || d->Cesta.empty())
+        return nullptr;
+    std::error_code ec;
+    if (!fs::is_regular_file(cestaZdroje(*d), ec))
+        return nullptr;
+    if (!o.Data)
+        o.Data = std::make_unique<TProudDat>();
+    if (!d->NactiZeSouboru(*o.Data, cestaZdroje(*d), o.ZjistiNoveIDDat()))
+        return nullptr;
+    o.Media->Pridej(d.get());
+    return d.release();
+}
+
+// Cuts the item out of the media stream and every place, and deletes it.
+void vyjmiData(TOblast& o, TData* d, const std::vector<TUzel*>* mista)
+{
+    if (o.Data)
+        o.Data = d->OdstranZDat(std::move(o.Data));
+    PosunPoziceDat(o, *d);
+    if (mista) {
+        for (TUzel* u : *mista)
+            u->Media->Odstran(d);
+    } else {
+        OdstranDataZMist(o, d, false);
+    }
+    o.Media->Odstran(d);
+    delete d;
+}
+
+std::vector<std::string> ctiRadky(const std::string& obsah)
+{
+    std::vector<std::string> radky;
+    RozdelNaRadky(obsah, radky);
+    for (auto& r : radky)
+        if (!r.empty() && r.back() == '\r')
+            r.pop_back();
+    return radky;
+}
+
+// Replays one line; true when the area changed.
+bool prehrajRadek(TOblast& o, IndexReplaye& ix, const TTrasa* trasa, std::string_view radek,
+                  std::unordered_map<int, int>& mapaCest, std::unordered_map<int, int>& mapaEntit)
+{
+    const Rozbor r = rozeber(radek);
+    auto mapuj = [](const std::unordered_map<int, int>& mapa, int id) {
+        const auto it = mapa.find(id);
+        return it == mapa.end() ? id : it->second;
+    };
+    auto najdi = [&](double x, double y) { return ix.najdiMisto(x, y); };
+
+    switch (r.trida) {
+    case Trida::Entita: {
+        if (r.druh == Druh::Odstraneni) {
+            TEntita e;
+            if (!e.NactiZTextu(r.stary))
+                return false;
+            TEntita* a = ix.entita(mapuj(mapaEntit, e.ID));
+            if (!a)
+                return false;
+            ix.odstranEntitu(a);
+            return true;
+        }
+        if (r.druh == Druh::Vytvoreni) {
+            auto e = std::make_unique<TEntita>();
+            if (!e->NactiZTextu(r.stary))
+                return false;
+            if (ix.maEntituID(e->ID)) {
+                const int nove = ix.nejvyssiIDEntity() + 1;
+                mapaEntit.emplace(e->ID, nove);
+                e->ID = nove;
+            }
+            ix.pridejEntitu(e.release());
+            return true;
+        }
+        if (r.druh == Druh::Uprava) {
+            TEntita s, n;
+            if (!s.NactiZTextu(r.stary) || !n.NactiZTextu(r.novy))
+                return false;
+            s.ID = mapuj(mapaEntit, s.ID);
+            n.ID = mapuj(mapaEntit, n.ID);
+            TEntita* a = ix.entita(s.ID);
+            if (!a)
+                return false;
+            bool zmena = false;
+            zmena |= sloucit(a->Nazev, s.Nazev, n.Nazev);
+            zmena |= sloucit(a->Text, s.Text, n.Text);
+            zmena |= sloucit(a->Typ, s.Typ, n.Typ);
+            zmena |= sloucit(a->Druh, s.Druh, n.Druh);
+            zmena |= sloucit(a->ZobrazeniNazvu, s.ZobrazeniNazvu, n.ZobrazeniNazvu);
+            std::string body = a->Body->PrevedNaText();
+            if (sloucit(body, s.Body->PrevedNaText(), n.Body->PrevedNaText())) {
+                a->Body->NactiZTextu(body);
+                zmena = true;
+            }
+            return zmena;
+        }
+        return false;
+    }
+    case Trida::Hrana: {
+        if (r.druh == Druh::Odstraneni) {
+            DocasnaCesta c;
+            if (!ctiCestu(*c.h, r.stary, najdi))
+                return false;
+            c.h->ID = mapuj(mapaCest, c.h->ID);
+            THrana* f = najdiCestu(*c.h);
+            if (!f || drziCestu(trasa, f->ID))
+                return false;
+            ix.odstranCestu(f);
+            return true;
+        }
+        if (r.druh == Druh::Vytvoreni) {
+            DocasnaCesta c;
+            if (!ctiCestu(*c.h, r.stary, najdi))
+                return false;
+            if (ix.maCestuID(c.h->ID)) {
+                const int nove = ix.nejvyssiIDCesty() + 1;
+                mapaCest.emplace(c.h->ID, nove);
+                c.h->ID = nove;
+            }
+            if (!c.h->Uzel1 || !c.h->Uzel2)
+                return false;
+            ix.pridejCestu(c.uvolni());
+            return true;
+        }
+        if (r.druh == Druh::Uprava) {
+            DocasnaCesta s, n;
+            if (!ctiCestu(*s.h, r.stary, najdi) || !ctiCestu(*n.h, r.novy, najdi))
+                return false;
+            s.h->ID = mapuj(mapaCest, s.h->ID);
+            n.h->ID = mapuj(mapaCest, n.h->ID);
+            THrana* f = najdiCestu(*s.h);
+            if (!f)
+                return false;
+            const THrana& S = *s.h;
+            const THrana& N = *n.h;
+            bool zmena = false;
+            zmena |= sloucit(f->Nazev, S.Nazev, N.Nazev);
+            zmena |= sloucit(f->Delka, S.Delka, N.Delka);
+            zmena |= sloucit(f->Text, S.Text, N.Text);
+            zmena |= sloucit(f->KratkaPoznamka, S.KratkaPoznamka, N.KratkaPoznamka);
+            zmena |= sloucit(f->Text16, S.Text16, N.Text16);
+            zmena |= sloucit(f->CislaTras, S.CislaTras, N.CislaTras);
+            zmena |= sloucit(f->Text18, S.Text18, N.Text18);
+            zmena |= sloucit(f->CisloZnaceni, S.CisloZnaceni, N.CisloZnaceni);
+            zmena |= sloucit(f->Typ, S.Typ, N.Typ);
+            zmena |= sloucit(f->ZnaceniCyklo, S.ZnaceniCyklo, N.ZnaceniCyklo);
+            zmena |= sloucit(f->ZnaceniPesi, S.ZnaceniPesi, N.ZnaceniPesi);
+            zmena |= sloucit(f->ZnaceniLyze, S.ZnaceniLyze, N.ZnaceniLyze);
+            auto seznam = [&](TZnaceni& a, const TZnaceni& so, const TZnaceni& no) {
+                std::string t = a.PrevedNaText();
+                if (sloucit(t, so.PrevedNaText(), no.PrevedNaText())) {
+                    a.NactiZTextu(t);
+                    zmena = true;
+                }
+            };
+            seznam(f->SeznamPesi, S.SeznamPesi, N.SeznamPesi);
+            seznam(f->SeznamCyklo, S.SeznamCyklo, N.SeznamCyklo);
+            seznam(f->SeznamLyze, S.SeznamLyze, N.SeznamLyze);
+            auto body = [&](TBody& a, TBody& so, TBody& no) {
+                std::string t = a.PrevedNaText();
+                if (sloucit(t, so.PrevedNaText(), no.PrevedNaText())) {
+                    a.NactiZTextu(t);
+                    zmena = true;
+                }
+            };
+            body(*f->Tvar, *s.h->Tvar, *n.h->Tvar);
+            body(*f->Profil, *s.h->Profil, *n.h->Profil);
+            // Times, the bridge/tunnel kind and the ends follow the same rule, so that a split or
+            // a join replays into the same graph; an end moves only when the path runs the same
+            // way as in the line and the new end place exists.
+            zmena |= sloucit(f->MinutyTam, S.MinutyTam, N.MinutyTam);
+            zmena |= sloucit(f->MinutyZpet, S.MinutyZpet, N.MinutyZpet);
+            zmena |= sloucit(f->Specialni, S.Specialni, N.Specialni);
+            if (f->Uzel1 == S.Uzel1 && f->Uzel2 == S.Uzel2) {
+                for (int i = 1; i <= 2; ++i) {
+                    TUzel* stary = S.VratUzel(i);
+                    TUzel* novy = N.VratUzel(i);
+                    if (!novy || novy == stary)
+                        continue;
+                    stary->OdstranHranu(f);
+                    novy->PridejHranu(f);
+                    f->NastavUzel(i, novy);
+                    (i == 1 ? f->IDUzlu1 : f->IDUzlu2) = novy->ID;
+                    zmena = true;
+                }
+            }
+            return zmena;
+        }
+        return false;
+    }
+    case Trida::Uzel: {
+        if (r.druh == Druh::Odstraneni) {
+            TUzel p;
+            if (!p.NactiZTextu(std::string(r.stary), nullptr))
+                return false;
+            TUzel* q = ix.najdiMisto(p.ZemDelka, p.ZemSirka);
+            // A place that still has paths stays: removing it would leave them without an end.
+            if (!q || q->VratPocetHran() > 0 || drziMisto(trasa, q->ID))
+                return false;
+            ix.odstranMisto(q);
+            return true;
+        }
+        if (r.druh == Druh::Vytvoreni) {
+            auto p = std::make_unique<TUzel>();
+            if (!p->NactiZTextu(std::string(r.stary), o.Media.get()))
+                return false;
+            if (ix.maMistoID(p->ID))
+                p->ID = ix.nejvyssiIDMista() + 1;
+            TUzel* u = p.release();
+            ix.pridejMisto(u);
+            ix.zapisData(u);
+            return true;
+        }
+        if (r.druh == Druh::Uprava) {
+            TUzel s, n;
+            if (!s.NactiZTextu(std::string(r.stary), nullptr) || !n.NactiZTextu(std::string(r.novy), nullptr))
+                return false;
+            TUzel* q = ix.najdiMisto(s.ZemDelka, s.ZemSirka);
+            if (!q)
+                return false;
+            ix.predZmenouMista(q);
+            bool zmena = false;
+            const bool jinyNazev = sloucit(q->Nazev, s.Nazev, n.Nazev);
+            zmena |= jinyNazev;
+            zmena |= sloucit(q->Vyska, s.Vyska, n.Vyska);
+            zmena |= sloucit(q->ZemDelka, s.ZemDelka, n.ZemDelka);
+            zmena |= sloucit(q->ZemSirka, s.ZemSirka, n.ZemSirka);
+            zmena |= sloucit(q->Druh, s.Druh, n.Druh);
+            zmena |= sloucit(q->Dulezitost, s.Dulezitost, n.Dulezitost);
+            zmena |= sloucit(q->IDCertifikace, s.IDCertifikace, n.IDCertifikace);
+            zmena |= sloucit(q->Text15, s.Text15, n.Text15);
+            // Media are compared by the names the lines carry, which this area may not know.
+            std::string media = q->Media->PrevedNaText();
+            if (sloucit(media, std::string(poleObjektu(r.stary, 8)), std::string(poleObjektu(r.novy, 8)))) {
+                q->Media->NactiZTextu(media, *o.Media);
+                ix.zapisData(q);
+                zmena = true;
+            }
+            zmena |= sloucit(q->Text, s.Text, n.Text);
+            zmena |= sloucit(q->KratkaPoznamka, s.KratkaPoznamka, n.KratkaPoznamka);
+            zmena |= sloucit(q->Text13, s.Text13, n.Text13);
+            zmena |= sloucit(q->ZobrazovatVysku, s.ZobrazovatVysku, n.ZobrazovatVysku);
+            zmena |= sloucit(q->Priznak10, s.Priznak10, n.Priznak10);
+            std::string svy = q->Svy->PrevedNaText();
+            if (sloucit(svy, s.Svy->PrevedNaText(), n.Svy->PrevedNaText())) {
+                q->Svy->NactiZTextu(svy);
+                zmena = true;
+            }
+            ix.poZmeneMista(q, jinyNazev);
+            return zmena;
+        }
+        return false;
+    }
+    case Trida::Data: {
+        if (r.druh == Druh::Vytvoreni)
+            return importujData(o, r.stary) != nullptr;
+        TData s;
+        if (!s.NactiZTextu(r.stary))
+            return false;
+        TData* a = najdiData(o, s.ID);
+        if (!a)
+            return false;
+        if (r.druh == Druh::Uprava) {
+            TData n;
+            if (!n.NactiZTextu(r.novy))
+                return false;
+            bool zmena = false;
+            zmena |= sloucit(a->Nazev, s.Nazev, n.Nazev);
+            zmena |= sloucit(a->Text, s.Text, n.Text);
+            zmena |= sloucit(a->Druh, s.Druh, n.Druh);
+            return zmena;
+        }
+        if (r.druh == Druh::Odstraneni) {
+            const std::vector<TUzel*> mista = ix.mistaSDaty(a);
+            vyjmiData(o, a, &mista);
+            return true;
+        }
+        return false;
+    }
+    case Trida::Zadna:
+        if (r.druh == Druh::Spoj) {
+            std::string text = o.Sousede->PrevedNaText();
+            if (sloucit(text, std::string(r.stary), std::string(r.novy))) {
+                o.Sousede->NactiZTextu(text);
+                return true;
+            }
+        }
+        return false;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Undo and redo of one line
+
+void odstranMisto(TOblast& o, const TTrasa* trasa, int id, int& druh)
+{
+    TUzel* u = o.Uzly->NajdiPodleID(id);
+    // A place with paths stays, or the paths would keep a deleted end.
+    if (!u || u->VratPocetHran() > 0 || drziMisto(trasa, id))
+        return;
+    poZmeneGrafu(o, id, -1);
+    o.Uzly->Smaz(u);
+    druh = ZmenaMistoOdstraneno;
+}
+
+void pridejMisto(TOblast& o, std::string_view objekt, int& druh)
+{
+    auto u = std::make_unique<TUzel>();
+    if (!u->NactiZTextu(std::string(objekt), o.Media.get()) || o.Uzly->NajdiPodleID(u->ID))
+        return;
+    o.Uzly->Pridej(u.release());
+    druh = ZmenaMistoPridano;
+}
+
+void odstranCestu(TOblast& o, const TTrasa* trasa, int id, int& druh)
+{
+    THrana* h = o.Hrany->NajdiPodleID(id);
+    if (!h || drziCestu(trasa, id))
+        return;
+    poZmeneGrafu(o, -1, id);
+    odpoj(h);
+    o.Hrany->Smaz(h);
+    druh = ZmenaCestaOdstranena;
+}
+
+void pridejCestu(TOblast& o, std::string_view objekt, int& druh)
+{
+    DocasnaCesta c;
+    if (!ctiCestu(*c.h, objekt, [&](double x, double y) { return NajdiMistoVDosahu(*o.Uzly, x, y); }))
+        return;
+    if (!c.h->Uzel1 || !c.h->Uzel2 || o.Hrany->NajdiPodleID(c.h->ID))
+        return;
+    o.Hrany->Pridej(c.uvolni());
+    druh = ZmenaCestaPridana;
+}
+
+// Reads a path line into the path with the ID; an end that is not found keeps the old place.
+void prectiCestu(TOblast& o, int id, std::string_view objekt)
+{
+    THrana* h = o.Hrany->NajdiPodleID(id);
+    if (!h)
+        return;
+    poZmeneGrafu(o, -1, -1);
+    TUzel* stare[2] = {h->Uzel1, h->Uzel2};
+    odpoj(h);
+    if (!ctiCestu(*h, objekt, [&](double x, double y) { return NajdiMistoVDosahu(*o.Uzly, x, y); })) {
+        // Whatever was read, the path stays attached where it was.
+        odpoj(h);
+        h->Uzel1 = nullptr;
+        h->Uzel2 = nullptr;
+    }
+    for (int i = 1; i <= 2; ++i) {
+        if (h->VratUzel(i) || !stare[i - 1])
+            continue;
+        h->NastavUzel(i, stare[i - 1]);
+        (i == 1 ? h->IDUzlu1 : h->IDUzlu2) = stare[i - 1]->ID;
+        stare[i - 1]->PridejHranu(h);
+    }
+}
+
+int idObjektu(std::string_view objekt)
+{
+    const auto v = CtiCele(poleObjektu(objekt, 0));
+    return v ? *v : -1;
+}
+
+void odstranDataPodleID(TOblast& o, int id, int& druh)
+{
+    TData* d = najdiData(o, id);
+    if (!d)
+        return;
+    vyjmiData(o, d, nullptr);
+    druh = ZmenaMediumOdstraneno;
+}
+
+// Undoes (zpet) or redoes one change line.
+void provedRadek(TOblast& o, const TTrasa* trasa, std::string_view radek, bool zpet, int& druh)
+{
+    const Rozbor r = rozeber(radek);
+    // For a creation undo removes and redo adds; for a removal the other way round.
+    const bool pridat = (r.druh == Druh::Vytvoreni) != zpet;
+    // A change puts back the old line into the item named by the new one, or the new by the old.
+    const std::string_view cil = zpet ? r.novy : r.stary;
+    const std::string_view zdroj = zpet ? r.stary : r.novy;
+    const bool zmena = r.druh == Druh::Uprava;
+    if (r.druh == Druh::Spoj) {
+        o.Sousede->NactiZTextu(zpet ? r.stary : r.novy);
+        druh = ZmenaSousedu;
+        return;
+    }
+    if (r.druh != Druh::Vytvoreni && r.druh != Druh::Odstraneni && !zmena)
+        return;
+    const int id = idObjektu(zmena ? cil : r.stary);
+    switch (r.trida) {
+    case Trida::Uzel:
+        if (zmena) {
+            if (TUzel* u = o.Uzly->NajdiPodleID(id))
+                u->NactiZTextu(std::string(zdroj), o.Media.get());
+            druh = ZmenaMistoUpraveno;
+        } else if (pridat) {
+            pridejMisto(o, r.stary, druh);
+        } else {
+            odstranMisto(o, trasa, id, druh);
+        }
+        return;
+    case Trida::Hrana:
+        if (zmena) {
+            prectiCestu(o, id, zdroj);
+            druh = ZmenaCestaUpravena;
+        } else if (pridat) {
+            pridejCestu(o, r.stary, druh);
+        } else {
+            odstranCestu(o, trasa, id, druh);
+        }
+        return;
+    case Trida::Entita:
+        if (zmena) {
+            if (TEntita* e = o.Entity->NajdiPodleID(id))
+                e->NactiZTextu(zdroj);
+            druh = ZmenaObjektUpraven;
+        } else if (pridat) {
+            auto e = std::make_unique<TEntita>();
+            if (e->NactiZTextu(r.stary) && !o.Entity->NajdiPodleID(e->ID)) {
+                o.Entity->Pridej(e.release());
+                druh = ZmenaObjektPridan;
+            }
+        } else if (TEntita* e = o.Entity->NajdiPodleID(id)) {
+            o.Entity->Smaz(e);
+            druh = ZmenaObjektOdstranen;
+        }
+        return;
+    case Trida::Data:
+        if (zmena) {
+            if (TData* d = najdiData(o, id))
+                d->NactiZTextu(zdroj);
+            druh = ZmenaMediumUpraveno;
+        } else if (pridat) {
+            if (importujData(o, r.stary))
+                druh = ZmenaMediumPridano;
+        } else {
+            odstranDataPodleID(o, id, druh);
+        }
+        return;
+    case Trida::Zadna:
+        return;
+    }
+}
+
+bool jeZacatek(const std::string& r) { return r == ZurnalZacatek || r == ZurnalZacatekNezapisovat; }
+bool jeKonec(const std::string& r) { return r == ZurnalKonec || r == ZurnalKonecNezapisovat; }
+
+} // namespace
+
+// -------------------------------------------------------------------------------------------------
+
+bool JeTextZurnalu(std::string_view text)
+{
+    return text.find('|') == std::string_view::npos && text.find(ZurnalOddelovac) == std::string_view::npos
+        && !maRidiciZnak(text);
+}
+
+TVysledekZurnalu OverRadekZurnalu(std::string_view radek)
+{
+    TVysledekZurnalu v;
+    auto chyba = [&] {
+        v.ok = false;
+        v.chyba = chybaTextu();
+        return v;
+    };
+    if (maRidiciZnak(radek))
+        return chyba();
+    const Rozbor r = rozeber(radek);
+    switch (r.druh) {
+    case Druh::Zacatek:
+    case Druh::Konec:
+    case Druh::ZacatekNez:
+    case Druh::KonecNez:
+        return v;
+    case Druh::Vytvoreni:
+    case Druh::Odstraneni:
+        return jePlnyObjekt(r.stary, r.trida) ? v : chyba();
+    case Druh::Uprava:
+        return jePlnyObjekt(r.stary, r.trida) && jePlnyObjekt(r.novy, r.trida) ? v : chyba();
+    case Druh::Spoj:
+        return r.stary.find('|') == std::string_view::npos && JeTextZurnalu(r.novy) ? v : chyba();
+    case Druh::Neznamy:
+        // A line that starts like a change line must be one.
+        if (radek.starts_with(ZurnalVytvoreni) || radek.starts_with(ZurnalOdstraneni)
+            || radek.starts_with(ZurnalUprava))
+            return chyba();
+        return v;
+    }
+    return v;
+}
+
+TVysledekZurnalu PridejUpravu(TOblast& oblast, std::string radek)
+{
+    TVysledekZurnalu v = OverRadekZurnalu(radek);
+    assert(v.ok && "a journal line holds a text that cannot be journalled");
+    if (v)
+        pridejBezKontroly(oblast, std::move(radek));
+    return v;
+}
+
+void OdstranPosledniUpravu(TOblast& oblast)
+{
+    auto& r = oblast.Report;
+    const std::size_t ponechat = static_cast<std::size_t>(std::max(oblast.IndexReportu + 1, 0));
+    if (r.size() > ponechat)
+        r.resize(ponechat);
+    if (!r.empty())
+        r.pop_back();
+    oblast.IndexReportu = static_cast<int>(r.size()) - 1;
+}
+
+bool ZapisZurnal(TOblast& oblast, const fs::path& slozka, std::string& chyba)
+{
+    if (!oblast.UkladatReport)
+        return true;
+    std::string obsah;
+    bool preskakovat = false;
+    const int posledni = std::min(oblast.IndexReportu, static_cast<int>(oblast.Report.size()) - 1);
+    for (int i = 0; i <= posledni; ++i) {
+        const std::string& r = oblast.Report[static_cast<std::size_t>(i)];
+        if (r == ZurnalZacatekNezapisovat)
+            preskakovat = true;
+        else if (r == ZurnalKonecNezapisovat)
+            preskakovat = false;
+        else if (!preskakovat && r != ZurnalZacatek && r != ZurnalKonec)
+            obsah += r + "\r\n";
+    }
+    if (obsah.empty()) {
+        // Nothing to keep: no empty edit file appears beside every saved area.
+        oblast.Report.clear();
+        oblast.IndexReportu = -1;
+        return true;
+    }
+    const fs::path soubor = souborUprav(oblast, slozka);
+    std::string duvod;
+    if (!platform::appendToFile(soubor, obsah, &duvod)) {
+        chyba = cz("Úpravy oblasti nelze zapsat do souboru ") + platform::utf8ToCp1250(soubor.string())
+              + ": " + platform::utf8ToCp1250(duvod);
+        return false;
+    }
+    oblast.Report.clear();
+    oblast.IndexReportu = -1;
+    if (oblast.ZalohovatOblast) {
+        const fs::path zaloha = slozka / "Zaloha";
+        std::error_code ec;
+        fs::create_directories(zaloha, ec);
+        const auto data = platform::readFile(soubor);
+        if (!data || !platform::writeFileAtomic(zaloha / soubor.filename(), *data, &duvod)) {
+            chyba = cz("Záložní kopii souboru úprav nelze zapsat do ")
+                  + platform::utf8ToCp1250((zaloha / soubor.filename()).string());
+            return false;
+        }
+    }
+    return true;
+}
+
+TVysledekReplaye NactiUpravy(TOblast& oblast, const fs::path& slozka, const TTrasa* trasa, TPrubeh* prubeh,
+                             int rozsah)
+{
+    TVysledekReplaye v;
+    const fs::path soubor = souborUprav(oblast, slozka);
+    const auto obsah = platform::readFile(soubor);
+    if (!obsah) {
+        v.Chyba = cz("Soubor úprav nelze přečíst: ") + platform::utf8ToCp1250(soubor.string());
+        return v;
+    }
+    const int zacatek = prubeh ? prubeh->Pozice() : 0;
+    const std::vector<std::string> radky = ctiRadky(*obsah);
+    std::unordered_map<int, int> mapaCest, mapaEntit;
+    {
+        IndexReplaye ix(oblast);
+        for (std::size_t i = 0; i < radky.size(); ++i) {
+            if (prehrajRadek(oblast, ix, trasa, radky[i], mapaCest, mapaEntit))
+                v.Zmeneno = true;
+            if (prubeh)
+                prubeh->NastavPozici(zacatek
+                                     + static_cast<int>(static_cast<long long>(i + 1) * rozsah
+                                                        / static_cast<long long>(radky.size())));
+        }
+        ix.dokonci();
+        if (v.Zmeneno)
+            poZmeneGrafu(oblast, -1, -1);
+        // Stored routes may have passed what is gone; they are read again when next needed.
+        if (ix.odebiralo() && oblast.Trasy) {
+            oblast.Trasy->SmazVse();
+            oblast.Trasy.reset();
+        }
+    }
+    if (v.Zmeneno) {
+        // Lines undone before would otherwise stand between the journal's steps and the replay,
+        // and a later undo past the replay would take them back a second time.
+        pridejBezKontroly(oblast, std::string(ZurnalZacatekNezapisovat));
+        for (const auto& r : radky)
+            oblast.Report.push_back(r);
+        oblast.Report.emplace_back(ZurnalKonecNezapisovat);
+        oblast.IndexReportu = static_cast<int>(oblast.Report.size()) - 1;
+    }
+    return v;
+}
+
+void Zpet(TOblast& oblast, const TTrasa* trasa, int& druh)
+{
+    druh = ZmenaZadna;
+    auto& r = oblast.Report;
+    int& i = oblast.IndexReportu;
+    if (i < 0 || i >= static_cast<int>(r.size()))
+        return;
+    std::string radek = r[static_cast<std::size_t>(i--)];
+    const bool skupina = jeKonec(radek);
+    if (skupina) {
+        if (i < 0)
+            return;
+        radek = r[static_cast<std::size_t>(i--)];
+    }
+    for (;;) {
+        if (jeZacatek(radek)) {
+            if (skupina)
+                druh = ZmenaMediumOdstraneno;
+            return;
+        }
+        provedRadek(oblast, trasa, radek, true, druh);
+        if (!skupina || i < 0)
+            return;
+        radek = r[static_cast<std::size_t>(i--)];
+    }
+}
+
+void Vpred(TOblast& oblast, const TTrasa* trasa, int& druh)
+{
+    druh = ZmenaZadna;
+    auto& r = oblast.Report;
+    int& i = oblast.IndexReportu;
+    const int posledni = static_cast<int>(r.size()) - 1;
+    if (i >= posledni)
+        return;
+    std::string radek = r[static_cast<std::size_t>(++i)];
+    const bool skupina = jeZacatek(radek);
+    if (skupina) {
+        if (i >= posledni)
+            return;
+        radek = r[static_cast<std::size_t>(++i)];
+    }
+    for (;;) {
+        if (jeKonec(radek)) {
+            if (skupina)
+                druh = ZmenaMediumOdstraneno;
+            return;
+        }
+        provedRadek(oblast, trasa, radek, false, druh);
+        if (!skupina || i >= posledni)
+            return;
+        radek = r[static_cast<std::size_t>(++i)];
+    }
+}
+
+void PosunPoziceDat(TOblast& oblast, const TData& data)
+{
+    const std::int64_t pozice = data.Pozice;
+    const std::int64_t delka = data.Delka;
+    for (TData* d : oblast.Media->Polozky())
+        if (d && d->Pozice > pozice)
+            d->Pozice -= delka;
+}
+
+TVysledekZurnalu OdstranDataZMist(TOblast& oblast, const TData* data, bool zurnal)
+{
+    TVysledekZurnalu v;
+    for (TUzel* u = oblast.Uzly->VratPrvni(); u; u = oblast.Uzly->VratDalsi()) {
+        const auto& polozky = u->Media->Polozky();
+        if (std::find(polozky.begin(), polozky.end(), data) == polozky.end())
+            continue;
+        const std::string stary = zurnal ? u->PrevedNaText() : std::string();
+        u->Media->Odstran(data);
+        if (!zurnal)
+            continue;
+        std::string radek = std::string(ZurnalUprava) + stary + std::string(ZurnalOddelovac) + u->PrevedNaText();
+        TVysledekZurnalu r = OverRadekZurnalu(radek);
+        if (r)
+            pridejBezKontroly(oblast, std::move(radek));
+        else
+            v = r;
+    }
+    return v;
+}
+
+TUzel* NajdiMistoVDosahu(TUkazateleNaUzly& uzly, double x, double y)
+{
+    TUzel* u = uzly.NajdiNejblizsi(x, y);
+    if (u && SpocitejVzdalenostKm(x, y, u->ZemDelka, u->ZemSirka) > DosahMistaKm)
+        return nullptr;
+    return u;
+}

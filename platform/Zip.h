@@ -1,0 +1,44 @@
+// ZIP archives over libzip: reading members by their exact names from bytes in memory, and writing
+// a small archive.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// An archive opened read-only from bytes in memory.
+class TZip {
+public:
+    TZip();
+    ~TZip();
+    TZip(const TZip&) = delete;
+    TZip& operator=(const TZip&) = delete;
+
+    // Opens the archive; false with the reason in chyba when the bytes are no ZIP archive.
+    bool Otevri(std::string data, std::string& chyba);
+    // The members' names as stored.
+    std::vector<std::string> Nazvy() const;
+    bool Obsahuje(const std::string& nazev) const;
+    // The member of exactly this name (no pattern, no case folding), at most `max` bytes long;
+    // nothing with the reason when it is missing, too long or does not decompress.
+    std::optional<std::string> Precti(const std::string& nazev, std::string& chyba,
+                                      std::size_t max = 512u * 1024u * 1024u) const;
+
+private:
+    struct TStav;
+    std::unique_ptr<TStav> s_;
+};
+
+// True for a member name that names a file in the folder itself: not empty, no '/', no '\\',
+// no "..", no drive colon.
+bool jeBezpecneJmenoClenu(const std::string& nazev);
+
+// Writes an archive of the given (name, bytes) members, deflated; false with the reason.
+bool zapisZip(const std::filesystem::path& soubor,
+              const std::vector<std::pair<std::string, std::string>>& cleny, std::string& chyba);
+
+} // namespace platform

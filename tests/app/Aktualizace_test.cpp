@@ -1,0 +1,325 @@
+// The map update: the list reader, the date rule, the package installer and the dialog with its
+// worker against a server on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <chrono>
+
+#include "app/Aktualizace.h"
+#include "app/Nastaveni.h"
+#include "model/Oblast.h"
+#include "model/Stat.h"
+#include "platform/Kodovani.h"
+#include "platform/Registr.h"
+#include "platform/Zip.h"
+#include "tests/support/DocasneNastaveni.h"
+#include "tests/support/MalyServer.h"
+#include "tests/support/TestSupport.h"
+#include "tools/gen/Generator.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string U2C(const char* s) { return platform::utf8ToCp1250(s); }
+
+// Writes a generated area N (a few places) into the folder.
+void vytvorOblast(const fs::path& slozka, int cislo, const char* nazev) {
+    gen::Nastaveni n;
+    n.mist = 12;
+    n.cislo = cislo;
+    n.seed = static_cast<std::uint64_t>(cislo);
+    n.nazev = nazev;
+    ASSERT_TRUE(gen::generuj(n, slozka).Ok());
+}
+
+std::string zip(const fs::path& kam, const std::vector<std::pair<std::string, std::string>>& cleny) {
+    std::string chyba;
+    EXPECT_TRUE(platform::zapisZip(kam, cleny, chyba)) << chyba;
+    return testsupport::readFile(kam);
+}
+
+void nastavCas(const fs::path& p, int rok, int mesic, int den, int hodina) {
+    std::tm tm{};
+    tm.tm_year = rok - 1900;
+    tm.tm_mon = mesic - 1;
+    tm.tm_mday = den;
+    tm.tm_hour = hodina;
+    tm.tm_isdst = -1;
+    const auto s = std::chrono::system_clock::from_time_t(std::mktime(&tm));
+    fs::last_write_time(p, std::chrono::file_clock::from_sys(s));
+}
+
+} // namespace
+
+TEST(SeznamAktualizaci, RecordsSplitOnEitherSeparatorFromTheirFirstDigit) {
+    const struct {
+        const char* text;
+        std::vector<std::array<const char*, 4>> zaznamy;
+    } pripady[] = {
+        {"12;Beskydy;1.5.2019;3.2|", {{"12", "Beskydy", "1.5.2019", "3.2"}}},
+        {"12=Beskydy=1.5.2019=3.2|", {{"12", "Beskydy", "1.5.2019", "3.2"}}},
+        {"12;Beskydy=1.5.2019;3.2", {{"12", "Beskydy", "1.5.2019", "3.2"}}},
+        {"\r\n  x12;A;2.2.2020;1|\n7;B;3.3.2021;2|", {{"12", "A", "2.2.2020", "1"}, {"7", "B", "3.3.2021", "2"}}},
+        {"12;;1.5.2019;3|13;C;1.1.2001;1|", {{"13", "C", "1.1.2001", "1"}}},      // empty name left out
+        {"1234;D;1.1.2001;1|abc|;|5;E;1.1.2001;1;extra;more|", {{"5", "E", "1.1.2001", "1"}}},
+        {"", {}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.text);
+        const auto v = RozeberSeznamAktualizaci(p.text);
+        ASSERT_EQ(v.size(), p.zaznamy.size());
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            EXPECT_EQ(v[i].Cislo, p.zaznamy[i][0]);
+            EXPECT_EQ(v[i].Nazev, p.zaznamy[i][1]);
+            EXPECT_EQ(v[i].Datum, p.zaznamy[i][2]);
+            EXPECT_EQ(v[i].Velikost, p.zaznamy[i][3]);
+        }
+    }
+    for (const char* c : {"1", "12", "999"}) EXPECT_TRUE(JeCisloOblasti(c));
+    for (const char* c : {"", "1000", "1a", "-1", "../1", " 1"}) EXPECT_FALSE(JeCisloOblasti(c));
+}
+
+TEST(SeznamAktualizaci, OfferedOnlyWhenTheDateIsAfterTheFileTime) {
+    const double den = *platform::encodeDate(2019, 5, 1);
+    const struct {
+        double cas;
+        bool nabidnuta;
+    } pripady[] = {{den - 0.0001, true}, {den - 3, true}, {den, false}, {den + 0.5, false}, {den + 0.9999, false},
+                   {den + 10, false}};
+    for (const auto& p : pripady) EXPECT_EQ(JeNovejsi("1.5.2019", p.cas), p.nabidnuta) << p.cas - den;
+    EXPECT_FALSE(JeNovejsi("31.2.2019", den - 100));
+    EXPECT_FALSE(JeNovejsi("zítra", den - 100));
+}
+
+class Balicek : public ::testing::Test {
+protected:
+    testsupport::ScratchDir mapy, pracovni;
+    void SetUp() override { vytvorOblast(pracovni.path(), 12, "Nová verze"); }
+    std::string obl() { return testsupport::readFile(pracovni / "12.obl"); }
+    std::string dat() { return testsupport::readFile(pracovni / "12.dat"); }
+};
+
+TEST_F(Balicek, InstallsTheAreaAndMediaAndTheRoutesOnlyWhenNoneExist) {
+    const std::string balicek = zip(pracovni / "p.zip", {{"12.obl", obl()}, {"12.dat", dat()}, {"12.trt", "NEW"}});
+    auto v = InstalujBalicek(balicek, "12", mapy.path(), true);
+    ASSERT_TRUE(v.Ok) << v.Chyba;
+    EXPECT_EQ(testsupport::readFile(mapy / "12.obl"), obl());
+    EXPECT_EQ(testsupport::readFile(mapy / "12.dat"), dat());
+    EXPECT_EQ(testsupport::readFile(mapy / "12.trt"), "NEW");
+
+    testsupport::writeFile(mapy / "12.trt", "MINE");
+    v = InstalujBalicek(balicek, "12", mapy.path(), false);
+    ASSERT_TRUE(v.Ok) << v.Chyba;
+    EXPECT_EQ(testsupport::readFile(mapy / "12.trt"), "MINE");
+    // Nothing else is left in the map folder.
+    int soubory = 0;
+    for (const auto& e : fs::directory_iterator(mapy.path())) soubory += e.is_regular_file();
+    EXPECT_EQ(soubory, 3);
+}
+
+TEST_F(Balicek, BadPackagesInstallNothingAndSayWhy) {
+    testsupport::writeFile(mapy / "12.obl", "OLD OBL");
+    testsupport::writeFile(mapy / "12.dat", "OLD DAT");
+    const struct {
+        const char* popis;
+        std::string data;
+        std::string cislo;
+        const char* vChybe;
+    } pripady[] = {
+        {"member leaving the folder", zip(pracovni / "a.zip", {{"12.obl", obl()}, {"../x.obl", "evil"}}), "12", "../x.obl"},
+        {"member in a subfolder", zip(pracovni / "b.zip", {{"12.obl", obl()}, {"sub/12.dat", "x"}}), "12", "sub/12.dat"},
+        {"no area file", zip(pracovni / "c.zip", {{"13.obl", obl()}, {"12.dat", dat()}}), "12", "12.obl"},
+        {"area file that does not read", zip(pracovni / "d.zip", {{"12.obl", "garbage"}, {"12.dat", dat()}}), "12", "12.obl"},
+        {"corrupt archive", std::string("PK\x03\x04garbage garbage"), "12", "ZIP"},
+        {"not an area number", zip(pracovni / "e.zip", {{"12.obl", obl()}}), "../12", "area number"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        const auto v = InstalujBalicek(p.data, p.cislo, mapy.path(), false);
+        EXPECT_FALSE(v.Ok);
+        EXPECT_NE(v.Chyba.find(p.vChybe), std::string::npos) << v.Chyba;
+        EXPECT_EQ(testsupport::readFile(mapy / "12.obl"), "OLD OBL");
+        EXPECT_EQ(testsupport::readFile(mapy / "12.dat"), "OLD DAT");
+        EXPECT_FALSE(fs::exists(mapy.path().parent_path() / "x.obl"));
+        EXPECT_FALSE(fs::exists(mapy / "12.trt"));
+    }
+}
+
+// The dialog over a map folder and a server.
+class DialogAktualizace : public ::testing::Test {
+protected:
+    testsupport::DocasneNastaveni nast;
+    testsupport::ScratchDir mapy, pracovni;
+    testsupport::MalyServer server;
+    std::unique_ptr<TFNast> fnast;
+    TStat stat;
+    std::vector<std::string> zpravy;
+
+    void SetUp() override {
+        fnast = std::make_unique<TFNast>();
+        FNast = fnast.get();
+        FNast->Prostredi.SlozkaMap = mapy.path().string() + "/";
+        platform::TRegistr reg;
+        reg.WriteString("Sluzby", "AdresaAktualizaci", server.Adresa());
+    }
+    void TearDown() override { FNast = nullptr; }
+    void pripravDialog(TFAktualizace& d) {
+        d.Zprava = [this](const std::string& t, int, int) {
+            zpravy.push_back(platform::cp1250ToUtf8(t));
+            return 0;
+        };
+        d.Stat = &stat;
+    }
+    // Runs the event loop until the worker has ended (or a time-out).
+    bool pockejNaKonec(TFAktualizace& d, int ms = 20000) {
+        QEventLoop smycka;
+        QObject::connect(&d, &TFAktualizace::InstalaceSkoncila, &smycka, &QEventLoop::quit);
+        QTimer::singleShot(ms, &smycka, &QEventLoop::quit);
+        if (d.Bezi) smycka.exec();
+        return !d.Bezi;
+    }
+    std::vector<std::string> radky(TFAktualizace& d) {
+        std::vector<std::string> v;
+        for (int i = 0; i < d.LVOblasti->topLevelItemCount(); ++i) {
+            auto* r = d.LVOblasti->topLevelItem(i);
+            v.push_back((r->text(0) + "|" + r->text(1) + "|" + r->text(2) + "|" + r->text(3) +
+                         (r->checkState(0) == Qt::Checked ? "|x" : "|"))
+                            .toStdString());
+        }
+        return v;
+    }
+};
+
+TEST_F(DialogAktualizace, ListOffersNewAndNewerAreasAndConvertsOnlyTheSixLetters) {
+    vytvorOblast(mapy.path(), 7, "Stará");
+    vytvorOblast(mapy.path(), 8, "Čerstvá");
+    nastavCas(mapy / "7.obl", 2019, 4, 30, 23);
+    nastavCas(mapy / "8.obl", 2019, 5, 1, 0);
+    server.Nastav("/aktualizace.php",
+                  {200, "7;Star\xA9\xBB;1.5.2019;2|\r\n8;Fresh;1.5.2019;2|9;Nov\xE1;2.6.2020;3|", 0});
+    TFAktualizace d;
+    pripravDialog(d);
+    EXPECT_TRUE(d.NactiSeznam(true));
+    EXPECT_EQ(radky(d), (std::vector<std::string>{"Nová|9|Nenainstalována|2.6.2020|x", "Star" "Š»|7|30.4.2019|1.5.2019|x"}));
+    EXPECT_TRUE(zpravy.empty());
+    EXPECT_TRUE(d.BOK->isEnabled());
+    EXPECT_FALSE(d.BOznacVse->isEnabled());
+    d.BZrusOznaceniClick();
+    EXPECT_FALSE(d.BOK->isEnabled());
+    EXPECT_TRUE(d.BOznacVse->isEnabled());
+    EXPECT_FALSE(d.BZrusOznaceni->isEnabled());
+
+    // Sorting: the installed date ascending, then descending, then the name ascending.
+    d.LVOblastiColumnClick(2);
+    EXPECT_EQ(d.LVOblasti->topLevelItem(0)->text(1), "9");
+    d.LVOblastiColumnClick(2);
+    EXPECT_EQ(d.LVOblasti->topLevelItem(0)->text(1), "7");
+    d.LVOblastiColumnClick(0);
+    EXPECT_EQ(d.LVOblasti->topLevelItem(0)->text(1), "9");
+}
+
+TEST_F(DialogAktualizace, FailedListIsSilentWhenOpeningAndReportedAtTheStartCheck) {
+    server.Nastav("/aktualizace.php", {500, "", 0});
+    TFAktualizace d;
+    pripravDialog(d);
+    EXPECT_FALSE(d.NactiSeznam(true));
+    EXPECT_TRUE(zpravy.empty());
+    EXPECT_FALSE(d.NactiSeznam(false));
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].rfind("Litujeme, spojení se serverem se nepodařilo navázat. Kód chyby: ", 0), 0u) << zpravy[0];
+
+    server.Nastav("/aktualizace.php", {200, "", 0});
+    zpravy.clear();
+    EXPECT_FALSE(d.NactiSeznam(true));
+    EXPECT_EQ(zpravy, (std::vector<std::string>{"Všechny mapy jsou aktuální."}));
+}
+
+TEST_F(DialogAktualizace, WorkerInstallsTickedAreasAndRefusesToCloseMeanwhile) {
+    vytvorOblast(mapy.path(), 7, "Stará");
+    nastavCas(mapy / "7.obl", 2001, 1, 1, 12);
+    stat.NactiHlavickyOblasti(mapy.path());
+    stat.OtevreneOblasti.Pridej(NajdiHlavickuOblasti(stat.Hlavicky, 7));
+    vytvorOblast(pracovni.path(), 7, "Stará nová");
+    vytvorOblast(pracovni.path(), 9, "Devět");
+    const std::string b7 = zip(pracovni / "7.zip", {{"7.obl", testsupport::readFile(pracovni / "7.obl")},
+                                                    {"7.dat", testsupport::readFile(pracovni / "7.dat")}});
+    const std::string b9 = zip(pracovni / "9.zip", {{"9.obl", testsupport::readFile(pracovni / "9.obl")}});
+    server.Nastav("/aktualizace.php", {200, "7;Star\xE1;1.5.2019;2|9;Dev\xECt;1.5.2019;1|", 0});
+    server.Nastav("/aktualizace/7.zip", {200, b7, 300}); // slow enough to try closing meanwhile
+    server.Nastav("/aktualizace/9.zip", {200, b9, 0});
+
+    TFAktualizace d;
+    pripravDialog(d);
+    ASSERT_TRUE(d.NactiSeznam(true));
+    d.show();
+    d.BOKClick();
+    EXPECT_TRUE(d.Bezi);
+    d.BOKClick(); // a second press starts nothing
+    QCloseEvent zavri;
+    QApplication::sendEvent(&d, &zavri);
+    EXPECT_FALSE(zavri.isAccepted());
+    d.reject();
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_TRUE(pockejNaKonec(d));
+    EXPECT_EQ(testsupport::readFile(mapy / "7.obl"), testsupport::readFile(pracovni / "7.obl"));
+    EXPECT_EQ(testsupport::readFile(mapy / "9.obl"), testsupport::readFile(pracovni / "9.obl"));
+    EXPECT_TRUE(d.Vysledek); // area 7 was open
+    EXPECT_EQ(d.LVOblasti->topLevelItemCount(), 0);
+    EXPECT_EQ(zpravy, (std::vector<std::string>{"Všechny mapy jsou aktuální."}));
+    EXPECT_EQ(d.Progress->value(), 0);
+    EXPECT_EQ(server.Pocet("/aktualizace/7.zip"), 1);
+    // The opened set follows the rebuilt catalogue by number.
+    ASSERT_EQ(stat.OtevreneOblasti.VratPocet(), 1);
+    EXPECT_EQ(stat.OtevreneOblasti.VratPolozku(0), NajdiHlavickuOblasti(stat.Hlavicky, 7));
+    d.close();
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(DialogAktualizace, AFailureIsRetriedOnceAfterASecondAndTheSecondIsReported) {
+    vytvorOblast(pracovni.path(), 9, "Devět");
+    const std::string b9 = zip(pracovni / "9.zip", {{"9.obl", testsupport::readFile(pracovni / "9.obl")}});
+    server.Nastav("/aktualizace.php", {200, "9;Dev\xECt;1.5.2019;1|11;Jeden\xE1\x63t;1.5.2019;1|", 0});
+    server.NastavPoradi("/aktualizace/9.zip", {{500, "", 0}, {200, b9, 0}});
+    server.Nastav("/aktualizace/11.zip", {200, "PK\x03\x04 corrupt", 0});
+
+    TFAktualizace d;
+    pripravDialog(d);
+    ASSERT_TRUE(d.NactiSeznam(true));
+    d.LVOblastiColumnClick(1); // 9 first
+    d.LVOblastiColumnClick(1);
+    d.LVOblastiColumnClick(1);
+    ASSERT_EQ(d.LVOblasti->topLevelItem(0)->text(1), "9");
+    const auto t0 = std::chrono::steady_clock::now();
+    d.BOKClick();
+    ASSERT_TRUE(pockejNaKonec(d));
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_GE(ms, 2000); // two waits of a second: one for 9, one for 11
+    EXPECT_EQ(server.Pocet("/aktualizace/9.zip"), 2);
+    EXPECT_EQ(server.Pocet("/aktualizace/11.zip"), 2);
+    EXPECT_TRUE(fs::exists(mapy / "9.obl"));
+    EXPECT_FALSE(fs::exists(mapy / "11.obl"));
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].rfind("Litujeme, spojení se serverem se nepodařilo navázat. Kód chyby: ", 0), 0u);
+    EXPECT_NE(zpravy[0].find("ZIP"), std::string::npos) << zpravy[0];
+    // The failed area is still offered and ticked.
+    ASSERT_EQ(d.LVOblasti->topLevelItemCount(), 1);
+    EXPECT_EQ(d.LVOblasti->topLevelItem(0)->text(1), "11");
+    EXPECT_FALSE(d.Vysledek);
+}
+
+TEST_F(DialogAktualizace, AClosedPortEndsInTheConnectionMessage) {
+    platform::TRegistr reg;
+    reg.WriteString("Sluzby", "AdresaAktualizaci", "http://127.0.0.1:" + std::to_string(testsupport::MalyServer::ZavrenyPort()));
+    TFAktualizace d;
+    pripravDialog(d);
+    EXPECT_FALSE(d.NactiSeznam(false));
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_NE(zpravy[0].find("Kód chyby: "), std::string::npos);
+}

@@ -1,0 +1,937 @@
+// Tests of the edit journal: line checks, appending, writing the edit file, replaying edit files
+// with the three-way merge, undo and redo, and a replay round trip over a generated area.
+#include "model/Zurnal.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <filesystem>
+#include <map>
+#include <random>
+
+#include "model/Data.h"
+#include "model/Entita.h"
+#include "model/Hrana.h"
+#include "model/Oblast.h"
+#include "model/Upravy.h"
+#include "model/Uzel.h"
+#include "route/Trasa.h"
+#include "tests/model/MalaOblast.h"
+#include "tests/support/TestSupport.h"
+#include "tools/gen/Generator.h"
+
+namespace fs = std::filesystem;
+using testsupport::readFile;
+using testsupport::ScratchDir;
+using testsupport::writeFile;
+
+namespace {
+
+std::string uprava(const std::string& stary, const std::string& novy) { return "UPRAVA " + stary + "@@@" + novy; }
+
+// A place line for a place that exists only in the line.
+std::string radekMista(int id, const std::string& nazev, double x, double y, const std::string& text15 = {})
+{
+    TUzel u;
+    u.ID = id;
+    u.Nazev = nazev;
+    u.ZemDelka = x;
+    u.ZemSirka = y;
+    u.Text15 = text15;
+    return u.PrevedNaText();
+}
+
+std::string soubor(const std::vector<std::string>& radky)
+{
+    std::string s;
+    for (const auto& r : radky)
+        s += r + "\r\n";
+    return s;
+}
+
+std::vector<std::string> zurnal(const TOblast& o) { return o.Report; }
+
+TEST(ZurnalRadky, RefusesTextsThatBreakALine)
+{
+    TUzel u;
+    u.ID = 4;
+    u.Nazev = "Hr\xe1" "dek";
+    THrana h;
+    h.ID = 9;
+    TEntita e;
+    e.ID = 2;
+    TData d;
+    d.ID = 3;
+    d.Nazev = "foto.jpg";
+    const std::string dobryUzel = u.PrevedNaText();
+    for (const std::string& radek : {std::string("ZACATEK"), std::string("KONEC"), std::string("ZACATEK NEZAPISOVAT"),
+                                     std::string("KONEC NEZAPISOVAT"), "VYTVORENI " + dobryUzel,
+                                     "ODSTRANENI " + h.PrevedNaText(), uprava(e.PrevedNaText(), e.PrevedNaText()),
+                                     "VYTVORENI " + d.PrevedNaText(), std::string("UPRAVA SPOJ|5S1;@@@5S1;7V0;")})
+        EXPECT_TRUE(OverRadekZurnalu(radek)) << radek;
+
+    struct Pripad {
+        const char* popis;
+        std::string text;
+    };
+    const Pripad spatne[] = {
+        {"bar", "a|b"},        {"separator", "a@@@b"}, {"line feed", "a\nb"}, {"carriage return", "a\rb"},
+        {"byte 0", std::string("a\0b", 3)}, {"byte 1", "a\x01" "b"}, {"byte 2", "a\x02"}, {"byte 3", "\x03"},
+    };
+    for (const auto& p : spatne) {
+        EXPECT_FALSE(JeTextZurnalu(p.text)) << p.popis;
+        TUzel zly;
+        zly.Nazev = p.text;
+        EXPECT_FALSE(OverRadekZurnalu("VYTVORENI " + zly.PrevedNaText())) << p.popis;
+        EXPECT_FALSE(OverRadekZurnalu(uprava(dobryUzel, zly.PrevedNaText()))) << p.popis;
+        EXPECT_FALSE(OverRadekZurnalu(uprava(zly.PrevedNaText(), dobryUzel))) << p.popis;
+        THrana zla;
+        zla.KratkaPoznamka = p.text;
+        EXPECT_FALSE(OverRadekZurnalu("ODSTRANENI " + zla.PrevedNaText())) << p.popis;
+        TEntita zlyObjekt;
+        zlyObjekt.Text = p.text;
+        EXPECT_FALSE(OverRadekZurnalu("ODSTRANENI " + zlyObjekt.PrevedNaText())) << p.popis;
+        TData zlaData;
+        zlaData.Cesta = p.text;
+        EXPECT_FALSE(OverRadekZurnalu("VYTVORENI " + zlaData.PrevedNaText())) << p.popis;
+    }
+    // A change line without its separator, or a neighbour text with a bar.
+    EXPECT_FALSE(OverRadekZurnalu("UPRAVA " + dobryUzel));
+    EXPECT_FALSE(OverRadekZurnalu("UPRAVA SPOJ|5S1;@@@5|S1;"));
+    EXPECT_TRUE(JeTextZurnalu("Hr\xe1" "dek @ 12; x\\y"));
+}
+
+TEST(Zurnal, AppendingAfterUndoneLinesDropsThem)
+{
+    TOblast o;
+    for (const char* r : {"ZACATEK", "KONEC", "ZACATEK", "KONEC"})
+        ASSERT_TRUE(PridejUpravu(o, r));
+    EXPECT_EQ(o.IndexReportu, 3);
+    o.IndexReportu = 1; // the last two lines were undone
+    ASSERT_TRUE(PridejUpravu(o, "ZACATEK"));
+    EXPECT_EQ(zurnal(o), (std::vector<std::string>{"ZACATEK", "KONEC", "ZACATEK"}));
+    EXPECT_EQ(o.IndexReportu, 2);
+
+    // Taking back the last line drops undone lines first, and never runs below empty.
+    o.IndexReportu = 0;
+    OdstranPosledniUpravu(o);
+    EXPECT_TRUE(o.Report.empty());
+    EXPECT_EQ(o.IndexReportu, -1);
+    OdstranPosledniUpravu(o);
+    EXPECT_EQ(o.IndexReportu, -1);
+}
+
+TEST(Zurnal, RefusedLineLeavesTheJournalAlone)
+{
+    TOblast o;
+    TUzel u;
+    u.Nazev = "A|B";
+    const std::string radek = "VYTVORENI " + u.PrevedNaText();
+#ifdef NDEBUG
+    const TVysledekZurnalu v = PridejUpravu(o, radek);
+    EXPECT_FALSE(v);
+    EXPECT_FALSE(v.chyba.empty());
+    EXPECT_TRUE(o.Report.empty());
+#else
+    EXPECT_DEATH(PridejUpravu(o, radek), "journal");
+#endif
+}
+
+class ZurnalSoubor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        o.NastavSoubor("7");
+        o.ZalohovatOblast = false;
+    }
+    fs::path txt() const { return slozka.path() / "7.txt"; }
+    ScratchDir slozka;
+    TOblast o;
+};
+
+TEST_F(ZurnalSoubor, SavingWritesChangeLinesWithoutBracketsAndEmptiesTheJournal)
+{
+    const std::string zmena = uprava(radekMista(1, "A", 16, 49), radekMista(1, "B", 16, 49));
+    for (const std::string& r : {std::string("ZACATEK"), zmena, std::string("KONEC")})
+        ASSERT_TRUE(PridejUpravu(o, r));
+    std::string chyba;
+    ASSERT_TRUE(ZapisZurnal(o, slozka.path(), chyba)) << chyba;
+    EXPECT_EQ(readFile(txt()), zmena + "\r\n");
+    EXPECT_TRUE(o.Report.empty());
+    EXPECT_EQ(o.IndexReportu, -1);
+
+    // A second save appends; lines after the index (undone) are not written.
+    const std::string vytvoreni = "VYTVORENI " + radekMista(2, "C", 16, 49);
+    ASSERT_TRUE(PridejUpravu(o, vytvoreni));
+    ASSERT_TRUE(PridejUpravu(o, "ODSTRANENI " + radekMista(2, "C", 16, 49)));
+    o.IndexReportu = 0;
+    ASSERT_TRUE(ZapisZurnal(o, slozka.path(), chyba));
+    EXPECT_EQ(readFile(txt()), zmena + "\r\n" + vytvoreni + "\r\n");
+}
+
+TEST_F(ZurnalSoubor, KeepEditsOffWritesNothing)
+{
+    o.UkladatReport = false;
+    ASSERT_TRUE(PridejUpravu(o, "VYTVORENI " + radekMista(2, "C", 16, 49)));
+    std::string chyba;
+    EXPECT_TRUE(ZapisZurnal(o, slozka.path(), chyba));
+    EXPECT_FALSE(fs::exists(txt()));
+    EXPECT_EQ(o.Report.size(), 1u);
+}
+
+TEST_F(ZurnalSoubor, BackupCopyFollowsTheEditFile)
+{
+    o.ZalohovatOblast = true;
+    writeFile(txt(), "VYTVORENI " + radekMista(1, "A", 16, 49) + "\r\n");
+    ASSERT_TRUE(PridejUpravu(o, "VYTVORENI " + radekMista(2, "C", 16, 49)));
+    std::string chyba;
+    ASSERT_TRUE(ZapisZurnal(o, slozka.path(), chyba)) << chyba;
+    EXPECT_EQ(readFile(slozka.path() / "Zaloha" / "7.txt"), readFile(txt()));
+}
+
+TEST_F(ZurnalSoubor, UnwritableEditFileKeepsTheJournal)
+{
+    fs::create_directory(txt()); // a folder where the file should be
+    ASSERT_TRUE(PridejUpravu(o, "VYTVORENI " + radekMista(2, "C", 16, 49)));
+    std::string chyba;
+    EXPECT_FALSE(ZapisZurnal(o, slozka.path(), chyba));
+    EXPECT_FALSE(chyba.empty());
+    EXPECT_EQ(o.Report.size(), 1u);
+    EXPECT_EQ(o.IndexReportu, 0);
+}
+
+TEST_F(ZurnalSoubor, AreaSaveAppendsTheJournalOnlyAfterTheAreaFiles)
+{
+    mala::misto(o, 1, "A", 16, 49);
+    const std::string radek = "VYTVORENI " + radekMista(1, "A", 16, 49);
+    ASSERT_TRUE(PridejUpravu(o, radek));
+    // The area file cannot replace a folder of its name: the save fails and the journal stays.
+    fs::create_directory(slozka.path() / "7.obl");
+    EXPECT_FALSE(o.Uloz(slozka.path()));
+    EXPECT_FALSE(fs::exists(txt()));
+    EXPECT_EQ(o.Report.size(), 1u);
+    fs::remove(slozka.path() / "7.obl");
+    const TVysledekOblasti v = o.Uloz(slozka.path());
+    ASSERT_TRUE(v) << v.Chyba;
+    EXPECT_EQ(readFile(txt()), radek + "\r\n");
+    EXPECT_TRUE(o.Report.empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Replay
+
+class Replay : public ZurnalSoubor {
+protected:
+    TVysledekReplaye prehraj(const std::vector<std::string>& radky, const TTrasa* trasa = nullptr)
+    {
+        writeFile(txt(), soubor(radky));
+        return NactiUpravy(o, slozka.path(), trasa);
+    }
+};
+
+TEST_F(Replay, AppliedLineJoinsTheJournalAsAGroupThatIsNeverWrittenAgain)
+{
+    mala::misto(o, 1, "A", 16, 49);
+    const std::string r = uprava(radekMista(1, "A", 16, 49), radekMista(1, "B", 16, 49));
+    const auto v = prehraj({r});
+    EXPECT_TRUE(v.Zmeneno);
+    EXPECT_EQ(zurnal(o), (std::vector<std::string>{"ZACATEK NEZAPISOVAT", r, "KONEC NEZAPISOVAT"}));
+    EXPECT_EQ(o.IndexReportu, 2);
+    fs::remove(txt());
+    std::string chyba;
+    ASSERT_TRUE(ZapisZurnal(o, slozka.path(), chyba));
+    EXPECT_FALSE(fs::exists(txt()));
+    EXPECT_TRUE(o.Report.empty());
+}
+
+TEST_F(Replay, NothingAppliedLeavesTheJournalEmpty)
+{
+    mala::misto(o, 1, "A", 16, 49);
+    const auto v = prehraj({uprava(radekMista(1, "X", 16, 49), radekMista(1, "B", 16, 49)), "nonsense"});
+    EXPECT_FALSE(v.Zmeneno);
+    EXPECT_TRUE(o.Report.empty());
+    EXPECT_EQ(o.Uzly->VratPrvni()->Nazev, "A");
+}
+
+TEST_F(Replay, MissingEditFileIsAnErrorThatChangesNothing)
+{
+    mala::misto(o, 1, "A", 16, 49);
+    const auto v = NactiUpravy(o, slozka.path(), nullptr);
+    EXPECT_FALSE(v.Zmeneno);
+    EXPECT_FALSE(v.Chyba.empty());
+}
+
+TEST_F(Replay, NameMergesThreeWayAndKeepsTheListInNameOrder)
+{
+    struct Pripad {
+        const char* aktualni;
+        const char* stary;
+        const char* novy;
+        const char* vysledek;
+    };
+    const Pripad pripady[] = {
+        {"Lhota", "Lhota", "Zlatn\xe1", "Zlatn\xe1"},  // the update left the name: the user's wins
+        {"Horka", "Lhota", "Zlatn\xe1", "Horka"},      // the update renamed it: a third name stays
+        {"Lhota", "Lhota", "Lhota", "Lhota"},          // the user did not change it
+    };
+    for (const auto& p : pripady) {
+        TOblast a;
+        a.NastavSoubor("7");
+        for (auto [id, nazev, x] : {std::tuple{1, "Adamov", 16.0}, {2, "Brno", 16.1}, {3, p.aktualni, 16.2},
+                                    {4, "Mokr\xe1", 16.3}, {5, "Vranov", 16.4}})
+        {
+            TUzel* m = mala::misto(a, id, nazev, x, 49.0);
+            a.Uzly->OdstranPosledni();
+            a.Uzly->PridejPodleNazvu(m);
+        }
+        writeFile(txt(), soubor({uprava(radekMista(3, p.stary, 16.2, 49.0), radekMista(3, p.novy, 16.2, 49.0))}));
+        NactiUpravy(a, slozka.path(), nullptr);
+        const TUzel* u = a.Uzly->NajdiPodleID(3);
+        ASSERT_TRUE(u);
+        EXPECT_EQ(u->Nazev, p.vysledek) << p.aktualni;
+        std::vector<std::string> nazvy;
+        for (TUzel* m : mala::mista(a))
+            nazvy.push_back(m->Nazev);
+        std::vector<std::string> serazene = nazvy;
+        std::sort(serazene.begin(), serazene.end());
+        EXPECT_EQ(nazvy, serazene) << p.vysledek;
+        EXPECT_EQ(nazvy.size(), 5u);
+    }
+}
+
+TEST_F(Replay, PlaceFieldsMergeEachOnItsOwn)
+{
+    TUzel* u = mala::misto(o, 1, "A", 16, 49, 300);
+    u->Text = "update's text";
+    TUzel stary, novy;
+    for (TUzel* m : {&stary, &novy}) {
+        m->ID = 1;
+        m->Nazev = "A";
+        m->ZemDelka = 16;
+        m->ZemSirka = 49;
+        m->Vyska = 300;
+        m->Text = "old text";
+    }
+    novy.Vyska = 412;
+    novy.Text = "user's text";
+    novy.Dulezitost = 2;
+    novy.ZemSirka = 49.0001;
+    EXPECT_TRUE(prehraj({uprava(stary.PrevedNaText(), novy.PrevedNaText())}).Zmeneno);
+    EXPECT_EQ(u->Vyska, 412);
+    EXPECT_EQ(u->Dulezitost, 2);
+    EXPECT_EQ(u->ZemSirka, 49.0001);
+    EXPECT_EQ(u->Text, "update's text");
+}
+
+TEST_F(Replay, CreatedPlaceWithATakenIdGetsTheNextFreeOne)
+{
+    mala::misto(o, 5, "A", 16, 49);
+    mala::misto(o, 9, "B", 16.1, 49);
+    EXPECT_TRUE(prehraj({"VYTVORENI " + radekMista(5, "Nov\xe1", 16.5, 49)}).Zmeneno);
+    ASSERT_EQ(o.Uzly->VratPocet(), 3);
+    EXPECT_EQ(o.Uzly->NajdiPodleID(10)->Nazev, "Nov\xe1");
+    EXPECT_EQ(o.Uzly->NajdiPodleID(5)->Nazev, "A");
+    // Inserted by name: A, B, Nová.
+    EXPECT_EQ(mala::mista(o).back()->ID, 10);
+}
+
+TEST_F(Replay, CreatedObjectWithATakenIdIsFollowedByLaterChanges)
+{
+    mala::objekt(o, 4, "Les");
+    mala::objekt(o, 7, "Louka");
+    TEntita novy;
+    novy.ID = 4;
+    novy.Nazev = "Rybn\xedk";
+    TEntita zmeneny;
+    zmeneny.ID = 4;
+    zmeneny.Nazev = "Velk\xfd rybn\xedk";
+    EXPECT_TRUE(prehraj({"VYTVORENI " + novy.PrevedNaText(), uprava(novy.PrevedNaText(), zmeneny.PrevedNaText())})
+                    .Zmeneno);
+    ASSERT_TRUE(o.Entity->NajdiPodleID(8));
+    EXPECT_EQ(o.Entity->NajdiPodleID(8)->Nazev, "Velk\xfd rybn\xedk");
+    EXPECT_EQ(o.Entity->NajdiPodleID(4)->Nazev, "Les");
+}
+
+TEST_F(Replay, RemovedPathOfTheCurrentRouteStays)
+{
+    TUzel* a = mala::misto(o, 1, "A", 16, 49);
+    TUzel* b = mala::misto(o, 2, "B", 16.01, 49);
+    THrana* h = mala::cesta(o, 3, a, b, 1.0);
+    const std::string radek = "ODSTRANENI " + h->PrevedNaText();
+    TTrasa trasa;
+    trasa.PridejStart(a);
+    trasa.PridejCestu(h, b);
+    EXPECT_FALSE(prehraj({radek}, &trasa).Zmeneno);
+    EXPECT_EQ(o.Hrany->VratPocet(), 1);
+    EXPECT_TRUE(prehraj({radek}, nullptr).Zmeneno);
+    EXPECT_EQ(o.Hrany->VratPocet(), 0);
+    EXPECT_EQ(a->VratPocetHran(), 0);
+    EXPECT_EQ(b->VratPocetHran(), 0);
+}
+
+TEST_F(Replay, PlaceLinesMatchOnlyWithinReach)
+{
+    // 49° north: 50 m is about 0.00045° of latitude.
+    TUzel* u = mala::misto(o, 1, "A", 16, 49);
+    struct Pripad {
+        double dy;
+        bool shoda;
+    };
+    for (const auto& p : {Pripad{0.0004, true}, Pripad{-0.0004, true}, Pripad{0.0005, false}, Pripad{0.01, false}}) {
+        u->Nazev = "A";
+        const double y = 49 + p.dy;
+        prehraj({uprava(radekMista(1, "A", 16, y), radekMista(1, "B", 16, y))});
+        EXPECT_EQ(u->Nazev, p.shoda ? "B" : "A") << p.dy;
+    }
+    // A removal line far from every place removes nothing.
+    EXPECT_FALSE(prehraj({"ODSTRANENI " + radekMista(1, "A", 16, 49.01)}).Zmeneno);
+    EXPECT_EQ(o.Uzly->VratPocet(), 1);
+}
+
+TEST_F(Replay, PlaceWithPathsIsNeverRemoved)
+{
+    TUzel* a = mala::misto(o, 1, "A", 16, 49);
+    TUzel* b = mala::misto(o, 2, "B", 16.01, 49);
+    mala::cesta(o, 3, a, b, 1.0);
+    EXPECT_FALSE(prehraj({"ODSTRANENI " + a->PrevedNaText()}).Zmeneno);
+    EXPECT_EQ(o.Uzly->VratPocet(), 2);
+    EXPECT_EQ(o.Hrany->VratPrvni()->Uzel1, a);
+}
+
+TEST_F(Replay, CreatedPathNeedsBothEndsWithinReach)
+{
+    TUzel* a = mala::misto(o, 1, "A", 16, 49);
+    TUzel* b = mala::misto(o, 2, "B", 16.01, 49);
+    TOblast jina;
+    TUzel* a2 = mala::misto(jina, 1, "A", 16, 49);
+    TUzel* daleko = mala::misto(jina, 2, "C", 16.01, 49.02);
+    const std::string bezKonce = "VYTVORENI " + mala::cesta(jina, 3, a2, daleko, 1.0)->PrevedNaText();
+    TUzel* b2 = mala::misto(jina, 4, "B", 16.01, 49);
+    const std::string dobra = "VYTVORENI " + mala::cesta(jina, 5, a2, b2, 1.0)->PrevedNaText();
+    EXPECT_FALSE(prehraj({bezKonce}).Zmeneno);
+    EXPECT_EQ(o.Hrany->VratPocet(), 0);
+    EXPECT_EQ(a->VratPocetHran(), 0);
+    EXPECT_TRUE(prehraj({dobra}).Zmeneno);
+    ASSERT_EQ(o.Hrany->VratPocet(), 1);
+    EXPECT_EQ(o.Hrany->VratPrvni()->Uzel2, b);
+    EXPECT_EQ(o.Hrany->VratPrvni()->IDUzlu2, 2);
+}
+
+TEST_F(Replay, MediaItemWithoutItsSourceFileIsNotAdded)
+{
+    mala::misto(o, 1, "A", 16, 49);
+    TData d;
+    d.ID = 1;
+    d.Nazev = "text.txt";
+    d.Cesta = (slozka.path() / "chybi.txt").string();
+    EXPECT_FALSE(prehraj({"VYTVORENI " + d.PrevedNaText()}).Zmeneno);
+    EXPECT_EQ(o.Media->VratPocet(), 0);
+    writeFile(slozka.path() / "je.txt", "obsah");
+    d.Cesta = (slozka.path() / "je.txt").string();
+    EXPECT_TRUE(prehraj({"VYTVORENI " + d.PrevedNaText()}).Zmeneno);
+    ASSERT_EQ(o.Media->VratPocet(), 1);
+    EXPECT_EQ(o.Media->VratPolozku(0)->Delka, 5);
+    ASSERT_TRUE(o.Data);
+    EXPECT_EQ(o.Data->size(), 5u);
+}
+
+TEST_F(Replay, RemovedMediaItemLeavesTheStreamAndEveryPlace)
+{
+    o.Data = std::make_unique<TProudDat>(std::vector<unsigned char>{'a', 'a', 'b', 'b', 'b', 'c'});
+    int id = 1;
+    for (auto [pozice, delka] : {std::pair{0, 2}, {2, 3}, {5, 1}}) {
+        auto* d = new TData;
+        d->ID = id;
+        d->Nazev = "m" + std::to_string(id++);
+        d->Pozice = pozice;
+        d->Delka = delka;
+        o.Media->Pridej(d);
+    }
+    TData* prostredni = o.Media->VratPolozku(1);
+    TUzel* a = mala::misto(o, 1, "A", 16, 49);
+    TUzel* b = mala::misto(o, 2, "B", 16.1, 49);
+    a->Media->Pridej(prostredni);
+    b->Media->Pridej(o.Media->VratPolozku(0));
+    b->Media->Pridej(prostredni);
+    TData zmeneny;
+    zmeneny.ID = 3;
+    zmeneny.Nazev = "tø" "etí";
+    TData stary;
+    stary.ID = 3;
+    stary.Nazev = "m3";
+    EXPECT_TRUE(prehraj({"ODSTRANENI " + prostredni->PrevedNaText(), uprava(stary.PrevedNaText(), zmeneny.PrevedNaText())})
+                    .Zmeneno);
+    ASSERT_EQ(o.Media->VratPocet(), 2);
+    EXPECT_EQ(*o.Data, (std::vector<unsigned char>{'a', 'a', 'c'}));
+    EXPECT_EQ(o.Media->VratPolozku(1)->Pozice, 2);
+    EXPECT_EQ(o.Media->VratPolozku(1)->Nazev, "tø" "etí");
+    EXPECT_EQ(a->Media->VratPocet(), 0);
+    ASSERT_EQ(b->Media->VratPocet(), 1);
+    EXPECT_EQ(b->Media->VratPolozku(0)->ID, 1);
+}
+
+TEST_F(Replay, NeighbourListChangesOnlyFromItsOldText)
+{
+    ASSERT_TRUE(o.Sousede->NactiZTextu("5S1;"));
+    EXPECT_TRUE(prehraj({"UPRAVA SPOJ|5S1;@@@5S1;12V0;"}).Zmeneno);
+    EXPECT_EQ(o.Sousede->PrevedNaText(), "5S1;12V0;");
+    EXPECT_FALSE(prehraj({"UPRAVA SPOJ|5S1;@@@7J0;"}).Zmeneno);
+    EXPECT_EQ(o.Sousede->PrevedNaText(), "5S1;12V0;");
+}
+
+// The replay looks places up through an index; it must pick what the list's own nearest-place
+// lookup picks, the reach included, wherever the points fall.
+TEST_F(Replay, IndexFindsWhatTheListLookupFinds)
+{
+    std::mt19937 nahoda(7);
+    std::uniform_real_distribution<double> dx(15.99, 16.01), dy(48.995, 49.005);
+    for (int i = 0; i < 400; ++i)
+        mala::misto(o, i, "M" + std::to_string(1000 + i), dx(nahoda), dy(nahoda), 300, i % 50 == 0 ? 81 : 0);
+    // Two places at one position: the first in the list wins.
+    mala::misto(o, 400, "Dvojce", 16.0, 49.0);
+    mala::misto(o, 401, "Dvojce", 16.0, 49.0);
+    std::vector<std::pair<double, double>> body{{16.0, 49.0}};
+    for (int i = 0; i < 300; ++i)
+        body.emplace_back(dx(nahoda), dy(nahoda));
+    std::map<int, int> ocekavane; // place ID -> first point that names it
+    std::vector<std::string> radky;
+    for (int i = 0; i < static_cast<int>(body.size()); ++i) {
+        const auto [x, y] = body[static_cast<std::size_t>(i)];
+        if (TUzel* u = NajdiMistoVDosahu(*o.Uzly, x, y))
+            ocekavane.emplace(u->ID, i);
+        radky.push_back(uprava(radekMista(-1, "", x, y), radekMista(-1, "", x, y, "bod " + std::to_string(i))));
+    }
+    ASSERT_GT(ocekavane.size(), 30u);
+    // The old lines carry their own name: make them match the area's current names.
+    for (int i = 0; i < static_cast<int>(body.size()); ++i) {
+        const auto [x, y] = body[static_cast<std::size_t>(i)];
+        TUzel* u = NajdiMistoVDosahu(*o.Uzly, x, y);
+        TUzel s;
+        s.ID = u ? u->ID : -1;
+        s.Nazev = u ? u->Nazev : "";
+        s.Druh = u ? u->Druh : 0;
+        s.ZemDelka = x;
+        s.ZemSirka = y;
+        s.Vyska = u ? u->Vyska : 0;
+        TUzel n;
+        n.NactiZTextu(s.PrevedNaText(), nullptr);
+        n.Text15 = "bod " + std::to_string(i);
+        radky[static_cast<std::size_t>(i)] = uprava(s.PrevedNaText(), n.PrevedNaText());
+    }
+    prehraj(radky);
+    for (TUzel* u : mala::mista(o)) {
+        const auto it = ocekavane.find(u->ID);
+        EXPECT_EQ(u->Text15, it == ocekavane.end() ? "" : "bod " + std::to_string(it->second)) << u->ID;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Media bookkeeping
+
+TEST(ZurnalData, OffsetsBehindARemovedItemMoveBack)
+{
+    TOblast o;
+    int id = 1;
+    for (auto [pozice, delka] : {std::pair{0, 10}, {10, 5}, {15, 7}}) {
+        auto* d = new TData;
+        d->ID = id++;
+        d->Pozice = pozice;
+        d->Delka = delka;
+        o.Media->Pridej(d);
+    }
+    PosunPoziceDat(o, *o.Media->VratPolozku(1));
+    EXPECT_EQ(o.Media->VratPolozku(0)->Pozice, 0);
+    EXPECT_EQ(o.Media->VratPolozku(1)->Pozice, 10);
+    EXPECT_EQ(o.Media->VratPolozku(2)->Pozice, 10);
+}
+
+TEST(ZurnalData, ItemLeavesEveryPlaceWithAChangeLineEach)
+{
+    TOblast o;
+    auto* d = new TData;
+    d->ID = 1;
+    d->Nazev = "foto.jpg";
+    o.Media->Pridej(d);
+    TUzel* a = mala::misto(o, 1, "A", 16, 49);
+    TUzel* b = mala::misto(o, 2, "B", 16.1, 49);
+    mala::misto(o, 3, "C", 16.2, 49);
+    a->Media->Pridej(d);
+    b->Media->Pridej(d);
+    const std::string staryA = a->PrevedNaText();
+    EXPECT_TRUE(OdstranDataZMist(o, d, true));
+    EXPECT_EQ(a->Media->VratPocet(), 0);
+    EXPECT_EQ(b->Media->VratPocet(), 0);
+    ASSERT_EQ(o.Report.size(), 2u);
+    EXPECT_EQ(o.Report[0], uprava(staryA, a->PrevedNaText()));
+    EXPECT_NE(staryA, a->PrevedNaText());
+
+    b->Media->Pridej(d);
+    EXPECT_TRUE(OdstranDataZMist(o, d, false));
+    EXPECT_EQ(b->Media->VratPocet(), 0);
+    EXPECT_EQ(o.Report.size(), 2u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Undo and redo
+
+class ZpetVpred : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        o.NastavSoubor("7");
+        a = mala::misto(o, 1, "A", 16, 49);
+        b = mala::misto(o, 2, "B", 16.01, 49);
+        c = mala::misto(o, 3, "C", 16.02, 49);
+        ab = mala::cesta(o, 10, a, b, 1.0, {{16.005, 49.001}}, {{0.5, 320}});
+        bc = mala::cesta(o, 11, b, c, 1.5);
+    }
+    TOblast o;
+    TUzel *a, *b, *c;
+    THrana *ab, *bc;
+};
+
+TEST_F(ZpetVpred, LoneRemovedPathComesBackAndGoesAgain)
+{
+    const std::string radek = ab->PrevedNaText();
+    ASSERT_TRUE(SmazCestu(o, ab, nullptr, fs::path("/nonexistent"), nullptr, "", "", {}));
+    ASSERT_EQ(o.Report.size(), 1u);
+    int druh = -1;
+    Zpet(o, nullptr, druh);
+    EXPECT_EQ(druh, ZmenaCestaPridana);
+    EXPECT_EQ(o.IndexReportu, -1);
+    THrana* zpet = o.Hrany->NajdiPodleID(10);
+    ASSERT_TRUE(zpet);
+    EXPECT_EQ(zpet->Uzel1, a);
+    EXPECT_EQ(zpet->Uzel2, b);
+    EXPECT_EQ(zpet->PrevedNaText(), radek);
+    EXPECT_EQ(a->VratPocetHran(), 1);
+    Vpred(o, nullptr, druh);
+    EXPECT_EQ(druh, ZmenaCestaOdstranena);
+    EXPECT_EQ(o.IndexReportu, 0);
+    EXPECT_FALSE(o.Hrany->NajdiPodleID(10));
+    EXPECT_EQ(a->VratPocetHran(), 0);
+    EXPECT_EQ(b->VratPocetHran(), 1);
+}
+
+TEST_F(ZpetVpred, GroupIsUndoneBackwardsAndRedoneForwards)
+{
+    // Deleting B joins its two paths: one group.
+    ASSERT_TRUE(SmazMisto(o, b, nullptr, fs::path("/nonexistent"), nullptr, "", "", {}));
+    ASSERT_EQ(o.Report.front(), "ZACATEK");
+    ASSERT_EQ(o.Hrany->VratPocet(), 1);
+    const std::string spojena = o.Hrany->VratPrvni()->PrevedNaText();
+    int druh = -1;
+    Zpet(o, nullptr, druh);
+    EXPECT_EQ(druh, ZmenaMediumOdstraneno);
+    EXPECT_EQ(o.IndexReportu, -1);
+    ASSERT_EQ(o.Hrany->VratPocet(), 2);
+    TUzel* obnovene = o.Uzly->NajdiPodleID(2);
+    ASSERT_TRUE(obnovene);
+    // A restored place stands at the end of its list, not in name order.
+    EXPECT_EQ(mala::mista(o).back(), obnovene);
+    THrana* h10 = o.Hrany->NajdiPodleID(10);
+    THrana* h11 = o.Hrany->NajdiPodleID(11);
+    ASSERT_TRUE(h10 && h11);
+    EXPECT_EQ(h10->Uzel2, obnovene);
+    EXPECT_EQ(h11->Uzel1, obnovene);
+    EXPECT_EQ(h11->Uzel2, c);
+    EXPECT_DOUBLE_EQ(h10->Delka, 1.0);
+    EXPECT_EQ(mala::body(*h10->Tvar), (mala::Body{{16.005, 49.001}}));
+    EXPECT_EQ(obnovene->VratPocetHran(), 2);
+    EXPECT_EQ(c->VratPocetHran(), 1);
+
+    Vpred(o, nullptr, druh);
+    EXPECT_EQ(druh, ZmenaMediumOdstraneno);
+    EXPECT_EQ(o.IndexReportu, static_cast<int>(o.Report.size()) - 1);
+    ASSERT_EQ(o.Hrany->VratPocet(), 1);
+    EXPECT_EQ(o.Hrany->VratPrvni()->PrevedNaText(), spojena);
+    EXPECT_FALSE(o.Uzly->NajdiPodleID(2));
+    EXPECT_EQ(c->VratPocetHran(), 1);
+}
+
+TEST_F(ZpetVpred, PlaceOfTheCurrentRouteIsNotRemovedButTheIndexMoves)
+{
+    TUzel* novy = mala::misto(o, 4, "D", 16.03, 49);
+    ASSERT_TRUE(PridejUpravu(o, "VYTVORENI " + novy->PrevedNaText()));
+    TTrasa trasa;
+    trasa.PridejStart(novy);
+    int druh = -1;
+    Zpet(o, &trasa, druh);
+    EXPECT_EQ(druh, ZmenaZadna);
+    EXPECT_EQ(o.IndexReportu, -1);
+    EXPECT_EQ(o.Uzly->NajdiPodleID(4), novy);
+    Vpred(o, &trasa, druh);
+    Zpet(o, nullptr, druh);
+    EXPECT_EQ(druh, ZmenaMistoOdstraneno);
+    EXPECT_FALSE(o.Uzly->NajdiPodleID(4));
+}
+
+TEST_F(ZpetVpred, ChangeLinesPutTheOtherTextBack)
+{
+    const std::string stary = c->PrevedNaText();
+    c->Nazev = "Cerna";
+    c->Vyska = 512;
+    ASSERT_TRUE(PridejUpravu(o, uprava(stary, c->PrevedNaText())));
+    int druh = -1;
+    Zpet(o, nullptr, druh);
+    EXPECT_EQ(druh, ZmenaMistoUpraveno);
+    EXPECT_EQ(c->Nazev, "C");
+    EXPECT_EQ(c->Vyska, 300);
+    Vpred(o, nullptr, druh);
+    EXPECT_EQ(c->Nazev, "Cerna");
+
+    // A path moved to another end goes back to the old one.
+    const std::string staraCesta = bc->PrevedNaText();
+    c->OdstranHranu(bc);
+    bc->NastavUzel(2, a);
+    a->PridejHranu(bc);
+    ASSERT_TRUE(PridejUpravu(o, uprava(staraCesta, bc->PrevedNaText())));
+    Zpet(o, nullptr, druh);
+    EXPECT_EQ(druh, ZmenaCestaUpravena);
+    EXPECT_EQ(bc->Uzel2, c);
+    EXPECT_EQ(c->VratPocetHran(), 1);
+    EXPECT_EQ(a->VratPocetHran(), 1);
+}
+
+TEST_F(ZpetVpred, RemovalsForgetCachedLegsAndStoredRoutesThatPassedThem)
+{
+    auto trasa = [&](THrana* h) {
+        auto* t = new TTrasa;
+        t->PridejStart(a);
+        t->PridejCestu(h, b);
+        return t;
+    };
+    o.Trasy = std::make_unique<TUkazateleNaTrasy>();
+    o.Trasy->Pridej(trasa(ab));
+    o.Mezivysledky->Pridej(trasa(ab));
+    ASSERT_TRUE(PridejUpravu(o, "VYTVORENI " + bc->PrevedNaText()));
+    ASSERT_TRUE(PridejUpravu(o, "VYTVORENI " + ab->PrevedNaText()));
+    int druh = 0;
+    Zpet(o, nullptr, druh);
+    EXPECT_EQ(druh, ZmenaCestaOdstranena);
+    EXPECT_EQ(o.Mezivysledky->VratPocet(), 0);
+    EXPECT_FALSE(o.Trasy);
+
+    // A removal that no stored route passes keeps them.
+    o.Trasy = std::make_unique<TUkazateleNaTrasy>();
+    Zpet(o, nullptr, druh);
+    EXPECT_EQ(druh, ZmenaCestaOdstranena);
+    EXPECT_TRUE(o.Trasy);
+}
+
+TEST_F(ZpetVpred, ReplayedGroupIsTakenBackAtOnce)
+{
+    ScratchDir slozka;
+    writeFile(slozka.path() / "7.txt",
+              soubor({uprava(a->PrevedNaText(), radekMista(1, "AA", 16, 49)),
+                      uprava(c->PrevedNaText(), radekMista(3, "CC", 16.02, 49))}));
+    // An undone line before the replay is dropped, so that undo does not reach it twice.
+    ASSERT_TRUE(PridejUpravu(o, "VYTVORENI " + radekMista(8, "Z", 17, 50)));
+    o.IndexReportu = -1;
+    ASSERT_TRUE(NactiUpravy(o, slozka.path(), nullptr).Zmeneno);
+    EXPECT_EQ(o.Report.front(), "ZACATEK NEZAPISOVAT");
+    EXPECT_EQ(a->Nazev, "AA");
+    int druh = -1;
+    Zpet(o, nullptr, druh);
+    EXPECT_EQ(druh, ZmenaMediumOdstraneno);
+    EXPECT_EQ(a->Nazev, "A");
+    EXPECT_EQ(c->Nazev, "C");
+    EXPECT_EQ(o.IndexReportu, -1);
+}
+
+TEST_F(ZpetVpred, RemovedPhotoReturnsOnlyFromAnExistingSource)
+{
+    ScratchDir slozka;
+    const fs::path jpg = slozka.path() / "foto.jpg";
+    QImage obraz(4, 4, QImage::Format_RGB32);
+    obraz.fill(Qt::red);
+    ASSERT_TRUE(obraz.save(QString::fromStdString(jpg.string()), "JPG"));
+    o.Data = std::make_unique<TProudDat>(std::vector<unsigned char>(3, 'x'));
+    auto* d = new TData;
+    d->ID = 6;
+    d->Pozice = 0;
+    d->Delka = 3;
+    d->Druh = DruhFotka;
+    d->Nazev = "foto.jpg";
+    d->Cesta = jpg.string();
+    o.Media->Pridej(d);
+    ASSERT_TRUE(PridejUpravu(o, "ODSTRANENI " + d->PrevedNaText()));
+    o.Data->clear();
+    o.Media->Odstran(d);
+    delete d;
+
+    int druh = -1;
+    Zpet(o, nullptr, druh);
+    EXPECT_EQ(druh, ZmenaMediumPridano);
+    ASSERT_EQ(o.Media->VratPocet(), 1);
+    EXPECT_EQ(o.Media->VratPolozku(0)->ID, 1); // the next free media ID, not the line's
+    EXPECT_EQ(static_cast<std::size_t>(o.Media->VratPolozku(0)->Delka), fs::file_size(jpg));
+    Vpred(o, nullptr, druh); // the line names ID 6, which no item has now
+    EXPECT_EQ(druh, ZmenaZadna);
+
+    o.Media->SmazVse();
+    fs::remove(jpg);
+    o.IndexReportu = 0;
+    Zpet(o, nullptr, druh);
+    EXPECT_EQ(druh, ZmenaZadna);
+    EXPECT_EQ(o.Media->VratPocet(), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Round trip: edits journalled on one copy of an area and replayed onto a fresh copy of the same
+// area give the same items.
+
+std::unique_ptr<TOblast> nactiOblast(const fs::path& slozka, const std::string& zaklad)
+{
+    auto o = std::make_unique<TOblast>();
+    o->NastavSoubor(zaklad);
+    const auto v = o->Nacti(slozka, true, true);
+    EXPECT_TRUE(v.Ok()) << v.Chyba;
+    o->ZalohovatOblast = false;
+    return o;
+}
+
+std::map<int, std::string> radkyMist(TOblast& o)
+{
+    std::map<int, std::string> m;
+    for (TUzel* u : mala::mista(o))
+        m[u->ID] = u->PrevedNaText();
+    return m;
+}
+std::map<int, std::string> radkyCest(TOblast& o)
+{
+    std::map<int, std::string> m;
+    for (THrana* h : mala::cesty(o))
+        m[h->ID] = h->PrevedNaText() + std::to_string(h->IDUzlu1) + "/" + std::to_string(h->IDUzlu2);
+    return m;
+}
+std::map<int, std::string> radkyObjektu(TOblast& o)
+{
+    std::map<int, std::string> m;
+    for (TEntita* e : mala::objekty(o))
+        m[e->ID] = e->PrevedNaText();
+    return m;
+}
+std::map<int, std::string> radkyDat(TOblast& o)
+{
+    std::map<int, std::string> m;
+    for (TData* d : o.Media->Polozky())
+        m[d->ID] = d->PrevedNaText();
+    return m;
+}
+
+TEST(ZurnalKruh, ReplayOntoAFreshCopyGivesTheEditedArea)
+{
+    ScratchDir puvodni, upravy;
+    gen::Nastaveni n;
+    n.mist = 300;
+    n.seed = 11;
+    n.cislo = 42;
+    ASSERT_TRUE(gen::generuj(n, puvodni.path()));
+    auto x = nactiOblast(puvodni.path(), "42");
+    auto y = nactiOblast(puvodni.path(), "42");
+
+    // A script of mixed edits, each journalled as the editing windows journal it.
+    std::vector<TUzel*> mista = mala::mista(*x);
+    auto pocetHran = [&](int k) {
+        return std::find_if(mista.begin(), mista.end(), [&](TUzel* u) { return u->VratPocetHran() == k; });
+    };
+    // Deleting places with none, two and three paths.
+    for (int k : {0, 2, 3}) {
+        auto it = pocetHran(k);
+        if (it == mista.end())
+            continue;
+        TUzel* u = *it;
+        mista.erase(it);
+        ASSERT_TRUE(SmazMisto(*x, u, nullptr, puvodni.path(), nullptr, "", "", [](auto&&...) { return 0; }));
+    }
+    // Renaming and moving a place slightly.
+    TUzel* u = mista[5];
+    std::string stary = u->PrevedNaText();
+    u->Nazev = "P\xf8" "ejmenovan\xe9";
+    u->ZemSirka += 0.0001;
+    u->Vyska += 7;
+    ASSERT_TRUE(PridejUpravu(*x, uprava(stary, u->PrevedNaText())));
+    // A new place with a new path to an existing one.
+    auto* novy = new TUzel;
+    novy->ID = x->Uzly->ZjistiNejvyssiID() + 1;
+    novy->Nazev = "Nov\xe9 m\xedsto";
+    novy->ZemDelka = mista[7]->ZemDelka + 0.003;
+    novy->ZemSirka = mista[7]->ZemSirka + 0.002;
+    x->Uzly->PridejPodleNazvu(novy);
+    ASSERT_TRUE(PridejUpravu(*x, "VYTVORENI " + novy->PrevedNaText()));
+    THrana* nova = mala::cesta(*x, x->Hrany->ZjistiNejvyssiID(nullptr) + 1, mista[7], novy, 0.4,
+                               {{novy->ZemDelka - 0.001, novy->ZemSirka - 0.001}}, {{0.2, 333}}, "Spojka");
+    x->Hrany->OdstranPosledni();
+    x->Hrany->Pridej(nova);
+    ASSERT_TRUE(PridejUpravu(*x, "VYTVORENI " + nova->PrevedNaText()));
+    // Splitting a path with a shape at a new place on it, journalled as one group.
+    THrana* dlouha = nullptr;
+    for (THrana* h : mala::cesty(*x))
+        if (h->Tvar->VratPocet() >= 3 && h != nova && (!dlouha || h->Delka > dlouha->Delka))
+            dlouha = h;
+    ASSERT_TRUE(dlouha);
+    const TBod* bod = dlouha->Tvar->Body()[1];
+    auto* delici = new TUzel;
+    delici->ID = x->Uzly->ZjistiNejvyssiID() + 1;
+    delici->Nazev = "D\xec" "l\xedc\xed";
+    delici->ZemDelka = bod->x;
+    delici->ZemSirka = bod->y;
+    x->Uzly->PridejPodleNazvu(delici);
+    ASSERT_TRUE(PridejUpravu(*x, "ZACATEK"));
+    ASSERT_TRUE(PridejUpravu(*x, "VYTVORENI " + delici->PrevedNaText()));
+    const std::string predDelenim = dlouha->PrevedNaText();
+    THrana* druha = RozdelCestu(*x, dlouha, delici, std::round(dlouha->Delka * 400) / 1000, dlouha->MinutyTam / 2,
+                                dlouha->MinutyZpet / 2);
+    ASSERT_TRUE(druha);
+    ASSERT_TRUE(PridejUpravu(*x, uprava(predDelenim, dlouha->PrevedNaText())));
+    ASSERT_TRUE(PridejUpravu(*x, "VYTVORENI " + druha->PrevedNaText()));
+    ASSERT_TRUE(PridejUpravu(*x, "KONEC"));
+    // A path's markings and note, an object deleted and one renamed.
+    THrana* h = mala::cesty(*x)[3];
+    stary = h->PrevedNaText();
+    h->KratkaPoznamka = "Pozor, bl\xe1to";
+    h->SeznamPesi.Pridej(3);
+    h->ZnaceniPesi = 3;
+    ASSERT_TRUE(PridejUpravu(*x, uprava(stary, h->PrevedNaText())));
+    ASSERT_GE(x->Entity->VratPocet(), 2);
+    ASSERT_TRUE(SmazObjekt(*x, x->Entity->VratPrvni()));
+    TEntita* e = x->Entity->VratPrvni();
+    const std::string staryObjekt = e->PrevedNaText();
+    e->Nazev = "Jin\xe9 jm\xe9no";
+    ASSERT_TRUE(PridejUpravu(*x, uprava(staryObjekt, e->PrevedNaText())));
+    // A media item renamed.
+    ASSERT_GE(x->Media->VratPocet(), 1);
+    TData* d = x->Media->VratPolozku(0);
+    const std::string stareDato = d->PrevedNaText();
+    d->Nazev = "prejmenovano.jpg";
+    ASSERT_TRUE(PridejUpravu(*x, uprava(stareDato, d->PrevedNaText())));
+
+    std::string chyba;
+    ASSERT_TRUE(ZapisZurnal(*x, upravy.path(), chyba)) << chyba;
+    const auto v = NactiUpravy(*y, upravy.path(), nullptr);
+    ASSERT_TRUE(v.Zmeneno) << v.Chyba;
+
+    // Compared by ID, since the lists' order may differ: the edits put new places into the list
+    // where the script chose, the replay by name. The new items keep their IDs because the IDs the
+    // edits chose are free in the copy the replay runs on.
+    EXPECT_EQ(radkyMist(*x), radkyMist(*y));
+    EXPECT_EQ(radkyCest(*x), radkyCest(*y));
+    EXPECT_EQ(radkyObjektu(*x), radkyObjektu(*y));
+    EXPECT_EQ(radkyDat(*x), radkyDat(*y));
+    // Every path of the replayed copy is attached to the places it names, and only to them.
+    std::map<const THrana*, int> vyskyty;
+    for (TUzel* m : mala::mista(*y))
+        for (THrana* c : m->Hrany())
+            ++vyskyty[c];
+    for (THrana* c : mala::cesty(*y)) {
+        ASSERT_TRUE(c->Uzel1 && c->Uzel2);
+        EXPECT_EQ(vyskyty[c], 2) << c->ID;
+        EXPECT_EQ(c->Uzel1->ID, c->IDUzlu1);
+        EXPECT_EQ(c->Uzel2->ID, c->IDUzlu2);
+    }
+    EXPECT_EQ(y->Uzly->VratPocet(), x->Uzly->VratPocet());
+}
+
+} // namespace
