@@ -22,16 +22,13 @@
 #include "app/Zprava.h"
 #include "model/Oblast.h"
 #include "model/Stat.h"
+#include "model/Zurnal.h"
 #include "platform/Http.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
 #include "platform/Slozky.h"
 #include "platform/Soubor.h"
 #include "platform/Zip.h"
-#if __has_include("model/Zurnal.h")
-#include "model/Zurnal.h"
-#define SORDANA_MA_ZURNAL 1
-#endif
 
 namespace fs = std::filesystem;
 
@@ -201,7 +198,6 @@ TVysledekInstalace InstalujBalicek(std::string zip, const std::string& cislo, co
 
     const std::string txt = cislo + ".txt";
     if (nacistUpravy && fs::exists(slozkaMap / txt, ec)) {
-#ifdef SORDANA_MA_ZURNAL
         // The edit file goes beside the staged area so the replay and the save work there alone.
         fs::copy_file(slozkaMap / txt, pripravna.cesta / txt, fs::copy_options::overwrite_existing, ec);
         if (ec) {
@@ -229,7 +225,6 @@ TVysledekInstalace InstalujBalicek(std::string zip, const std::string& cislo, co
         }
         if (oblast.Data && std::find(nove.begin(), nove.end(), dat) == nove.end()) nove.push_back(dat);
         v.UpravyNacteny = true;
-#endif
     }
 
     // Copies beside the targets first, then renames: a failed copy leaves the old files whole.
@@ -278,7 +273,7 @@ TFAktualizace::TFAktualizace(QWidget* parent) : QDialog(parent) {
     LVOblasti->setSelectionBehavior(QAbstractItemView::SelectRows);
     LVOblasti->setColumnWidth(0, 200);
     LVOblasti->setColumnWidth(1, 60);
-    LVOblasti->setColumnWidth(2, 80);
+    LVOblasti->setColumnWidth(2, 100);
     LVOblasti->setColumnWidth(3, 80);
     LVOblasti->header()->setSectionsClickable(true);
 

@@ -696,6 +696,7 @@ void TForm1::propojUdalosti()
     connect(LVZakazanaMista->Model(), &QAbstractItemModel::rowsInserted, this, poZmeneZakazanych);
     connect(LVZakazanaMista->Model(), &QAbstractItemModel::rowsRemoved, this, poZmeneZakazanych);
     connect(LVZakazanaMista->Model(), &QAbstractItemModel::modelReset, this, poZmeneZakazanych);
+    propojSeznamyTrasy();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/NazvyKonstant.h"
 
@@ -38,6 +39,9 @@ class TSeznamRadku;
 class TPrubeh;
 class TObrazek;
 class TKolecko;
+class THrana;
+class TUzel;
+class TZakladniInfo;
 
 // Program name and version as the caption starts.
 inline constexpr const char* TitulekProgramu = "Sordana 2.52";
@@ -300,6 +304,35 @@ public:
     void BOddalitProfilClick();
     void LVMistaSelectItem();
 
+    // Opening, joining and closing areas (Unit1Oblasti.cpp).
+    QAction* MAktualizace = nullptr;        // "&Stahování a aktualizace..."
+    QMenu* MPripojitOblastMenu = nullptr;   // the join submenu of MPripojitOblast
+    QMenu* MOdpojitOblastMenu = nullptr;    // the detach submenu of MOdpojitOblast
+    // Creates the update command and the two submenus and connects the area commands.
+    void pripojOblasti();
+    void OtevriOblasti(bool kreslit);
+    void ZavriOblast();
+    bool NabidniUlozeniOblasti();
+    bool UlozOblast();
+    void VyberOblasti();
+    void MOtevritOblastClick();
+    void PopUpMapaOblastClick(int cislo);
+    void NaplnMenuPripojit();
+    void NaplnMenuOdpojit();
+    void MPripojOblastClick(int cislo);
+    void MOdpojOblastClick(int cislo);
+    void PrenactiOblasti(int cislo);
+    void MAktualizaceClick();
+    void MStrankaOblastiClick(int cislo);
+    // At the first show: reopens the areas of the last close (Form1/OtevrenaOblast) when
+    // Prostredi/OtevreniOblasti is on; true when an area was opened.
+    bool OtevriOblastiZMinule(bool kreslit);
+    // The numbers of the opened areas joined by ';' (Form1/OtevrenaOblast at close).
+    std::string OtevreneOblastiText() const;
+    // Searches the route through the passing places again without messages and without fitting
+    // the map to it (the re-opening with the route carried over).
+    void NajdiTrasuTise();
+
     // Counters the tests read: frames drawn and bindings of the map view.
     int PocetKresleniMapy = 0;
     int PocetVazaniMapy = 0;
@@ -346,6 +379,71 @@ private:
     };
     std::unique_ptr<TVazby, TSmazVazby> vazby_;
     int vyskaTrasy_ = 218;
+
+public: // Route finding and the place lists (app/Unit1Trasa.cpp).
+    void NajdiTrasu(bool zpravy, bool prizpusobit);
+    void BNajdiTrasuClick();
+    // Extends the route by a path of the map; needs a passing place.
+    void PridejCestuDoTrasy(THrana* cesta);
+    // Inserts a passing place at a list index; false when it was refused.
+    bool PridejPruchoziMisto(int pozice, TUzel* misto);
+    void OdstranPruchoziMista();
+    void PresunPruchoziMisto(int z, int na);
+    void ProhodPolozky(int a, int b);
+    void ZakazMista(const std::vector<TUzel*>& mista);
+    void OdstranZakazanaMista();
+    void ObnovPolozkyMist(TSeznamRadku* seznam);
+    void ZvyrazniMisto(TUzel* misto);
+    void BPridejMistoClick();
+    void BMapaClick();
+    void EMistoChange();
+    // True when the key was handled and goes no further.
+    bool EMistoKeyPress(int klavesa);
+    void LVPruchoziMistaSelectItem();
+    void LVZakazanaMistaSelectItem();
+    void LVItinerarSelectItem();
+    void BPruchoziPredClick();
+    void BPruchoziZaClick();
+    void BPruchoziSmazClick();
+    // A drop at (x, y) of the passing list's viewport, dragged from zdroj.
+    void LVPruchoziMistaDragDrop(QWidget* zdroj, int x, int y);
+    void LVZakazanaMistaDragDrop(QWidget* zdroj);
+    void MZakazanyUzel2Click();
+    void MZakazanyUzel3Click();
+    void MZakazanyUzel4Click();
+    void MOdstranitZakazaneClick();
+    void MOznacitPruchoziClick();
+    void MOznacitZakazaneClick();
+    void MOznacitVMape2Click();
+    void PopUpMapaZakazClick(int tag);
+    // A double click at (x, y) of the map: a place there becomes a passing place, else a path
+    // there is added to the route.
+    void PBMapaDblClick(int x, int y);
+    // After the search settings changed: the cached legs no longer hold; a shown route is
+    // searched again.
+    void PoZmeneNastaveniHledani();
+    QMenu* PopUpMista = nullptr;
+    QAction* MPridatDoTrasy = nullptr;
+    QAction* MZakazanyUzel2 = nullptr;
+    QMenu* PopUpPruchozi = nullptr;
+    QAction* MOznacitPruchozi = nullptr;
+    QAction* MZakazanyUzel3 = nullptr;
+    QAction* MOdstranitPruchozi = nullptr;
+    QMenu* PopUpZakazana = nullptr;
+    QAction* MOznacitZakazane = nullptr;
+    QAction* MOdstranitZakazane = nullptr;
+    QMenu* PopUpItinerar = nullptr;
+    QAction* MOznacitVMape2 = nullptr;
+    QAction* MZakazanyUzel4 = nullptr;
+    bool Zaneprazdneno = false; // code is changing a list: its change handlers do nothing
+    bool Zvyrazneno = false;    // the map shows a highlighted place
+
+private:
+    void propojSeznamyTrasy();
+    void nastavTlacitkaPruchozich();
+    void smazPruchozi(int radek);
+    void kresliZvyraznene(TZakladniInfo* zvyrazneny);
+    void zobrazMistoSCestami(TUzel* misto);
 };
 
 extern TForm1* Form1;

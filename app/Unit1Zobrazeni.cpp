@@ -352,13 +352,3 @@ void TForm1::MAutoNazevClick()
     FNast->Itinerar.AutoNazev = MAutoNazev->isChecked();
 }
 
-void TForm1::LVMistaSelectItem()
-{
-    const bool vybrano = !LVMista->Vybrane().empty();
-    // The places' pop-up menu and the three buttons act on a selected place; adding it to the
-    // route and showing it come with the passing-place commands.
-    BPridejMisto->setEnabled(false);
-    BMapa->setEnabled(false);
-    BZobrazInfo->setEnabled(false);
-    (void)vybrano;
-}

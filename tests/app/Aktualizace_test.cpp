@@ -14,6 +14,7 @@
 #include "app/Aktualizace.h"
 #include "app/Nastaveni.h"
 #include "model/Oblast.h"
+#include "model/Uzel.h"
 #include "model/Stat.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
@@ -26,8 +27,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string U2C(const char* s) { return platform::utf8ToCp1250(s); }
 
 // Writes a generated area N (a few places) into the folder.
 void vytvorOblast(const fs::path& slozka, int cislo, const char* nazev) {
@@ -122,6 +121,38 @@ TEST_F(Balicek, InstallsTheAreaAndMediaAndTheRoutesOnlyWhenNoneExist) {
     int soubory = 0;
     for (const auto& e : fs::directory_iterator(mapy.path())) soubory += e.is_regular_file();
     EXPECT_EQ(soubory, 3);
+}
+
+TEST_F(Balicek, TheUsersEditFileIsReplayedOntoTheNewAreaOnlyWhenAsked) {
+    // An edit of the user's: a place renamed, as the journal wrote it.
+    TOblast nova;
+    nova.NastavSoubor("12");
+    ASSERT_TRUE(nova.Nacti(pracovni.path(), true, true).Ok());
+    TUzel* u = nova.Uzly->VratPrvni();
+    while (u && u->Nazev.size() < 3) u = nova.Uzly->VratDalsi();
+    ASSERT_NE(u, nullptr);
+    const std::string stary = u->PrevedNaText();
+    const std::string novy = stary.substr(0, stary.find(u->Nazev)) + "Moje chata" +
+                             stary.substr(stary.find(u->Nazev) + u->Nazev.size());
+    const int id = u->ID;
+    const std::string upravy = "UPRAVA " + stary + "@@@" + novy + "\r\n";
+    testsupport::writeFile(mapy / "12.txt", upravy);
+    const std::string balicek = zip(pracovni / "p.zip", {{"12.obl", obl()}, {"12.dat", dat()}});
+
+    auto nazevPoInstalaci = [&](bool nacist) {
+        auto v = InstalujBalicek(balicek, "12", mapy.path(), nacist);
+        EXPECT_TRUE(v.Ok) << v.Chyba;
+        EXPECT_EQ(v.UpravyNacteny, nacist);
+        TOblast o;
+        o.NastavSoubor("12");
+        EXPECT_TRUE(o.Nacti(mapy.path(), true, true).Ok());
+        TUzel* m = o.Uzly->NajdiPodleID(id);
+        return m ? m->Nazev : std::string("?");
+    };
+    EXPECT_EQ(nazevPoInstalaci(false), u->Nazev);
+    EXPECT_EQ(nazevPoInstalaci(true), "Moje chata");
+    // The edit file stays as it was, and nothing of the replay is appended to it.
+    EXPECT_EQ(testsupport::readFile(mapy / "12.txt"), upravy);
 }
 
 TEST_F(Balicek, BadPackagesInstallNothingAndSayWhy) {

@@ -436,6 +436,41 @@ TEST_F(Replay, MediaItemWithoutItsSourceFileIsNotAdded)
     EXPECT_EQ(o.Data->size(), 5u);
 }
 
+TEST_F(Replay, RemovedMediaItemLeavesTheStreamAndEveryPlace)
+{
+    o.Data = std::make_unique<TProudDat>(std::vector<unsigned char>{'a', 'a', 'b', 'b', 'b', 'c'});
+    int id = 1;
+    for (auto [pozice, delka] : {std::pair{0, 2}, {2, 3}, {5, 1}}) {
+        auto* d = new TData;
+        d->ID = id;
+        d->Nazev = "m" + std::to_string(id++);
+        d->Pozice = pozice;
+        d->Delka = delka;
+        o.Media->Pridej(d);
+    }
+    TData* prostredni = o.Media->VratPolozku(1);
+    TUzel* a = mala::misto(o, 1, "A", 16, 49);
+    TUzel* b = mala::misto(o, 2, "B", 16.1, 49);
+    a->Media->Pridej(prostredni);
+    b->Media->Pridej(o.Media->VratPolozku(0));
+    b->Media->Pridej(prostredni);
+    TData zmeneny;
+    zmeneny.ID = 3;
+    zmeneny.Nazev = "tø" "etí";
+    TData stary;
+    stary.ID = 3;
+    stary.Nazev = "m3";
+    EXPECT_TRUE(prehraj({"ODSTRANENI " + prostredni->PrevedNaText(), uprava(stary.PrevedNaText(), zmeneny.PrevedNaText())})
+                    .Zmeneno);
+    ASSERT_EQ(o.Media->VratPocet(), 2);
+    EXPECT_EQ(*o.Data, (std::vector<unsigned char>{'a', 'a', 'c'}));
+    EXPECT_EQ(o.Media->VratPolozku(1)->Pozice, 2);
+    EXPECT_EQ(o.Media->VratPolozku(1)->Nazev, "tø" "etí");
+    EXPECT_EQ(a->Media->VratPocet(), 0);
+    ASSERT_EQ(b->Media->VratPocet(), 1);
+    EXPECT_EQ(b->Media->VratPolozku(0)->ID, 1);
+}
+
 TEST_F(Replay, NeighbourListChangesOnlyFromItsOldText)
 {
     ASSERT_TRUE(o.Sousede->NactiZTextu("5S1;"));

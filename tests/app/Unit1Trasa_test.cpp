@@ -1,0 +1,522 @@
+// Tests of the main window's route finding and place lists, on the offscreen platform: the find
+// button over a generated area, the path-choice dialog, the passing and forbidden lists with
+// their buttons and drag and drop, and the search box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTimer>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Nastaveni.h"
+#include "app/Unit1.h"
+#include "app/Unit1Seznamy.h"
+#include "app/ViceCest.h"
+#include "app/Zprava.h"
+#include "mapview/Mapa.h"
+#include "model/Hrana.h"
+#include "model/Oblast.h"
+#include "model/Uzel.h"
+#include "platform/Kodovani.h"
+#include "route/Itinerar.h"
+#include "route/Profil.h"
+#include "route/Trasa.h"
+#include "tests/app/Unit1Okno.h"
+
+namespace {
+
+// Settings under which every path of the test areas may be travelled.
+void PovolVse(bool okamzite)
+{
+    FNast->Trasa.Typ.fill(true);
+    FNast->Trasa.PouzeZnaceneCesty = false;
+    FNast->Trasa.Zakaz = false;
+    FNast->Trasa.Preference = 0;
+    FNast->Trasa.Okamzite = okamzite;
+}
+
+// A small area built here: a line of places A (Adamov), B (Brno), C (Cejl), D (Dukla) from west
+// to east joined by one path each, and E (Bystrc) north of B, joined to A and C.
+struct TMalaOblast {
+    TOblast* o = new TOblast;
+    TUzel* M(int id, const char* nazev, double x, double y)
+    {
+        auto* u = new TUzel;
+        u->ID = id;
+        u->Nazev = nazev;
+        u->ZemDelka = x;
+        u->ZemSirka = y;
+        u->Druh = 1;
+        o->Uzly->Pridej(u);
+        return u;
+    }
+    THrana* C(int id, TUzel* a, TUzel* b, double delka, int typ = 2)
+    {
+        auto* h = new THrana;
+        h->ID = id;
+        h->NastavUzel(1, a);
+        h->NastavUzel(2, b);
+        h->IDUzlu1 = a->ID;
+        h->IDUzlu2 = b->ID;
+        h->Delka = delka;
+        h->Typ = typ;
+        a->PridejHranu(h);
+        b->PridejHranu(h);
+        o->Hrany->Pridej(h);
+        return h;
+    }
+    TUzel* a = M(1, "Adamov", 16.60, 49.30);
+    TUzel* b = M(2, "Brno", 16.62, 49.30);
+    TUzel* c = M(3, "Cejl", 16.64, 49.30);
+    TUzel* d = M(4, "Dukla", 16.66, 49.30);
+    TUzel* e = M(5, "Bystrc", 16.62, 49.32);
+    THrana* ab = C(10, a, b, 1.0);
+    THrana* bc = C(11, b, c, 1.2);
+    THrana* cd = C(12, c, d, 1.1);
+    THrana* ae = C(13, a, e, 2.0);
+    THrana* ec = C(14, e, c, 2.0);
+    TMalaOblast()
+    {
+        o->ID = 7;
+        o->NastavSoubor("7");
+        o->SpocitejOkraje();
+    }
+};
+
+struct TOknoTrasy : okno::TOkno {
+    TMalaOblast m;
+    explicit TOknoTrasy(bool okamzite = false)
+    {
+        PovolVse(okamzite);
+        w->Oblast = m.o;
+        w->Mapa = new TMapa;
+        w->PrizpusobVelikost();
+        QApplication::processEvents();
+    }
+    TSeznamRadku* P() const { return w->LVPruchoziMista; }
+    TSeznamRadku* Z() const { return w->LVZakazanaMista; }
+    // The places of a list by their IDs.
+    static std::vector<int> Id(const TSeznamRadku* s)
+    {
+        std::vector<int> v;
+        for (const platform::TRadek& r : s->Model()->Radky())
+            v.push_back(static_cast<TUzel*>(r.Data)->ID);
+        return v;
+    }
+    std::vector<int> Trasa() const
+    {
+        std::vector<int> v;
+        if (w->Trasa)
+            for (TUzel* u : MistaTrasy(*w->Trasa))
+                v.push_back(u ? u->ID : -1);
+        return v;
+    }
+    void Pridej(std::initializer_list<TUzel*> mista)
+    {
+        for (TUzel* u : mista)
+            ASSERT_TRUE(w->PridejPruchoziMisto(P()->Model()->VratPocet(), u)) << u->ID;
+    }
+    void Napis(QWidget* kam, int klavesa, const QString& text = {})
+    {
+        QKeyEvent stisk(QEvent::KeyPress, klavesa, Qt::NoModifier, text);
+        QApplication::sendEvent(kam, &stisk);
+        QKeyEvent pusteni(QEvent::KeyRelease, klavesa, Qt::NoModifier, text);
+        QApplication::sendEvent(kam, &pusteni);
+    }
+};
+
+// Whether the picture has a pixel of the colour (0x00BBGGRR) within r pixels of (x, y).
+bool MaBarvu(const QImage& obraz, int x, int y, int r, TColor barva)
+{
+    const QColor c(int(barva & 0xFF), int((barva >> 8) & 0xFF), int((barva >> 16) & 0xFF));
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const QPoint p(x + dx, y + dy);
+            if (!obraz.rect().contains(p))
+                continue;
+            const QColor q = obraz.pixelColor(p);
+            if (std::abs(q.red() - c.red()) < 40 && std::abs(q.green() - c.green()) < 40 &&
+                std::abs(q.blue() - c.blue()) < 40)
+                return true;
+        }
+    return false;
+}
+
+TEST(NajdiTrasuOkno, TheFindButtonShowsTheRouteThroughThreePlacesOnAGeneratedArea)
+{
+    okno::TOkno t;
+    PovolVse(false);
+    t.OtevriOblast(200);
+    TOblast& o = *t.w->Oblast;
+    // Three places along a walk through the area, so that both legs exist.
+    const std::unique_ptr<TTrasa> prochazka = okno::ProjdiOblast(o, 12, 1, "");
+    const std::vector<TUzel*> mista = MistaTrasy(*prochazka);
+    ASSERT_GE(mista.size(), 9u);
+    const std::vector<TUzel*> pruchozi{mista[0], mista[mista.size() / 2], mista.back()};
+    for (TUzel* u : pruchozi)
+        ASSERT_TRUE(t.w->PridejPruchoziMisto(t.w->LVPruchoziMista->Model()->VratPocet(), u));
+    ASSERT_EQ(t.w->Trasa, nullptr); // no search without the automatic one
+    ASSERT_TRUE(t.w->BNajdiTrasu->isEnabled());
+
+    t.w->BNajdiTrasu->click();
+    QApplication::processEvents();
+    ASSERT_NE(t.w->Trasa, nullptr);
+    TTrasa& trasa = *t.w->Trasa;
+    EXPECT_TRUE(trasa.Kompletni);
+    EXPECT_TRUE(t.w->TrasaZmenena);
+    EXPECT_EQ(t.w->Progress->value(), 0);
+
+    // The itinerary names the three places in their order.
+    size_t dalsi = 0;
+    for (const platform::TRadek& r : t.w->LVItinerar->Model()->Radky())
+        if (dalsi < pruchozi.size() && r.Data == pruchozi[dalsi])
+            ++dalsi;
+    EXPECT_EQ(dalsi, pruchozi.size());
+
+    // The total is the sum of the route's paths, and the statistics say so.
+    double soucet = 0;
+    for (THrana* h : CestyTrasy(trasa))
+        soucet += h->Delka;
+    EXPECT_NEAR(trasa.Delka, soucet, 1e-9);
+    const platform::TRadek* delka = t.w->LVStatistika->Model()->Radek(0);
+    ASSERT_NE(delka, nullptr);
+    ASSERT_FALSE(delka->SubItems.empty());
+    EXPECT_EQ(delka->SubItems[0], CisloProZobrazeni(soucet, 2) + " km");
+
+    // The map shows the route colour along the route: at the middle of each path's first stretch.
+    const QImage& mapa = t.w->IMapa->Bitmapa;
+    int useku = 0, zasahu = 0;
+    for (size_t i = 0; i + 1 < MistaTrasy(trasa).size(); ++i) {
+        THrana* h = CestyTrasy(trasa)[i];
+        TUzel* u = MistaTrasy(trasa)[i];
+        double x2 = h->VratUzel(1) == u ? h->VratUzel(2)->ZemDelka : h->VratUzel(1)->ZemDelka;
+        double y2 = h->VratUzel(1) == u ? h->VratUzel(2)->ZemSirka : h->VratUzel(1)->ZemSirka;
+        if (h->Tvar->VratPocet() > 0) {
+            const TBod* b = h->VratBodVeSmeru(1, *h->Tvar, h->VratUzel(1) == u ? h->VratUzel(2) : h->VratUzel(1));
+            x2 = b->x;
+            y2 = b->y;
+        }
+        int px = 0, py = 0;
+        t.w->Mapa->PrevedNaPixely((u->ZemDelka + x2) / 2, (u->ZemSirka + y2) / 2, px, py);
+        ++useku;
+        zasahu += MaBarvu(mapa, px, py, 3, FNast->Mapa.BarvaTrasy);
+    }
+    EXPECT_GE(zasahu * 10, useku * 8) << zasahu << " of " << useku;
+
+    // The profile spans the route's length.
+    ASSERT_NE(t.w->Profil, nullptr);
+    EXPECT_NEAR(t.w->Profil->VratDelkuTrasy(), trasa.Delka, 1e-9);
+    EXPECT_FALSE(t.w->Profil->Sloupce().empty());
+}
+
+TEST(NajdiTrasuOkno, EqualNeighboursAreReportedAndNothingIsSearched)
+{
+    TOknoTrasy t;
+    t.Pridej({t.m.a, t.m.b, t.m.c});
+    // B twice in a row cannot come from the list commands; put it there directly.
+    platform::TRadek r;
+    r.Caption = "Brno";
+    r.Data = t.m.b;
+    t.P()->Model()->Vloz(2, r);
+
+    okno::TUzivatel uzivatel;
+    t.w->BNajdiTrasu->click();
+    EXPECT_EQ(t.w->Trasa, nullptr);
+    ASSERT_EQ(uzivatel.Videl.size(), 1u);
+    EXPECT_EQ(uzivatel.Videl[0].text, "V trase nesmí být dvě stejná místa za sebou (Brno).");
+    EXPECT_EQ(uzivatel.Videl[0].ikona, TFZprava::IkonaChyba);
+}
+
+TEST(NajdiTrasuOkno, TwoDirectPathsOpenTheChoiceAndEscKeepsTheSelectedItem)
+{
+    TOknoTrasy t;
+    THrana* druha = t.m.C(15, t.m.c, t.m.d, 2.5, 4);
+    t.Pridej({t.m.b, t.m.c, t.m.d});
+
+    std::vector<QString> polozky;
+    int otevreno = 0;
+    QTimer volic;
+    volic.setInterval(5);
+    QObject::connect(&volic, &QTimer::timeout, [&] {
+        if (!FViceCest || QApplication::activeModalWidget() != FViceCest)
+            return;
+        ++otevreno;
+        polozky.clear();
+        for (int i = 0; i < FViceCest->CCesta->count(); ++i)
+            polozky.push_back(FViceCest->CCesta->itemText(i));
+        FViceCest->CCesta->setCurrentIndex(1);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(FViceCest, &esc);
+    });
+    volic.start();
+
+    t.w->BNajdiTrasuClick();
+    EXPECT_EQ(otevreno, 1);
+    EXPECT_EQ(polozky, (std::vector<QString>{"1. cesta (1.1km)", "2. cesta (2.5km)"}));
+    ASSERT_NE(t.w->Trasa, nullptr);
+    EXPECT_EQ(CestyTrasy(*t.w->Trasa).back(), druha);
+    // The preview shows the chosen path in the route colour.
+    const QImage& nahled = FViceCest->Nahled();
+    EXPECT_TRUE(MaBarvu(nahled, nahled.width() / 2, nahled.height() / 2, std::max(nahled.width(), nahled.height()),
+                        FNast->Mapa.BarvaTrasy));
+
+    // The pair is not asked again.
+    t.w->BNajdiTrasuClick();
+    EXPECT_EQ(otevreno, 1);
+    EXPECT_EQ(CestyTrasy(*t.w->Trasa).back(), druha);
+}
+
+TEST(NajdiTrasuOkno, ASearchThatFindsNothingClosesTheShownRouteAndKeepsTheLists)
+{
+    TOknoTrasy t;
+    t.Pridej({t.m.a, t.m.b});
+    t.w->BNajdiTrasuClick();
+    ASSERT_NE(t.w->Trasa, nullptr);
+
+    // With the only path's kind forbidden the leg no longer exists.
+    FNast->Trasa.Typ[2] = false;
+    t.w->Oblast->Mezivysledky->SmazVse();
+    okno::TUzivatel uzivatel;
+    t.w->BNajdiTrasuClick();
+    EXPECT_EQ(t.w->Trasa, nullptr);
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(t.w->LVItinerar->Model()->VratPocet(), 0);
+    ASSERT_EQ(uzivatel.Videl.size(), 1u);
+    EXPECT_EQ(uzivatel.Videl[0].ikona, TFZprava::IkonaInfo);
+}
+
+TEST(SeznamyMist, RemovingTheSelectedPlaceMergesEqualNeighbours)
+{
+    TOknoTrasy t;
+    t.Pridej({t.m.a, t.m.b, t.m.a, t.m.c});
+    t.P()->Vyber(1);
+    t.w->BPruchoziSmazClick();
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{1, 3}));
+    // The remembered index still exists and is selected again.
+    EXPECT_EQ(t.P()->Vybrane(), std::vector<int>{1});
+
+    // The Delete key does the same.
+    t.P()->Vyber(0);
+    t.Napis(t.P(), Qt::Key_Delete);
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{3}));
+}
+
+TEST(SeznamyMist, APlaceIsNeverBothPassingAndForbidden)
+{
+    TOknoTrasy t;
+    t.Pridej({t.m.a, t.m.b, t.m.c});
+    t.w->ZakazMista({t.m.b});
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{1, 3}));
+    EXPECT_EQ(TOknoTrasy::Id(t.Z()), (std::vector<int>{2}));
+    EXPECT_FALSE(t.w->PZakazanaMista->isHidden());
+    // Forbidding it again adds nothing.
+    t.w->ZakazMista({t.m.b, t.m.b});
+    EXPECT_EQ(TOknoTrasy::Id(t.Z()), (std::vector<int>{2}));
+
+    EXPECT_TRUE(t.w->PridejPruchoziMisto(1, t.m.b));
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(TOknoTrasy::Id(t.Z()).empty());
+    EXPECT_TRUE(t.w->PZakazanaMista->isHidden());
+
+    // A neighbour of itself is refused with its message.
+    okno::TUzivatel uzivatel;
+    EXPECT_FALSE(t.w->PridejPruchoziMisto(2, t.m.b));
+    EXPECT_FALSE(t.w->PridejPruchoziMisto(3, t.m.c));
+    EXPECT_EQ(uzivatel.Videl.size(), 2u);
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{1, 2, 3}));
+}
+
+TEST(SeznamyMist, ForbiddingKeepsTheLegCacheUnlessALegPassesThePlaceRemovingEmptiesIt)
+{
+    TOknoTrasy t;
+    t.Pridej({t.m.a, t.m.c});
+    t.w->BNajdiTrasuClick();
+    ASSERT_EQ(t.Trasa(), (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(t.w->Oblast->Mezivysledky->VratPocet(), 1);
+
+    t.w->ZakazMista({t.m.d});
+    EXPECT_EQ(t.w->Oblast->Mezivysledky->VratPocet(), 1);
+    t.w->ZakazMista({t.m.b});
+    EXPECT_EQ(t.w->Oblast->Mezivysledky->VratPocet(), 0);
+
+    // With automatic search off the route waits for the button; then it goes round B.
+    t.w->BNajdiTrasuClick();
+    EXPECT_EQ(t.Trasa(), (std::vector<int>{1, 5, 3}));
+    ASSERT_GT(t.w->Oblast->Mezivysledky->VratPocet(), 0);
+    t.Z()->Vyber(0); // D
+    t.w->MOdstranitZakazaneClick();
+    EXPECT_EQ(TOknoTrasy::Id(t.Z()), (std::vector<int>{2}));
+    EXPECT_EQ(t.w->Oblast->Mezivysledky->VratPocet(), 0);
+}
+
+TEST(SeznamyMist, ForbiddingAPlaceOfTheRouteSearchesAgainAtOnce)
+{
+    TOknoTrasy t(true);
+    t.Pridej({t.m.a, t.m.c});
+    ASSERT_EQ(t.Trasa(), (std::vector<int>{1, 2, 3}));
+    t.w->ZakazMista({t.m.b});
+    EXPECT_EQ(t.Trasa(), (std::vector<int>{1, 5, 3}));
+    t.Z()->Vyber(0);
+    t.w->OdstranZakazanaMista();
+    EXPECT_EQ(t.Trasa(), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(t.w->PZakazanaMista->isHidden());
+}
+
+TEST(SeznamyMist, ArrowButtonsDoNotSearchADragAndDropDoes)
+{
+    TOknoTrasy t(true);
+    t.Pridej({t.m.a, t.m.b, t.m.d});
+    ASSERT_EQ(t.Trasa(), (std::vector<int>{1, 2, 3, 4}));
+
+    t.P()->Vyber(1);
+    EXPECT_TRUE(t.w->BPruchoziZa->isEnabled());
+    t.w->BPruchoziZa->click();
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{1, 4, 2}));
+    EXPECT_EQ(t.P()->Vybrane(), std::vector<int>{2});
+    EXPECT_FALSE(t.w->BPruchoziZa->isEnabled());
+    EXPECT_EQ(t.Trasa(), (std::vector<int>{1, 2, 3, 4}));
+    t.w->BPruchoziPred->click();
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(t.Trasa(), (std::vector<int>{1, 2, 3, 4}));
+
+    // Dragging D onto A's row moves it there and searches.
+    t.P()->Vyber(2);
+    const QRect a = t.P()->visualRect(t.P()->Model()->index(0, 0));
+    t.w->LVPruchoziMistaDragDrop(t.P(), a.center().x(), a.center().y());
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{4, 1, 2}));
+    EXPECT_EQ(t.Trasa(), (std::vector<int>{4, 3, 2, 1, 2}));
+}
+
+TEST(SeznamyMist, APlaceDroppedFromThePlacesListGoesAfterTheRowOrAtTheEnd)
+{
+    TOknoTrasy t;
+    t.Pridej({t.m.a, t.m.b});
+    t.w->EMisto->setText("Cejl");
+    ASSERT_EQ(t.w->LVMista->Model()->VratPocet(), 1);
+    const QRect a = t.P()->visualRect(t.P()->Model()->index(0, 0));
+    t.w->LVPruchoziMistaDragDrop(t.w->LVMista, a.center().x(), a.center().y());
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{1, 3, 2}));
+
+    // Below the last row: at the end.
+    t.w->EMisto->setText("Dukla");
+    t.w->LVPruchoziMistaDragDrop(t.w->LVMista, 5, t.P()->viewport()->height() - 2);
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{1, 3, 2, 4}));
+
+    // Onto the forbidden list.
+    t.w->EMisto->setText("Bystrc");
+    t.w->LVZakazanaMistaDragDrop(t.w->LVMista);
+    EXPECT_EQ(TOknoTrasy::Id(t.Z()), (std::vector<int>{5}));
+}
+
+TEST(SeznamyMist, DeletingDownToOnePlaceClosesTheRoute)
+{
+    TOknoTrasy t(true);
+    t.Pridej({t.m.a, t.m.b});
+    ASSERT_NE(t.w->Trasa, nullptr);
+    EXPECT_TRUE(t.w->BNajdiTrasu->isEnabled());
+    t.P()->Vyber(1);
+    t.w->OdstranPruchoziMista();
+    EXPECT_EQ(t.w->Trasa, nullptr);
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), std::vector<int>{1});
+    EXPECT_FALSE(t.w->BNajdiTrasu->isEnabled());
+}
+
+TEST(SeznamyMist, APathOfTheMapIsAttachedAtTheSelectedPlace)
+{
+    TOknoTrasy t(true);
+    t.Pridej({t.m.a, t.m.b});
+    t.P()->Vyber(1);
+    t.w->PridejCestuDoTrasy(t.m.bc);
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(t.Trasa(), (std::vector<int>{1, 2, 3}));
+
+    // A path away from the route: both its ends, the nearer first, one search.
+    t.P()->Vyber(0);
+    t.w->PridejCestuDoTrasy(t.m.cd);
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{1, 3, 4, 2, 3}));
+
+    // A path that may not be travelled: its message and no change.
+    FNast->Trasa.Typ[2] = false;
+    t.m.ae->Typ = 2;
+    okno::TUzivatel uzivatel;
+    t.w->PridejCestuDoTrasy(t.m.ae);
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{1, 3, 4, 2, 3}));
+    ASSERT_EQ(uzivatel.Videl.size(), 1u);
+    EXPECT_EQ(uzivatel.Videl[0].text.rfind("Zadaná cesta není povolena.", 0), 0u);
+}
+
+TEST(SeznamyMist, ADoubleClickOnTheMapAddsThePlaceOrThePathThere)
+{
+    TOknoTrasy t(true);
+    t.w->BCelaMapaClick();
+    QApplication::processEvents();
+    auto pixel = [&](double x, double y) {
+        int px = 0, py = 0;
+        t.w->Mapa->PrevedNaPixely(x, y, px, py);
+        return QPoint(px, py);
+    };
+    // Nothing to attach a path to yet: a double click on a path does nothing.
+    const QPoint cesta = pixel((t.m.c->ZemDelka + t.m.d->ZemDelka) / 2, t.m.c->ZemSirka);
+    t.w->PBMapaDblClick(cesta.x(), cesta.y());
+    EXPECT_TRUE(TOknoTrasy::Id(t.P()).empty());
+
+    const QPoint b = pixel(t.m.b->ZemDelka, t.m.b->ZemSirka);
+    t.w->PBMapaDblClick(b.x(), b.y());
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), std::vector<int>{2});
+    t.w->PBMapaDblClick(cesta.x(), cesta.y());
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(t.Trasa(), (std::vector<int>{2, 3, 4}));
+}
+
+TEST(SeznamyMist, ChangedSearchSettingsEmptyTheLegCacheAndSearchTheShownRouteAgain)
+{
+    TOknoTrasy t;
+    t.Pridej({t.m.a, t.m.c});
+    t.w->BNajdiTrasuClick();
+    ASSERT_EQ(t.Trasa(), (std::vector<int>{1, 2, 3}));
+    // Paths of B made roads that may not be used: the cached leg would still go through B.
+    t.m.ab->Typ = 6;
+    FNast->Trasa.Typ[6] = false;
+    t.w->PoZmeneNastaveniHledani();
+    EXPECT_EQ(t.Trasa(), (std::vector<int>{1, 5, 3}));
+}
+
+TEST(SeznamyMist, TypingCompletesTheNameAndBackspaceTakesTheCompletionAndALetter)
+{
+    TOknoTrasy t;
+    QLineEdit* e = t.w->EMisto;
+    e->setFocus();
+    for (const char* pismeno : {"b", "r", "n"})
+        t.Napis(e, Qt::Key_A + (pismeno[0] - 'a'), QString::fromLatin1(pismeno));
+    EXPECT_EQ(e->text(), QStringLiteral("Brno"));
+    EXPECT_EQ(e->selectedText(), QStringLiteral("o"));
+    ASSERT_EQ(t.w->LVMista->Vybrane().size(), 1u);
+    EXPECT_EQ(t.w->LVMista->Model()->Radek(t.w->LVMista->Vybrane()[0])->Data, t.m.b);
+    EXPECT_TRUE(t.w->BPridejMisto->isEnabled());
+
+    t.Napis(e, Qt::Key_Backspace);
+    // The completion and the n are gone; the search ran again for "br" and completed it anew.
+    EXPECT_EQ(e->text().left(e->selectionStart()), QStringLiteral("Br"));
+    EXPECT_EQ(e->selectedText(), QStringLiteral("no"));
+    // Brno only: "Bystrc" does not begin with "br".
+    EXPECT_EQ(t.w->LVMista->Model()->VratPocet(), 1);
+
+    // Enter adds the selected place at the end and selects the box's text.
+    t.Napis(e, Qt::Key_Return);
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), std::vector<int>{2});
+    EXPECT_EQ(e->selectedText(), e->text());
+
+    e->clear();
+    EXPECT_EQ(t.w->LVMista->Model()->VratPocet(), 0);
+    EXPECT_FALSE(t.w->BPridejMisto->isEnabled());
+}
+
+} // namespace
