@@ -273,7 +273,7 @@ TFAktualizace::TFAktualizace(QWidget* parent) : QDialog(parent) {
     LVOblasti->setSelectionBehavior(QAbstractItemView::SelectRows);
     LVOblasti->setColumnWidth(0, 200);
     LVOblasti->setColumnWidth(1, 60);
-    LVOblasti->setColumnWidth(2, 80);
+    LVOblasti->setColumnWidth(2, 100);
     LVOblasti->setColumnWidth(3, 80);
     LVOblasti->header()->setSectionsClickable(true);
 

@@ -1,14 +1,15 @@
 // Benchmark of the route search: one leg between places at opposite corners of generated trail
 // graphs (10 000, 100 000 and 1 000 000 places) and of the real area 900, timed against the
 // Boost Graph Library's one-to-all Dijkstra over the same passable paths (on its graph made
-// beforehand, and with making that graph from the area counted in); the plain search with a
+// beforehand, and with making that graph from the area counted in, the counterpart of a search
+// right after an edit, which makes the search's compact graph again); the plain search with a
 // linear minimum scan is timed on the smallest graph to show the difference.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -167,13 +168,22 @@ std::map<std::string, double>& Casy()
     return c;
 }
 
+// The processor time of this thread: the machine may be shared, and waiting for a processor
+// would otherwise count against whichever run happened to wait.
+double CasVlakna()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 template <class F>
 void Zmer(benchmark::State& state, const std::string& klic, F&& f)
 {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = CasVlakna();
     for (auto _ : state)
         f();
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double s = CasVlakna() - t0;
     if (state.iterations() > 0)
         Casy()[klic] = s / static_cast<double>(state.iterations());
 }
@@ -204,6 +214,54 @@ void Hledani(benchmark::State& state, Graf* g, const std::string& nazev)
     state.counters["places"] = static_cast<double>(g->mista.size());
     state.counters["settled"] = usazeno;
     state.counters["km"] = delka;
+}
+
+// A search right after an edit of the area: the compact graph is made again first. Its
+// counterpart is Dijkstra that makes its graph from the area.
+void HledaniPoZmene(benchmark::State& state, Graf* g, const std::string& nazev)
+{
+    if (!g) {
+        state.SkipWithError("../shared is missing: the real area is not available");
+        return;
+    }
+    TUkazateleNaTrasy useky;
+    Zmer(state, "ours after an edit " + nazev, [&] {
+        ZaznamenejZmenuGrafu();
+        TTrasa* t = VyhledejUsek(*g->oblast->Uzly, useky, g->stav, g->od, g->k, nullptr, Volby().n, nullptr,
+                                 nullptr, 0);
+        benchmark::DoNotOptimize(t);
+        useky.SmazVse();
+    });
+}
+
+// Making the route object alone (places, paths, profile, climb), for the same route as the
+// search finds: the part of a search's time that Dijkstra, which returns only distances, has no
+// counterpart for.
+void Trasa(benchmark::State& state, Graf* g, const std::string& nazev)
+{
+    if (!g) {
+        state.SkipWithError("../shared is missing: the real area is not available");
+        return;
+    }
+    TUkazateleNaTrasy useky;
+    TTrasa* nalezena = VyhledejUsek(*g->oblast->Uzly, useky, g->stav, g->od, g->k, nullptr, Volby().n, nullptr,
+                                    nullptr, 0);
+    if (!nalezena) {
+        state.SkipWithError("no route");
+        return;
+    }
+    const std::vector<TUzel*> mista = MistaTrasy(*nalezena);
+    const std::vector<THrana*> cesty = CestyTrasy(*nalezena);
+    Zmer(state, "route " + nazev, [&] {
+        auto* t = new TTrasa();
+        t->PridejStart(mista.front());
+        for (std::size_t i = 0; i < cesty.size(); ++i)
+            t->PridejCestu(cesty[i], mista[i + 1]);
+        benchmark::DoNotOptimize(t->Delka);
+        delete t;
+    });
+    useky.SmazVse();
+    state.counters["paths"] = static_cast<double>(cesty.size());
 }
 
 void Dijkstra(benchmark::State& state, Graf* g, const std::string& nazev)
@@ -274,6 +332,12 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("Hledani/generated/" + nazev).c_str(),
                                      [m, nazev](benchmark::State& s) { Hledani(s, &Generovany(m), nazev); })
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("HledaniAfterEdit/generated/" + nazev).c_str(),
+                                     [m, nazev](benchmark::State& s) { HledaniPoZmene(s, &Generovany(m), nazev); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("RouteObject/generated/" + nazev).c_str(),
+                                     [m, nazev](benchmark::State& s) { Trasa(s, &Generovany(m), nazev); })
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("DijkstraBgl/generated/" + nazev).c_str(),
                                      [m, nazev](benchmark::State& s) { Dijkstra(s, &Generovany(m), nazev); })
             ->Unit(benchmark::kMillisecond);
@@ -282,6 +346,11 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("Hledani/area900", [](benchmark::State& s) { Hledani(s, Skutecny(), "area900"); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("HledaniAfterEdit/area900",
+                                 [](benchmark::State& s) { HledaniPoZmene(s, Skutecny(), "area900"); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("RouteObject/area900", [](benchmark::State& s) { Trasa(s, Skutecny(), "area900"); })
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("DijkstraBgl/area900", [](benchmark::State& s) { Dijkstra(s, Skutecny(), "area900"); })
         ->Unit(benchmark::kMillisecond);
@@ -310,10 +379,21 @@ int main(int argc, char** argv)
             std::printf("ratio ours/BGL Dijkstra on its prebuilt graph   %-8s %.3f %s\n", n.c_str(), r,
                         r <= 1.0 ? "(at most 1.0)" : "(ABOVE 1.0)");
         }
+        const auto t = c.find("route " + n);
+        if (b != c.end() && t != c.end()) {
+            const double r = (a->second - t->second) / b->second;
+            std::printf("ratio ours without making the route object/BGL   %-8s %.3f %s\n", n.c_str(), r,
+                        r <= 1.0 ? "(at most 1.0)" : "(ABOVE 1.0)");
+        }
         if (bg != c.end()) {
             const double r = a->second / bg->second;
             std::printf("ratio ours/BGL Dijkstra with its graph from the area %-8s %.3f %s\n", n.c_str(), r,
                         r <= 1.0 ? "(at most 1.0)" : "(ABOVE 1.0)");
+            if (const auto e = c.find("ours after an edit " + n); e != c.end()) {
+                const double re = e->second / bg->second;
+                std::printf("ratio ours after an edit/BGL with its graph from the area %-8s %.3f %s\n", n.c_str(), re,
+                            re <= 1.0 ? "(at most 1.0)" : "(ABOVE 1.0)");
+            }
         }
     }
     const auto pl = c.find("plain"), o = c.find("ours 10000");

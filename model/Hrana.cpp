@@ -311,7 +311,10 @@ bool THrana::NactiZTextu(const std::string& radek, TUkazateleNaUzly* uzly)
     bool pokracovani = false; // the field's earlier values were ended by '\'
     for (std::size_t i = Zacatek; i < radek.size(); ++i) {
         const char znak = radek[i];
-        if (znak != '|' && znak != '\\') {
+        // A backslash separates values only inside the two point lists; in a name or note it is text,
+        // so such a text no longer shifts the fields after it.
+        const bool oddelovac = znak == '|' || (znak == '\\' && (kod == 8 || kod == 9));
+        if (!oddelovac) {
             kus += znak;
             continue;
         }

@@ -4,6 +4,7 @@
 #include "route/Hledani.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -161,6 +162,15 @@ public:
     // Position of the place in the numbered list, -1 when it is not there.
     std::int32_t poradi(const TUzel* u) const { return poradiV(s_.graf_, u); }
 
+    // No place lies outside the box: a pass within it need not test the places.
+    bool obsahujeVse(const TRozsahHledani& r) const
+    {
+        const TStavHledani::Graf& g = s_.graf_;
+        const bool delka = !r.omezDelku || g.zapad > g.vychod || (g.zapad >= r.zapad && g.vychod <= r.vychod);
+        const bool sirka = !r.omezSirku || g.jih > g.sever || (g.jih >= r.jih && g.sever <= r.sever);
+        return delka && sirka;
+    }
+
     // One pass; true when `od` was reached.
     bool pruchod(std::int32_t iOd, std::int32_t iK, TUkazateleNaUzly* zakazana, const TRozsahHledani* rozsah,
                  TPrubeh* prubeh, int start, int podil)
@@ -192,8 +202,8 @@ public:
             if (halda.empty())
                 break;
             const TStavHledani::Prvek p = vyjmi();
-            const std::int32_t dalsi = p.poradi;
-            const double dDalsi = p.vzdalenost;
+            const std::int32_t dalsi = poradiZ(p);
+            const double dDalsi = vzdalenostZ(p);
             ++kroky;
             if (prubeh && kroky % 100 == 0)
                 prubeh->NastavPozici(start + static_cast<int>(kroky * podil / pocet));
@@ -246,7 +256,7 @@ public:
                     if (rozsah->Venku(xy.x, xy.y))
                         continue;
                 }
-                vloz({d, o.cil});
+                vloz(prvek(d, o.cil));
             }
         }
     }
@@ -312,6 +322,21 @@ private:
             g.uzly.push_back(u);
             g.souradnice.push_back({u->ZemDelka, u->ZemSirka});
         }
+        g.zapad = g.jih = 0;
+        g.vychod = g.sever = -1;
+        bool x = false, y = false;
+        for (const TStavHledani::Souradnice& c : g.souradnice) {
+            if (!std::isnan(c.x)) {
+                g.zapad = x ? std::min(g.zapad, c.x) : c.x;
+                g.vychod = x ? std::max(g.vychod, c.x) : c.x;
+                x = true;
+            }
+            if (!std::isnan(c.y)) {
+                g.jih = y ? std::min(g.jih, c.y) : c.y;
+                g.sever = y ? std::max(g.sever, c.y) : c.y;
+                y = true;
+            }
+        }
         g.zacatky.reserve(g.uzly.size() + 1);
         const bool zVysek = CenaZVysek(n_.preference);
         for (TUzel* U : g.uzly) {
@@ -364,14 +389,24 @@ private:
     // A four-way heap with one entry per waiting place and its index kept on the place, so a
     // shorter distance moves the entry up. The order is the smallest distance first and the
     // earlier place among equal distances; every key is distinct, so the order is total.
-    static bool pred(const TStavHledani::Prvek& a, const TStavHledani::Prvek& b)
+    static bool pred(const TStavHledani::Prvek& a, const TStavHledani::Prvek& b) { return a.klic < b.klic; }
+    static TStavHledani::Prvek prvek(double d, std::int32_t poradi)
     {
-        return a.vzdalenost < b.vzdalenost || (a.vzdalenost == b.vzdalenost && a.poradi < b.poradi);
+        using K = decltype(TStavHledani::Prvek::klic);
+        return {static_cast<K>(std::bit_cast<std::uint64_t>(d)) << 64 | static_cast<std::uint32_t>(poradi)};
+    }
+    static double vzdalenostZ(const TStavHledani::Prvek& p)
+    {
+        return std::bit_cast<double>(static_cast<std::uint64_t>(p.klic >> 64));
+    }
+    static std::int32_t poradiZ(const TStavHledani::Prvek& p)
+    {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(p.klic));
     }
     void polozNa(std::size_t i, const TStavHledani::Prvek& p)
     {
         s_.halda_[i] = p;
-        s_.mista_[static_cast<std::size_t>(p.poradi)].vHalde = static_cast<std::int32_t>(i);
+        s_.mista_[static_cast<std::size_t>(poradiZ(p))].vHalde = static_cast<std::int32_t>(i);
     }
     void nahoru(std::size_t i, const TStavHledani::Prvek p)
     {
@@ -392,9 +427,7 @@ private:
     }
     void zmensi(std::int32_t i, double d)
     {
-        TStavHledani::Prvek p = s_.halda_[static_cast<std::size_t>(i)];
-        p.vzdalenost = d;
-        nahoru(static_cast<std::size_t>(i), p);
+        nahoru(static_cast<std::size_t>(i), prvek(d, poradiZ(s_.halda_[static_cast<std::size_t>(i)])));
     }
     TStavHledani::Prvek vyjmi()
     {
@@ -413,8 +446,7 @@ private:
             std::size_t nejmensi = prvni;
             const std::size_t konec = std::min(prvni + 4, n);
             for (std::size_t j = prvni + 1; j < konec; ++j)
-                if (pred(h[j], h[nejmensi]))
-                    nejmensi = j;
+                nejmensi = pred(h[j], h[nejmensi]) ? j : nejmensi;
             if (!pred(h[nejmensi], posledni))
                 break;
             polozNa(i, h[nejmensi]);
@@ -482,7 +514,8 @@ TTrasa* VyhledejUsek(TUkazateleNaUzly& uzly, TUkazateleNaTrasy& useky, TStavHled
     const TRozsahHledani rozsah = SpocitejRozsah(*od, *k, nastaveni.preference, nastaveni.sila, nastaveni.uzkyRozsah);
     bool nalezeno = false;
     if (!rozsah.bezRozsahu)
-        nalezeno = hledani.pruchod(iOd, iK, zakazana, &rozsah, prubeh, start, podil);
+        nalezeno = hledani.pruchod(iOd, iK, zakazana, hledani.obsahujeVse(rozsah) ? nullptr : &rozsah, prubeh,
+                                   start, podil);
     if (!nalezeno)
         nalezeno = hledani.pruchod(iOd, iK, zakazana, nullptr, prubeh, start, podil);
     if (!nalezeno)

@@ -109,11 +109,16 @@ private:
         std::vector<std::int32_t> zacatky;  // arcs of place i: zacatky[i] .. zacatky[i + 1] - 1
         std::vector<Oblouk> oblouky;
         std::vector<THrana*> hrany;         // path of each arc
+        // The smallest and largest coordinates of the places (a NaN coordinate, which no box
+        // leaves out, is not counted); min above max when there is none.
+        double zapad = 0, vychod = -1, jih = 0, sever = -1;
         bool operator==(const Graf&) const;
     };
+    // Heap entry: the distance's bits above the position, so that one unsigned comparison
+    // orders by distance and then by position (a distance in the heap is finite and not
+    // negative, and such doubles order as their bits do).
     struct Prvek {
-        double vzdalenost;
-        std::int32_t poradi;
+        __extension__ unsigned __int128 klic;
     };
     Graf graf_;
     std::vector<Misto> mista_;

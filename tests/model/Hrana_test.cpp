@@ -311,6 +311,28 @@ TEST(Hrana, JournalLineRoundTripResolvesTheEndsToTheNearestPlaces)
     EXPECT_EQ(zpet.PrevedNaText(), radek);
 }
 
+// Names and notes are not escaped in the line; a backslash in them stays text and does not move
+// the fields after it (only the point lists are split at backslashes).
+TEST(Hrana, JournalLineKeepsABackslashInNameAndNote)
+{
+    Usek u;
+    u.h.Nazev = "Cesta A\\B";
+    u.h.Text = "pozn\\x";
+    u.h.Delka = 2.5;
+    u.h.Tvar->Pridej(18.05, 49.05);
+    const std::string radek = u.h.PrevedNaText();
+    TUkazateleNaUzly mista;
+    mista.Pridej(&u.a);
+    mista.Pridej(&u.b);
+    THrana zpet;
+    ASSERT_TRUE(zpet.NactiZTextu(radek, &mista));
+    EXPECT_EQ(zpet.Nazev, "Cesta A\\B");
+    EXPECT_EQ(zpet.Text, "pozn\\x");
+    EXPECT_DOUBLE_EQ(zpet.Delka, 2.5);
+    ASSERT_EQ(zpet.Tvar->VratPocet(), 1);
+    EXPECT_EQ(zpet.PrevedNaText(), radek);
+}
+
 TEST(Hrana, JournalLineWithoutPlacesLeavesTheEndsUnresolved)
 {
     Usek u;

@@ -1,6 +1,7 @@
 // The demo map and its update service.
 #include "tools/gen/Demo.h"
 
+#include <chrono>
 #include <system_error>
 #include <vector>
 
@@ -111,8 +112,8 @@ std::string vytvorDemo(const fs::path& out)
     if (auto v = generujSousedy(n, vse); !v.Ok())
         return platform::cp1250ToUtf8(v.Chyba);
 
-    // The update list in ISO-8859-2 as the service sends it: installed areas dated long ago, the
-    // last one new.
+    // The update list in ISO-8859-2 as the service sends it: newer versions of the installed areas
+    // and the last area, not installed.
     std::string seznam;
     for (int i = 0; i < 4; ++i) {
         const int c = kDemoCisla[i];
@@ -132,6 +133,10 @@ std::string vytvorDemo(const fs::path& out)
                 fs::copy_file(p, mapy / (s + pripona), fs::copy_options::overwrite_existing, ec);
                 if (ec)
                     return "cannot copy " + p.string() + ": " + ec.message();
+                // Installed "last year": the service's copies of these areas are newer.
+                using namespace std::chrono;
+                fs::last_write_time(mapy / (s + pripona),
+                                    file_clock::from_sys(time_point_cast<system_clock::duration>(sys_days{year{2024} / 1 / 15} + hours{12})), ec);
             }
         }
         std::string chyba;
@@ -151,7 +156,7 @@ std::string vytvorDemo(const fs::path& out)
         const double mb = static_cast<double>(fs::file_size(sluzba / "aktualizace" / (s + ".zip"), ec)) / 1e6;
         char velikost[32];
         std::snprintf(velikost, sizeof velikost, "%.1f", mb);
-        seznam += s + ";" + nazev + ";" + (i < 3 ? "1.1.2001" : "1.6.2024") + ";" + velikost + "|\r\n";
+        seznam += s + ";" + nazev + ";" + "1.6.2024" + ";" + velikost + "|\r\n";
     }
     if (!platform::writeFileAtomic(sluzba / "aktualizace.php", seznam))
         return "cannot write the update list";
