@@ -363,6 +363,40 @@ TEST(SeznamyMist, APlaceIsNeverBothPassingAndForbidden)
     EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{1, 2, 3}));
 }
 
+TEST(SeznamyMist, APlaceWithoutAllowedPathsGivesWayToTheNearestPassablePlace)
+{
+    TOknoTrasy t;
+    // E's paths become roads that may not be used; a nameless place without paths lies by C.
+    t.m.ae->Typ = 6;
+    t.m.ec->Typ = 6;
+    FNast->Trasa.Typ[6] = false;
+    TUzel* osamely = t.m.M(6, "", 16.641, 49.30);
+    t.w->Oblast->SpocitejOkraje();
+
+    okno::TUzivatel uzivatel;
+    EXPECT_TRUE(t.w->PridejPruchoziMisto(0, t.m.e)); // nearest passable to E: B, just south
+    EXPECT_TRUE(t.w->PridejPruchoziMisto(1, osamely)); // nearest to it: C, without a word
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{2, 3}));
+    ASSERT_EQ(uzivatel.Videl.size(), 1u);
+    EXPECT_EQ(uzivatel.Videl[0].text.rfind("K zadanému místu nevedou vámi povolené cesty.", 0), 0u);
+    EXPECT_EQ(uzivatel.Videl[0].ikona, TFZprava::IkonaInfo);
+}
+
+TEST(SeznamyMist, ASelectedPlaceIsHighlightedInTheMapOnlyWithTheOption)
+{
+    for (bool volba : {false, true}) {
+        TOknoTrasy t;
+        FNast->Mapa.OznacovatNazvy = volba;
+        t.w->BCelaMapaClick();
+        t.w->EMisto->setText("Cejl");
+        t.w->LVMista->clearSelection();
+        const int predtim = t.w->PocetKresleniMapy;
+        t.w->LVMista->Vyber(0);
+        EXPECT_EQ(t.w->PocetKresleniMapy > predtim, volba);
+        EXPECT_EQ(t.w->Zvyrazneno, volba);
+    }
+}
+
 TEST(SeznamyMist, ForbiddingKeepsTheLegCacheUnlessALegPassesThePlaceRemovingEmptiesIt)
 {
     TOknoTrasy t;
