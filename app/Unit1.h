@@ -402,6 +402,7 @@ public: // Route finding and the place lists (app/Unit1Trasa.cpp).
     void LVPruchoziMistaSelectItem();
     void LVZakazanaMistaSelectItem();
     void LVItinerarSelectItem();
+    void LVStatistikaSelectItem();
     void BPruchoziPredClick();
     void BPruchoziZaClick();
     void BPruchoziSmazClick();
@@ -444,6 +445,8 @@ private:
     void smazPruchozi(int radek);
     void kresliZvyraznene(TZakladniInfo* zvyrazneny);
     void zobrazMistoSCestami(TUzel* misto);
+    // A place of an itinerary or statistics row: centred unless drawn, then highlighted.
+    void ukazMistoRadku(TUzel* misto);
 };
 
 extern TForm1* Form1;

@@ -300,6 +300,8 @@ void TForm1::propojSeznamyTrasy()
     popup(LVItinerar, PopUpItinerar, true);
     connect(LVItinerar->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             bezpecne(&TForm1::LVItinerarSelectItem));
+    connect(LVStatistika->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            bezpecne(&TForm1::LVStatistikaSelectItem));
 
     nastavTlacitkaPruchozich();
     LVMistaSelectItem();
@@ -857,6 +859,16 @@ void TForm1::LVItinerarSelectItem()
     TUzel* misto = VybraneMisto(LVItinerar);
     MOznacitVMape2->setVisible(misto);
     MZakazanyUzel4->setVisible(misto);
+    ukazMistoRadku(misto);
+}
+
+void TForm1::LVStatistikaSelectItem()
+{
+    ukazMistoRadku(VybraneMisto(LVStatistika));
+}
+
+void TForm1::ukazMistoRadku(TUzel* misto)
+{
     if (!misto || !Mapa)
         return;
     if (!Mapa->JeMistoZobrazeno(misto)) {

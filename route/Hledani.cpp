@@ -131,7 +131,8 @@ public:
     {
         if (!platny(uzly)) {
             sestav(uzly, s_.graf_);
-            s_.mista_.assign(s_.graf_.uzly.size(), TStavHledani::Misto{NekonecnaVzdalenost, -1, -1, 0, 0, 0, -1});
+            s_.mista_.assign(s_.graf_.uzly.size(), TStavHledani::Misto{NekonecnaVzdalenost, 0, 0});
+            s_.predci_.assign(s_.graf_.uzly.size(), TStavHledani::Predek{-1, -1, -1});
             s_.halda_.clear();
             s_.pruchod_ = 0;
             s_.seznam_ = &uzly;
@@ -179,24 +180,22 @@ public:
         if (zakazana)
             for (TUzel* z = zakazana->VratPrvni(); z; z = zakazana->VratDalsi())
                 if (const std::int32_t i = poradi(z); i >= 0)
-                    s_.mista_[static_cast<std::size_t>(i)].zakazano = P;
+                    s_.mista_[static_cast<std::size_t>(i)].znacka = 2 * P;
         auto& mista = s_.mista_;
         auto& halda = s_.halda_;
         halda.clear();
         {
             TStavHledani::Misto& m = mista[static_cast<std::size_t>(iK)];
             m.vzdalenost = 0.0;
-            m.predchoziOblouk = -1;
-            m.predchoziMisto = -1;
             m.platnost = P;
-            m.vHalde = -1;
+            s_.predci_[static_cast<std::size_t>(iK)] = {-1, -1, -1};
         }
         const long long pocet = static_cast<long long>(mista.size());
         long long kroky = 0;
         std::int32_t u = iK;
         for (;;) {
             TStavHledani::Misto& mu = mista[static_cast<std::size_t>(u)];
-            mu.usazeno = P;
+            mu.znacka = 2 * P + 1;
             rozvin(u, mu, P, rozsah);
             // The next place: the smallest (distance, position) not yet settled.
             if (halda.empty())
@@ -229,7 +228,7 @@ public:
             const TStavHledani::Oblouk& o = g.oblouky[static_cast<std::size_t>(a)];
             TStavHledani::Misto& mv = mista[static_cast<std::size_t>(o.cil)];
             // A settled place already has its least distance: no cost is negative.
-            if (mv.usazeno == P)
+            if (mv.znacka == 2 * P + 1)
                 continue;
             const double c = zVysek ? CenaCesty(*g.hrany[static_cast<std::size_t>(a)],
                                                 g.uzly[static_cast<std::size_t>(u)], n_.preference, n_.sila)
@@ -238,19 +237,20 @@ public:
             const double dosud = mv.platnost == P ? mv.vzdalenost : NekonecnaVzdalenost;
             if (!(d < dosud))
                 continue;
-            const bool vHalde = mv.platnost == P && mv.vHalde >= 0;
+            TStavHledani::Predek& pv = s_.predci_[static_cast<std::size_t>(o.cil)];
+            const bool vHalde = mv.platnost == P && pv.vHalde >= 0;
             mv.platnost = P;
             mv.vzdalenost = d;
-            mv.predchoziOblouk = a;
-            mv.predchoziMisto = u;
+            pv.predchoziOblouk = a;
+            pv.predchoziMisto = u;
             if (vHalde) {
-                zmensi(mv.vHalde, d);
+                zmensi(pv.vHalde, d);
                 continue;
             }
             // A forbidden place or one outside the box takes the distance but is never
             // expanded, so it never enters the heap.
-            mv.vHalde = -1;
-            if (mv.zakazano != P) {
+            pv.vHalde = -1;
+            if (mv.znacka != 2 * P) {
                 if (rozsah) {
                     const TStavHledani::Souradnice& xy = g.souradnice[static_cast<std::size_t>(o.cil)];
                     if (rozsah->Venku(xy.x, xy.y))
@@ -275,7 +275,7 @@ public:
         auto* trasa = new TTrasa();
         trasa->PridejStart(g.uzly[static_cast<std::size_t>(iOd)]);
         for (std::int32_t i = iOd; i != iK;) {
-            const TStavHledani::Misto& m = s_.mista_[static_cast<std::size_t>(i)];
+            const TStavHledani::Predek& m = s_.predci_[static_cast<std::size_t>(i)];
             trasa->PridejCestu(g.hrany[static_cast<std::size_t>(m.predchoziOblouk)],
                                g.uzly[static_cast<std::size_t>(m.predchoziMisto)]);
             i = m.predchoziMisto;
@@ -359,14 +359,14 @@ private:
 
     std::uint32_t novyPruchod()
     {
-        if (++s_.pruchod_ == 0) {
-            // After 2^32 passes the stamps start over; clear them so that none is mistaken
-            // for the new pass.
+        if (s_.pruchod_ >= 0x7fffffffu) {
+            // Twice the pass has to fit a stamp; before it no longer does, the stamps start
+            // over, cleared so that none is mistaken for a new pass.
             for (auto& m : s_.mista_)
-                m.platnost = m.usazeno = m.zakazano = 0;
-            s_.pruchod_ = 1;
+                m.platnost = m.znacka = 0;
+            s_.pruchod_ = 0;
         }
-        return s_.pruchod_;
+        return ++s_.pruchod_;
     }
 
     // The chain of predecessors from od arrives at k. Predecessors form a tree rooted at k, since
@@ -378,8 +378,8 @@ private:
         for (std::size_t krok = 0; krok <= s_.mista_.size(); ++krok) {
             if (i == iK)
                 return true;
-            const TStavHledani::Misto& m = s_.mista_[static_cast<std::size_t>(i)];
-            if (m.platnost != P || m.predchoziMisto < 0)
+            const TStavHledani::Predek& m = s_.predci_[static_cast<std::size_t>(i)];
+            if (s_.mista_[static_cast<std::size_t>(i)].platnost != P || m.predchoziMisto < 0)
                 return false;
             i = m.predchoziMisto;
         }
@@ -406,7 +406,7 @@ private:
     void polozNa(std::size_t i, const TStavHledani::Prvek& p)
     {
         s_.halda_[i] = p;
-        s_.mista_[static_cast<std::size_t>(poradiZ(p))].vHalde = static_cast<std::int32_t>(i);
+        s_.predci_[static_cast<std::size_t>(poradiZ(p))].vHalde = static_cast<std::int32_t>(i);
     }
     void nahoru(std::size_t i, const TStavHledani::Prvek p)
     {

@@ -87,13 +87,17 @@ public:
 
 private:
     friend class THledani;
+    // What a search reads of every place it meets, kept small: the stamps say whether the
+    // distance belongs to the current pass and whether the place is settled or forbidden in it.
     struct Misto {
         double vzdalenost;
+        std::uint32_t platnost; // pass in which vzdalenost and the predecessor were set
+        std::uint32_t znacka;   // 2 * pass + 1: settled in that pass; 2 * pass: forbidden in it
+    };
+    // What it writes when a distance gets shorter.
+    struct Predek {
         std::int32_t predchoziMisto;  // position, -1 for none
         std::int32_t predchoziOblouk; // arc from the predecessor, -1 for none
-        std::uint32_t platnost;       // pass in which vzdalenost and predecessors were set
-        std::uint32_t usazeno;        // pass in which the place was expanded
-        std::uint32_t zakazano;       // pass in which the place was found on the forbidden list
         std::int32_t vHalde;          // index of its heap entry while waiting, else -1
     };
     struct Oblouk {
@@ -122,6 +126,7 @@ private:
     };
     Graf graf_;
     std::vector<Misto> mista_;
+    std::vector<Predek> predci_;
     std::vector<Prvek> halda_;
     // What the compact graph was made from.
     const TUkazateleNaUzly* seznam_ = nullptr;

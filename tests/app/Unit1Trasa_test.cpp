@@ -29,7 +29,10 @@
 #include "route/Itinerar.h"
 #include "route/Profil.h"
 #include "route/Trasa.h"
+#include "model/Stat.h"
 #include "tests/app/Unit1Okno.h"
+#include "tools/gen/Demo.h"
+#include "tools/gen/PruchoziMista.h"
 
 namespace {
 
@@ -150,71 +153,97 @@ bool MaBarvu(const QImage& obraz, int x, int y, int r, TColor barva)
     return false;
 }
 
+// Adds the passing places, presses "Hledat" and checks what the window shows: the itinerary
+// lists them in order, the total is the sum of the route's paths, the map shows the route colour
+// along the route and the profile spans the route's length.
+void HledejAOver(TForm1& w, const std::vector<TUzel*>& pruchozi)
+{
+    ASSERT_EQ(pruchozi.size(), 3u);
+    for (TUzel* u : pruchozi)
+        ASSERT_TRUE(w.PridejPruchoziMisto(w.LVPruchoziMista->Model()->VratPocet(), u));
+    ASSERT_EQ(w.Trasa, nullptr); // no search without the automatic one
+    ASSERT_TRUE(w.BNajdiTrasu->isEnabled());
+
+    w.BNajdiTrasu->click();
+    QApplication::processEvents();
+    ASSERT_NE(w.Trasa, nullptr);
+    TTrasa& trasa = *w.Trasa;
+    EXPECT_TRUE(trasa.Kompletni);
+    EXPECT_TRUE(w.TrasaZmenena);
+    EXPECT_EQ(w.Progress->value(), 0);
+
+    size_t dalsi = 0;
+    for (const platform::TRadek& r : w.LVItinerar->Model()->Radky())
+        if (dalsi < pruchozi.size() && r.Data == pruchozi[dalsi])
+            ++dalsi;
+    EXPECT_EQ(dalsi, pruchozi.size());
+
+    double soucet = 0;
+    for (THrana* h : CestyTrasy(trasa))
+        soucet += h->Delka;
+    EXPECT_GT(soucet, 0);
+    EXPECT_NEAR(trasa.Delka, soucet, 1e-9);
+    const platform::TRadek* delka = w.LVStatistika->Model()->Radek(0);
+    ASSERT_NE(delka, nullptr);
+    ASSERT_FALSE(delka->SubItems.empty());
+    EXPECT_EQ(delka->SubItems[0], CisloProZobrazeni(soucet, 2) + " km");
+
+    // The route colour along each path: at the middle of one of its stretches (a label or a
+    // place symbol may cover some of them).
+    const QImage& mapa = w.IMapa->Bitmapa;
+    const std::vector<TUzel*> mista = MistaTrasy(trasa);
+    const std::vector<THrana*> cesty = CestyTrasy(trasa);
+    int zasahu = 0;
+    for (size_t i = 0; i < cesty.size(); ++i) {
+        THrana* h = cesty[i];
+        std::vector<std::pair<double, double>> body{{mista[i]->ZemDelka, mista[i]->ZemSirka}};
+        for (int k = 1; k <= h->Tvar->VratPocet(); ++k) {
+            const TBod* b = h->VratBodVeSmeru(k, *h->Tvar, mista[i + 1]);
+            body.push_back({b->x, b->y});
+        }
+        body.push_back({mista[i + 1]->ZemDelka, mista[i + 1]->ZemSirka});
+        bool zasah = false;
+        for (size_t k = 0; k + 1 < body.size() && !zasah; ++k) {
+            int px = 0, py = 0;
+            w.Mapa->PrevedNaPixely((body[k].first + body[k + 1].first) / 2, (body[k].second + body[k + 1].second) / 2,
+                                   px, py);
+            zasah = MaBarvu(mapa, px, py, 3, FNast->Mapa.BarvaTrasy);
+        }
+        zasahu += zasah;
+    }
+    EXPECT_GE(zasahu * 10, int(cesty.size()) * 8) << zasahu << " of " << cesty.size();
+
+    ASSERT_NE(w.Profil, nullptr);
+    EXPECT_NEAR(w.Profil->VratDelkuTrasy(), trasa.Delka, 1e-9);
+    EXPECT_FALSE(w.Profil->Sloupce().empty());
+}
+
 TEST(NajdiTrasuOkno, TheFindButtonShowsTheRouteThroughThreePlacesOnAGeneratedArea)
 {
     okno::TOkno t;
     PovolVse(false);
     t.OtevriOblast(200);
-    TOblast& o = *t.w->Oblast;
-    // Three places along a walk through the area, so that both legs exist.
-    const std::unique_ptr<TTrasa> prochazka = okno::ProjdiOblast(o, 12, 1, "");
-    const std::vector<TUzel*> mista = MistaTrasy(*prochazka);
-    ASSERT_GE(mista.size(), 9u);
-    const std::vector<TUzel*> pruchozi{mista[0], mista[mista.size() / 2], mista.back()};
-    for (TUzel* u : pruchozi)
-        ASSERT_TRUE(t.w->PridejPruchoziMisto(t.w->LVPruchoziMista->Model()->VratPocet(), u));
-    ASSERT_EQ(t.w->Trasa, nullptr); // no search without the automatic one
-    ASSERT_TRUE(t.w->BNajdiTrasu->isEnabled());
+    HledejAOver(*t.w, gen::triPruchoziMista(*t.w->Oblast, 12));
+}
 
-    t.w->BNajdiTrasu->click();
+TEST(NajdiTrasuOkno, TheFindButtonShowsTheRouteThroughThreePlacesOnTheDemoMap)
+{
+    okno::TOkno t;
+    PovolVse(false);
+    testsupport::ScratchDir demo;
+    ASSERT_EQ(gen::vytvorDemo(demo.path()), "");
+    const std::filesystem::path mapy = demo.path() / "mapy";
+    FNast->Prostredi.SlozkaMap = mapy.string() + "/";
+    t.w->Stat->NactiHlavickyOblasti(mapy);
+    THlavickaOblasti* h = NajdiHlavickuOblasti(t.w->Stat->Hlavicky, gen::kDemoCisla[0]);
+    ASSERT_NE(h, nullptr);
+    t.w->Stat->OtevreneOblasti.Pridej(h);
+    t.w->pripojOblasti();
+    t.w->OtevriOblasti(true);
     QApplication::processEvents();
-    ASSERT_NE(t.w->Trasa, nullptr);
-    TTrasa& trasa = *t.w->Trasa;
-    EXPECT_TRUE(trasa.Kompletni);
-    EXPECT_TRUE(t.w->TrasaZmenena);
-    EXPECT_EQ(t.w->Progress->value(), 0);
-
-    // The itinerary names the three places in their order.
-    size_t dalsi = 0;
-    for (const platform::TRadek& r : t.w->LVItinerar->Model()->Radky())
-        if (dalsi < pruchozi.size() && r.Data == pruchozi[dalsi])
-            ++dalsi;
-    EXPECT_EQ(dalsi, pruchozi.size());
-
-    // The total is the sum of the route's paths, and the statistics say so.
-    double soucet = 0;
-    for (THrana* h : CestyTrasy(trasa))
-        soucet += h->Delka;
-    EXPECT_NEAR(trasa.Delka, soucet, 1e-9);
-    const platform::TRadek* delka = t.w->LVStatistika->Model()->Radek(0);
-    ASSERT_NE(delka, nullptr);
-    ASSERT_FALSE(delka->SubItems.empty());
-    EXPECT_EQ(delka->SubItems[0], CisloProZobrazeni(soucet, 2) + " km");
-
-    // The map shows the route colour along the route: at the middle of each path's first stretch.
-    const QImage& mapa = t.w->IMapa->Bitmapa;
-    int useku = 0, zasahu = 0;
-    for (size_t i = 0; i + 1 < MistaTrasy(trasa).size(); ++i) {
-        THrana* h = CestyTrasy(trasa)[i];
-        TUzel* u = MistaTrasy(trasa)[i];
-        double x2 = h->VratUzel(1) == u ? h->VratUzel(2)->ZemDelka : h->VratUzel(1)->ZemDelka;
-        double y2 = h->VratUzel(1) == u ? h->VratUzel(2)->ZemSirka : h->VratUzel(1)->ZemSirka;
-        if (h->Tvar->VratPocet() > 0) {
-            const TBod* b = h->VratBodVeSmeru(1, *h->Tvar, h->VratUzel(1) == u ? h->VratUzel(2) : h->VratUzel(1));
-            x2 = b->x;
-            y2 = b->y;
-        }
-        int px = 0, py = 0;
-        t.w->Mapa->PrevedNaPixely((u->ZemDelka + x2) / 2, (u->ZemSirka + y2) / 2, px, py);
-        ++useku;
-        zasahu += MaBarvu(mapa, px, py, 3, FNast->Mapa.BarvaTrasy);
-    }
-    EXPECT_GE(zasahu * 10, useku * 8) << zasahu << " of " << useku;
-
-    // The profile spans the route's length.
-    ASSERT_NE(t.w->Profil, nullptr);
-    EXPECT_NEAR(t.w->Profil->VratDelkuTrasy(), trasa.Delka, 1e-9);
-    EXPECT_FALSE(t.w->Profil->Sloupce().empty());
+    ASSERT_NE(t.w->Oblast, nullptr);
+    ASSERT_NE(t.w->Mapa, nullptr);
+    HledejAOver(*t.w, gen::triPruchoziMista(*t.w->Oblast, 12));
 }
 
 TEST(NajdiTrasuOkno, EqualNeighboursAreReportedAndNothingIsSearched)
@@ -332,6 +361,40 @@ TEST(SeznamyMist, APlaceIsNeverBothPassingAndForbidden)
     EXPECT_FALSE(t.w->PridejPruchoziMisto(3, t.m.c));
     EXPECT_EQ(uzivatel.Videl.size(), 2u);
     EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{1, 2, 3}));
+}
+
+TEST(SeznamyMist, APlaceWithoutAllowedPathsGivesWayToTheNearestPassablePlace)
+{
+    TOknoTrasy t;
+    // E's paths become roads that may not be used; a nameless place without paths lies by C.
+    t.m.ae->Typ = 6;
+    t.m.ec->Typ = 6;
+    FNast->Trasa.Typ[6] = false;
+    TUzel* osamely = t.m.M(6, "", 16.641, 49.30);
+    t.w->Oblast->SpocitejOkraje();
+
+    okno::TUzivatel uzivatel;
+    EXPECT_TRUE(t.w->PridejPruchoziMisto(0, t.m.e)); // nearest passable to E: B, just south
+    EXPECT_TRUE(t.w->PridejPruchoziMisto(1, osamely)); // nearest to it: C, without a word
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{2, 3}));
+    ASSERT_EQ(uzivatel.Videl.size(), 1u);
+    EXPECT_EQ(uzivatel.Videl[0].text.rfind("K zadanému místu nevedou vámi povolené cesty.", 0), 0u);
+    EXPECT_EQ(uzivatel.Videl[0].ikona, TFZprava::IkonaInfo);
+}
+
+TEST(SeznamyMist, ASelectedPlaceIsHighlightedInTheMapOnlyWithTheOption)
+{
+    for (bool volba : {false, true}) {
+        TOknoTrasy t;
+        FNast->Mapa.OznacovatNazvy = volba;
+        t.w->BCelaMapaClick();
+        t.w->EMisto->setText("Cejl");
+        t.w->LVMista->clearSelection();
+        const int predtim = t.w->PocetKresleniMapy;
+        t.w->LVMista->Vyber(0);
+        EXPECT_EQ(t.w->PocetKresleniMapy > predtim, volba);
+        EXPECT_EQ(t.w->Zvyrazneno, volba);
+    }
 }
 
 TEST(SeznamyMist, ForbiddingKeepsTheLegCacheUnlessALegPassesThePlaceRemovingEmptiesIt)
