@@ -169,7 +169,8 @@ TFOblast::TFOblast(QWidget* parent) : QDialog(parent) {
         connect(s, &QTreeWidget::itemChanged, this, [this, s](QTreeWidgetItem* r, int) { LVOblasti1Change(s, r); });
         connect(s, &QTreeWidget::itemDoubleClicked, this, [this] { LVOblasti1DblClick(); });
     }
-    PCOblasti->setMinimumWidth(270);
+    PCOblasti->setUsesScrollButtons(false);
+    PCOblasti->setMinimumWidth(300);
 
     auto* lHledat = new QLabel(U("Najdi (online) mapy, ve kterých je místo"), this);
     EMisto = new QLineEdit(this);
