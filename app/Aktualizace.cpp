@@ -346,6 +346,19 @@ bool TFAktualizace::Zobraz(TStat* stat) {
     return Vysledek;
 }
 
+bool TFAktualizace::ZkontrolujPriStartu(TStat* stat) {
+    if (!CBUpozorneniNaAktualizace->isChecked()) return false;
+    Stat = stat;
+    Vysledek = false;
+    if (!NactiSeznam(false)) return false;
+    if (Zprava(C("Byly zjištěny aktualizace map. Přejete si je nainstalovat?"), TFZprava::IkonaInfo,
+               TFZprava::SadaAnoNe) != 0)
+        return false;
+    LVOblasti->setFocus();
+    exec();
+    return Vysledek;
+}
+
 bool TFAktualizace::NactiSeznam(bool hlaseni) {
     const QSignalBlocker blok(LVOblasti);
     LVOblasti->clear();

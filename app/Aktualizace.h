@@ -112,6 +112,10 @@ public:
     std::function<int(const std::string&, int, int)> Zprava;
 
     bool Zobraz(TStat* stat);
+    // The check at start: with CBUpozorneniNaAktualizace ticked the list is fetched (a failure is
+    // reported); when areas are offered the user is asked and, on yes, the dialog is shown with
+    // the list as loaded. True when an open area was replaced.
+    bool ZkontrolujPriStartu(TStat* stat);
     bool NactiSeznam(bool hlaseni);
     void LVOblastiChange();
     void BOznacVseClick();

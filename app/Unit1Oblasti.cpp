@@ -337,7 +337,7 @@ void TForm1::PrenactiOblasti(int cislo) {
     if (cislo > -1)
         if (THlavickaOblasti* h = NajdiHlavickuOblasti(Stat->Hlavicky, cislo)) Stat->OtevreneOblasti.Pridej(h);
     OtevriOblasti(true);
-    if (!Oblast || !Oblast->Uzly) return;
+    if (!Oblast || !Mapa || !Oblast->Uzly) return; // nothing opened
 
     auto radek = [&](TUzel* u) {
         platform::TRadek r;

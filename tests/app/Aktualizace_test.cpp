@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QProgressBar>
@@ -353,4 +354,42 @@ TEST_F(DialogAktualizace, AClosedPortEndsInTheConnectionMessage) {
     EXPECT_FALSE(d.NactiSeznam(false));
     ASSERT_EQ(zpravy.size(), 1u);
     EXPECT_NE(zpravy[0].find("Kód chyby: "), std::string::npos);
+}
+
+TEST_F(DialogAktualizace, TheStartCheckAsksOnlyWhenSwitchedOnAndSomethingIsOffered) {
+    server.Nastav("/aktualizace.php", {200, "9;Dev\xECt;1.5.2019;1|", 0});
+    TFAktualizace d;
+    pripravDialog(d);
+    int dotazu = 0;
+    int odpoved = 1; // No
+    d.Zprava = [&](const std::string& t, int, int sada) {
+        zpravy.push_back(platform::cp1250ToUtf8(t));
+        if (sada == 2) ++dotazu;
+        return odpoved;
+    };
+    d.CBUpozorneniNaAktualizace->setChecked(false);
+    EXPECT_FALSE(d.ZkontrolujPriStartu(&stat));
+    EXPECT_EQ(server.Pocet("/aktualizace.php"), 0);
+
+    d.CBUpozorneniNaAktualizace->setChecked(true);
+    EXPECT_FALSE(d.ZkontrolujPriStartu(&stat));
+    EXPECT_EQ(zpravy, (std::vector<std::string>{"Byly zjištěny aktualizace map. Přejete si je nainstalovat?"}));
+    EXPECT_FALSE(d.isVisible());
+
+    // Yes shows the dialog with the list as loaded.
+    odpoved = 0;
+    QTimer::singleShot(0, &d, [&] {
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.LVOblasti->topLevelItemCount(), 1);
+        d.close();
+    });
+    d.ZkontrolujPriStartu(&stat);
+    EXPECT_EQ(dotazu, 2);
+
+    // The service down: the connection message, no question.
+    zpravy.clear();
+    server.Nastav("/aktualizace.php", {500, "", 0});
+    EXPECT_FALSE(d.ZkontrolujPriStartu(&stat));
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].rfind("Litujeme", 0), 0u);
 }

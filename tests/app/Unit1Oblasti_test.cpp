@@ -9,7 +9,11 @@
 #include "platform/Kodovani.h"
 #include "platform/Radek.h"
 
+#include "app/Aktualizace.h"
 #include "app/Unit1Oblasti.h"
+#include "platform/Registr.h"
+#include "platform/Zip.h"
+#include "tests/support/MalyServer.h"
 #include "model/Stat.h"
 #include "tests/app/Unit1Okno.h"
 #include "tools/gen/Sousede.h"
@@ -178,4 +182,54 @@ TEST(OdstranHlavicku, RemovesTheFirstOfThatNumberOnly) {
         for (auto* h : otevrene) v.push_back(h->ID);
         EXPECT_EQ(v, p.zbyva) << p.cislo;
     }
+}
+
+TEST_F(Oblasti, AnUpdateOfAnOpenAreaReopensItKeepingThePassingPlaces) {
+    testsupport::MalyServer server;
+    platform::TRegistr().WriteString("Sluzby", "AdresaAktualizaci", server.Adresa());
+    otevri({22});
+    // A newer version of area 22: the same area under another name.
+    testsupport::ScratchDir nova;
+    for (const char* p : {"22.obl", "22.dat"})
+        std::filesystem::copy_file(o.mapy / p, nova / p);
+    {
+        TOblast a;
+        a.NastavSoubor("22");
+        ASSERT_TRUE(a.Nacti(nova.path(), false, true).Ok());
+        a.Nazev = "Nova verze";
+        a.ZalohovatOblast = false;
+        a.UkladatReport = false;
+        ASSERT_TRUE(a.Uloz(nova.path()).Ok());
+    }
+    std::string chyba;
+    ASSERT_TRUE(platform::zapisZip(nova / "22.zip", {{"22.obl", testsupport::readFile(nova / "22.obl")},
+                                                     {"22.dat", testsupport::readFile(nova / "22.dat")}}, chyba));
+    server.Nastav("/aktualizace.php", {200, "22;Nova verze;1.1.2100;1|", 0});
+    server.Nastav("/aktualizace/22.zip", {200, testsupport::readFile(nova / "22.zip"), 0});
+
+    TUzel* misto = w.Oblast->Uzly->VratPrvni();
+    platform::TRadek r;
+    r.Caption = misto->VratNazev();
+    r.Data = misto;
+    w.LVPruchoziMista->Model()->NastavRadky({r});
+    const double x = misto->ZemDelka, y = misto->ZemSirka;
+
+    if (!FAktualizace) FAktualizace = new TFAktualizace(&w);
+    TFAktualizace& d = *FAktualizace;
+    d.Zprava = [](const std::string&, int, int) { return 0; };
+    // The user installs what is offered and closes the dialog when the worker has ended.
+    QTimer::singleShot(0, &d, [&d] {
+        d.BOKClick();
+        QObject::connect(&d, &TFAktualizace::InstalaceSkoncila, &d, [&d] { d.close(); });
+    });
+    w.MAktualizaceClick();
+    EXPECT_EQ(testsupport::readFile(o.mapy / "22.obl"), testsupport::readFile(nova / "22.obl"));
+    ASSERT_NE(w.Oblast, nullptr);
+    EXPECT_EQ(w.Oblast->Nazev, "Nova verze");
+    EXPECT_EQ(titulek(), "Sordana 2.52 : Nova verze");
+    ASSERT_EQ(w.LVPruchoziMista->Model()->VratPocet(), 1);
+    const auto* u = static_cast<const TUzel*>(w.LVPruchoziMista->Model()->Radek(0)->Data);
+    EXPECT_EQ(u, w.Oblast->Uzly->NajdiNejblizsi(x, y));
+    delete FAktualizace;
+    FAktualizace = nullptr;
 }
