@@ -155,8 +155,15 @@ TVysledekHledaniTrasy NajdiTrasu(TOblast& oblast, const std::vector<TPruchoziMis
     if (!aktualni) {
         aktualni = nova.release();
     } else {
-        aktualni->Vyprazdni();
-        aktualni->PridejTrasu(*nova);
+        // The current route keeps its header and takes the new lists and totals as they are:
+        // the same as emptying it and appending the new route, without building it twice.
+        aktualni->Uzly = std::move(nova->Uzly);
+        aktualni->Hrany = std::move(nova->Hrany);
+        aktualni->Profil = std::move(nova->Profil);
+        aktualni->Delka = nova->Delka;
+        aktualni->Stoupani = nova->Stoupani;
+        aktualni->Klesani = nova->Klesani;
+        aktualni->Kompletni = nova->Kompletni;
     }
     return TVysledekHledaniTrasy::Nalezeno;
 }
