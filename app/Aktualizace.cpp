@@ -272,8 +272,8 @@ TFAktualizace::TFAktualizace(QWidget* parent) : QDialog(parent) {
     LVOblasti->setRootIsDecorated(false);
     LVOblasti->setSelectionBehavior(QAbstractItemView::SelectRows);
     LVOblasti->setColumnWidth(0, 200);
-    LVOblasti->setColumnWidth(1, 60);
-    LVOblasti->setColumnWidth(2, 100);
+    LVOblasti->setColumnWidth(1, 50);
+    LVOblasti->setColumnWidth(2, 120);
     LVOblasti->setColumnWidth(3, 80);
     LVOblasti->header()->setSectionsClickable(true);
 
@@ -304,7 +304,7 @@ TFAktualizace::TFAktualizace(QWidget* parent) : QDialog(parent) {
     l->addWidget(CBUpozorneniNaAktualizace);
     l->addLayout(tlacitka);
     l->addWidget(Progress);
-    resize(520, 400);
+    resize(560, 400);
     setMinimumSize(420, 300);
 
     connect(LVOblasti, &QTreeWidget::itemChanged, this, [this] { LVOblastiChange(); });
