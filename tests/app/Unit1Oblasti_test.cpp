@@ -61,6 +61,11 @@ TEST_F(Oblasti, OneAreaThenAJoinThenADetach) {
     EXPECT_FALSE(w.MOdpojitOblast->isVisible());
     EXPECT_TRUE(w.BCelaMapa->isEnabled());
     EXPECT_TRUE(w.IMapa->isVisible());
+    EXPECT_FALSE(w.MNacistUpravy->isEnabled()); // no edit file 22.txt
+    testsupport::writeFile(o.mapy / "22.txt", "");
+    w.ZavriOblast();
+    otevri({22});
+    EXPECT_TRUE(w.MNacistUpravy->isEnabled());
 
     w.MPripojOblastClick(23);
     EXPECT_TRUE(w.SpojeneOblasti);
