@@ -153,6 +153,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FZprava = new TFZprava(this);
     if (!FNast)
         FNast = new TFNast(this);
+    // The area commands: opening, joining, detaching, saving and the map updates.
+    pripojOblasti();
 }
 
 TForm1::~TForm1()
@@ -626,6 +628,8 @@ void TForm1::vytvorPanely()
     TUvod = new QTimer(this);
     TUvod->setObjectName(QStringLiteral("TUvod"));
     TUvod->setInterval(1000);
+    TUvod->setSingleShot(true);
+    connect(TUvod, &QTimer::timeout, this, [this] { Bezpecne([&] { TUvodTimer(); }); });
 }
 
 void TForm1::propojUdalosti()
@@ -762,18 +766,47 @@ void TForm1::FormShow()
     MNepojmenovane->setChecked(FNast->Itinerar.Nepojmenovane);
     MAutoNazev->setChecked(FNast->Itinerar.AutoNazev);
 
-    // A route file on the command line, or the areas of the last close, are opened by the
-    // opening of areas and routes, which come with their own commands.
+    // The areas of the last close, when the settings ask for it; the start-up timer then comes
+    // sooner.
+    const bool otevreno = OtevriOblastiZMinule(true);
+    TUvod->setInterval(otevreno ? 100 : 1000);
     PrvniZobrazeni = false;
     update();
+}
+
+void TForm1::SpustUvod()
+{
+    TUvod->start();
+}
+
+void TForm1::TUvodTimer()
+{
+    TUvod->stop();
+    if (Oblast)
+        return;
+    // A map folder with no area but the overview "000.obl" gets the map download first;
+    // otherwise the user chooses the areas to open.
+    bool oblasti = false;
+    std::error_code ec;
+    for (const auto& z : std::filesystem::directory_iterator(slozkaMap(), ec)) {
+        const std::filesystem::path& p = z.path();
+        if (p.extension() == ".obl" && p.stem() != "000") {
+            oblasti = true;
+            break;
+        }
+    }
+    if (!oblasti)
+        MAktualizaceClick();
+    else
+        VyberOblasti();
 }
 
 void TForm1::closeEvent(QCloseEvent* e)
 {
     bool smi = false;
     Bezpecne([&] {
-        // The area save prompt comes with the opening of areas; the route's is here.
-        smi = NabidniUlozeniTrasy();
+        // The area's changes are offered first, then the route's.
+        smi = NabidniUlozeniOblasti() && NabidniUlozeniTrasy();
     });
     if (!smi) {
         e->ignore();

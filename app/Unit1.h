@@ -278,8 +278,13 @@ public:
     // The caption "Sordana 2.52" with the area and the route parts.
     void NastavTitulek();
 
+    // Starts the start-up timer; the program calls it once after showing the window (tests that
+    // show the window do not, so no dialog of the start-up opens under them).
+    void SpustUvod();
+
     // Event handlers.
     void FormShow();
+    void TUvodTimer();
     void FormResize();
     void SBMapaVertScroll(int kod);
     void SBProfilScroll();

@@ -14,6 +14,7 @@ int main(int argc, char** argv)
     try {
         Form1 = new TForm1;
         Form1->show();
+        Form1->SpustUvod();
         app.exec();
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, QStringLiteral("Sordana"), QString::fromLocal8Bit(e.what()));

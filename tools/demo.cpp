@@ -111,6 +111,12 @@ int main(int argc, char** argv)
         // A generated area is dense and its paths are of equal rank: all of them are drawn.
         if (!reg.ValueExists("Mapa", "Detail"))
             reg.WriteInteger("Mapa", "Detail", 5);
+        // The demo's trails are only partly marked and it has path kinds the default search leaves
+        // out: the demo searches every path, so a route is found between any two places.
+        if (!reg.ValueExists("Trasa", "PouzeZnaceneCesty"))
+            reg.WriteBool("Trasa", "PouzeZnaceneCesty", false);
+        if (!reg.ValueExists("Trasa", "Typ"))
+            reg.WriteString("Trasa", "Typ", "111111111111");
         if (!reg.ValueExists("Prostredi", "OtevreniOblasti"))
             reg.WriteBool("Prostredi", "OtevreniOblasti", true);
         std::string chyba;
