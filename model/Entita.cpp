@@ -187,78 +187,36 @@ TEntita* TEntita::VytvorKopii() const
 
 // ---- TUkazateleNaEntity ----
 
-TEntita* TUkazateleNaEntity::VratPrvni()
-{
-    kurzor_ = entity_.begin();
-    return kurzor_ != entity_.end() ? *kurzor_ : nullptr;
-}
+TEntita* TUkazateleNaEntity::VratPrvni() { return kurzor_.Prvni(); }
+TEntita* TUkazateleNaEntity::VratDalsi() { return kurzor_.Dalsi(); }
+TEntita* TUkazateleNaEntity::VratPredchozi() { return kurzor_.Predchozi(); }
+TEntita* TUkazateleNaEntity::VratAktualni() const { return kurzor_.Aktualni(); }
 
-TEntita* TUkazateleNaEntity::VratDalsi()
-{
-    if (kurzor_ == entity_.end())
-        return nullptr;
-    ++kurzor_;
-    return kurzor_ != entity_.end() ? *kurzor_ : nullptr;
-}
-
-TEntita* TUkazateleNaEntity::VratPredchozi()
-{
-    if (kurzor_ == entity_.end())
-        return nullptr;
-    if (kurzor_ == entity_.begin()) {
-        kurzor_ = entity_.end();
-        return nullptr;
-    }
-    --kurzor_;
-    return *kurzor_;
-}
-
-TEntita* TUkazateleNaEntity::VratAktualni() const
-{
-    return kurzor_ != entity_.end() ? *kurzor_ : nullptr;
-}
-
-void TUkazateleNaEntity::OdstranPosledni()
-{
-    if (entity_.empty())
-        return;
-    if (kurzor_ == std::prev(entity_.end()))
-        kurzor_ = entity_.end();
-    entity_.pop_back();
-}
+void TUkazateleNaEntity::OdstranPosledni() { kurzor_.OdstranPosledni(); }
 
 void TUkazateleNaEntity::Smaz(TEntita* entita)
 {
     if (!entita)
         return;
-    for (auto it = entity_.begin(); it != entity_.end();) {
-        if (*it != entita) {
-            ++it;
-            continue;
-        }
-        if (it == kurzor_)
-            kurzor_ = entity_.end();
-        it = entity_.erase(it);
-    }
+    kurzor_.OdstranVsechny(entita);
     delete entita;
 }
 
 void TUkazateleNaEntity::SmazVse()
 {
     // A pointer held twice must still be deleted only once.
-    std::unordered_set<TEntita*> smazane;
-    for (auto it = entity_.rbegin(); it != entity_.rend(); ++it)
-        if (*it && smazane.insert(*it).second)
-            delete *it;
-    entity_.clear();
-    kurzor_ = entity_.end();
+    kurzor_.SmazVse();
 }
 
 TEntita* TUkazateleNaEntity::NajdiPodleID(std::int32_t id)
 {
-    for (kurzor_ = entity_.begin(); kurzor_ != entity_.end(); ++kurzor_)
-        if (*kurzor_ && (*kurzor_)->ID == id)
-            return *kurzor_;
+    for (auto it = entity_.begin(); it != entity_.end(); ++it) {
+        if (*it && (*it)->ID == id) {
+            kurzor_.Nastav(it);
+            return *it;
+        }
+    }
+    kurzor_.Zrus();
     return nullptr;
 }
 
@@ -271,7 +229,7 @@ std::int32_t TUkazateleNaEntity::ZjistiNejvyssiID()
             nejvyssi = e->ID;
         nalezeno = true;
     }
-    kurzor_ = entity_.end();
+    kurzor_.Zrus();
     return nejvyssi;
 }
 

@@ -2,6 +2,7 @@
 // the object list with a cursor through which an area owns them, and the plain object vector.
 #pragma once
 
+#include "model/Kurzor.h"
 #include "model/Tridy.h"
 
 #include <cstdint>
@@ -106,9 +107,8 @@ public:
     std::int32_t ZjistiNejvyssiID();
 
 private:
-    using Iter = std::list<TEntita*>::iterator;
     std::list<TEntita*> entity_;
-    Iter kurzor_ = entity_.end(); // end() means unset
+    TKurzorSeznamu<TEntita> kurzor_{entity_};
 };
 
 // The objects found near a point of the map; owns nothing.

@@ -480,84 +480,27 @@ int THrana::NajdiNejblizsiUsek(double x, double y) const
 // ---------------------------------------------------------------------------------------------
 // The path list
 
-void TUkazateleNaHrany::nastavKurzor(std::list<THrana*>::iterator it)
-{
-    kurzor_ = it;
-    maKurzor_ = it != hrany_.end();
-}
-
-THrana* TUkazateleNaHrany::VratPrvni()
-{
-    nastavKurzor(hrany_.begin());
-    return maKurzor_ ? *kurzor_ : nullptr;
-}
-
-THrana* TUkazateleNaHrany::VratPosledni()
-{
-    if (hrany_.empty())
-        return nullptr;
-    nastavKurzor(std::prev(hrany_.end()));
-    return *kurzor_;
-}
-
-THrana* TUkazateleNaHrany::VratDalsi()
-{
-    if (!maKurzor_)
-        return nullptr;
-    nastavKurzor(std::next(kurzor_));
-    return maKurzor_ ? *kurzor_ : nullptr;
-}
-
-THrana* TUkazateleNaHrany::VratPredchozi()
-{
-    if (!maKurzor_)
-        return nullptr;
-    if (kurzor_ == hrany_.begin()) {
-        nastavKurzor(hrany_.end());
-        return nullptr;
-    }
-    nastavKurzor(std::prev(kurzor_));
-    return *kurzor_;
-}
-
-THrana* TUkazateleNaHrany::VratAktualni() const
-{
-    return maKurzor_ ? *kurzor_ : nullptr;
-}
+THrana* TUkazateleNaHrany::VratPrvni() { return kurzor_.Prvni(); }
+THrana* TUkazateleNaHrany::VratPosledni() { return kurzor_.Posledni(); }
+THrana* TUkazateleNaHrany::VratDalsi() { return kurzor_.Dalsi(); }
+THrana* TUkazateleNaHrany::VratPredchozi() { return kurzor_.Predchozi(); }
+THrana* TUkazateleNaHrany::VratAktualni() const { return kurzor_.Aktualni(); }
 
 void TUkazateleNaHrany::OdstranPosledni()
 {
-    if (hrany_.empty())
-        return;
-    const auto posledni = std::prev(hrany_.end());
-    if (maKurzor_ && kurzor_ == posledni)
-        nastavKurzor(hrany_.end());
-    hrany_.erase(posledni);
+    kurzor_.OdstranPosledni();
 }
 
 void TUkazateleNaHrany::Smaz(THrana* hrana)
 {
-    for (auto it = hrany_.begin(); it != hrany_.end();) {
-        if (*it != hrana) {
-            ++it;
-            continue;
-        }
-        if (maKurzor_ && kurzor_ == it)
-            nastavKurzor(hrany_.end());
-        it = hrany_.erase(it);
-    }
+    kurzor_.OdstranVsechny(hrana);
     delete hrana;
 }
 
 void TUkazateleNaHrany::SmazVse()
 {
     // A path may stand in the list more than once; it is deleted once.
-    std::unordered_set<THrana*> smazane;
-    for (auto it = hrany_.rbegin(); it != hrany_.rend(); ++it)
-        if (*it && smazane.insert(*it).second)
-            delete *it;
-    hrany_.clear();
-    nastavKurzor(hrany_.end());
+    kurzor_.SmazVse();
 }
 
 THrana* TUkazateleNaHrany::NajdiPodleID(int32_t id) const
@@ -579,7 +522,7 @@ int32_t TUkazateleNaHrany::ZjistiNejvyssiID(const THrana* vynechana)
             nejvyssi = hrana->ID;
         nalezeno = true;
     }
-    nastavKurzor(hrany_.end());
+    kurzor_.Zrus();
     return nejvyssi;
 }
 
@@ -587,7 +530,7 @@ TUkazateleNaHrany* TUkazateleNaHrany::VytvorKopii()
 {
     auto kopie = new TUkazateleNaHrany;
     kopie->hrany_ = hrany_;
-    nastavKurzor(hrany_.end());
+    kurzor_.Zrus();
     return kopie;
 }
 

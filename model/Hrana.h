@@ -1,6 +1,7 @@
 // Paths of the area graph (THrana): fields, record and journal forms, climb and descent,
 // passability, nearest shape segment; the path list with a cursor and the plain path vector.
 #pragma once
+#include "model/Kurzor.h"
 #include "model/Tridy.h"
 #include "model/Znaceni.h"
 
@@ -133,10 +134,8 @@ public:
     TUkazateleNaHrany* VytvorKopii();
 
 private:
-    void nastavKurzor(std::list<THrana*>::iterator it);
     std::list<THrana*> hrany_;
-    std::list<THrana*>::iterator kurzor_ = hrany_.end();
-    bool maKurzor_ = false;
+    TKurzorSeznamu<THrana> kurzor_{hrany_};
 };
 
 // Plain vector of paths without ownership.

@@ -415,50 +415,11 @@ double VzdalenostMista(const TUzel& uzel, double x, double y)
 // ---------------------------------------------------------------------------------------------
 // The place list
 
-void TUkazateleNaUzly::nastavKurzor(std::list<TUzel*>::iterator it)
-{
-    kurzor_ = it;
-    maKurzor_ = it != uzly_.end();
-}
-
-TUzel* TUkazateleNaUzly::VratPrvni()
-{
-    nastavKurzor(uzly_.begin());
-    return maKurzor_ ? *kurzor_ : nullptr;
-}
-
-TUzel* TUkazateleNaUzly::VratPosledni()
-{
-    if (uzly_.empty())
-        return nullptr;
-    nastavKurzor(std::prev(uzly_.end()));
-    return *kurzor_;
-}
-
-TUzel* TUkazateleNaUzly::VratDalsi()
-{
-    if (!maKurzor_)
-        return nullptr;
-    nastavKurzor(std::next(kurzor_));
-    return maKurzor_ ? *kurzor_ : nullptr;
-}
-
-TUzel* TUkazateleNaUzly::VratPredchozi()
-{
-    if (!maKurzor_)
-        return nullptr;
-    if (kurzor_ == uzly_.begin()) {
-        nastavKurzor(uzly_.end());
-        return nullptr;
-    }
-    nastavKurzor(std::prev(kurzor_));
-    return *kurzor_;
-}
-
-TUzel* TUkazateleNaUzly::VratAktualni() const
-{
-    return maKurzor_ ? *kurzor_ : nullptr;
-}
+TUzel* TUkazateleNaUzly::VratPrvni() { return kurzor_.Prvni(); }
+TUzel* TUkazateleNaUzly::VratPosledni() { return kurzor_.Posledni(); }
+TUzel* TUkazateleNaUzly::VratDalsi() { return kurzor_.Dalsi(); }
+TUzel* TUkazateleNaUzly::VratPredchozi() { return kurzor_.Predchozi(); }
+TUzel* TUkazateleNaUzly::VratAktualni() const { return kurzor_.Aktualni(); }
 
 namespace {
 std::atomic<std::uint64_t> zmenyGrafu{0};
@@ -487,7 +448,7 @@ void TUkazateleNaUzly::PridejPodleNazvu(TUzel* uzel)
     if (uzly_.empty()) {
         uzly_.push_back(uzel);
         zmeny_ = NovaZmena();
-        nastavKurzor(uzly_.end());
+        kurzor_.Zrus();
         return;
     }
     const QCollator& collator = kolator();
@@ -504,7 +465,7 @@ void TUkazateleNaUzly::PridejPodleNazvu(TUzel* uzel)
     }
     uzly_.insert(vysledek > 0 ? std::next(it) : it, uzel);
     zmeny_ = NovaZmena();
-    nastavKurzor(uzly_.end());
+    kurzor_.Zrus();
 }
 
 void TUkazateleNaUzly::PridejPodleSouradnice(TUzel* uzel, bool sirka)
@@ -513,7 +474,7 @@ void TUkazateleNaUzly::PridejPodleSouradnice(TUzel* uzel, bool sirka)
     if (uzly_.empty()) {
         uzly_.push_back(uzel);
         zmeny_ = NovaZmena();
-        nastavKurzor(uzly_.end());
+        kurzor_.Zrus();
         return;
     }
     const double k = klic(uzel);
@@ -522,32 +483,19 @@ void TUkazateleNaUzly::PridejPodleSouradnice(TUzel* uzel, bool sirka)
         --it;
     uzly_.insert(klic(*it) > k ? it : std::next(it), uzel);
     zmeny_ = NovaZmena();
-    nastavKurzor(uzly_.end());
+    kurzor_.Zrus();
 }
 
 void TUkazateleNaUzly::OdstranPosledni()
 {
-    if (uzly_.empty())
-        return;
-    const auto posledni = std::prev(uzly_.end());
-    if (maKurzor_ && kurzor_ == posledni)
-        nastavKurzor(uzly_.end());
-    uzly_.erase(posledni);
-    zmeny_ = NovaZmena();
+    if (kurzor_.OdstranPosledni())
+        zmeny_ = NovaZmena();
 }
 
 void TUkazateleNaUzly::Odstran(TUzel* uzel)
 {
-    for (auto it = uzly_.begin(); it != uzly_.end();) {
-        if (*it != uzel) {
-            ++it;
-            continue;
-        }
-        if (maKurzor_ && kurzor_ == it)
-            nastavKurzor(uzly_.end());
-        it = uzly_.erase(it);
+    if (kurzor_.OdstranVsechny(uzel) > 0)
         zmeny_ = NovaZmena();
-    }
 }
 
 void TUkazateleNaUzly::Smaz(TUzel* uzel)
@@ -559,20 +507,15 @@ void TUkazateleNaUzly::Smaz(TUzel* uzel)
 void TUkazateleNaUzly::SmazVse()
 {
     // A place may stand in the list more than once; it is deleted once.
-    std::unordered_set<TUzel*> smazane;
-    for (auto it = uzly_.rbegin(); it != uzly_.rend(); ++it)
-        if (smazane.insert(*it).second)
-            delete *it;
-    uzly_.clear();
+    kurzor_.SmazVse();
     zmeny_ = NovaZmena();
-    nastavKurzor(uzly_.end());
 }
 
 TUkazateleNaUzly* TUkazateleNaUzly::VytvorKopii()
 {
     auto kopie = new TUkazateleNaUzly;
     kopie->uzly_ = uzly_;
-    nastavKurzor(uzly_.end());
+    kurzor_.Zrus();
     return kopie;
 }
 
@@ -595,7 +538,7 @@ int32_t TUkazateleNaUzly::ZjistiNejvyssiID()
             nejvyssi = uzel->ID;
         nalezeno = true;
     }
-    nastavKurzor(uzly_.end());
+    kurzor_.Zrus();
     return nejvyssi;
 }
 
@@ -612,7 +555,7 @@ TUzel* TUkazateleNaUzly::NajdiNejblizsi(double x, double y)
             nejblizsi = uzel;
         }
     }
-    nastavKurzor(uzly_.end());
+    kurzor_.Zrus();
     return nejblizsi;
 }
 
@@ -637,7 +580,7 @@ TUzel* TUkazateleNaUzly::NajdiNejblizsiPruchozi(double x, double y, const TUzel*
             nejblizsi = uzel;
         }
     }
-    nastavKurzor(uzly_.end());
+    kurzor_.Zrus();
     return nejblizsi;
 }
 

@@ -1,6 +1,7 @@
 // Places of the area graph (TUzel) with their seams (TSev, TSvy), the place list with a cursor
 // (TUkazateleNaUzly) and the plain place vector (TVektorUzlu).
 #pragma once
+#include "model/Kurzor.h"
 #include "model/Tridy.h"
 
 #include <cstdint>
@@ -166,11 +167,9 @@ public:
                                   std::span<const bool> typy, std::span<const bool> znaceni, bool jenZnacene);
 
 private:
-    void nastavKurzor(std::list<TUzel*>::iterator it);
     static std::uint64_t NovaZmena();
     std::list<TUzel*> uzly_;
-    std::list<TUzel*>::iterator kurzor_ = uzly_.end();
-    bool maKurzor_ = false;
+    TKurzorSeznamu<TUzel> kurzor_{uzly_};
     std::uint64_t zmeny_ = NovaZmena();
 };
 
