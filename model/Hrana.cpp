@@ -28,23 +28,6 @@ constexpr int NejvyssiZnaceniLyze = 10;
 // Ski marking kinds above this never make a path passable.
 constexpr int NejvyssiZnaceniPruchodnosti = 11;
 
-bool ctiCele(std::string_view text, int& cislo)
-{
-    const auto v = CtiCele(text);
-    if (v)
-        cislo = *v;
-    return v.has_value();
-}
-
-// Area-file and journal decimals: a first ',' that does not stand first is read as '.'.
-bool ctiDesetinne(std::string_view text, double& cislo)
-{
-    const auto v = CtiDesetinneOblasti(text);
-    if (v)
-        cislo = *v;
-    return v.has_value();
-}
-
 std::string obecne(double cislo)
 {
     return platform::formatGeneral(cislo);
@@ -148,7 +131,7 @@ std::string THrana::VratNazev() const
 bool THrana::nactiBodovouHodnotu(TBody& seznam, std::string_view hodnota)
 {
     double cislo = 0;
-    if (!ctiDesetinne(hodnota, cislo))
+    if (!CtiDesetinneOblastiDo(hodnota, cislo))
         return false;
     seznam.PridejHodnotu(cislo);
     return true;
@@ -158,7 +141,7 @@ bool THrana::NactiPole(int kod, std::string_view hodnota)
 {
     ZaznamenejZmenuGrafu();
     auto znaceni = [&](int32_t& druh, TZnaceni& seznam) {
-        if (!ctiCele(hodnota, druh))
+        if (!CtiCeleDo(hodnota, druh))
             return false;
         if (druh >= 1)
             seznam.Pridej(druh);
@@ -171,11 +154,11 @@ bool THrana::NactiPole(int kod, std::string_view hodnota)
         return true;
     };
     switch (kod) {
-    case 0: return ctiCele(hodnota, ID);
-    case 1: return ctiCele(hodnota, IDUzlu1);
-    case 2: return ctiCele(hodnota, IDUzlu2);
-    case 3: return ctiDesetinne(hodnota, Delka);
-    case 4: return ctiCele(hodnota, Typ);
+    case 0: return CtiCeleDo(hodnota, ID);
+    case 1: return CtiCeleDo(hodnota, IDUzlu1);
+    case 2: return CtiCeleDo(hodnota, IDUzlu2);
+    case 3: return CtiDesetinneOblastiDo(hodnota, Delka);
+    case 4: return CtiCeleDo(hodnota, Typ);
     case 5: return znaceni(ZnaceniCyklo, SeznamCyklo);
     case 6: return znaceni(ZnaceniPesi, SeznamPesi);
     case 7: Text = hodnota; return true;
@@ -190,7 +173,7 @@ bool THrana::NactiPole(int kod, std::string_view hodnota)
     case 13: CisloZnaceni = hodnota; return true;
     case 14: CislaTras = hodnota; return true;
     case 15:
-        if (!ctiCele(hodnota, Specialni))
+        if (!CtiCeleDo(hodnota, Specialni))
             return false;
         // Older files mark the pole marking by the special kind 3.
         if (hodnota == "3")
@@ -213,8 +196,8 @@ bool THrana::NactiPole(int kod, std::string_view hodnota)
         return true;
     }
     case 21: Nazev = hodnota; return true;
-    case 22: return ctiCele(hodnota, MinutyTam);
-    case 23: return ctiCele(hodnota, MinutyZpet);
+    case 22: return CtiCeleDo(hodnota, MinutyTam);
+    case 23: return CtiCeleDo(hodnota, MinutyZpet);
     default: return true;
     }
 }

@@ -28,23 +28,6 @@ constexpr int DruhTuristickaZnamka = 81;
 // Starting value of the nearest-place searches: the largest single-precision float.
 constexpr double NejvetsiVzdalenost = std::numeric_limits<float>::max();
 
-bool ctiCele(std::string_view text, int& cislo)
-{
-    const auto v = CtiCele(text);
-    if (v)
-        cislo = *v;
-    return v.has_value();
-}
-
-// Area-file and journal decimals: a first ',' that does not stand first is read as '.'.
-bool ctiDesetinne(std::string_view text, double& cislo)
-{
-    const auto v = CtiDesetinneOblasti(text);
-    if (v)
-        cislo = *v;
-    return v.has_value();
-}
-
 std::string obecne(double cislo)
 {
     return platform::formatGeneral(cislo);
@@ -82,7 +65,7 @@ bool TSvy::NactiZTextu(std::string_view text)
         auto sev = std::make_unique<TSev>();
         const std::string_view misto =
             pomlcka == std::string_view::npos ? std::string_view() : polozka.substr(pomlcka + 1);
-        if (!ctiCele(polozka.substr(0, pomlcka), sev->IDOblasti) || !ctiCele(misto, sev->IDUzlu))
+        if (!CtiCeleDo(polozka.substr(0, pomlcka), sev->IDOblasti) || !CtiCeleDo(misto, sev->IDUzlu))
             return false;
         svy_.push_back(std::move(sev));
     }
@@ -216,17 +199,17 @@ bool TUzel::NactiPole(int kod, std::string_view hodnota)
 {
     ZaznamenejZmenuGrafu();
     switch (kod) {
-    case 0: return ctiCele(hodnota, ID);
+    case 0: return CtiCeleDo(hodnota, ID);
     case 1: Nazev = hodnota; return true;
-    case 2: return ctiDesetinne(hodnota, Vyska);
-    case 3: return ctiCele(hodnota, Druh);
-    case 4: return ctiDesetinne(hodnota, ZemDelka);
-    case 5: return ctiDesetinne(hodnota, ZemSirka);
+    case 2: return CtiDesetinneOblastiDo(hodnota, Vyska);
+    case 3: return CtiCeleDo(hodnota, Druh);
+    case 4: return CtiDesetinneOblastiDo(hodnota, ZemDelka);
+    case 5: return CtiDesetinneOblastiDo(hodnota, ZemSirka);
     case 6: Text = hodnota; return true;
-    case 7: return ctiCele(hodnota, Dulezitost);
+    case 7: return CtiCeleDo(hodnota, Dulezitost);
     case 8: {
         int32_t id = 0;
-        if (!ctiCele(hodnota, id))
+        if (!CtiCeleDo(hodnota, id))
             return false;
         SeznamID.push_back(id);
         return true;

@@ -96,3 +96,19 @@ std::optional<double> CtiDesetinne(std::string_view hodnota);
 // A real of an area-file record: a ',' standing after the first character is read as '.', so
 // "49,5" is 49.5 while ",5" is refused.
 std::optional<double> CtiDesetinneOblasti(std::string_view hodnota);
+
+// The same readers for field parsers that keep a field unchanged when its value is refused.
+inline bool CtiCeleDo(std::string_view hodnota, int& cislo)
+{
+    const auto v = CtiCele(hodnota);
+    if (v)
+        cislo = *v;
+    return v.has_value();
+}
+inline bool CtiDesetinneOblastiDo(std::string_view hodnota, double& cislo)
+{
+    const auto v = CtiDesetinneOblasti(hodnota);
+    if (v)
+        cislo = *v;
+    return v.has_value();
+}
