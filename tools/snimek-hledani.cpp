@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/Nastaveni.h"
+#include "tools/Snimek.h"
 #include "app/Unit1.h"
 #include "app/Unit1Seznamy.h"
 #include "model/Oblast.h"
@@ -21,22 +22,16 @@
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT.png [--cekat SECONDS]\n", argv[0]);
+    const auto argumenty = CtiArgumentySnimku(argc, argv);
+    if (!argumenty)
         return 2;
-    }
-    const QString vystup = QString::fromLocal8Bit(argv[1]);
-    int cekat = 0;
-    if (argc >= 4 && std::string(argv[2]) == "--cekat")
-        cekat = std::atoi(argv[3]);
+    const QString vystup = argumenty->vystup;
+    const int cekat = argumenty->cekat;
 
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Ostriva Software"));
-    QApplication::setApplicationName(QStringLiteral("Sordana"));
     // Settings and maps in a scratch folder: the user's own are never read or touched.
     QTemporaryDir tmp;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, tmp.filePath(QStringLiteral("config")));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp.filePath(QStringLiteral("config")));
+    PripravNastaveniSnimku(tmp);
     const std::filesystem::path demo = tmp.filePath(QStringLiteral("demo")).toStdString();
     const std::string chyba = gen::vytvorDemo(demo);
     if (!chyba.empty()) {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/Nastaveni.h"
+#include "tools/Snimek.h"
 #include "app/Unit1.h"
 #include "mapview/Mapa.h"
 #include "model/Hrana.h"
@@ -66,22 +67,16 @@ TTrasa* Prochazka(TOblast& o, int useku)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT.png [--cekat SECONDS]\n", argv[0]);
+    const auto argumenty = CtiArgumentySnimku(argc, argv);
+    if (!argumenty)
         return 2;
-    }
-    const QString vystup = QString::fromLocal8Bit(argv[1]);
-    int cekat = 0;
-    if (argc >= 4 && std::string(argv[2]) == "--cekat")
-        cekat = std::atoi(argv[3]);
+    const QString vystup = argumenty->vystup;
+    const int cekat = argumenty->cekat;
 
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Ostriva Software"));
-    QApplication::setApplicationName(QStringLiteral("Sordana"));
     // Settings and maps in a scratch folder: the user's own are never read or touched.
     QTemporaryDir tmp;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, tmp.filePath(QStringLiteral("config")));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp.filePath(QStringLiteral("config")));
+    PripravNastaveniSnimku(tmp);
     const std::string mapy = tmp.filePath(QStringLiteral("Mapy")).toStdString() + "/";
     QDir().mkpath(QString::fromStdString(mapy));
 
