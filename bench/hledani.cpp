@@ -260,8 +260,9 @@ void Trasa(benchmark::State& state, Graf* g, const std::string& nazev)
         benchmark::DoNotOptimize(t->Delka);
         delete t;
     });
-    useky.SmazVse();
     state.counters["paths"] = static_cast<double>(cesty.size());
+    state.counters["profile points"] = nalezena->Profil->VratPocet();
+    useky.SmazVse();
 }
 
 void Dijkstra(benchmark::State& state, Graf* g, const std::string& nazev)

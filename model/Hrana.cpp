@@ -381,34 +381,43 @@ TBod* THrana::VratBodVeSmeru(int i, TBody& seznam, const TUzel* uzel) const
     return seznam.Body()[static_cast<std::size_t>(uzel == Uzel2 ? i - 1 : pocet - i)];
 }
 
-double THrana::spocitejZmenuVysky(const TUzel* uzel, bool stoupani) const
+void THrana::SpocitejZmenyVysky(const TUzel* uzel, double& stoupani, double& klesani) const
 {
+    stoupani = klesani = 0;
     const TUzel* start = uzel == Uzel2 ? Uzel1 : Uzel2;
     if (!uzel || !start)
-        return 0;
+        return;
     double vyska = start->Vyska;
-    double soucet = 0;
     auto krok = [&](double nova) {
-        if (stoupani && nova > vyska)
-            soucet += nova - vyska;
-        else if (!stoupani && nova < vyska)
-            soucet += vyska - nova;
+        if (nova > vyska)
+            stoupani += nova - vyska;
+        else if (nova < vyska)
+            klesani += vyska - nova;
         vyska = nova;
     };
-    for (int i = 1; i <= Profil->VratPocet(); ++i)
-        krok(VratBodVeSmeru(i, *Profil, uzel)->y);
+    // The profile in the direction of travel, as VratBodVeSmeru counts it.
+    const std::vector<TBod*>& body = Profil->Body();
+    if (uzel == Uzel2)
+        for (const TBod* b : body)
+            krok(b->y);
+    else
+        for (auto b = body.rbegin(); b != body.rend(); ++b)
+            krok((*b)->y);
     krok(uzel->Vyska);
-    return soucet;
 }
 
 double THrana::SpocitejStoupani(const TUzel* uzel) const
 {
-    return spocitejZmenuVysky(uzel, true);
+    double stoupani, klesani;
+    SpocitejZmenyVysky(uzel, stoupani, klesani);
+    return stoupani;
 }
 
 double THrana::SpocitejKlesani(const TUzel* uzel) const
 {
-    return spocitejZmenuVysky(uzel, false);
+    double stoupani, klesani;
+    SpocitejZmenyVysky(uzel, stoupani, klesani);
+    return klesani;
 }
 
 bool THrana::ZjistiPruchodnost(const TUzel* vstup, std::span<const bool> typy, std::span<const bool> znaceni,

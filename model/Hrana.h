@@ -101,13 +101,14 @@ public:
     TBod* VratBodVeSmeru(int i, TBody& seznam, const TUzel* uzel) const;
     double SpocitejStoupani(const TUzel* uzel) const;
     double SpocitejKlesani(const TUzel* uzel) const;
+    // Both at once, travelling towards uzel: the same values as the two above.
+    void SpocitejZmenyVysky(const TUzel* uzel, double& stoupani, double& klesani) const;
     // The route search's test: typy is a switch per path kind, znaceni one per ski marking kind.
     bool ZjistiPruchodnost(const TUzel* vstup, std::span<const bool> typy, std::span<const bool> znaceni,
                            bool jenZnacene) const;
     int NajdiNejblizsiUsek(double x, double y) const;
 
 private:
-    double spocitejZmenuVysky(const TUzel* uzel, bool stoupani) const;
     bool nactiBodovouHodnotu(TBody& seznam, std::string_view hodnota);
 };
 

@@ -1,13 +1,15 @@
 // Base classes of the named model objects and the ordered point list with a cursor.
 #include "model/Tridy.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/Cisla.h"
 
 TBody::~TBody() { SmazVse(); }
 
-TBody::TBody(TBody&& jine) noexcept : kurzor_(jine.kurzor_), body_(std::move(jine.body_))
+TBody::TBody(TBody&& jine) noexcept
+    : kurzor_(jine.kurzor_), body_(std::move(jine.body_)), bloky_(std::move(jine.bloky_))
 {
     jine.body_.clear();
     jine.kurzor_ = kNic;
@@ -18,6 +20,7 @@ TBody& TBody::operator=(TBody&& jine) noexcept
     if (this != &jine) {
         SmazVse();
         body_ = std::move(jine.body_);
+        bloky_ = std::move(jine.bloky_);
         kurzor_ = jine.kurzor_;
         jine.body_.clear();
         jine.kurzor_ = kNic;
@@ -67,10 +70,28 @@ TBod* TBody::VratPredchozi()
 
 TBod* TBody::VratAktualni() const { return kurzor_ < body_.size() ? body_[kurzor_] : nullptr; }
 
+TBod* TBody::novySlot()
+{
+    const std::size_t n = body_.size();
+    std::unique_ptr<Blok>* b = &bloky_;
+    std::size_t zacatek = 0;
+    while (*b && zacatek < n) {
+        zacatek += std::max<std::size_t>(zacatek, 4);
+        b = &(*b)->dalsi;
+    }
+    if (!*b) {
+        *b = std::make_unique<Blok>();
+        (*b)->body = std::make_unique<TBod[]>(std::max<std::size_t>(n, 4));
+    }
+    return (*b)->body.get();
+}
+
 void TBody::Pridej(TBod* bod)
 {
-    if (bod)
-        body_.push_back(bod);
+    if (!bod)
+        return;
+    Pridej(bod->x, bod->y, bod->Priznak);
+    delete bod;
 }
 
 void TBody::PridejHodnotu(double v)
@@ -85,7 +106,6 @@ void TBody::SmazPosledni()
 {
     if (body_.empty())
         return;
-    delete body_.back();
     body_.pop_back();
     if (kurzor_ != kNic && kurzor_ >= body_.size())
         kurzor_ = kNic;
@@ -93,9 +113,8 @@ void TBody::SmazPosledni()
 
 void TBody::SmazVse()
 {
-    for (TBod* b : body_)
-        delete b;
     body_.clear();
+    bloky_.reset();
     kurzor_ = kNic;
 }
 
@@ -107,7 +126,6 @@ void TBody::SmazAktualni()
     }
     for (std::size_t i = kurzor_; i + 1 < body_.size(); ++i)
         *body_[i] = *body_[i + 1];
-    delete body_.back();
     body_.pop_back();
     kurzor_ = kNic;
 }
@@ -117,7 +135,7 @@ TBody* TBody::VytvorKopii()
     auto* kopie = new TBody;
     kopie->body_.reserve(body_.size());
     for (TBod* b = VratPrvni(); b; b = VratDalsi())
-        kopie->Pridej(new TBod(*b));
+        kopie->Pridej(b->x, b->y, b->Priznak);
     return kopie;
 }
 

@@ -1,6 +1,7 @@
 // Base classes of the named model objects and the ordered point list with a cursor.
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,17 @@ public:
     TBod* VratAktualni() const;
     int VratPocet() const { return static_cast<int>(body_.size()); }
 
-    // Takes ownership of the point and appends it.
+    // Takes ownership of the point and appends its values; the object itself is freed at once,
+    // so the caller must not use the pointer afterwards (the list keeps its own copy).
     void Pridej(TBod* bod);
-    void Pridej(double x, double y, bool priznak = false) { Pridej(new TBod{x, y, priznak}); }
+    void Pridej(double x, double y, bool priznak = false)
+    {
+        // Inside a block the next slot follows the last point's; blocks start at 0, 4, 8, 16 ...
+        const std::size_t n = body_.size();
+        TBod* b = n != 0 && (n < 4 || (n & (n - 1)) != 0) ? body_.back() + 1 : novySlot();
+        *b = TBod{x, y, priznak};
+        body_.push_back(b);
+    }
     // One value of a flat sequence x, y, x, y ...: it completes the last point when that point's
     // y still holds ZastupnaHodnota, and otherwise opens a new point (value, ZastupnaHodnota).
     // An odd count of values leaves the placeholder in the last point.
@@ -91,7 +100,18 @@ public:
     const std::vector<TBod*>& Body() const { return body_; }
 
 private:
+    // The points live in blocks of 4, 4, 8, 16, 32 ... slots chained from the first one, so a
+    // long list costs a few allocations instead of one per point and no point ever moves. Point
+    // i of the list is always slot i: appending takes the next slot, removing the last point
+    // leaves its slot for the next append, and SmazVse frees the blocks.
+    struct Blok {
+        std::unique_ptr<TBod[]> body;
+        std::unique_ptr<Blok> dalsi;
+    };
+    TBod* novySlot(); // the slot of a point at a block start
+
     static constexpr std::size_t kNic = static_cast<std::size_t>(-1);
     std::size_t kurzor_ = kNic;
     std::vector<TBod*> body_;
+    std::unique_ptr<Blok> bloky_;
 };

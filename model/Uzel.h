@@ -82,7 +82,7 @@ public:
     double Vzdalenost = 0;
     TUzel* PredchoziUzel = nullptr;
     THrana* PredchoziHrana = nullptr;
-    // Position of the place in its area's place list as the route search last numbered it.
+    // Number of the place in the route search's copy of its area's graph, as the search last made it.
     std::int32_t PoradiHledani = -1;
 
     int VratPocetHran() const { return static_cast<int>(hrany_.size()); }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "model/Hrana.h"
 #include "model/Oblast.h"
@@ -91,10 +92,11 @@ TRozsahHledani SpocitejRozsah(const TUzel& od, const TUzel& k, int preference, i
 
 bool TStavHledani::Graf::operator==(const Graf& g) const
 {
-    auto stejneCeny = [&] {
+    auto stejneOblouky = [&] {
         for (std::size_t i = 0; i < oblouky.size(); ++i) {
             const double a = oblouky[i].cena, b = g.oblouky[i].cena;
-            if (oblouky[i].cil != g.oblouky[i].cil || !(a == b || (std::isnan(a) && std::isnan(b))))
+            if (oblouky[i].cil != g.oblouky[i].cil || oblouky[i].poradiCile != g.oblouky[i].poradiCile
+                || !(a == b || (std::isnan(a) && std::isnan(b))))
                 return false;
         }
         return true;
@@ -106,7 +108,7 @@ bool TStavHledani::Graf::operator==(const Graf& g) const
         return true;
     };
     return uzly == g.uzly && zacatky == g.zacatky && hrany == g.hrany && oblouky.size() == g.oblouky.size()
-        && souradnice.size() == g.souradnice.size() && stejneCeny() && stejneSouradnice();
+        && souradnice.size() == g.souradnice.size() && stejneOblouky() && stejneSouradnice();
 }
 
 namespace {
@@ -116,6 +118,25 @@ namespace {
 bool CenaZVysek(int preference)
 {
     return preference == 1 || preference == 2;
+}
+
+// Position along a Hilbert curve over a 65536 x 65536 grid.
+std::uint32_t PoziceNaKrivce(std::uint32_t x, std::uint32_t y)
+{
+    std::uint32_t d = 0;
+    for (std::uint32_t s = 1u << 15; s > 0; s >>= 1) {
+        const std::uint32_t rx = (x & s) ? 1 : 0;
+        const std::uint32_t ry = (y & s) ? 1 : 0;
+        d += s * s * ((3 * rx) ^ ry);
+        if (ry == 0) {
+            if (rx == 1) {
+                x = s - 1 - x;
+                y = s - 1 - y;
+            }
+            std::swap(x, y);
+        }
+    }
+    return d;
 }
 
 } // namespace
@@ -131,9 +152,8 @@ public:
     {
         if (!platny(uzly)) {
             sestav(uzly, s_.graf_);
-            s_.mista_.assign(s_.graf_.uzly.size(), TStavHledani::Misto{NekonecnaVzdalenost, 0, 0});
-            s_.predci_.assign(s_.graf_.uzly.size(), TStavHledani::Predek{-1, -1, -1});
-            s_.halda_.clear();
+            s_.mista_.assign(s_.graf_.uzly.size(), TStavHledani::Misto{NekonecnaVzdalenost, 0, -1});
+            vyprazdni();
             s_.pruchod_ = 0;
             s_.seznam_ = &uzly;
             s_.zmeny_ = uzly.VratZmeny();
@@ -160,8 +180,8 @@ public:
 #endif
     }
 
-    // Position of the place in the numbered list, -1 when it is not there.
-    std::int32_t poradi(const TUzel* u) const { return poradiV(s_.graf_, u); }
+    // Number of the place in the compact graph, -1 when it is not in the list.
+    std::int32_t cislo(const TUzel* u) const { return cisloV(s_.graf_, u); }
 
     // No place lies outside the box: a pass within it need not test the places.
     bool obsahujeVse(const TRozsahHledani& r) const
@@ -172,44 +192,45 @@ public:
         return delka && sirka;
     }
 
-    // One pass; true when `od` was reached.
+    // One pass; true when `od` was reached. Places are settled by (distance, list position), the
+    // order in which a scan of the list for the smallest distance would meet them.
     bool pruchod(std::int32_t iOd, std::int32_t iK, TUkazateleNaUzly* zakazana, const TRozsahHledani* rozsah,
                  TPrubeh* prubeh, int start, int podil)
     {
         const std::uint32_t P = novyPruchod();
         if (zakazana)
             for (TUzel* z = zakazana->VratPrvni(); z; z = zakazana->VratDalsi())
-                if (const std::int32_t i = poradi(z); i >= 0)
-                    s_.mista_[static_cast<std::size_t>(i)].znacka = 2 * P;
+                if (const std::int32_t i = cislo(z); i >= 0)
+                    s_.mista_[static_cast<std::size_t>(i)] = {NekonecnaVzdalenost, P | Zakazano, -1};
         auto& mista = s_.mista_;
-        auto& halda = s_.halda_;
-        halda.clear();
-        {
-            TStavHledani::Misto& m = mista[static_cast<std::size_t>(iK)];
-            m.vzdalenost = 0.0;
-            m.platnost = P;
-            s_.predci_[static_cast<std::size_t>(iK)] = {-1, -1, -1};
-        }
+        vyprazdni();
+        mista[static_cast<std::size_t>(iK)] = {0.0, P | Dosazeno, -1};
         const long long pocet = static_cast<long long>(mista.size());
         long long kroky = 0;
         std::int32_t u = iK;
         for (;;) {
-            TStavHledani::Misto& mu = mista[static_cast<std::size_t>(u)];
-            mu.znacka = 2 * P + 1;
-            rozvin(u, mu, P, rozsah);
-            // The next place: the smallest (distance, position) not yet settled.
-            if (halda.empty())
+            mista[static_cast<std::size_t>(u)].stav = P | Dosazeno | Usazeno;
+            rozvin(u, P, rozsah);
+            // The next place: the smallest (distance, position) not yet settled. A place whose
+            // distance fell has older, longer entries too; they come out after it is settled.
+            std::int32_t dalsi = -1;
+            TStavHledani::Prvek p = 0;
+            while (!prazdna()) {
+                p = vyjmi();
+                dalsi = cisloZ(p);
+                if (mista[static_cast<std::size_t>(dalsi)].stav != (P | Dosazeno | Usazeno))
+                    break;
+                dalsi = -1;
+            }
+            if (dalsi < 0)
                 break;
-            const TStavHledani::Prvek p = vyjmi();
-            const std::int32_t dalsi = poradiZ(p);
-            const double dDalsi = vzdalenostZ(p);
             ++kroky;
             if (prubeh && kroky % 100 == 0)
                 prubeh->NastavPozici(start + static_cast<int>(kroky * podil / pocet));
             // Every cost is at least 0, so nothing settled from here on can lower the start's
             // distance or change its chain of predecessors, which only runs over settled places.
             const TStavHledani::Misto& mOd = mista[static_cast<std::size_t>(iOd)];
-            if (mOd.platnost == P && dDalsi >= mOd.vzdalenost)
+            if ((mOd.stav & (kPruchod | Dosazeno)) == (P | Dosazeno) && vzdalenostZ(p) >= mOd.vzdalenost)
                 break;
             u = dalsi;
         }
@@ -217,47 +238,62 @@ public:
         return dosazeno(iOd, iK);
     }
 
+    // The route from od along the predecessors to k.
+    TTrasa* sestavTrasu(std::int32_t iOd, std::int32_t iK) const
+    {
+        const TStavHledani::Graf& g = s_.graf_;
+        auto* trasa = new TTrasa();
+        trasa->PridejStart(g.uzly[static_cast<std::size_t>(iOd)]);
+        for (std::int32_t i = iOd; i != iK;) {
+            const std::int32_t a = s_.mista_[static_cast<std::size_t>(i)].predchozi;
+            i = zdroj(a);
+            trasa->PridejCestu(g.hrany[static_cast<std::size_t>(a)], g.uzly[static_cast<std::size_t>(i)]);
+        }
+        return trasa;
+    }
+
+private:
+    // The state of a place: the pass in the upper bits, and what holds in that pass below.
+    static constexpr std::uint32_t Dosazeno = 1; // the distance and the arc belong to the pass
+    static constexpr std::uint32_t Usazeno = 2;  // settled: the distance is final
+    static constexpr std::uint32_t Zakazano = 4; // forbidden: takes a distance, never expanded
+    static constexpr std::uint32_t kPruchod = ~7u;
+
     // Relaxes the arcs of settled place u.
-    void rozvin(std::int32_t u, TStavHledani::Misto& mu, std::uint32_t P, const TRozsahHledani* rozsah)
+    void rozvin(std::int32_t u, std::uint32_t P, const TRozsahHledani* rozsah)
     {
         auto& mista = s_.mista_;
         const TStavHledani::Graf& g = s_.graf_;
         const bool zVysek = CenaZVysek(n_.preference);
+        const double du = mista[static_cast<std::size_t>(u)].vzdalenost;
         const std::int32_t konec = g.zacatky[static_cast<std::size_t>(u) + 1];
         for (std::int32_t a = g.zacatky[static_cast<std::size_t>(u)]; a < konec; ++a) {
             const TStavHledani::Oblouk& o = g.oblouky[static_cast<std::size_t>(a)];
             TStavHledani::Misto& mv = mista[static_cast<std::size_t>(o.cil)];
+            const std::uint32_t stav = mv.stav;
             // A settled place already has its least distance: no cost is negative.
-            if (mv.znacka == 2 * P + 1)
+            if (stav == (P | Dosazeno | Usazeno))
                 continue;
             const double c = zVysek ? CenaCesty(*g.hrany[static_cast<std::size_t>(a)],
                                                 g.uzly[static_cast<std::size_t>(u)], n_.preference, n_.sila)
                                     : o.cena;
-            const double d = mu.vzdalenost + c;
-            const double dosud = mv.platnost == P ? mv.vzdalenost : NekonecnaVzdalenost;
+            const double d = du + c;
+            const bool tentoPruchod = (stav & kPruchod) == P;
+            const double dosud = tentoPruchod && (stav & Dosazeno) ? mv.vzdalenost : NekonecnaVzdalenost;
             if (!(d < dosud))
                 continue;
-            TStavHledani::Predek& pv = s_.predci_[static_cast<std::size_t>(o.cil)];
-            const bool vHalde = mv.platnost == P && pv.vHalde >= 0;
-            mv.platnost = P;
-            mv.vzdalenost = d;
-            pv.predchoziOblouk = a;
-            pv.predchoziMisto = u;
-            if (vHalde) {
-                zmensi(pv.vHalde, d);
-                continue;
-            }
+            const std::uint32_t zakazano = tentoPruchod ? stav & Zakazano : 0;
+            mv = {d, P | zakazano | Dosazeno, a};
             // A forbidden place or one outside the box takes the distance but is never
             // expanded, so it never enters the heap.
-            pv.vHalde = -1;
-            if (mv.znacka != 2 * P) {
-                if (rozsah) {
-                    const TStavHledani::Souradnice& xy = g.souradnice[static_cast<std::size_t>(o.cil)];
-                    if (rozsah->Venku(xy.x, xy.y))
-                        continue;
-                }
-                vloz(prvek(d, o.cil));
+            if (zakazano)
+                continue;
+            if (rozsah) {
+                const TStavHledani::Souradnice& xy = g.souradnice[static_cast<std::size_t>(o.cil)];
+                if (rozsah->Venku(xy.x, xy.y))
+                    continue;
             }
+            vloz(prvek(d, o.poradiCile, o.cil));
         }
     }
 
@@ -268,22 +304,6 @@ public:
         return CenaCesty(h, cil, n_.preference, n_.sila);
     }
 
-    // The route from od along the predecessors to k.
-    TTrasa* sestavTrasu(std::int32_t iOd, std::int32_t iK) const
-    {
-        const TStavHledani::Graf& g = s_.graf_;
-        auto* trasa = new TTrasa();
-        trasa->PridejStart(g.uzly[static_cast<std::size_t>(iOd)]);
-        for (std::int32_t i = iOd; i != iK;) {
-            const TStavHledani::Predek& m = s_.predci_[static_cast<std::size_t>(i)];
-            trasa->PridejCestu(g.hrany[static_cast<std::size_t>(m.predchoziOblouk)],
-                               g.uzly[static_cast<std::size_t>(m.predchoziMisto)]);
-            i = m.predchoziMisto;
-        }
-        return trasa;
-    }
-
-private:
     bool platny(const TUkazateleNaUzly& uzly) const
     {
         return s_.seznam_ == &uzly && s_.zmeny_ == uzly.VratZmeny() && s_.zmenyGrafu_ == VratZmenyGrafu()
@@ -293,7 +313,7 @@ private:
             && s_.sila_ == n_.sila;
     }
 
-    static std::int32_t poradiV(const TStavHledani::Graf& g, const TUzel* u)
+    static std::int32_t cisloV(const TStavHledani::Graf& g, const TUzel* u)
     {
         if (!u)
             return -1;
@@ -303,40 +323,75 @@ private:
         return i;
     }
 
+    // The place an arc leaves from.
+    std::int32_t zdroj(std::int32_t oblouk) const
+    {
+        const auto& z = s_.graf_.zacatky;
+        return static_cast<std::int32_t>(std::upper_bound(z.begin(), z.end(), oblouk) - z.begin()) - 1;
+    }
+
     // Numbers the places and lists the arcs each search would take from the objects. A place
     // listed twice keeps its first position, where a scan of the list would meet it first. An
     // arc is left out for a null path, a loop, a far end not in the list and a path not passable
     // from its far end (the search runs from the target, so travel starts at the far end).
     void sestav(TUkazateleNaUzly& uzly, TStavHledani::Graf& g) const
     {
+        // The places in list order first.
+        std::vector<TUzel*> seznam;
+        seznam.reserve(static_cast<std::size_t>(uzly.VratPocet()));
         g.uzly.clear();
-        g.souradnice.clear();
-        g.zacatky.clear();
-        g.oblouky.clear();
-        g.hrany.clear();
-        g.uzly.reserve(static_cast<std::size_t>(uzly.VratPocet()));
         for (TUzel* u = uzly.VratPrvni(); u; u = uzly.VratDalsi()) {
-            if (poradiV(g, u) >= 0)
+            if (cisloV(g, u) >= 0)
                 continue;
-            u->PoradiHledani = static_cast<std::int32_t>(g.uzly.size());
+            u->PoradiHledani = static_cast<std::int32_t>(seznam.size());
+            seznam.push_back(u);
             g.uzly.push_back(u);
-            g.souradnice.push_back({u->ZemDelka, u->ZemSirka});
         }
         g.zapad = g.jih = 0;
         g.vychod = g.sever = -1;
         bool x = false, y = false;
-        for (const TStavHledani::Souradnice& c : g.souradnice) {
-            if (!std::isnan(c.x)) {
-                g.zapad = x ? std::min(g.zapad, c.x) : c.x;
-                g.vychod = x ? std::max(g.vychod, c.x) : c.x;
+        for (const TUzel* u : seznam) {
+            if (!std::isnan(u->ZemDelka)) {
+                g.zapad = x ? std::min(g.zapad, u->ZemDelka) : u->ZemDelka;
+                g.vychod = x ? std::max(g.vychod, u->ZemDelka) : u->ZemDelka;
                 x = true;
             }
-            if (!std::isnan(c.y)) {
-                g.jih = y ? std::min(g.jih, c.y) : c.y;
-                g.sever = y ? std::max(g.sever, c.y) : c.y;
+            if (!std::isnan(u->ZemSirka)) {
+                g.jih = y ? std::min(g.jih, u->ZemSirka) : u->ZemSirka;
+                g.sever = y ? std::max(g.sever, u->ZemSirka) : u->ZemSirka;
                 y = true;
             }
         }
+        // Then numbered along the curve; places without coordinates go last, ties keep list order.
+        auto mrizka = [](double v, double min, double max) -> std::uint32_t {
+            if (!(max > min) || !(v >= min))
+                return 0;
+            return static_cast<std::uint32_t>(std::min((v - min) / (max - min) * 65535.0, 65535.0));
+        };
+        std::vector<std::uint64_t> klice(seznam.size());
+        for (std::size_t i = 0; i < seznam.size(); ++i) {
+            const TUzel* u = seznam[i];
+            const bool bez = std::isnan(u->ZemDelka) || std::isnan(u->ZemSirka);
+            const std::uint64_t krivka = bez ? 1ull << 32
+                                             : PoziceNaKrivce(mrizka(u->ZemDelka, g.zapad, g.vychod),
+                                                              mrizka(u->ZemSirka, g.jih, g.sever));
+            klice[i] = krivka << 31 | i;
+        }
+        std::sort(klice.begin(), klice.end());
+        std::vector<std::uint32_t> poradi(seznam.size()); // list position of each number
+        g.uzly.resize(seznam.size());
+        g.souradnice.resize(seznam.size());
+        for (std::size_t c = 0; c < klice.size(); ++c) {
+            const std::size_t i = klice[c] & 0x7fffffffu;
+            TUzel* u = seznam[i];
+            poradi[c] = static_cast<std::uint32_t>(i);
+            u->PoradiHledani = static_cast<std::int32_t>(c);
+            g.uzly[c] = u;
+            g.souradnice[c] = {u->ZemDelka, u->ZemSirka};
+        }
+        g.zacatky.clear();
+        g.oblouky.clear();
+        g.hrany.clear();
         g.zacatky.reserve(g.uzly.size() + 1);
         const bool zVysek = CenaZVysek(n_.preference);
         for (TUzel* U : g.uzly) {
@@ -347,26 +402,28 @@ private:
                 TUzel* V = h->Uzel1 == U ? h->Uzel2 : h->Uzel1;
                 if (V == U)
                     continue; // a loop never shortens anything
-                const std::int32_t v = poradiV(g, V);
+                const std::int32_t v = cisloV(g, V);
                 if (v < 0 || !ZjistiPruchodnost(*h, V, n_.typy, n_.znaceni, n_.jenZnacene, n_.zakaz))
                     continue;
-                g.oblouky.push_back({zVysek ? 0.0 : cena(*h, U), v});
+                g.oblouky.push_back({zVysek ? 0.0 : cena(*h, U), v, poradi[static_cast<std::size_t>(v)]});
                 g.hrany.push_back(h);
             }
         }
         g.zacatky.push_back(static_cast<std::int32_t>(g.oblouky.size()));
     }
 
+    // The pass number, already shifted over the state flags.
     std::uint32_t novyPruchod()
     {
-        if (s_.pruchod_ >= 0x7fffffffu) {
-            // Twice the pass has to fit a stamp; before it no longer does, the stamps start
-            // over, cleared so that none is mistaken for a new pass.
+        if (s_.pruchod_ >= kPruchod - 8) {
+            // Before the pass no longer fits a state, the states start over, cleared so that
+            // none is mistaken for a new pass.
             for (auto& m : s_.mista_)
-                m.platnost = m.znacka = 0;
+                m.stav = 0;
             s_.pruchod_ = 0;
         }
-        return ++s_.pruchod_;
+        s_.pruchod_ += 8;
+        return s_.pruchod_;
     }
 
     // The chain of predecessors from od arrives at k. Predecessors form a tree rooted at k, since
@@ -378,82 +435,76 @@ private:
         for (std::size_t krok = 0; krok <= s_.mista_.size(); ++krok) {
             if (i == iK)
                 return true;
-            const TStavHledani::Predek& m = s_.predci_[static_cast<std::size_t>(i)];
-            if (s_.mista_[static_cast<std::size_t>(i)].platnost != P || m.predchoziMisto < 0)
+            const TStavHledani::Misto& m = s_.mista_[static_cast<std::size_t>(i)];
+            if ((m.stav & (kPruchod | Dosazeno)) != (P | Dosazeno) || m.predchozi < 0)
                 return false;
-            i = m.predchoziMisto;
+            i = zdroj(m.predchozi);
         }
         return false;
     }
 
-    // A four-way heap with one entry per waiting place and its index kept on the place, so a
-    // shorter distance moves the entry up. The order is the smallest distance first and the
-    // earlier place among equal distances; every key is distinct, so the order is total.
-    static bool pred(const TStavHledani::Prvek& a, const TStavHledani::Prvek& b) { return a.klic < b.klic; }
-    static TStavHledani::Prvek prvek(double d, std::int32_t poradi)
+    static TStavHledani::Prvek prvek(double d, std::uint32_t poradi, std::int32_t cislo)
     {
-        using K = decltype(TStavHledani::Prvek::klic);
-        return {static_cast<K>(std::bit_cast<std::uint64_t>(d)) << 64 | static_cast<std::uint32_t>(poradi)};
+        using K = TStavHledani::Prvek;
+        return static_cast<K>(std::bit_cast<std::uint64_t>(d)) << 64 | static_cast<K>(poradi) << 32
+            | static_cast<std::uint32_t>(cislo);
     }
-    static double vzdalenostZ(const TStavHledani::Prvek& p)
+    static double vzdalenostZ(TStavHledani::Prvek p) { return std::bit_cast<double>(static_cast<std::uint64_t>(p >> 64)); }
+    static std::int32_t cisloZ(TStavHledani::Prvek p) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(p)); }
+
+    // The radix heap. Every key is distinct (the number is in it), so the order is total; a
+    // place whose distance falls gets a new entry rather than moving its old one.
+    void vyprazdni()
     {
-        return std::bit_cast<double>(static_cast<std::uint64_t>(p.klic >> 64));
+        s_.kose_[0].clear();
+        for (std::uint64_t m = s_.obsazene_; m; m &= m - 1)
+            s_.kose_[static_cast<std::size_t>(std::countr_zero(m)) + 1].clear();
+        s_.obsazene_ = 0;
+        s_.posledni_ = 0;
     }
-    static std::int32_t poradiZ(const TStavHledani::Prvek& p)
+    bool prazdna() const { return s_.obsazene_ == 0 && s_.kose_[0].empty(); }
+    // Into its bucket; bucket 0 is kept as a heap by the caller.
+    void zarad(TStavHledani::Prvek p)
     {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(p.klic));
-    }
-    void polozNa(std::size_t i, const TStavHledani::Prvek& p)
-    {
-        s_.halda_[i] = p;
-        s_.predci_[static_cast<std::size_t>(poradiZ(p))].vHalde = static_cast<std::int32_t>(i);
-    }
-    void nahoru(std::size_t i, const TStavHledani::Prvek p)
-    {
-        auto& h = s_.halda_;
-        while (i > 0) {
-            const std::size_t rodic = (i - 1) / 4;
-            if (!pred(p, h[rodic]))
-                break;
-            polozNa(i, h[rodic]);
-            i = rodic;
+        const std::uint64_t k = static_cast<std::uint64_t>(p >> 64);
+        if (k == s_.posledni_) {
+            s_.kose_[0].push_back(p);
+            return;
         }
-        polozNa(i, p);
+        const int b = 64 - std::countl_zero(k ^ s_.posledni_);
+        s_.kose_[static_cast<std::size_t>(b)].push_back(p);
+        s_.obsazene_ |= 1ull << (b - 1);
     }
     void vloz(TStavHledani::Prvek p)
     {
-        s_.halda_.push_back(p);
-        nahoru(s_.halda_.size() - 1, p);
+        zarad(p);
+        if (static_cast<std::uint64_t>(p >> 64) == s_.posledni_)
+            std::push_heap(s_.kose_[0].begin(), s_.kose_[0].end(), std::greater<>());
     }
-    void zmensi(std::int32_t i, double d)
-    {
-        nahoru(static_cast<std::size_t>(i), prvek(d, poradiZ(s_.halda_[static_cast<std::size_t>(i)])));
-    }
+    // The smallest entry; the heap is not empty.
     TStavHledani::Prvek vyjmi()
     {
-        auto& h = s_.halda_;
-        const TStavHledani::Prvek vrchol = h.front();
-        const TStavHledani::Prvek posledni = h.back();
-        h.pop_back();
-        const std::size_t n = h.size();
-        if (n == 0)
-            return vrchol;
-        std::size_t i = 0;
-        for (;;) {
-            const std::size_t prvni = 4 * i + 1;
-            if (prvni >= n)
-                break;
-            std::size_t nejmensi = prvni;
-            const std::size_t konec = std::min(prvni + 4, n);
-            for (std::size_t j = prvni + 1; j < konec; ++j)
-                nejmensi = pred(h[j], h[nejmensi]) ? j : nejmensi;
-            if (!pred(h[nejmensi], posledni))
-                break;
-            polozNa(i, h[nejmensi]);
-            i = nejmensi;
+        auto& nula = s_.kose_[0];
+        if (nula.empty()) {
+            // The first non-empty bucket: its smallest distance becomes the last one, and its
+            // entries move to lower buckets, the ones of that distance to bucket 0.
+            const int b = std::countr_zero(s_.obsazene_) + 1;
+            auto& kos = s_.kose_[static_cast<std::size_t>(b)];
+            std::uint64_t nejmensi = ~0ull;
+            for (const TStavHledani::Prvek p : kos)
+                nejmensi = std::min(nejmensi, static_cast<std::uint64_t>(p >> 64));
+            s_.posledni_ = nejmensi;
+            s_.obsazene_ &= ~(1ull << (b - 1));
+            for (const TStavHledani::Prvek p : kos)
+                zarad(p);
+            kos.clear();
+            if (nula.size() > 1)
+                std::make_heap(nula.begin(), nula.end(), std::greater<>());
         }
-        polozNa(i, posledni);
-        return vrchol;
+        std::pop_heap(nula.begin(), nula.end(), std::greater<>());
+        const TStavHledani::Prvek p = nula.back();
+        nula.pop_back();
+        return p;
     }
 
     TStavHledani& s_;
@@ -507,8 +558,8 @@ TTrasa* VyhledejUsek(TUkazateleNaUzly& uzly, TUkazateleNaTrasy& useky, TStavHled
 
     THledani hledani(stav, nastaveni);
     hledani.priprav(uzly);
-    const std::int32_t iOd = hledani.poradi(od);
-    const std::int32_t iK = hledani.poradi(k);
+    const std::int32_t iOd = hledani.cislo(od);
+    const std::int32_t iK = hledani.cislo(k);
     if (iOd < 0 || iK < 0)
         return nullptr; // a place of another area
     const TRozsahHledani rozsah = SpocitejRozsah(*od, *k, nastaveni.preference, nastaveni.sila, nastaveni.uzkyRozsah);

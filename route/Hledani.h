@@ -1,6 +1,7 @@
 // The route search of one leg over the area graph: the passability test with the no-entry rule,
 // the cost of a path under the seven preferences, the search box, and the search itself.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -65,15 +66,17 @@ struct TRozsahHledani {
 TRozsahHledani SpocitejRozsah(const TUzel& od, const TUzel& k, int preference, int sila, bool uzkyRozsah);
 
 // Working arrays of the searches over one place list, reused from search to search.
-// - A compact copy of the graph: per place (in list order) its passable paths as arcs with the
-//   far end's position and the cost under the settings it was made for, in the place's path
-//   order. It is made again when the place list, the settings or the process-wide change count
-//   of places and paths (VratZmenyGrafu) moved; in builds with assertions every search first
-//   checks it against the places and paths and stops the program on a difference.
-// - Per place a distance and predecessor valid only while its stamp equals the current pass,
-//   so a search touches only what it reaches.
-// The position is kept on the place itself, so a place belongs to one searched list at a time
-// (an area's places do).
+// - A compact copy of the graph: the places numbered along a space-filling curve over their
+//   coordinates (so that places near each other on the map sit near each other in memory), and
+//   per place its passable paths as arcs with the far end's number, its position in the place
+//   list and the cost under the settings it was made for, in the place's path order. It is made
+//   again when the place list, the settings or the process-wide change count of places and paths
+//   (VratZmenyGrafu) moved; in builds with assertions every search first checks it against the
+//   places and paths and stops the program on a difference.
+// - Per place a distance, a state and the arc it was reached by, valid only while the state's
+//   pass equals the current one, so a search touches only what it reaches.
+// The number is kept on the place itself, so a place belongs to one searched list at a time (an
+// area's places do).
 class TStavHledani {
 public:
     TStavHledani() = default;
@@ -87,29 +90,23 @@ public:
 
 private:
     friend class THledani;
-    // What a search reads of every place it meets, kept small: the stamps say whether the
-    // distance belongs to the current pass and whether the place is settled or forbidden in it.
+    // What a search reads and writes of every place it meets, in 16 bytes.
     struct Misto {
         double vzdalenost;
-        std::uint32_t platnost; // pass in which vzdalenost and the predecessor were set
-        std::uint32_t znacka;   // 2 * pass + 1: settled in that pass; 2 * pass: forbidden in it
-    };
-    // What it writes when a distance gets shorter.
-    struct Predek {
-        std::int32_t predchoziMisto;  // position, -1 for none
-        std::int32_t predchoziOblouk; // arc from the predecessor, -1 for none
-        std::int32_t vHalde;          // index of its heap entry while waiting, else -1
+        std::uint32_t stav;        // 8 * pass + flags of that pass (see THledani)
+        std::int32_t predchozi;    // arc by which the distance came, -1 for none
     };
     struct Oblouk {
-        double cena;        // unused when the cost depends on heights (read from the path then)
-        std::int32_t cil;   // position of the far end
+        double cena;               // unused when the cost depends on heights (read from the path then)
+        std::int32_t cil;          // number of the far end
+        std::uint32_t poradiCile;  // its position in the place list
     };
     struct Souradnice {
         double x, y;
     };
     struct Graf {
-        std::vector<TUzel*> uzly;           // by position
-        std::vector<Souradnice> souradnice; // by position
+        std::vector<TUzel*> uzly;           // by number
+        std::vector<Souradnice> souradnice; // by number
         std::vector<std::int32_t> zacatky;  // arcs of place i: zacatky[i] .. zacatky[i + 1] - 1
         std::vector<Oblouk> oblouky;
         std::vector<THrana*> hrany;         // path of each arc
@@ -118,16 +115,18 @@ private:
         double zapad = 0, vychod = -1, jih = 0, sever = -1;
         bool operator==(const Graf&) const;
     };
-    // Heap entry: the distance's bits above the position, so that one unsigned comparison
-    // orders by distance and then by position (a distance in the heap is finite and not
-    // negative, and such doubles order as their bits do).
-    struct Prvek {
-        __extension__ unsigned __int128 klic;
-    };
+    // Heap entry: the distance's bits, then the place's list position, then its number, so that
+    // one unsigned comparison orders by distance and then by list position (a distance in the
+    // heap is finite and not negative, and such doubles order as their bits do).
+    __extension__ typedef unsigned __int128 Prvek;
     Graf graf_;
     std::vector<Misto> mista_;
-    std::vector<Predek> predci_;
-    std::vector<Prvek> halda_;
+    // The waiting entries as a radix heap over the distance's bits (the distances taken out
+    // never fall): bucket 0 holds the entries whose distance equals the last one taken out, as
+    // a binary heap, and bucket b > 0 those that first differ from it in bit b - 1.
+    std::array<std::vector<Prvek>, 65> kose_;
+    std::uint64_t posledni_ = 0; // the distance bits of the last entry taken out
+    std::uint64_t obsazene_ = 0; // bit b - 1 set: bucket b holds entries
     // What the compact graph was made from.
     const TUkazateleNaUzly* seznam_ = nullptr;
     std::uint64_t zmeny_ = 0;

@@ -70,22 +70,13 @@ void TTrasa::Vyprazdni()
     Profil = std::make_unique<TBody>();
 }
 
-static void pridejBodProfilu(TBody& profil, double x, double y, bool uMista)
-{
-    auto* b = new TBod;
-    b->x = x;
-    b->y = y;
-    b->Priznak = uMista;
-    profil.Pridej(b);
-}
-
 void TTrasa::PridejStart(TUzel* misto)
 {
     Uzly->Pridej(misto);
     Delka = 0;
     Stoupani = 0;
     Klesani = 0;
-    pridejBodProfilu(*Profil, 0, misto ? misto->Vyska : 0, true);
+    Profil->Pridej(0, misto ? misto->Vyska : 0, true);
     Kompletni = Kompletni && misto != nullptr;
 }
 
@@ -94,23 +85,24 @@ void TTrasa::PridejCestu(THrana* cesta, TUzel* cil)
     Hrany->Pridej(cesta);
     Uzly->Pridej(cil);
     if (cesta) {
-        // Travelled from its second end, the path's stored distances count from the far end.
-        const bool odPrvnihoKonce = cil == cesta->VratUzel(2);
-        const int n = cesta->Profil->VratPocet();
-        for (int i = 1; i <= n; ++i) {
-            const TBod* b = cesta->VratBodVeSmeru(i, *cesta->Profil, cil);
-            if (!b)
-                continue;
-            const double d = odPrvnihoKonce ? b->x : cesta->Delka - b->x;
-            pridejBodProfilu(*Profil, Delka + d, b->y, false);
-        }
+        // Travelled from its second end, the path's stored distances count from the far end,
+        // and its points come in the opposite order (as VratBodVeSmeru counts them).
+        const std::vector<TBod*>& body = cesta->Profil->Body();
+        if (cil == cesta->VratUzel(2))
+            for (const TBod* b : body)
+                Profil->Pridej(Delka + b->x, b->y, false);
+        else
+            for (auto b = body.rbegin(); b != body.rend(); ++b)
+                Profil->Pridej(Delka + (cesta->Delka - (*b)->x), (*b)->y, false);
     }
-    pridejBodProfilu(*Profil, Delka + (cesta ? cesta->Delka : 0), cil ? cil->Vyska : 0, true);
+    Profil->Pridej(Delka + (cesta ? cesta->Delka : 0), cil ? cil->Vyska : 0, true);
     if (cesta)
         Delka += cesta->Delka;
     if (cesta && cil) {
-        Stoupani += cesta->SpocitejStoupani(cil);
-        Klesani += cesta->SpocitejKlesani(cil);
+        double stoupani, klesani;
+        cesta->SpocitejZmenyVysky(cil, stoupani, klesani);
+        Stoupani += stoupani;
+        Klesani += klesani;
     }
     Kompletni = Kompletni && cesta && cil;
 }
@@ -125,8 +117,10 @@ void TTrasa::OdeberPosledniUsek()
     if (cesta)
         Delka -= cesta->Delka;
     if (cesta && cil) {
-        Stoupani -= cesta->SpocitejStoupani(cil);
-        Klesani -= cesta->SpocitejKlesani(cil);
+        double stoupani, klesani;
+        cesta->SpocitejZmenyVysky(cil, stoupani, klesani);
+        Stoupani -= stoupani;
+        Klesani -= klesani;
     }
     const int body = 1 + (cesta ? cesta->Profil->VratPocet() : 0);
     for (int i = 0; i < body && Profil->VratPocet() > 1; ++i)

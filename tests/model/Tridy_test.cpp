@@ -92,6 +92,57 @@ TEST(Tridy, RemovingTheCurrentPointShiftsTheLaterOnes)
     EXPECT_EQ(b.VratPocet(), 0);
 }
 
+TEST(Tridy, PointsStayPutWhileTheListGrowsShrinksAndMoves)
+{
+    // Appends across several storage blocks, removals back over block starts and appends again:
+    // every point keeps its address and value, and a handed-in point's values are kept.
+    TBody b;
+    std::vector<TBod*> adresy;
+    for (int i = 0; i < 70; ++i) {
+        if (i == 33)
+            b.Pridej(new TBod{i, -i, true});
+        else
+            b.Pridej(i, -i);
+        adresy.push_back(b.Body().back());
+    }
+    for (int i = 0; i < 70; ++i) {
+        ASSERT_EQ(b.Body()[static_cast<std::size_t>(i)], adresy[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(b.Body()[static_cast<std::size_t>(i)]->x, i);
+        EXPECT_EQ(b.Body()[static_cast<std::size_t>(i)]->Priznak, i == 33);
+    }
+    for (int i = 0; i < 55; ++i)
+        b.SmazPosledni(); // down to 15 points, below the starts at 64, 32 and 16
+    for (int i = 15; i < 40; ++i)
+        b.Pridej(100 + i, 0);
+    ASSERT_EQ(b.VratPocet(), 40);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(b.Body()[static_cast<std::size_t>(i)]->x, i < 15 ? i : 100 + i) << i;
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(b.Body()[static_cast<std::size_t>(i)], adresy[static_cast<std::size_t>(i)]);
+    // Removing from the middle keeps the order, and an append afterwards lands at the end.
+    b.VratPrvni();
+    b.VratDalsi();
+    b.SmazAktualni();
+    b.Pridej(-5, -5);
+    ASSERT_EQ(b.VratPocet(), 40);
+    EXPECT_EQ(b.Body()[1]->x, 2);
+    EXPECT_EQ(b.Body()[39]->x, -5);
+
+    TBody presunuta(std::move(b));
+    EXPECT_EQ(b.VratPocet(), 0);
+    EXPECT_EQ(presunuta.Body()[0], adresy[0]) << "a move keeps the points where they are";
+    b.Pridej(7, 7); // the emptied list works on its own storage
+    TBody jina;
+    jina.Pridej(1, 1);
+    jina = std::move(presunuta);
+    EXPECT_EQ(jina.VratPocet(), 40);
+    EXPECT_EQ(jina.Body()[39]->x, -5);
+    EXPECT_EQ(obsah(b), (Body{{7, 7}}));
+    jina.SmazVse();
+    jina.Pridej(3, 3);
+    EXPECT_EQ(obsah(jina), (Body{{3, 3}}));
+}
+
 TEST(Tridy, CopyKeepsFlagsAndUnsetsTheCursor)
 {
     TBody b;
