@@ -12,6 +12,7 @@
 #include <ctime>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -212,6 +213,7 @@ void Hledani(benchmark::State& state, Graf* g, const std::string& nazev)
     });
     state.counters["rebuilt"] = g->stav.PocetSestaveni() - sestaveni;
     state.counters["places"] = static_cast<double>(g->mista.size());
+    state.counters["arcs"] = static_cast<double>(boost::num_edges(g->bgl));
     state.counters["settled"] = usazeno;
     state.counters["km"] = delka;
 }
@@ -279,6 +281,8 @@ void Dijkstra(benchmark::State& state, Graf* g, const std::string& nazev)
     });
     const auto iK = static_cast<std::size_t>(std::find(g->mista.begin(), g->mista.end(), g->k) - g->mista.begin());
     state.counters["km"] = d[iK];
+    state.counters["reached"] = static_cast<double>(
+        std::count_if(d.begin(), d.end(), [](double x) { return x < std::numeric_limits<double>::max(); }));
 }
 
 // Dijkstra as a program over this model would have to run it: the graph made from the area's

@@ -77,6 +77,8 @@ public:
     // y still holds ZastupnaHodnota, and otherwise opens a new point (value, ZastupnaHodnota).
     // An odd count of values leaves the placeholder in the last point.
     void PridejHodnotu(double v);
+    // Makes room for n points in all, so that appending up to that count moves no pointer list.
+    void Rezervuj(std::size_t n) { body_.reserve(n); }
     void SmazPosledni();
     void SmazVse();
     // Removes the point at the cursor by moving every later point's values one place forward

@@ -107,7 +107,7 @@ bool TStavHledani::Graf::operator==(const Graf& g) const
                 return false;
         return true;
     };
-    return uzly == g.uzly && zacatky == g.zacatky && hrany == g.hrany && oblouky.size() == g.oblouky.size()
+    return uzly == g.uzly && zacatky == g.zacatky && hrany == g.hrany && zdroje == g.zdroje && oblouky.size() == g.oblouky.size()
         && souradnice.size() == g.souradnice.size() && stejneOblouky() && stejneSouradnice();
 }
 
@@ -153,7 +153,10 @@ public:
         if (!platny(uzly)) {
             sestav(uzly, s_.graf_);
             s_.mista_.assign(s_.graf_.uzly.size(), TStavHledani::Misto{NekonecnaVzdalenost, 0, -1});
-            vyprazdni();
+            s_.kose_.clear();
+            s_.obsazene_.clear();
+            s_.aktualni_ = s_.posledniKos_ = s_.cekajicich_ = 0;
+            s_.naSirku_ = naSirku(s_.graf_);
             s_.pruchod_ = 0;
             s_.seznam_ = &uzly;
             s_.zmeny_ = uzly.VratZmeny();
@@ -243,6 +246,13 @@ public:
     {
         const TStavHledani::Graf& g = s_.graf_;
         auto* trasa = new TTrasa();
+        std::size_t bodu = 1;
+        for (std::int32_t i = iOd; i != iK;) {
+            const std::int32_t a = s_.mista_[static_cast<std::size_t>(i)].predchozi;
+            bodu += static_cast<std::size_t>(g.hrany[static_cast<std::size_t>(a)]->Profil->VratPocet()) + 1;
+            i = zdroj(a);
+        }
+        trasa->Profil->Rezervuj(bodu);
         trasa->PridejStart(g.uzly[static_cast<std::size_t>(iOd)]);
         for (std::int32_t i = iOd; i != iK;) {
             const std::int32_t a = s_.mista_[static_cast<std::size_t>(i)].predchozi;
@@ -293,7 +303,9 @@ private:
                 if (rozsah->Venku(xy.x, xy.y))
                     continue;
             }
-            vloz(prvek(d, o.poradiCile, o.cil));
+            if (o.poradiCile & TStavHledani::kSlepe)
+                continue;
+            vloz(prvek(d, o.poradiCile, o.cil), d);
         }
     }
 
@@ -323,12 +335,25 @@ private:
         return i;
     }
 
-    // The place an arc leaves from.
-    std::int32_t zdroj(std::int32_t oblouk) const
+    // Buckets per unit of distance: kKosuNaCestu per average path length, none (one bucket)
+    // when no path has a length. Any width gives the same order; this one keeps the buckets at
+    // one or two entries on trail graphs, so that taking out the smallest is cheap.
+    static constexpr double kKosuNaCestu = 64.0;
+    static double naSirku(const TStavHledani::Graf& g)
     {
-        const auto& z = s_.graf_.zacatky;
-        return static_cast<std::int32_t>(std::upper_bound(z.begin(), z.end(), oblouk) - z.begin()) - 1;
+        double soucet = 0;
+        std::size_t pocet = 0;
+        for (const THrana* h : g.hrany)
+            if (h->Delka > 0 && std::isfinite(h->Delka)) {
+                soucet += h->Delka;
+                ++pocet;
+            }
+        const double prumer = pocet ? soucet / static_cast<double>(pocet) : 0.0;
+        return prumer > 0 && std::isfinite(prumer) ? kKosuNaCestu / prumer : 0.0;
     }
+
+    // The place an arc leaves from.
+    std::int32_t zdroj(std::int32_t oblouk) const { return s_.graf_.zdroje[static_cast<std::size_t>(oblouk)]; }
 
     // Numbers the places and lists the arcs each search would take from the objects. A place
     // listed twice keeps its first position, where a scan of the list would meet it first. An
@@ -392,6 +417,7 @@ private:
         g.zacatky.clear();
         g.oblouky.clear();
         g.hrany.clear();
+        g.zdroje.clear();
         g.zacatky.reserve(g.uzly.size() + 1);
         const bool zVysek = CenaZVysek(n_.preference);
         for (TUzel* U : g.uzly) {
@@ -407,9 +433,31 @@ private:
                     continue;
                 g.oblouky.push_back({zVysek ? 0.0 : cena(*h, U), v, poradi[static_cast<std::size_t>(v)]});
                 g.hrany.push_back(h);
+                g.zdroje.push_back(static_cast<std::int32_t>(g.zacatky.size() - 1));
             }
         }
         g.zacatky.push_back(static_cast<std::int32_t>(g.oblouky.size()));
+        oznacSlepe(g);
+    }
+
+    // Marks the arcs into dead ends. The start of a leg may be one: its distance is then final
+    // as soon as it is reached, and the search stops at the next place taken out.
+    static void oznacSlepe(TStavHledani::Graf& g)
+    {
+        constexpr std::int32_t nikdo = -1, vice = -2;
+        std::vector<std::int32_t> dovnitr(g.uzly.size(), nikdo), ven(g.uzly.size(), nikdo);
+        auto pridej = [&](std::int32_t& soused, std::int32_t kdo) {
+            soused = soused == nikdo || soused == kdo ? kdo : vice;
+        };
+        for (std::size_t a = 0; a < g.oblouky.size(); ++a) {
+            pridej(dovnitr[static_cast<std::size_t>(g.oblouky[a].cil)], g.zdroje[a]);
+            pridej(ven[static_cast<std::size_t>(g.zdroje[a])], g.oblouky[a].cil);
+        }
+        for (TStavHledani::Oblouk& o : g.oblouky) {
+            const std::size_t v = static_cast<std::size_t>(o.cil);
+            if (dovnitr[v] >= 0 && (ven[v] == nikdo || ven[v] == dovnitr[v]))
+                o.poradiCile |= TStavHledani::kSlepe;
+        }
     }
 
     // The pass number, already shifted over the state flags.
@@ -452,58 +500,57 @@ private:
     static double vzdalenostZ(TStavHledani::Prvek p) { return std::bit_cast<double>(static_cast<std::uint64_t>(p >> 64)); }
     static std::int32_t cisloZ(TStavHledani::Prvek p) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(p)); }
 
-    // The radix heap. Every key is distinct (the number is in it), so the order is total; a
+    // The bucket queue. Every key is distinct (the number is in it), so the order is total; a
     // place whose distance falls gets a new entry rather than moving its old one.
+    static constexpr std::size_t kNejvicKosu = std::size_t{1} << 18;
     void vyprazdni()
     {
-        s_.kose_[0].clear();
-        for (std::uint64_t m = s_.obsazene_; m; m &= m - 1)
-            s_.kose_[static_cast<std::size_t>(std::countr_zero(m)) + 1].clear();
-        s_.obsazene_ = 0;
-        s_.posledni_ = 0;
-    }
-    bool prazdna() const { return s_.obsazene_ == 0 && s_.kose_[0].empty(); }
-    // Into its bucket; bucket 0 is kept as a heap by the caller.
-    void zarad(TStavHledani::Prvek p)
-    {
-        const std::uint64_t k = static_cast<std::uint64_t>(p >> 64);
-        if (k == s_.posledni_) {
-            s_.kose_[0].push_back(p);
-            return;
+        // Buckets before the current one are empty; of the others only those marked hold entries.
+        for (std::size_t w = s_.aktualni_ / 64; w <= s_.posledniKos_ / 64 && w < s_.obsazene_.size(); ++w) {
+            for (std::uint64_t m = s_.obsazene_[w]; m; m &= m - 1)
+                s_.kose_[w * 64 + static_cast<std::size_t>(std::countr_zero(m))].clear();
+            s_.obsazene_[w] = 0;
         }
-        const int b = 64 - std::countl_zero(k ^ s_.posledni_);
-        s_.kose_[static_cast<std::size_t>(b)].push_back(p);
-        s_.obsazene_ |= 1ull << (b - 1);
+        s_.aktualni_ = s_.posledniKos_ = s_.cekajicich_ = 0;
     }
-    void vloz(TStavHledani::Prvek p)
+    bool prazdna() const { return s_.cekajicich_ == 0; }
+    void vloz(TStavHledani::Prvek p, double d)
     {
-        zarad(p);
-        if (static_cast<std::uint64_t>(p >> 64) == s_.posledni_)
-            std::push_heap(s_.kose_[0].begin(), s_.kose_[0].end(), std::greater<>());
+        const double x = d * s_.naSirku_;
+        const std::size_t i = x < static_cast<double>(kNejvicKosu - 1) ? static_cast<std::size_t>(x) : kNejvicKosu - 1;
+        if (i >= s_.kose_.size()) {
+            s_.kose_.resize(std::min(kNejvicKosu, std::max(i + 1, 2 * s_.kose_.size())));
+            s_.obsazene_.resize((s_.kose_.size() + 63) / 64);
+        }
+        auto& kos = s_.kose_[i];
+        kos.push_back(p);
+        s_.obsazene_[i / 64] |= 1ull << (i % 64);
+        s_.posledniKos_ = std::max(s_.posledniKos_, i);
+        ++s_.cekajicich_;
+        if (i == s_.aktualni_)
+            std::push_heap(kos.begin(), kos.end(), std::greater<>());
     }
-    // The smallest entry; the heap is not empty.
+    // The smallest entry; the queue is not empty.
     TStavHledani::Prvek vyjmi()
     {
-        auto& nula = s_.kose_[0];
-        if (nula.empty()) {
-            // The first non-empty bucket: its smallest distance becomes the last one, and its
-            // entries move to lower buckets, the ones of that distance to bucket 0.
-            const int b = std::countr_zero(s_.obsazene_) + 1;
-            auto& kos = s_.kose_[static_cast<std::size_t>(b)];
-            std::uint64_t nejmensi = ~0ull;
-            for (const TStavHledani::Prvek p : kos)
-                nejmensi = std::min(nejmensi, static_cast<std::uint64_t>(p >> 64));
-            s_.posledni_ = nejmensi;
-            s_.obsazene_ &= ~(1ull << (b - 1));
-            for (const TStavHledani::Prvek p : kos)
-                zarad(p);
-            kos.clear();
-            if (nula.size() > 1)
-                std::make_heap(nula.begin(), nula.end(), std::greater<>());
+        std::vector<TStavHledani::Prvek>* kos = &s_.kose_[s_.aktualni_];
+        if (kos->empty()) {
+            // The next bucket that holds entries becomes the current one.
+            const std::size_t od = s_.aktualni_ + 1;
+            std::size_t w = od / 64;
+            std::uint64_t m = s_.obsazene_[w] & (~0ull << (od % 64));
+            while (m == 0)
+                m = s_.obsazene_[++w];
+            s_.aktualni_ = w * 64 + static_cast<std::size_t>(std::countr_zero(m));
+            kos = &s_.kose_[s_.aktualni_];
+            std::make_heap(kos->begin(), kos->end(), std::greater<>());
         }
-        std::pop_heap(nula.begin(), nula.end(), std::greater<>());
-        const TStavHledani::Prvek p = nula.back();
-        nula.pop_back();
+        std::pop_heap(kos->begin(), kos->end(), std::greater<>());
+        const TStavHledani::Prvek p = kos->back();
+        kos->pop_back();
+        --s_.cekajicich_;
+        if (kos->empty())
+            s_.obsazene_[s_.aktualni_ / 64] &= ~(1ull << (s_.aktualni_ % 64));
         return p;
     }
 

@@ -1,7 +1,6 @@
 // The route search of one leg over the area graph: the passability test with the no-entry rule,
 // the cost of a path under the seven preferences, the search box, and the search itself.
 #pragma once
-#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -99,8 +98,12 @@ private:
     struct Oblouk {
         double cena;               // unused when the cost depends on heights (read from the path then)
         std::int32_t cil;          // number of the far end
-        std::uint32_t poradiCile;  // its position in the place list
+        std::uint32_t poradiCile;  // its position in the place list, with kSlepe for a dead end
     };
+    // A dead end: all its arcs in come from one place, and all its arcs out lead back there (or
+    // there are none). Its distance and path are final once that place has relaxed it, and
+    // settling it would relax nothing, so it never waits in the heap.
+    static constexpr std::uint32_t kSlepe = 1u << 31;
     struct Souradnice {
         double x, y;
     };
@@ -110,6 +113,7 @@ private:
         std::vector<std::int32_t> zacatky;  // arcs of place i: zacatky[i] .. zacatky[i + 1] - 1
         std::vector<Oblouk> oblouky;
         std::vector<THrana*> hrany;         // path of each arc
+        std::vector<std::int32_t> zdroje;   // place each arc leaves from
         // The smallest and largest coordinates of the places (a NaN coordinate, which no box
         // leaves out, is not counted); min above max when there is none.
         double zapad = 0, vychod = -1, jih = 0, sever = -1;
@@ -121,12 +125,17 @@ private:
     __extension__ typedef unsigned __int128 Prvek;
     Graf graf_;
     std::vector<Misto> mista_;
-    // The waiting entries as a radix heap over the distance's bits (the distances taken out
-    // never fall): bucket 0 holds the entries whose distance equals the last one taken out, as
-    // a binary heap, and bucket b > 0 those that first differ from it in bit b - 1.
-    std::array<std::vector<Prvek>, 65> kose_;
-    std::uint64_t posledni_ = 0; // the distance bits of the last entry taken out
-    std::uint64_t obsazene_ = 0; // bit b - 1 set: bucket b holds entries
+    // The waiting entries in buckets by distance: bucket i holds the entries whose distance
+    // times naSirku_ rounds down to i (the last bucket also all beyond). The current bucket, from
+    // which entries are taken, is kept as a binary heap; later ones are filled unordered and made
+    // a heap when their turn comes. Distances taken out never fall, so an entry never belongs to
+    // a bucket before the current one, and the order is the order of the keys.
+    std::vector<std::vector<Prvek>> kose_;
+    std::vector<std::uint64_t> obsazene_; // a bit per bucket that holds entries
+    std::size_t aktualni_ = 0;            // the current bucket
+    std::size_t posledniKos_ = 0;         // the highest bucket filled in this pass
+    std::size_t cekajicich_ = 0;          // entries in all buckets
+    double naSirku_ = 0;                  // buckets per unit of distance
     // What the compact graph was made from.
     const TUkazateleNaUzly* seznam_ = nullptr;
     std::uint64_t zmeny_ = 0;
