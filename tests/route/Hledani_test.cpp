@@ -403,6 +403,41 @@ TEST(Hledani, ForbiddenPlacesAreNeverPassedThroughButMayEndTheLeg)
     EXPECT_EQ(s.Cesta(m, x, &zakazanyStart), (Ids{2, 3, 4}));
 }
 
+TEST(Hledani, DeadEndsAreReachedByTheirShortestPathAndMayStartOrEndTheLeg)
+{
+    // Dead end d1 hangs on h by two paths, the longer one listed first; dead end d2 hangs on m;
+    // d3 can only be entered (one-way path), so from it nothing leads anywhere.
+    Sit s;
+    TUzel* d1 = s.M(1, 15.00, 49.00);
+    TUzel* h = s.M(2, 15.01, 49.00);
+    TUzel* m = s.M(3, 15.02, 49.00);
+    TUzel* k = s.M(4, 15.03, 49.00);
+    TUzel* d2 = s.M(5, 15.02, 49.01);
+    TUzel* d3 = s.M(6, 15.03, 49.01);
+    s.C(10, d1, h, 3.0);
+    s.C(11, d1, h, 1.0);
+    s.C(12, h, m, 1.0);
+    s.C(13, m, k, 1.0);
+    s.C(14, m, d2, 0.5);
+    s.C(15, k, d3, 0.5)->SeznamPesi.Pridej(DruhPesiJednosmerka);
+    auto cesty = [&](TUzel* od, TUzel* cil, TUkazateleNaUzly* zakazana = nullptr) {
+        std::vector<int> ids;
+        if (TTrasa* t = s.Hledej(od, cil, zakazana))
+            for (THrana* c : CestyTrasy(*t))
+                ids.push_back(c->ID);
+        return ids;
+    };
+    EXPECT_EQ(cesty(d1, k), (Ids{11, 12, 13}));
+    EXPECT_EQ(cesty(k, d1), (Ids{13, 12, 11}));
+    EXPECT_EQ(cesty(d1, d2), (Ids{11, 12, 14}));
+    EXPECT_EQ(cesty(d2, d3), (Ids{14, 13, 15}));
+    EXPECT_EQ(cesty(d3, d2), Ids{});
+    TUkazateleNaUzly zakazana;
+    zakazana.Pridej(d2);
+    EXPECT_EQ(cesty(d2, d1, &zakazana), (Ids{14, 12, 11})) << "a forbidden dead end may still start the leg";
+    EXPECT_EQ(cesty(d1, d2, &zakazana), (Ids{11, 12, 14})) << "and end it";
+}
+
 TEST(Hledani, PreferenceFactors)
 {
     graftras::Graf g;
