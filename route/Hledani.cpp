@@ -1,5 +1,5 @@
-// The route search of one leg: a label-setting search from the target outwards with a binary
-// heap keyed by (distance, position in the place list), which settles places in exactly the
+// The route search of one leg: a label-setting search from the target outwards with a bucket
+// queue keyed by (distance, position in the place list), which settles places in exactly the
 // order a linear minimum scan over the list would, and stops once the start's route is final.
 #include "route/Hledani.h"
 
