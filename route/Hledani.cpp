@@ -153,10 +153,7 @@ public:
         if (!platny(uzly)) {
             sestav(uzly, s_.graf_);
             s_.mista_.assign(s_.graf_.uzly.size(), TStavHledani::Misto{NekonecnaVzdalenost, 0, -1});
-            s_.kose_.clear();
-            s_.obsazene_.clear();
-            s_.aktualni_ = s_.posledniKos_ = s_.cekajicich_ = 0;
-            s_.naSirku_ = naSirku(s_.graf_);
+            s_.naSirku_ = naSirku(s_.graf_); // entries left from the old copy go at the next pass
             s_.pruchod_ = 0;
             s_.seznam_ = &uzly;
             s_.zmeny_ = uzly.VratZmeny();
@@ -362,16 +359,16 @@ private:
     void sestav(TUkazateleNaUzly& uzly, TStavHledani::Graf& g) const
     {
         // The places in list order first.
-        std::vector<TUzel*> seznam;
-        seznam.reserve(static_cast<std::size_t>(uzly.VratPocet()));
         g.uzly.clear();
+        g.uzly.reserve(static_cast<std::size_t>(uzly.VratPocet()));
         for (TUzel* u = uzly.VratPrvni(); u; u = uzly.VratDalsi()) {
             if (cisloV(g, u) >= 0)
                 continue;
-            u->PoradiHledani = static_cast<std::int32_t>(seznam.size());
-            seznam.push_back(u);
+            u->PoradiHledani = static_cast<std::int32_t>(g.uzly.size());
             g.uzly.push_back(u);
         }
+        std::vector<TUzel*> seznam;
+        seznam.swap(g.uzly);
         g.zapad = g.jih = 0;
         g.vychod = g.sever = -1;
         bool x = false, y = false;
@@ -506,12 +503,12 @@ private:
     void vyprazdni()
     {
         // Buckets before the current one are empty; of the others only those marked hold entries.
-        for (std::size_t w = s_.aktualni_ / 64; w <= s_.posledniKos_ / 64 && w < s_.obsazene_.size(); ++w) {
+        for (std::size_t w = s_.aktualni_ / 64; w < s_.obsazene_.size(); ++w) {
             for (std::uint64_t m = s_.obsazene_[w]; m; m &= m - 1)
                 s_.kose_[w * 64 + static_cast<std::size_t>(std::countr_zero(m))].clear();
             s_.obsazene_[w] = 0;
         }
-        s_.aktualni_ = s_.posledniKos_ = s_.cekajicich_ = 0;
+        s_.aktualni_ = s_.cekajicich_ = 0;
     }
     bool prazdna() const { return s_.cekajicich_ == 0; }
     void vloz(TStavHledani::Prvek p, double d)
@@ -525,7 +522,6 @@ private:
         auto& kos = s_.kose_[i];
         kos.push_back(p);
         s_.obsazene_[i / 64] |= 1ull << (i % 64);
-        s_.posledniKos_ = std::max(s_.posledniKos_, i);
         ++s_.cekajicich_;
         if (i == s_.aktualni_)
             std::push_heap(kos.begin(), kos.end(), std::greater<>());

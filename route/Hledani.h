@@ -133,7 +133,6 @@ private:
     std::vector<std::vector<Prvek>> kose_;
     std::vector<std::uint64_t> obsazene_; // a bit per bucket that holds entries
     std::size_t aktualni_ = 0;            // the current bucket
-    std::size_t posledniKos_ = 0;         // the highest bucket filled in this pass
     std::size_t cekajicich_ = 0;          // entries in all buckets
     double naSirku_ = 0;                  // buckets per unit of distance
     // What the compact graph was made from.
