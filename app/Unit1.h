@@ -334,9 +334,6 @@ public:
     bool OtevriOblastiZMinule(bool kreslit);
     // The numbers of the opened areas joined by ';' (Form1/OtevrenaOblast at close).
     std::string OtevreneOblastiText() const;
-    // Searches the route through the passing places again without messages and without fitting
-    // the map to it (the re-opening with the route carried over).
-    void NajdiTrasuTise();
 
     // Counters the tests read: frames drawn and bindings of the map view.
     int PocetKresleniMapy = 0;

@@ -366,7 +366,9 @@ void TForm1::PrenactiOblasti(int cislo) {
         BNovaTrasa->setVisible(true);
     }
     if (pocet >= 2) {
-        NajdiTrasuTise();
+        // The one search of the find button, quiet and without fitting: it asks between parallel
+        // direct paths and marks the route changed, since its places may have moved.
+        NajdiTrasu(false, false);
         MVlastnostiTrasy->setEnabled(true);
     }
     if (Trasa) {
@@ -378,7 +380,6 @@ void TForm1::PrenactiOblasti(int cislo) {
             Trasa->TypKola = typ;
         }
         MUlozitTrasu->setEnabled(!SouborTrasy.empty());
-        BUlozitTrasu->setEnabled(!SouborTrasy.empty());
         NastavTitulek();
     }
 }
@@ -413,55 +414,4 @@ std::string TForm1::OtevreneOblastiText() const {
         t += std::to_string(h->ID);
     }
     return t;
-}
-
-void TForm1::NajdiTrasuTise() {
-    if (!Oblast || !Oblast->Uzly || !FNast) return;
-    auto mista = [](TSeznamRadku* s) {
-        std::vector<TUzel*> v;
-        for (int i = 0; i < s->Model()->VratPocet(); ++i)
-            if (const platform::TRadek* r = s->Model()->Radek(i); r && r->Data) v.push_back(static_cast<TUzel*>(r->Data));
-        return v;
-    };
-    const std::vector<TUzel*> pruchozi = mista(LVPruchoziMista);
-    if (pruchozi.size() < 2) return;
-    TUkazateleNaUzly zakazana;
-    for (TUzel* u : mista(LVZakazanaMista)) zakazana.Pridej(u);
-    if (!Oblast->Mezivysledky) Oblast->Mezivysledky = std::make_unique<TUkazateleNaTrasy>();
-    const TNastaveniTrasy& t = FNast->Trasa;
-    const TNastaveniHledani nastaveni{std::span<const bool>(t.Typ),   std::span<const bool>(t.Znaceni),
-                                      t.PouzeZnaceneCesty,            t.Preference,
-                                      t.SilaPreference,               t.Zakaz,
-                                      Stat->ZjistiRozsahIDOblasti()};
-    TStavHledani stav;
-    auto trasa = std::make_unique<TTrasa>();
-    trasa->PridejStart(pruchozi[0]);
-    for (std::size_t i = 0; i + 1 < pruchozi.size(); ++i) {
-        TUkazateleNaHrany kandidati;
-        TTrasa* usek = VyhledejUsek(*Oblast->Uzly, *Oblast->Mezivysledky, stav, pruchozi[i], pruchozi[i + 1], &zakazana,
-                                    nastaveni, &kandidati, PrubehOkna(), 0);
-        if (!usek && kandidati.VratPocet() >= 2) {
-            // Quietly: the first of the paths that join the two places directly.
-            trasa->PridejCestu(kandidati.VratPrvni(), pruchozi[i + 1]);
-            continue;
-        }
-        if (!usek) {
-            trasa->Kompletni = false;
-            continue;
-        }
-        trasa->PridejTrasu(*usek);
-        bool vMezivysledcich = false;
-        for (TTrasa* m = Oblast->Mezivysledky->VratPrvni(); m; m = Oblast->Mezivysledky->VratDalsi())
-            if (m == usek) vMezivysledcich = true;
-        if (!vMezivysledcich) delete usek;
-    }
-    Progress->setValue(0);
-    if (trasa->Delka <= 0) return;
-    Trasa = trasa.release();
-    ObnovZobrazeni(true, true, false, Progress, 100);
-    nastavStavTrasy(true);
-    TrasaZmenena = false;
-    MNovaTrasa->setVisible(true);
-    BNovaTrasa->setVisible(true);
-    NastavTitulek();
 }

@@ -98,8 +98,11 @@ public:
     explicit TRozhraniOkna(TForm1& f) : f_(f) {}
     THrana* VyberCestu(TUkazateleNaHrany& kandidati) override
     {
-        if (!FViceCest)
+        if (!FViceCest) {
             FViceCest = new TFViceCest(&f_);
+            // The dialog goes with the window that owns it; the next window makes its own.
+            QObject::connect(FViceCest, &QObject::destroyed, [] { FViceCest = nullptr; });
+        }
         return FViceCest->Zobraz(f_.Oblast, f_.Stat, kandidati, &ILItinerar());
     }
     void Zprava(const char* klic, const std::string& nahrada, int ikona, int sada) override
