@@ -2,12 +2,14 @@
 #include "route/HledaniTrasy.h"
 
 #include <cfloat>
+#include <cmath>
 #include <memory>
 
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Pomocne.h"
 #include "model/Uzel.h"
+#include "platform/Cisla.h"
 #include "route/Itinerar.h"
 #include "route/Trasa.h"
 
@@ -249,7 +251,11 @@ TPridaniCesty PripojCestu(TOblast& oblast, THrana* cesta, TUzel* p, const std::v
 
 std::string PopisKandidata(int poradi, const THrana& cesta)
 {
-    return std::to_string(poradi) + ". cesta (" + CisloProZobrazeni(cesta.Delka, 1) + "km)";
+    // The general number format with '.', whatever the user's locale: rounded half away from
+    // zero to a tenth of a kilometre.
+    const double desetiny = std::floor(std::fabs(cesta.Delka) * 10 + 0.5) / 10;
+    const double delka = desetiny == 0 ? 0.0 : std::copysign(desetiny, cesta.Delka);
+    return std::to_string(poradi) + ". cesta (" + platform::formatGeneral(delka) + "km)";
 }
 
 int ObrazekKandidata(const THrana& cesta)

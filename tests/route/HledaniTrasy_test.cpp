@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <QLocale>
+
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Uzel.h"
@@ -489,6 +491,20 @@ TEST(NajdiMistaPodleNazvu, BeginningAlwaysInsideFromThreeLettersWithoutDiacritic
             ids.push_back(u->ID);
         EXPECT_EQ(ids, p.ids) << p.text;
     }
+}
+
+TEST(NajdiTrasu, CandidateCaptionsUseAPointWhateverTheLocale)
+{
+    const QLocale predtim;
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    THrana h;
+    h.Delka = 2.45;
+    const std::string popis = PopisKandidata(1, h);
+    h.Delka = 1234.56;
+    const std::string dlouha = PopisKandidata(2, h);
+    QLocale::setDefault(predtim);
+    EXPECT_EQ(popis, "1. cesta (2.5km)");
+    EXPECT_EQ(dlouha, "2. cesta (1234.6km)");
 }
 
 } // namespace
