@@ -371,7 +371,6 @@ private:
     void zobrazCelouMapu();
     void vyplnSeznamyTrasy(int krok);
     void obnovProfil(int krok);
-    void umistiPuntikProfilu();
     void smazProfil();
     void novaBitmapaMapy();
 

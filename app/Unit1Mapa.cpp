@@ -237,24 +237,3 @@ void TForm1::obnovProfil(int krok)
     IProfil->show();
     IMeritkoY->update();
 }
-
-void TForm1::umistiPuntikProfilu()
-{
-    const auto v = LVPruchoziMista->Vybrane();
-    if (Profil && v.size() == 1) {
-        const platform::TRadek* r = LVPruchoziMista->Model()->Radek(v.front());
-        const TUzel* misto = r ? static_cast<const TUzel*>(r->Data) : nullptr;
-        const auto& sloupce = Profil->Sloupce();
-        for (size_t i = 0; misto && i < sloupce.size(); ++i)
-            if (sloupce[i].Misto == misto) {
-                const int x = Profil->LevyOkraj + int(i) - PuntikProfil->width() / 2;
-                const int y = Profil->HorniOkraj + int(sloupce[i].Radek) - PuntikProfil->height() / 2;
-                PuntikProfil->move(x, y);
-                PuntikProfil->show();
-                PuntikProfil->raise();
-                return;
-            }
-    }
-    (void)v;
-    PuntikProfil->hide();
-}

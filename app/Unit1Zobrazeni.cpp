@@ -14,6 +14,9 @@
 #include <QToolButton>
 #include <QPushButton>
 #include <QMenu>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "app/Nastaveni.h"
 #include "app/Unit1.h"
@@ -24,6 +27,7 @@
 #include "model/Oblast.h"
 #include "model/Stat.h"
 #include "model/Uzel.h"
+#include "route/HledaniTrasy.h"
 #include "route/Profil.h"
 #include "platform/Kodovani.h"
 #include "route/Trasa.h"
@@ -226,7 +230,30 @@ void TForm1::NastavPosuvnikyProfilu()
 
 void TForm1::NastavPuntikProfilu()
 {
-    umistiPuntikProfilu();
+    PuntikProfil->hide();
+    const std::vector<int> vybrane = LVPruchoziMista->Vybrane();
+    if (vybrane.size() != 1 || !Trasa || !Profil || Profil->VratSirku() <= 0 || !(Profil->VratKmNaPixel() > 0) ||
+        !(Profil->VratMetruNaPixel() > 0))
+        return;
+    std::vector<TUzel*> pruchozi;
+    for (const platform::TRadek& r : LVPruchoziMista->Model()->Radky())
+        pruchozi.push_back(static_cast<TUzel*>(r.Data));
+    // The selected item's own occurrence: a place the route passes twice has two dots.
+    const std::optional<TMistoNaTrase> m = NajdiPruchoziMisto(*Trasa, pruchozi, vybrane.front());
+    if (!m)
+        return;
+    // The columns and rows of the profile's own places; the end stands in the last column.
+    const double sloupec =
+        std::clamp(std::trunc(m->Vzdalenost / Profil->VratKmNaPixel()), 0.0, double(Profil->VratSirku() - 1));
+    const double radek =
+        (Profil->VratVysku() - 1) - (m->Misto->Vyska - Profil->VratNejnizsi()) / Profil->VratMetruNaPixel();
+    if (!std::isfinite(radek) || std::fabs(radek) > 1e7)
+        return;
+    // The dot lies on the profile's picture, so the picture's scrolling moves it along.
+    PuntikProfil->move(Profil->LevyOkraj + int(sloupec) - PuntikProfil->width() / 2,
+                       Profil->HorniOkraj + int(radek) - PuntikProfil->height() / 2);
+    PuntikProfil->show();
+    PuntikProfil->raise();
 }
 
 void TForm1::SBMapaVertScroll(int kod)

@@ -290,3 +290,23 @@ std::vector<TUzel*> NajdiMistaPodleNazvu(TOblast& oblast, const std::string& tex
     }
     return v;
 }
+
+std::optional<TMistoNaTrase> NajdiPruchoziMisto(const TTrasa& trasa, const std::vector<TUzel*>& pruchozi, int k)
+{
+    if (k < 0 || static_cast<size_t>(k) >= pruchozi.size())
+        return std::nullopt;
+    const std::vector<TUzel*> mista = MistaTrasy(trasa);
+    const std::vector<THrana*> cesty = CestyTrasy(trasa);
+    size_t dalsi = 0;
+    double d = 0;
+    for (size_t i = 0; i < mista.size(); ++i) {
+        if (mista[i] && mista[i] == pruchozi[dalsi]) {
+            if (dalsi == static_cast<size_t>(k))
+                return TMistoNaTrase{mista[i], d};
+            ++dalsi;
+        }
+        if (i < cesty.size() && cesty[i])
+            d += cesty[i]->Delka;
+    }
+    return std::nullopt;
+}

@@ -2,6 +2,7 @@
 // over the working area with its leg cache, the user's choice among parallel direct paths, the
 // legs joined into the current route; and attaching a single path of the map to the route.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,3 +85,13 @@ std::string NormalizujNazev(const std::string& text);
 // that begins with it and, with three or more characters typed, one that contains it. Places of
 // the hidden kinds are left out; the area's order is kept.
 std::vector<TUzel*> NajdiMistaPodleNazvu(TOblast& oblast, const std::string& text);
+
+// Where passing place `k` (from 0) stands on the route. Only the route's places that match the
+// passing places in turn count, so on a loop A, B, A the third item is the route's end, not its
+// start. The distance adds the lengths of the paths before it; nothing when the route does not
+// pass the places in their order.
+struct TMistoNaTrase {
+    TUzel* Misto = nullptr;
+    double Vzdalenost = 0;
+};
+std::optional<TMistoNaTrase> NajdiPruchoziMisto(const TTrasa& trasa, const std::vector<TUzel*>& pruchozi, int k);

@@ -582,4 +582,37 @@ TEST(SeznamyMist, TypingCompletesTheNameAndBackspaceTakesTheCompletionAndALetter
     EXPECT_FALSE(t.w->BPridejMisto->isEnabled());
 }
 
+TEST(SeznamyMist, OnALoopTheProfileDotOfEachPassingItemStandsAtItsOwnPlace)
+{
+    TOknoTrasy t;
+    t.m.a->Vyska = 300;
+    t.m.b->Vyska = 500;
+    t.Pridej({t.m.a, t.m.b, t.m.a});
+    t.w->BNajdiTrasuClick();
+    ASSERT_EQ(t.Trasa(), (std::vector<int>{1, 2, 1}));
+    ASSERT_NE(t.w->Profil, nullptr);
+    const TProfil& p = *t.w->Profil;
+    ASSERT_GT(p.VratSirku(), 10);
+    const int levy = p.LevyOkraj, pravy = p.LevyOkraj + p.VratSirku() - 1;
+    // A out, B at half the length, A again at the end.
+    const struct {
+        int polozka;
+        int x;
+    } pripady[] = {{0, levy}, {1, (levy + pravy) / 2}, {2, pravy}};
+    std::vector<int> y;
+    for (const auto& c : pripady) {
+        t.P()->Vyber(c.polozka);
+        const QWidget* puntik = t.w->PuntikProfil;
+        ASSERT_FALSE(puntik->isHidden()) << c.polozka;
+        EXPECT_NEAR(puntik->x() + puntik->width() / 2, c.x, 1) << c.polozka;
+        y.push_back(puntik->y());
+    }
+    EXPECT_EQ(y[0], y[2]);
+    EXPECT_LT(y[1], y[0]); // B is the higher place
+
+    // Several items selected: no dot.
+    t.P()->selectAll();
+    EXPECT_TRUE(t.w->PuntikProfil->isHidden());
+}
+
 } // namespace

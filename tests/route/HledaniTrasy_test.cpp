@@ -493,6 +493,41 @@ TEST(NajdiMistaPodleNazvu, BeginningAlwaysInsideFromThreeLettersWithoutDiacritic
     }
 }
 
+TEST(NajdiPruchoziMisto, EachItemFindsItsOwnOccurrenceOfAPlace)
+{
+    Sit s;
+    TUzel* a = s.M(1, "A");
+    TUzel* b = s.M(2, "B");
+    TUzel* c = s.M(3, "C");
+    THrana* ab = s.C(10, a, b, 2.0);
+    THrana* bc = s.C(11, b, c, 0.5);
+    // A, B, A, C, A: a loop that passes A three times; the second visit of B is no passing place.
+    TTrasa t;
+    t.PridejStart(a);
+    t.PridejCestu(ab, b);
+    t.PridejCestu(ab, a);
+    t.PridejCestu(ab, b);
+    t.PridejCestu(bc, c);
+    t.PridejCestu(nullptr, a); // a missing leg adds no length
+    const std::vector<TUzel*> pruchozi{a, b, a, c, a};
+    struct Pripad {
+        int k;
+        TUzel* misto;
+        double vzdalenost;
+    };
+    const Pripad pripady[] = {{0, a, 0}, {1, b, 2}, {2, a, 4}, {3, c, 6.5}, {4, a, 6.5}};
+    for (const Pripad& p : pripady) {
+        const auto m = NajdiPruchoziMisto(t, pruchozi, p.k);
+        ASSERT_TRUE(m) << p.k;
+        EXPECT_EQ(m->Misto, p.misto) << p.k;
+        EXPECT_DOUBLE_EQ(m->Vzdalenost, p.vzdalenost) << p.k;
+    }
+    EXPECT_FALSE(NajdiPruchoziMisto(t, pruchozi, 5));
+    EXPECT_FALSE(NajdiPruchoziMisto(t, pruchozi, -1));
+    // Passing places the route does not follow in their order.
+    EXPECT_FALSE(NajdiPruchoziMisto(t, {c, b}, 1));
+}
+
 TEST(NajdiTrasu, CandidateCaptionsUseAPointWhateverTheLocale)
 {
     const QLocale predtim;
