@@ -19,7 +19,6 @@
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
 #include "mapview/Mapa.h"
-#include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Pomocne.h"
 #include "model/Stat.h"
@@ -27,7 +26,6 @@
 #include "platform/Http.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
-#include "route/Hledani.h"
 #include "route/Trasa.h"
 #include "settings/NastaveniOken.h"
 
