@@ -735,24 +735,13 @@ void TForm1::EMistoChange()
         return;
     const std::string text = platform::qStringToCp1250(EMisto->text());
     std::vector<platform::TRadek> radky;
-    for (TUzel* u : NajdiMistaPodleNazvu(*Oblast, text)) {
-        platform::TRadek r;
-        r.Caption = u->VratNazev();
-        r.ImageIndex = u->Druh;
-        r.Data = u;
-        radky.push_back(std::move(r));
-    }
+    const int zacina = HledejMista(*Oblast, text, MUpravy->isEnabled(), Nazvy, radky);
     LVMista->Model()->NastavRadky(std::move(radky));
     const int pocet = LVMista->Model()->VratPocet();
     if (pocet == 0) {
         LVMistaSelectItem();
         return;
     }
-    const std::string hledany = NormalizujNazev(text);
-    int zacina = -1;
-    for (int i = 0; i < pocet && zacina < 0; ++i)
-        if (NormalizujNazev(LVMista->Model()->Radek(i)->Caption).rfind(hledany, 0) == 0)
-            zacina = i;
     LVMista->Vyber(zacina >= 0 ? zacina : 0);
     if (zacina >= 0) {
         LVMista->scrollTo(LVMista->Model()->index(zacina, 0));

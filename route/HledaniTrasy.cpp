@@ -10,7 +10,6 @@
 #include "model/Pomocne.h"
 #include "model/Uzel.h"
 #include "platform/Cisla.h"
-#include "route/Itinerar.h"
 #include "route/Trasa.h"
 
 namespace {
@@ -266,29 +265,20 @@ int ObrazekKandidata(const THrana& cesta)
 
 std::string NormalizujNazev(const std::string& text)
 {
-    std::string s = OdstranDiakritiku(text);
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return s;
+    return MalaPismena(OdstranDiakritiku(text));
 }
 
-std::vector<TUzel*> NajdiMistaPodleNazvu(TOblast& oblast, const std::string& text)
+int HledejMista(TOblast& oblast, const std::string& napsano, bool upravy, const TNazvyKonstant& nazvy,
+                TRadkySeznamu& radky)
 {
-    std::vector<TUzel*> v;
-    const std::string hledany = NormalizujNazev(text);
+    const std::string hledany = NormalizujNazev(napsano);
+    NajdiMistaPodleNazvu(oblast, radky, hledany, upravy, nazvy);
     if (hledany.empty())
-        return v;
-    const bool uvnitr = hledany.size() >= 3;
-    for (TUzel* u = oblast.Uzly->VratPrvni(); u; u = oblast.Uzly->VratDalsi()) {
-        if (u->JeSkrytyDruh())
-            continue;
-        const std::string nazev = NormalizujNazev(u->VratNazev());
-        const size_t kde = nazev.find(hledany);
-        if (kde == 0 || (uvnitr && kde != std::string::npos))
-            v.push_back(u);
-    }
-    return v;
+        return -1;
+    for (size_t i = 0; i < radky.size(); ++i)
+        if (NormalizujNazev(radky[i].Caption).starts_with(hledany))
+            return static_cast<int>(i);
+    return -1;
 }
 
 std::optional<TMistoNaTrase> NajdiPruchoziMisto(const TTrasa& trasa, const std::vector<TUzel*>& pruchozi, int k)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Dotazy.h"
 #include "route/Hledani.h"
 
 class TOblast;
@@ -15,6 +16,7 @@ class TTrasa;
 class TPrubeh;
 class TUkazateleNaUzly;
 class TUkazateleNaHrany;
+class TNazvyKonstant;
 
 // What the finder needs from the window: the user's choice and the messages.
 class TRozhraniHledaniTrasy {
@@ -81,10 +83,11 @@ int ObrazekKandidata(const THrana& cesta);
 
 // A name as the search box compares it: without diacritics, in lower case (windows-1250).
 std::string NormalizujNazev(const std::string& text);
-// The places of the area whose display name matches the typed text, compared normalised: a name
-// that begins with it and, with three or more characters typed, one that contains it. Places of
-// the hidden kinds are left out; the area's order is kept.
-std::vector<TUzel*> NajdiMistaPodleNazvu(TOblast& oblast, const std::string& text);
+// The search box's search: the area's place search (by name, by the name of the place kind and
+// the crossings of named paths) for the typed text, normalised, into `radky`. Returns the row
+// whose normalised caption begins with the text, the one the box completes to; -1 when none does.
+int HledejMista(TOblast& oblast, const std::string& napsano, bool upravy, const TNazvyKonstant& nazvy,
+                TRadkySeznamu& radky);
 
 // Where passing place `k` (from 0) stands on the route. Only the route's places that match the
 // passing places in turn count, so on a loop A, B, A the third item is the route's end, not its

@@ -615,4 +615,33 @@ TEST(SeznamyMist, OnALoopTheProfileDotOfEachPassingItemStandsAtItsOwnPlace)
     EXPECT_TRUE(t.w->PuntikProfil->isHidden());
 }
 
+TEST(SeznamyMist, TheSearchBoxFindsPlacesByTheirKindAndJunctionsByAPathsName)
+{
+    TOknoTrasy t;
+    t.m.d->Druh = 12;
+    ASSERT_EQ(t.w->Nazvy.NazevTypuMista[12], "Hrad");
+    t.m.ab->Nazev = "Modr\xE1";
+    t.m.bc->Nazev = "Zelen\xE1";
+    const struct {
+        const char* napsano;     // UTF-8, as typed
+        const char* popis;       // the one row's caption
+        TUzel* TMalaOblast::*misto;
+        const char* vPoli;       // the box afterwards
+    } pripady[] = {
+        {"hrad", "Dukla", &TMalaOblast::d, "hrad"}, // by kind: no completion, the row is selected
+        {"Hrád", "Dukla", &TMalaOblast::d, "Hrád"},
+        {"modr", "Modrá x Zelená", &TMalaOblast::b, "Modrá x Zelená"},
+        {"Zelená", "Zelená x Modrá", &TMalaOblast::b, "Zelená x Modrá"},
+    };
+    for (const auto& c : pripady) {
+        t.w->EMisto->setText(QString::fromUtf8(c.napsano));
+        ASSERT_EQ(t.w->LVMista->Model()->VratPocet(), 1) << c.napsano;
+        const platform::TRadek* r = t.w->LVMista->Model()->Radek(0);
+        EXPECT_EQ(platform::cp1250ToUtf8(r->Caption), c.popis) << c.napsano;
+        EXPECT_EQ(r->Data, t.m.*c.misto) << c.napsano;
+        EXPECT_EQ(t.w->LVMista->Vybrane(), std::vector<int>{0}) << c.napsano;
+        EXPECT_EQ(t.w->EMisto->text(), QString::fromUtf8(c.vPoli)) << c.napsano;
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include "model/Hrana.h"
+#include "model/NazvyKonstant.h"
 #include "model/Oblast.h"
 #include "model/Uzel.h"
 #include "route/HledaniTrasy.h"
@@ -467,7 +468,7 @@ TEST(TrasaVedePres, StartLegEndsAndEnd)
     EXPECT_FALSE(TrasaVedePres(*s.trasa, d));
 }
 
-TEST(NajdiMistaPodleNazvu, BeginningAlwaysInsideFromThreeLettersWithoutDiacriticsOrCase)
+TEST(HledejMista, BeginningAlwaysInsideFromThreeLettersWithoutDiacriticsOrCase)
 {
     Sit s;
     s.M(1, "Brno");
@@ -476,6 +477,7 @@ TEST(NajdiMistaPodleNazvu, BeginningAlwaysInsideFromThreeLettersWithoutDiacritic
     s.M(4, "");
     s.M(5, "Koupali\x9At\xEC Brno")->Druh = 56; // a hidden kind
     s.M(6, "BRNI\x8A\xDF\xCC");                  // BRNIŠßĚ
+    const TNazvyKonstant nazvy;
     struct Pripad {
         const char* text;
         std::vector<int> ids;
@@ -486,10 +488,51 @@ TEST(NajdiMistaPodleNazvu, BeginningAlwaysInsideFromThreeLettersWithoutDiacritic
         {"(4", {4}},            {"", {}},         {"brni", {6}},      {"brnis", {6}},
     };
     for (const Pripad& p : pripady) {
+        TRadkySeznamu radky;
+        HledejMista(s.oblast, p.text, false, nazvy, radky);
         std::vector<int> ids;
-        for (TUzel* u : NajdiMistaPodleNazvu(s.oblast, p.text))
-            ids.push_back(u->ID);
+        for (const platform::TRadek& r : radky)
+            ids.push_back(static_cast<TUzel*>(r.Data)->ID);
         EXPECT_EQ(ids, p.ids) << p.text;
+    }
+}
+
+TEST(HledejMista, KindNamesAndNamedPathsFindPlacesAndTheBoxCompletesToTheFirstThatBegins)
+{
+    Sit s;
+    TNazvyKonstant nazvy;
+    nazvy.NastavVestavene();
+    TUzel* a = s.M(1, "Dolni Hradek");  // contains "hrad"
+    s.M(2, "Hradec");                    // begins with it
+    TUzel* c = s.M(3, "Lipa");
+    c->Druh = 12;                        // "Hrad"
+    TUzel* d = s.M(4, "");
+    s.C(10, a, d, 1.0)->Nazev = "Hradn\xED stezka"; // Hradní stezka
+    s.C(11, d, c, 1.0)->Nazev = "Lesn\xED";
+    struct Pripad {
+        const char* text;
+        bool upravy;
+        std::vector<std::string> popisy;
+        int zacina;
+    };
+    const Pripad pripady[] = {
+        {"hrad", false, {"Dolni Hradek", "Hradec", "Lipa", "Hradn\xED stezka x Lesn\xED"}, 1},
+        {"HR\xC1" "D", false, {"Dolni Hradek", "Hradec", "Lipa", "Hradn\xED stezka x Lesn\xED"}, 1}, // HRÁD
+        {"hradn", false, {"Hradn\xED stezka x Lesn\xED"}, 0},
+        {"lesn", false, {"Lesn\xED x Hradn\xED stezka"}, 0}, // the crossing at the nameless place
+        {"stezka", false, {"Hradn\xED stezka x Lesn\xED"}, -1},
+        {"(", false, {"(4)"}, 0},
+        {"(", true, {}, -1},
+        {"", false, {}, -1},
+    };
+    for (const Pripad& p : pripady) {
+        TRadkySeznamu radky{platform::TRadek{}};
+        const int zacina = HledejMista(s.oblast, p.text, p.upravy, nazvy, radky);
+        std::vector<std::string> popisy;
+        for (const platform::TRadek& r : radky)
+            popisy.push_back(r.Caption);
+        EXPECT_EQ(popisy, p.popisy) << p.text;
+        EXPECT_EQ(zacina, p.zacina) << p.text;
     }
 }
 
