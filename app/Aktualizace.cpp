@@ -29,6 +29,7 @@
 #include "platform/Slozky.h"
 #include "platform/Soubor.h"
 #include "platform/Zip.h"
+#include "settings/Jazyk.h"
 
 namespace fs = std::filesystem;
 
@@ -259,6 +260,7 @@ TVysledekInstalace InstalujBalicek(std::string zip, const std::string& cislo, co
 
 TFAktualizace::TFAktualizace(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FAktualizace"));
+    RegistrujOknoJazyka(this);
     setWindowTitle(U("Aktualizace map"));
     MapyAktualni = C("Všechny mapy jsou aktuální.");
     Zprava = [](const std::string& text, int ikona, int sada) {
@@ -281,13 +283,20 @@ TFAktualizace::TFAktualizace(QWidget* parent) : QDialog(parent) {
     BStorno = new QPushButton(U("&Zavřít"), this);
     BOznacVse = new QPushButton(U("Označ vše"), this);
     BZrusOznaceni = new QPushButton(U("Zruš označení"), this);
+    BOK->setObjectName(QStringLiteral("BOK"));
+    BStorno->setObjectName(QStringLiteral("BStorno"));
+    BOznacVse->setObjectName(QStringLiteral("BOznacVse"));
+    BZrusOznaceni->setObjectName(QStringLiteral("BZrusOznaceni"));
     BOK->setEnabled(false);
     BOznacVse->setEnabled(false);
     BZrusOznaceni->setEnabled(false);
     CBNacistUpravy = new QCheckBox(U("Při aktualizaci načítat automaticky uživatelské úpravy mapy"), this);
+    CBNacistUpravy->setObjectName(QStringLiteral("CBNacistUpravy"));
     CBNacistUpravy->setChecked(true);
     CBUpozorneniNaAktualizace = new QCheckBox(U("Při spuštění programu upozorňovat na aktualizace map"), this);
+    CBUpozorneniNaAktualizace->setObjectName(QStringLiteral("CBUpozorneniNaAktualizace"));
     Progress = new QProgressBar(this);
+    Progress->setObjectName(QStringLiteral("Progress"));
     Progress->setRange(0, 100);
     Progress->setValue(0);
     Progress->setTextVisible(false);
