@@ -262,7 +262,6 @@ TFAktualizace::TFAktualizace(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FAktualizace"));
     RegistrujOknoJazyka(this);
     setWindowTitle(U("Aktualizace map"));
-    MapyAktualni = C("Všechny mapy jsou aktuální.");
     Zprava = [](const std::string& text, int ikona, int sada) {
         return FZprava ? FZprava->Zobraz(text, ikona, sada) : 0;
     };
@@ -360,7 +359,7 @@ bool TFAktualizace::ZkontrolujPriStartu(TStat* stat) {
     Stat = stat;
     Vysledek = false;
     if (!NactiSeznam(false)) return false;
-    if (Zprava(C("Byly zjištěny aktualizace map. Přejete si je nainstalovat?"), TFZprava::IkonaInfo,
+    if (Zprava(TextZpravy("Form1", "NalezenyAktualizace"), TFZprava::IkonaInfo,
                TFZprava::SadaAnoNe) != 0)
         return false;
     LVOblasti->setFocus();
@@ -411,7 +410,7 @@ bool TFAktualizace::NactiSeznam(bool hlaseni) {
     Serad();
     LVOblastiChange();
     const bool neco = LVOblasti->topLevelItemCount() > 0;
-    if (hlaseni && !neco) Zprava(MapyAktualni, TFZprava::IkonaInfo, TFZprava::SadaOk);
+    if (hlaseni && !neco) Zprava(TextZpravy("FAktualizace", "MapyAktualni"), TFZprava::IkonaInfo, TFZprava::SadaOk);
     return neco;
 }
 

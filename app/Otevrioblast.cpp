@@ -137,7 +137,6 @@ TFOblast::TFOblast(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FOblast"));
     RegistrujOknoJazyka(this);
     setWindowTitle(U("Otevřít mapu"));
-    MaxPocetMap = platform::utf8ToCp1250("Najednou je možno otevřít maximálně 3 mapy.");
     Zprava = [](const std::string& t, int i, int s) { return FZprava ? FZprava->Zobraz(t, i, s) : 0; };
     OtevriAdresu = [](const QUrl& u) { QDesktopServices::openUrl(u); };
     Stahni = [](const std::string& url, std::string& telo) {
@@ -545,7 +544,7 @@ void TFOblast::LVOblasti1SelectItem(QTreeWidget* seznam) {
 
 void TFOblast::LVOblasti1Change(QTreeWidget* seznam, QTreeWidgetItem* radek) {
     if (Zaskrtavani && seznam == AktivniSeznam() && pocetZaskrtnutych(seznam) > 3) {
-        Zprava(MaxPocetMap, TFZprava::IkonaInfo, TFZprava::SadaOk);
+        Zprava(TextZpravy("FOblast", "MaxPocetMap"), TFZprava::IkonaInfo, TFZprava::SadaOk);
         const QSignalBlocker b(seznam);
         radek->setCheckState(0, Qt::Unchecked);
     }

@@ -47,6 +47,9 @@ std::vector<TAkce>& Akce()
     return akce;
 }
 
+// Set once the program's catalogue has had its first load; before it every text is empty.
+bool katalogNacten = false;
+
 // Qt's own translations for the standard dialogs, owned by the application object.
 struct TPrekladQt {
     QPointer<QTranslator> preklad;
@@ -250,6 +253,8 @@ void NactiJazyk(const TNacteniJazyka& n)
 
     if (n.zpravy) {
         n.zpravy->Nacti(&ini);
+        if (n.zpravy == &ZpravyOken)
+            katalogNacten = true;
         if (FZprava) {
             FZprava->Dotaz = n.zpravy->Text("FZprava", "Dotaz");
             FZprava->Varovani = n.zpravy->Text("FZprava", "Varovani");
@@ -271,6 +276,14 @@ void NactiJazyk(const TNacteniJazyka& n)
     for (const TAkce& a : kopie)
         if (a.vlastnik)
             a.akce(ini);
+}
+
+std::string TextZpravy(std::string_view okno, std::string_view id)
+{
+    if (katalogNacten)
+        return ZpravyOken.Text(okno, id);
+    const int i = IndexZpravy(okno, id);
+    return i >= 0 ? TZpravyOken::Vestaveny(i) : std::string();
 }
 
 std::string JazykPrekladuQt(const std::string& jazyk)

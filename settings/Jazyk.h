@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -48,6 +49,11 @@ struct TNacteniJazyka {
 // and table entry from the file or from its built-in Czech text. Qt's own texts follow the
 // language too (JazykPrekladuQt), before the windows' follow-up work runs.
 void NactiJazyk(const TNacteniJazyka& n);
+
+// A window's message text as the program's catalogue (ZpravyOken) holds it now, read when the
+// message is shown so that a change of language reaches it; the built-in Czech text while no
+// language has been loaded into the catalogue yet. Windows-1250.
+std::string TextZpravy(std::string_view okno, std::string_view id);
 
 // The locale whose Qt translations (the standard dialogs' own texts) go with an interface
 // language: "cs" for Czech, "sk" for Slovak, empty for any other language.

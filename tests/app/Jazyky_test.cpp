@@ -1,5 +1,5 @@
 // A language file over the program's own windows: every window made at start takes the file's
-// captions and control texts.
+// captions and control texts, and the dialogs' messages follow the language loaded last.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -18,10 +18,14 @@
 #include "app/Unit1.h"
 #include "app/ViceCest.h"
 #include "app/Zprava.h"
+#include "model/Oblast.h"
+#include "model/Stat.h"
 #include "platform/Kodovani.h"
+#include "platform/Registr.h"
 #include "settings/Jazyk.h"
 #include "settings/Zpravy.h"
 #include "tests/support/DocasneNastaveni.h"
+#include "tests/support/MalyServer.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -55,6 +59,22 @@ protected:
         NactiJazyk({jazyk, jazyky.path(), spousteni, w.get(), &w->Nazvy, &ZpravyOken});
     }
 };
+
+THlavickaOblasti* hlavicka(THlavicky& k, int id, const char* nazev)
+{
+    auto* h = new THlavickaOblasti;
+    h->ID = id;
+    h->Stat = 1;
+    h->Nazev = platform::utf8ToCp1250(nazev);
+    h->Soubor = std::to_string(id);
+    h->Zapad = 14;
+    h->Sever = 50;
+    h->Vychod = 14.5;
+    h->Jih = 49.7;
+    h->Sousede = std::make_unique<TSpojOblasti>();
+    k.Pridej(h);
+    return h;
+}
 
 } // namespace
 
@@ -121,4 +141,60 @@ TEST_F(JazykOken, EveryWindowMadeAtStartTakesTheFilesTexts)
     // The main window's caption is never the file's; each same-named button keeps to its window.
     EXPECT_EQ(w->windowTitle().toStdString().rfind("Sordana", 0), 0u);
     EXPECT_NE(FOblast->BStorno->text(), FAktualizace->BStorno->text());
+}
+
+TEST_F(JazykOken, DialogMessagesFollowTheLanguageLoadedLast)
+{
+    testsupport::MalyServer server;
+    platform::TRegistr().WriteString("Sluzby", "AdresaAktualizaci", server.Adresa());
+    std::vector<std::string> zpravy;
+    auto zaznam = [&](const std::string& t, int, int) {
+        zpravy.push_back(platform::cp1250ToUtf8(t));
+        return 1; // no: the start-up question opens nothing
+    };
+    FOblast->Zprava = zaznam;
+    FAktualizace->Zprava = zaznam;
+    THlavicky katalog;
+    for (int i = 1; i <= 4; ++i)
+        hlavicka(katalog, i, ("Oblast " + std::to_string(i)).c_str());
+    FOblast->Katalog = &katalog;
+    FOblast->Zaskrtavani = true;
+
+    // Each message the dialogs can show: a fourth ticked area, an empty update list and the
+    // question after the start-up check finds updates.
+    auto ukaz = [&] {
+        zpravy.clear();
+        FOblast->NaplnSeznamy();
+        QTreeWidget* s = FOblast->LVOblasti[0];
+        for (int i = 0; i < s->topLevelItemCount(); ++i)
+            s->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        server.Nastav("/aktualizace.php", {200, "", 0});
+        FAktualizace->NactiSeznam(true);
+        server.Nastav("/aktualizace.php", {200, "9;Dev\xECt;1.5.2019;1|", 0});
+        FAktualizace->CBUpozorneniNaAktualizace->setChecked(true);
+        FAktualizace->ZkontrolujPriStartu(nullptr);
+        return zpravy;
+    };
+
+    Soubor("English", "[FOblast]\nMaxPocetMap=Three maps at most.\n"
+                      "[FAktualizace]\nMapyAktualni=Every map is up to date.\n"
+                      "[Form1]\nNalezenyAktualizace=Updates found. Install them?\n");
+    Soubor("Deutsch", "[FOblast]\nFOblast=Karte\n");
+    const struct {
+        const char* jazyk;
+        std::vector<std::string> zpravy;
+    } pripady[] = {
+        {"English", {"Three maps at most.", "Every map is up to date.", "Updates found. Install them?"}},
+        // A file without the messages gives the built-in texts, not those of the language before.
+        {"Deutsch",
+         {"Najednou je možno otevřít maximálně 3 mapy.", "Všechny mapy jsou aktuální.",
+          "Byly zjištěny aktualizace map. Přejete si je nainstalovat?"}},
+        {"English", {"Three maps at most.", "Every map is up to date.", "Updates found. Install them?"}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.jazyk);
+        Nacti(p.jazyk, false);
+        EXPECT_EQ(ukaz(), p.zpravy);
+    }
+    FOblast->Katalog = nullptr;
 }
