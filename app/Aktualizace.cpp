@@ -29,6 +29,7 @@
 #include "platform/Slozky.h"
 #include "platform/Soubor.h"
 #include "platform/Zip.h"
+#include "settings/Jazyk.h"
 
 namespace fs = std::filesystem;
 
@@ -259,8 +260,8 @@ TVysledekInstalace InstalujBalicek(std::string zip, const std::string& cislo, co
 
 TFAktualizace::TFAktualizace(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FAktualizace"));
+    RegistrujOknoJazyka(this);
     setWindowTitle(U("Aktualizace map"));
-    MapyAktualni = C("Všechny mapy jsou aktuální.");
     Zprava = [](const std::string& text, int ikona, int sada) {
         return FZprava ? FZprava->Zobraz(text, ikona, sada) : 0;
     };
@@ -281,13 +282,20 @@ TFAktualizace::TFAktualizace(QWidget* parent) : QDialog(parent) {
     BStorno = new QPushButton(U("&Zavřít"), this);
     BOznacVse = new QPushButton(U("Označ vše"), this);
     BZrusOznaceni = new QPushButton(U("Zruš označení"), this);
+    BOK->setObjectName(QStringLiteral("BOK"));
+    BStorno->setObjectName(QStringLiteral("BStorno"));
+    BOznacVse->setObjectName(QStringLiteral("BOznacVse"));
+    BZrusOznaceni->setObjectName(QStringLiteral("BZrusOznaceni"));
     BOK->setEnabled(false);
     BOznacVse->setEnabled(false);
     BZrusOznaceni->setEnabled(false);
     CBNacistUpravy = new QCheckBox(U("Při aktualizaci načítat automaticky uživatelské úpravy mapy"), this);
+    CBNacistUpravy->setObjectName(QStringLiteral("CBNacistUpravy"));
     CBNacistUpravy->setChecked(true);
     CBUpozorneniNaAktualizace = new QCheckBox(U("Při spuštění programu upozorňovat na aktualizace map"), this);
+    CBUpozorneniNaAktualizace->setObjectName(QStringLiteral("CBUpozorneniNaAktualizace"));
     Progress = new QProgressBar(this);
+    Progress->setObjectName(QStringLiteral("Progress"));
     Progress->setRange(0, 100);
     Progress->setValue(0);
     Progress->setTextVisible(false);
@@ -351,7 +359,7 @@ bool TFAktualizace::ZkontrolujPriStartu(TStat* stat) {
     Stat = stat;
     Vysledek = false;
     if (!NactiSeznam(false)) return false;
-    if (Zprava(C("Byly zjištěny aktualizace map. Přejete si je nainstalovat?"), TFZprava::IkonaInfo,
+    if (Zprava(TextZpravy("Form1", "NalezenyAktualizace"), TFZprava::IkonaInfo,
                TFZprava::SadaAnoNe) != 0)
         return false;
     LVOblasti->setFocus();
@@ -402,7 +410,7 @@ bool TFAktualizace::NactiSeznam(bool hlaseni) {
     Serad();
     LVOblastiChange();
     const bool neco = LVOblasti->topLevelItemCount() > 0;
-    if (hlaseni && !neco) Zprava(MapyAktualni, TFZprava::IkonaInfo, TFZprava::SadaOk);
+    if (hlaseni && !neco) Zprava(TextZpravy("FAktualizace", "MapyAktualni"), TFZprava::IkonaInfo, TFZprava::SadaOk);
     return neco;
 }
 

@@ -104,7 +104,6 @@ public:
     int RaditSloupec = 0;       // 0..3
     bool RaditVzestupne = true;
     bool Vysledek = false;      // an opened area was replaced during this showing
-    std::string MapyAktualni;   // windows-1250
     // How long the worker waits before it tries a failed area again.
     int CekaniPredOpakovanimMs = 1000;
 

@@ -29,6 +29,7 @@
 #include "platform/DatumCas.h"
 #include "platform/Http.h"
 #include "platform/Kodovani.h"
+#include "settings/Jazyk.h"
 
 namespace fs = std::filesystem;
 
@@ -134,8 +135,8 @@ QUrl AdresaEmailu(const QString& jmeno, const QString& email) {
 
 TFOblast::TFOblast(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FOblast"));
+    RegistrujOknoJazyka(this);
     setWindowTitle(U("Otevřít mapu"));
-    MaxPocetMap = platform::utf8ToCp1250("Najednou je možno otevřít maximálně 3 mapy.");
     Zprava = [](const std::string& t, int i, int s) { return FZprava ? FZprava->Zobraz(t, i, s) : 0; };
     OtevriAdresu = [](const QUrl& u) { QDesktopServices::openUrl(u); };
     Stahni = [](const std::string& url, std::string& telo) {
@@ -149,9 +150,14 @@ TFOblast::TFOblast(QWidget* parent) : QDialog(parent) {
     };
 
     PCOblasti = new QTabWidget(this);
+    PCOblasti->setObjectName(QStringLiteral("PCOblasti"));
     const char* zalozky[4] = {"Česko", "Slovensko", "Další", "Hledání"};
     for (int i = 0; i < 4; ++i) {
-        auto* s = new QTreeWidget;
+        // Each tab is a page holding its list, so a language file reaches the tab and the
+        // list's column separately.
+        auto* stranka = new QWidget;
+        stranka->setObjectName(QStringLiteral("TSOblasti%1").arg(i + 1));
+        auto* s = new QTreeWidget(stranka);
         s->setObjectName(QStringLiteral("LVOblasti%1").arg(i + 1));
         s->setColumnCount(1);
         s->setHeaderLabels({U("Oblast")});
@@ -164,7 +170,10 @@ TFOblast::TFOblast(QWidget* parent) : QDialog(parent) {
         s->sortByColumn(0, Qt::AscendingOrder);
         s->installEventFilter(this);
         LVOblasti[i] = s;
-        PCOblasti->addTab(s, U(zalozky[i]));
+        auto* okraj = new QVBoxLayout(stranka);
+        okraj->setContentsMargins(0, 0, 0, 0);
+        okraj->addWidget(s);
+        PCOblasti->addTab(stranka, U(zalozky[i]));
         connect(s, &QTreeWidget::itemSelectionChanged, this, [this, s] { LVOblasti1SelectItem(s); });
         connect(s, &QTreeWidget::itemChanged, this, [this, s](QTreeWidgetItem* r, int) { LVOblasti1Change(s, r); });
         connect(s, &QTreeWidget::itemDoubleClicked, this, [this] { LVOblasti1DblClick(); });
@@ -174,12 +183,14 @@ TFOblast::TFOblast(QWidget* parent) : QDialog(parent) {
 
     auto* lHledat = new QLabel(U("Najdi (online) mapy, ve kterých je místo"), this);
     EMisto = new QLineEdit(this);
+    EMisto->setObjectName(QStringLiteral("EMisto"));
     THledani = new QTimer(this);
     THledani->setSingleShot(true);
     connect(THledani, &QTimer::timeout, this, [this] { HledejOnLine(); });
     connect(EMisto, &QLineEdit::textChanged, this, [this] { EMistoChange(); });
 
     GBOblast = new QGroupBox(U("Informace o mapě"), this);
+    GBOblast->setObjectName(QStringLiteral("GBOblast"));
     auto* g = new QGridLayout(GBOblast);
     int radek = 0;
     auto pole = [&](const char* popis, QLabel*& hodnota, QLabel** popisek = nullptr) {
@@ -212,6 +223,7 @@ TFOblast::TFOblast(QWidget* parent) : QDialog(parent) {
     connect(LWeb, &QLabel::linkActivated, this, [this] { LWebClick(); });
     g->addWidget(LWeb, radek++, 0, 1, 2);
     LStat = new QLabel(U("Stát"), GBOblast);
+    LStat->setObjectName(QStringLiteral("LStat"));
     LStatHodnota = new QLabel(GBOblast);
     LStatHodnota->setWordWrap(true);
     g->addWidget(LStat, radek, 0);
@@ -224,8 +236,10 @@ TFOblast::TFOblast(QWidget* parent) : QDialog(parent) {
     PPrehled = new QWidget(this);
     PPrehled->setFixedSize(413, 250);
     IMapaCR = new TPrehledMapy(1, PPrehled);
+    IMapaCR->setObjectName(QStringLiteral("IMapaCR"));
     IMapaCR->setGeometry(0, 0, 413, 236);
     IMapaSR = new TPrehledMapy(2, PPrehled);
+    IMapaSR->setObjectName(QStringLiteral("IMapaSR"));
     IMapaSR->setGeometry(0, 13, 413, 197);
     IMapaCR->hide();
     IMapaSR->hide();
@@ -234,6 +248,7 @@ TFOblast::TFOblast(QWidget* parent) : QDialog(parent) {
         connect(m, &TPrehledMapy::Pohyb, this, [this, m](int x, int y) { IMapaCRMouseMove(m, x, y); });
     }
     SOblast = new TObdelnik(Qt::black, PPrehled);
+    SOblast->setObjectName(QStringLiteral("SOblast"));
     connect(SOblast, &TObdelnik::Uvolneni, this, [this] { SOblastMouseUp(); });
     for (int i = 0; i < 10; ++i) {
         auto* s = new TObdelnik(QColor(0xE0, 0xC0, 0x00), PPrehled);
@@ -247,9 +262,11 @@ TFOblast::TFOblast(QWidget* parent) : QDialog(parent) {
     }
 
     BOtevrit = new QPushButton(U("&Otevřít"), this);
+    BOtevrit->setObjectName(QStringLiteral("BOtevrit"));
     BOtevrit->setEnabled(false);
     BOtevrit->setDefault(true);
     BStorno = new QPushButton(U("&Storno"), this);
+    BStorno->setObjectName(QStringLiteral("BStorno"));
     connect(BOtevrit, &QPushButton::clicked, this, [this] { LVOblasti1DblClick(); });
     connect(BStorno, &QPushButton::clicked, this, [this] { reject(); });
     connect(PCOblasti, &QTabWidget::currentChanged, this, [this] { PCOblastiChange(); });
@@ -527,7 +544,7 @@ void TFOblast::LVOblasti1SelectItem(QTreeWidget* seznam) {
 
 void TFOblast::LVOblasti1Change(QTreeWidget* seznam, QTreeWidgetItem* radek) {
     if (Zaskrtavani && seznam == AktivniSeznam() && pocetZaskrtnutych(seznam) > 3) {
-        Zprava(MaxPocetMap, TFZprava::IkonaInfo, TFZprava::SadaOk);
+        Zprava(TextZpravy("FOblast", "MaxPocetMap"), TFZprava::IkonaInfo, TFZprava::SadaOk);
         const QSignalBlocker b(seznam);
         radek->setCheckState(0, Qt::Unchecked);
     }

@@ -105,7 +105,6 @@ public:
     int PosunVlevo = 0, PosunNahore = 0;
     std::string VybranySoubor;
     std::vector<THlavickaOblasti*> VybraneOblasti;
-    std::string MaxPocetMap; // windows-1250
     bool Zaskrtavani = true;
     // How long typing must pause before the search is sent.
     int ProdlevaHledaniMs = 2000;

@@ -26,9 +26,12 @@
 #include <exception>
 #include <system_error>
 
+#include "app/Aktualizace.h"
 #include "app/Nastaveni.h"
+#include "app/Otevrioblast.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
+#include "app/ViceCest.h"
 #include "app/Zprava.h"
 #include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
@@ -153,6 +156,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FZprava = new TFZprava(this);
     if (!FNast)
         FNast = new TFNast(this);
+    // The other dialogs exist before the first show, whose language load reaches only the
+    // windows made by then.
+    if (!FOblast)
+        FOblast = new TFOblast(this);
+    if (!FViceCest)
+        FViceCest = new TFViceCest(this);
+    if (!FAktualizace)
+        FAktualizace = new TFAktualizace(this);
     // The area commands: opening, joining, detaching, saving and the map updates.
     pripojOblasti();
 }
@@ -184,6 +195,12 @@ TForm1::~TForm1()
         FNast = nullptr;
     if (FZprava && FZprava->parent() == this)
         FZprava = nullptr;
+    if (FOblast && FOblast->parent() == this)
+        FOblast = nullptr;
+    if (FViceCest && FViceCest->parent() == this)
+        FViceCest = nullptr;
+    if (FAktualizace && FAktualizace->parent() == this)
+        FAktualizace = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
 }

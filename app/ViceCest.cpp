@@ -17,15 +17,18 @@
 #include "platform/Kodovani.h"
 #include "route/HledaniTrasy.h"
 #include "route/Trasa.h"
+#include "settings/Jazyk.h"
 
 TFViceCest* FViceCest = nullptr;
 
 TFViceCest::TFViceCest(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FViceCest"));
+    RegistrujOknoJazyka(this);
     setWindowTitle(QString::fromUtf8("Více možných cest"));
     auto* svisle = new QVBoxLayout(this);
     Label1 = new QLabel(QString::fromUtf8("Kterou cestu si přejte v trase použít?"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
     svisle->addWidget(Label1);
     IMapa = new QLabel(this);
     IMapa->setObjectName(QStringLiteral("IMapa"));
@@ -44,6 +47,7 @@ TFViceCest::TFViceCest(QWidget* parent) : QDialog(parent)
     radek->addWidget(BOK);
     svisle->addLayout(radek);
     Progress = new QProgressBar(this);
+    Progress->setObjectName(QStringLiteral("Progress"));
     Progress->setRange(0, 100);
     Progress->setValue(0);
     Progress->setTextVisible(false);

@@ -4,9 +4,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeView>
 #include <algorithm>
 
@@ -42,6 +45,49 @@ std::vector<TAkce>& Akce()
 {
     static std::vector<TAkce> akce;
     return akce;
+}
+
+// Set once the program's catalogue has had its first load; before it every text is empty.
+bool katalogNacten = false;
+
+// Qt's own translations for the standard dialogs, owned by the application object.
+struct TPrekladQt {
+    QPointer<QTranslator> preklad;
+    std::string jazyk;
+};
+TPrekladQt& PrekladQt()
+{
+    static TPrekladQt p;
+    return p;
+}
+
+// Installs Qt's translations for the interface language, replacing those of the previous one;
+// a language Qt has none for, or a missing file, leaves Qt's English texts.
+void NactiPrekladyQt(const std::string& jazyk)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    TPrekladQt& p = PrekladQt();
+    const std::string kod = JazykPrekladuQt(jazyk);
+    if (p.preklad && p.jazyk == kod)
+        return;
+    if (p.preklad) {
+        QCoreApplication::removeTranslator(p.preklad);
+        delete p.preklad;
+    }
+    p.jazyk.clear();
+    if (kod.empty())
+        return;
+    auto* t = new QTranslator(app);
+    if (!t->load(QStringLiteral("qtbase_") + QString::fromLatin1(kod.c_str()),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return;
+    }
+    QCoreApplication::installTranslator(t);
+    p.preklad = t;
+    p.jazyk = kod;
 }
 
 std::string Jmeno(const QObject* o) { return platform::qStringToCp1250(o->objectName()); }
@@ -207,6 +253,8 @@ void NactiJazyk(const TNacteniJazyka& n)
 
     if (n.zpravy) {
         n.zpravy->Nacti(&ini);
+        if (n.zpravy == &ZpravyOken)
+            katalogNacten = true;
         if (FZprava) {
             FZprava->Dotaz = n.zpravy->Text("FZprava", "Dotaz");
             FZprava->Varovani = n.zpravy->Text("FZprava", "Varovani");
@@ -220,12 +268,31 @@ void NactiJazyk(const TNacteniJazyka& n)
     if (FNast)
         FNast->Trasa.Znaceni[0] = false;
 
+    NactiPrekladyQt(n.jazyk);
+
     auto& akce = Akce();
     akce.erase(std::remove_if(akce.begin(), akce.end(), [](const TAkce& a) { return a.vlastnik.isNull(); }), akce.end());
     const std::vector<TAkce> kopie = akce; // an action may register further ones
     for (const TAkce& a : kopie)
         if (a.vlastnik)
             a.akce(ini);
+}
+
+std::string TextZpravy(std::string_view okno, std::string_view id)
+{
+    if (katalogNacten)
+        return ZpravyOken.Text(okno, id);
+    const int i = IndexZpravy(okno, id);
+    return i >= 0 ? TZpravyOken::Vestaveny(i) : std::string();
+}
+
+std::string JazykPrekladuQt(const std::string& jazyk)
+{
+    if (jazyk == VestavenyJazyk)
+        return "cs";
+    if (jazyk == "Slovensky")
+        return "sk";
+    return {};
 }
 
 void NactiJazykProgramu(QWidget* hlavniOkno, TNazvyKonstant* nazvy, bool spousteni)

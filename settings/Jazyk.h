@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -45,8 +46,18 @@ struct TNacteniJazyka {
 // Loads the language. A missing file is no error: every read then gives its default. At start-up
 // the Czech language leaves the windows' own texts alone; every other call replaces each text the
 // file has (a key that is absent or empty keeps the text already there), and sets every message
-// and table entry from the file or from its built-in Czech text.
+// and table entry from the file or from its built-in Czech text. Qt's own texts follow the
+// language too (JazykPrekladuQt), before the windows' follow-up work runs.
 void NactiJazyk(const TNacteniJazyka& n);
+
+// A window's message text as the program's catalogue (ZpravyOken) holds it now, read when the
+// message is shown so that a change of language reaches it; the built-in Czech text while no
+// language has been loaded into the catalogue yet. Windows-1250.
+std::string TextZpravy(std::string_view okno, std::string_view id);
+
+// The locale whose Qt translations (the standard dialogs' own texts) go with an interface
+// language: "cs" for Czech, "sk" for Slovak, empty for any other language.
+std::string JazykPrekladuQt(const std::string& jazyk);
 
 // The program's load: the language of the settings (FNast), the program's language folder, the
 // program's message texts (ZpravyOken) and the main window's name tables.

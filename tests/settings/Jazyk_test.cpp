@@ -4,8 +4,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -346,4 +349,34 @@ TEST_F(Jazyk, ProgramLoadTakesTheLanguageOfTheSettings)
     EXPECT_EQ(ZpravyOken.Text("Form1", "UlozitTrasu"), TZpravyOken::Vestaveny(IndexZpravy("Form1", "UlozitTrasu")));
     EXPECT_EQ(nazvy, TNazvyKonstant::Vestavene());
     EXPECT_EQ(okna.BStorno->text(), "Storno");
+}
+
+TEST_F(Jazyk, QtsOwnTextsFollowTheCzechAndSlovakInterface)
+{
+    const QString slozka = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(slozka + "/qtbase_cs.qm") || !QFile::exists(slozka + "/qtbase_sk.qm"))
+        GTEST_SKIP() << "Qt's Czech and Slovak translations (qt6-translations-l10n) are missing in "
+                     << slozka.toStdString();
+    // The folder label of Qt's own file dialog, made after each load.
+    auto hledatV = [] {
+        QFileDialog d;
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        return d.labelText(QFileDialog::LookIn);
+    };
+    const struct {
+        const char* jazyk;
+        bool spousteni;
+        const char* text;
+    } kroky[] = {
+        {"Česky", true, "Hledat v:"}, // the start with the built-in language, its texts left alone
+        {"English", false, "Look in:"},
+        {"Slovensky", false, "Hľadať v:"},
+        {"Česky", false, "Hledat v:"},
+        {"Deutsch", false, "Look in:"},
+    };
+    for (const auto& k : kroky) {
+        SCOPED_TRACE(k.jazyk);
+        Nacti(k.jazyk, k.spousteni);
+        EXPECT_EQ(hledatV(), U(k.text));
+    }
 }

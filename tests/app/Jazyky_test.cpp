@@ -1,0 +1,200 @@
+// A language file over the program's own windows: every window made at start takes the file's
+// captions and control texts, and the dialogs' messages follow the language loaded last.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+
+#include "app/Aktualizace.h"
+#include "app/Nastaveni.h"
+#include "app/Otevrioblast.h"
+#include "app/Unit1.h"
+#include "app/ViceCest.h"
+#include "app/Zprava.h"
+#include "model/Oblast.h"
+#include "model/Stat.h"
+#include "platform/Kodovani.h"
+#include "platform/Registr.h"
+#include "settings/Jazyk.h"
+#include "settings/Zpravy.h"
+#include "tests/support/DocasneNastaveni.h"
+#include "tests/support/MalyServer.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+class JazykOken : public ::testing::Test {
+protected:
+    testsupport::DocasneNastaveni nast;
+    testsupport::ScratchDir jazyky, mapy;
+    std::unique_ptr<TForm1> w;
+
+    void SetUp() override
+    {
+        w = std::make_unique<TForm1>();
+        FNast->Prostredi.SlozkaMap = mapy.path().string() + "/";
+    }
+    void TearDown() override
+    {
+        // The program-wide message texts go back to the built-in ones for the next test.
+        NactiJazyk({VestavenyJazyk, jazyky.path(), false, w.get(), &w->Nazvy, &ZpravyOken});
+        w.reset();
+    }
+    // Writes a language file; the text is UTF-8 here and windows-1250 on disk.
+    void Soubor(const char* jazyk, const char* obsahUtf8)
+    {
+        testsupport::writeFile(jazyky / (std::string(jazyk) + ".ini"), platform::utf8ToCp1250(obsahUtf8));
+    }
+    void Nacti(const char* jazyk, bool spousteni)
+    {
+        NactiJazyk({jazyk, jazyky.path(), spousteni, w.get(), &w->Nazvy, &ZpravyOken});
+    }
+};
+
+THlavickaOblasti* hlavicka(THlavicky& k, int id, const char* nazev)
+{
+    auto* h = new THlavickaOblasti;
+    h->ID = id;
+    h->Stat = 1;
+    h->Nazev = platform::utf8ToCp1250(nazev);
+    h->Soubor = std::to_string(id);
+    h->Zapad = 14;
+    h->Sever = 50;
+    h->Vychod = 14.5;
+    h->Jih = 49.7;
+    h->Sousede = std::make_unique<TSpojOblasti>();
+    k.Pridej(h);
+    return h;
+}
+
+} // namespace
+
+TEST_F(JazykOken, EveryWindowMadeAtStartTakesTheFilesTexts)
+{
+    ASSERT_NE(FZprava, nullptr);
+    ASSERT_NE(FNast, nullptr);
+    ASSERT_NE(FOblast, nullptr);
+    ASSERT_NE(FAktualizace, nullptr);
+    ASSERT_NE(FViceCest, nullptr);
+    Soubor("English",
+           "[Form1]\nForm1=Main\nMMapa=&Map\n"
+           "[FNast]\nFNast=Settings\n"
+           "[FZprava]\nDotaz=Question\n"
+           "[FOblast]\nFOblast=Open map\nTSOblasti1=Czechia\nTSOblasti2=Slovakia\nTSOblasti3=Other\n"
+           "TSOblasti4=Search\nLVOblasti10=Area\nGBOblast=Map information\nBOtevrit=&Open\n"
+           "BStorno=&Cancel\nLStat=Country\n"
+           "[FAktualizace]\nFAktualizace=Map updates\nLVOblasti0=Map name\nLVOblasti1=Number\n"
+           "LVOblasti2=Installed\nLVOblasti3=Update\nBOK=&Update chosen\nBStorno=&Close\n"
+           "BOznacVse=Tick all\nBZrusOznaceni=Untick all\nCBNacistUpravy=Reapply my edits\n"
+           "CBUpozorneniNaAktualizace=Tell me of updates at start\n"
+           "[FViceCest]\nFViceCest=Several paths\nLabel1=Which path?\nBOK=O&K\n");
+    // The first show's load: another language than Czech changes the texts at once.
+    Nacti("English", true);
+    FZprava->Priprav("?", TFZprava::IkonaDotaz, TFZprava::SadaOk);
+
+    const struct {
+        const char* okno;
+        const char* klic;
+        const char* hodnota;
+        std::function<QString()> text;
+    } pripady[] = {
+        {"Form1", "MMapa", "&Map", [&] { return w->MMapa->title(); }},
+        {"FNast", "FNast", "Settings", [] { return FNast->windowTitle(); }},
+        {"FZprava", "Dotaz", "Question", [] { return FZprava->windowTitle(); }},
+        {"FOblast", "FOblast", "Open map", [] { return FOblast->windowTitle(); }},
+        {"FOblast", "TSOblasti1", "Czechia", [] { return FOblast->PCOblasti->tabText(0); }},
+        {"FOblast", "TSOblasti2", "Slovakia", [] { return FOblast->PCOblasti->tabText(1); }},
+        {"FOblast", "TSOblasti3", "Other", [] { return FOblast->PCOblasti->tabText(2); }},
+        {"FOblast", "TSOblasti4", "Search", [] { return FOblast->PCOblasti->tabText(3); }},
+        {"FOblast", "LVOblasti10", "Area", [] { return FOblast->LVOblasti[0]->headerItem()->text(0); }},
+        {"FOblast", "GBOblast", "Map information", [] { return FOblast->GBOblast->title(); }},
+        {"FOblast", "BOtevrit", "&Open", [] { return FOblast->BOtevrit->text(); }},
+        {"FOblast", "BStorno", "&Cancel", [] { return FOblast->BStorno->text(); }},
+        {"FOblast", "LStat", "Country", [] { return FOblast->LStat->text(); }},
+        {"FAktualizace", "FAktualizace", "Map updates", [] { return FAktualizace->windowTitle(); }},
+        {"FAktualizace", "LVOblasti0", "Map name", [] { return FAktualizace->LVOblasti->headerItem()->text(0); }},
+        {"FAktualizace", "LVOblasti3", "Update", [] { return FAktualizace->LVOblasti->headerItem()->text(3); }},
+        {"FAktualizace", "BOK", "&Update chosen", [] { return FAktualizace->BOK->text(); }},
+        {"FAktualizace", "BStorno", "&Close", [] { return FAktualizace->BStorno->text(); }},
+        {"FAktualizace", "BOznacVse", "Tick all", [] { return FAktualizace->BOznacVse->text(); }},
+        {"FAktualizace", "BZrusOznaceni", "Untick all", [] { return FAktualizace->BZrusOznaceni->text(); }},
+        {"FAktualizace", "CBNacistUpravy", "Reapply my edits", [] { return FAktualizace->CBNacistUpravy->text(); }},
+        {"FAktualizace", "CBUpozorneniNaAktualizace", "Tell me of updates at start",
+         [] { return FAktualizace->CBUpozorneniNaAktualizace->text(); }},
+        {"FViceCest", "FViceCest", "Several paths", [] { return FViceCest->windowTitle(); }},
+        {"FViceCest", "Label1", "Which path?", [] { return FViceCest->Label1->text(); }},
+        {"FViceCest", "BOK", "O&K", [] { return FViceCest->BOK->text(); }},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.okno) + "/" + p.klic);
+        EXPECT_EQ(p.text(), U(p.hodnota));
+    }
+    // The main window's caption is never the file's; each same-named button keeps to its window.
+    EXPECT_EQ(w->windowTitle().toStdString().rfind("Sordana", 0), 0u);
+    EXPECT_NE(FOblast->BStorno->text(), FAktualizace->BStorno->text());
+}
+
+TEST_F(JazykOken, DialogMessagesFollowTheLanguageLoadedLast)
+{
+    testsupport::MalyServer server;
+    platform::TRegistr().WriteString("Sluzby", "AdresaAktualizaci", server.Adresa());
+    std::vector<std::string> zpravy;
+    auto zaznam = [&](const std::string& t, int, int) {
+        zpravy.push_back(platform::cp1250ToUtf8(t));
+        return 1; // no: the start-up question opens nothing
+    };
+    FOblast->Zprava = zaznam;
+    FAktualizace->Zprava = zaznam;
+    THlavicky katalog;
+    for (int i = 1; i <= 4; ++i)
+        hlavicka(katalog, i, ("Oblast " + std::to_string(i)).c_str());
+    FOblast->Katalog = &katalog;
+    FOblast->Zaskrtavani = true;
+
+    // Each message the dialogs can show: a fourth ticked area, an empty update list and the
+    // question after the start-up check finds updates.
+    auto ukaz = [&] {
+        zpravy.clear();
+        FOblast->NaplnSeznamy();
+        QTreeWidget* s = FOblast->LVOblasti[0];
+        for (int i = 0; i < s->topLevelItemCount(); ++i)
+            s->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        server.Nastav("/aktualizace.php", {200, "", 0});
+        FAktualizace->NactiSeznam(true);
+        server.Nastav("/aktualizace.php", {200, "9;Dev\xECt;1.5.2019;1|", 0});
+        FAktualizace->CBUpozorneniNaAktualizace->setChecked(true);
+        FAktualizace->ZkontrolujPriStartu(nullptr);
+        return zpravy;
+    };
+
+    Soubor("English", "[FOblast]\nMaxPocetMap=Three maps at most.\n"
+                      "[FAktualizace]\nMapyAktualni=Every map is up to date.\n"
+                      "[Form1]\nNalezenyAktualizace=Updates found. Install them?\n");
+    Soubor("Deutsch", "[FOblast]\nFOblast=Karte\n");
+    const struct {
+        const char* jazyk;
+        std::vector<std::string> zpravy;
+    } pripady[] = {
+        {"English", {"Three maps at most.", "Every map is up to date.", "Updates found. Install them?"}},
+        // A file without the messages gives the built-in texts, not those of the language before.
+        {"Deutsch",
+         {"Najednou je možno otevřít maximálně 3 mapy.", "Všechny mapy jsou aktuální.",
+          "Byly zjištěny aktualizace map. Přejete si je nainstalovat?"}},
+        {"English", {"Three maps at most.", "Every map is up to date.", "Updates found. Install them?"}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.jazyk);
+        Nacti(p.jazyk, false);
+        EXPECT_EQ(ukaz(), p.zpravy);
+    }
+    FOblast->Katalog = nullptr;
+}
