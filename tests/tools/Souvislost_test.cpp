@@ -13,7 +13,7 @@
 #include "platform/Kodovani.h"
 #include "tests/support/TestSupport.h"
 #include "tools/gen/Generator.h"
-#include "tools/gen/Sousede.h"
+#include "tools/gen/Demo.h"
 
 namespace {
 
@@ -45,20 +45,6 @@ void OverMapu(TOblast& o)
     EXPECT_LE(n.krat, 2) << platform::cp1250ToUtf8(n.nazev);
 }
 
-gen::NastaveniSousedu demo()
-{
-    // The demo map's own settings (tools/gen/Demo.cpp).
-    gen::NastaveniSousedu n;
-    n.zaklad.mist = 900;
-    n.zaklad.seed = 20240611;
-    n.zaklad.zapad = 15.55;
-    n.zaklad.jih = 49.45;
-    n.zaklad.rozestupKm = 0.7;
-    n.zaklad.dat = 12;
-    n.cisla = {11, 12, 13, 14};
-    return n;
-}
-
 TEST(Souvislost, TheRealAreaHasLongRoadsAndTrailsAndFewRepeatedNames)
 {
     SKIP_WITHOUT_SHARED();
@@ -70,7 +56,7 @@ TEST(Souvislost, TheRealAreaHasLongRoadsAndTrailsAndFewRepeatedNames)
 
 TEST(Souvislost, EveryDemoAreaAndAGeneratedAreaHoldTogetherLikeTheRealOne)
 {
-    const auto sousede = gen::rozvrhniSousedy(demo());
+    const auto sousede = gen::rozvrhniSousedy(gen::nastaveniDema());
     for (const auto& g : sousede.oblasti) {
         SCOPED_TRACE(testing::Message() << "demo area " << g.cislo);
         OverMapu(*gen::vytvorOblast(g));
