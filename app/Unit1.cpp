@@ -504,7 +504,7 @@ void TForm1::vytvorPanely()
     lt->addWidget(LVItinerar, 1);
     LVStatistika = new TSeznamRadku(Seznam({"Název", "Hodnota"}), false, PTrasa);
     LVStatistika->setObjectName(QStringLiteral("LVStatistika"));
-    LVStatistika->Model()->NastavObrazky(&ILItinerar());
+    LVStatistika->Model()->NastavObrazky(&ILStatistika());
     LVStatistika->header()->resizeSection(0, 220);
     LVStatistika->header()->resizeSection(1, 400);
     LVStatistika->hide();

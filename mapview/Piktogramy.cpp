@@ -2,6 +2,9 @@
 // once at 32 x 32 pixels, so both sizes show the same design.
 #include "mapview/Piktogramy.h"
 
+#include "mapview/PeraCest.h"
+#include "mapview/Primitivy.h"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -1411,6 +1414,113 @@ void KresliPocasi(K& k, int index)
     }
 }
 
+// ---- route statistics ------------------------------------------------------------------------
+
+// A path kind as a short piece of the map's own line: every drawing pass of the kind's pen, at the
+// zoom where the wide kinds gain their inner lines, on the picture's own pixels.
+void KresliVzorekCesty(QPainter& p, int typ, bool velky)
+{
+    p.resetTransform();
+    const int f = velky ? 2 : 1;
+    const double y = 8 * f;
+    for (int pruchod = 1; pruchod <= 3; ++pruchod) {
+        int sirka = 0, b = 0;
+        TColor barva = 0;
+        if (!VratPeroTypu(typ, pruchod, f, 2.0, sirka, b, barva))
+            continue;
+        int faze = 0;
+        VykresliCaru(p, 0, y, 16 * f, y, StylCesty(b), sirka, PeriodaCesty(b), faze, barva, false);
+    }
+}
+
+void Sipka(K& k, double x1, double y1, double x2, double y2, const QColor& c, double w = 1.3)
+{
+    k.cara(x1, y1, x2, y2, w, c);
+    const double a = std::atan2(y2 - y1, x2 - x1);
+    const double d = 3.2, r = 0.5;
+    k.mnohouhelnik({{x2 + std::cos(a) * 0.8, y2 + std::sin(a) * 0.8},
+                    {x2 - d * std::cos(a - r), y2 - d * std::sin(a - r)},
+                    {x2 - d * std::cos(a + r), y2 - d * std::sin(a + r)}},
+                   c);
+}
+
+// Rows of the statistics: route length 0, path kinds 1..11, then climbing and descending
+// stretches, highest and lowest point, height difference, total climb and descent, the steepest
+// climb and descent, and the time at 21.
+void KresliStatistiku(QPainter& p, int index, bool velky)
+{
+    K k(p);
+    switch (index) {
+    case 0: // route length: a measured distance
+        k.cara(1.5, 5, 1.5, 13, 1.2, Cerna);
+        k.cara(14.5, 5, 14.5, 13, 1.2, Cerna);
+        Sipka(k, 8, 9, 13.3, 9, Cerna);
+        Sipka(k, 8, 9, 2.7, 9, Cerna);
+        break;
+    case 12: // climbing stretches
+        k.mnohouhelnik({{1, 15}, {15, 15}, {15, 5}}, SvetlaPriroda);
+        Sipka(k, 2.5, 11, 12, 3.5, Cerna);
+        break;
+    case 13: // descending stretches
+        k.mnohouhelnik({{1, 15}, {15, 15}, {1, 5}}, SvetlaVoda);
+        Sipka(k, 4, 3.5, 13.5, 11, Cerna);
+        break;
+    case 14: // highest point: a summit with a flag
+        k.mnohouhelnik({{0.5, 15}, {8, 5}, {15.5, 15}}, Skala);
+        k.cara(8, 5.5, 8, 0.8, 1, Cerna);
+        k.mnohouhelnik({{8.4, 0.8}, {13, 2.1}, {8.4, 3.4}}, Zdravi);
+        break;
+    case 15: // lowest point: the bottom of a valley
+        k.mnohouhelnik({{0.5, 2}, {8, 11}, {15.5, 2}, {15.5, 15.5}, {0.5, 15.5}}, Skala);
+        k.kruh(8, 8.2, 2, Voda);
+        break;
+    case 16: // height difference between two levels
+        k.cara(2, 1.5, 14, 1.5, 1.2, Cerna);
+        k.cara(2, 14.5, 14, 14.5, 1.2, Cerna);
+        Sipka(k, 8, 8, 8, 3.3, Zdravi);
+        Sipka(k, 8, 8, 8, 12.7, Zdravi);
+        break;
+    case 17: // total climb: a profile going up
+    case 18: { // total descent: a profile going down
+        const bool nahoru = index == 17;
+        auto x = [&](double v) { return nahoru ? v : 16 - v; };
+        QPainterPath obrys;
+        obrys.moveTo(x(1), 14);
+        for (const QPointF& b : {QPointF(4, 10), QPointF(6, 11.5), QPointF(9.5, 6.5), QPointF(11.5, 8),
+                                 QPointF(15, 2.5)})
+            obrys.lineTo(x(b.x()), b.y());
+        QPainterPath plocha = obrys;
+        plocha.lineTo(x(15), 15.5);
+        plocha.lineTo(x(1), 15.5);
+        plocha.closeSubpath();
+        k.cesta(plocha, nahoru ? QColor(250, 205, 195) : QColor(200, 222, 248));
+        k.tahCesty(obrys, 1.5, nahoru ? Zdravi : Voda);
+        break;
+    }
+    case 19: // steepest climb
+        k.mnohouhelnik({{4, 15.5}, {15, 15.5}, {15, 0.5}}, Oranzova);
+        Sipka(k, 2.5, 14, 2.5, 2.5, Cerna);
+        break;
+    case 20: // steepest descent
+        k.mnohouhelnik({{1, 0.5}, {1, 15.5}, {12, 15.5}}, Oranzova);
+        Sipka(k, 13.5, 2, 13.5, 13.5, Cerna);
+        break;
+    case 21: // time: a clock
+        k.kruh(8, 8, 7, Bila);
+        k.kruznice(8, 8, 6.6, 1.4, Cerna);
+        for (int i = 0; i < 12; i += 3)
+            k.cara(8 + 4.6 * std::cos(i * Pi / 6), 8 + 4.6 * std::sin(i * Pi / 6),
+                   8 + 5.6 * std::cos(i * Pi / 6), 8 + 5.6 * std::sin(i * Pi / 6), 1, Cerna);
+        k.cara(8, 8, 8, 3.6, 1.4, Cerna);
+        k.cara(8, 8, 11.2, 9.8, 1.4, Zdravi);
+        break;
+    default:
+        if (index >= 1 && index <= 11)
+            KresliVzorekCesty(p, index, velky);
+        break;
+    }
+}
+
 // ---- the list --------------------------------------------------------------------------------
 
 // A white rim around the opaque parts, so a symbol stays readable over paths and fills.
@@ -1561,6 +1671,12 @@ void TSeznamObrazku::Nakresli(QPainter& platno, int x, int y, int index) const
 const TSeznamObrazku& ILItinerar()
 {
     static const TSeznamObrazku seznam(PocetPiktogramu, KresliItinerar, true);
+    return seznam;
+}
+
+const TSeznamObrazku& ILStatistika()
+{
+    static const TSeznamObrazku seznam(PocetPiktogramuStatistiky, KresliStatistiku, false);
     return seznam;
 }
 

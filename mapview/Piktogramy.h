@@ -20,6 +20,7 @@ inline constexpr int PiktogramKese = 145;         // + geocache kind 2..14
 inline constexpr int PiktogramKeseDruhu1 = 83;    // a geocache of kind 1 shows the "Cache" place
 inline constexpr int PiktogramVzoruPlochy = 160;  // .. 164: surface fill tiles
 inline constexpr int PocetPiktogramuPocasi = 12;  // weather 1..7 at 0..6, wind 1..5 at 7..11
+inline constexpr int PocetPiktogramuStatistiky = 22; // route length, path kinds 1..11, heights, time
 
 // The image of a geocache kind; -1 for a kind without one.
 int PiktogramKeseDruhu(int druh);
@@ -54,6 +55,12 @@ private:
 // ski marking at 123 + j, path kind at 133 + j, photo 145, text 146, geocache kinds 147..159,
 // surface fill tiles 160..164. Built on first use; needs the GUI application.
 const TSeznamObrazku& ILItinerar();
+
+// The image list of the route statistics rows (`ILStatistika`): route length 0, path kinds 1..11
+// as short pieces of their map lines, climbing and descending stretches 12 and 13, highest and
+// lowest point 14 and 15, height difference 16, total climb and descent 17 and 18, steepest climb
+// and descent 19 and 20, total time 21.
+const TSeznamObrazku& ILStatistika();
 
 // The weather-and-wind image list of the trip diary (`ILPocasiVetry`).
 const TSeznamObrazku& ILPocasiVetry();

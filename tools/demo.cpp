@@ -52,6 +52,10 @@ int obrazky(int argc, char** argv, const fs::path& slozka)
     bool ok = okno->Oblast != nullptr;
     if (!ok)
         std::fprintf(stderr, "demo: no area opened\n");
+    // The first view, as `./dev run` opens it: the whole area.
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    ok = uloz(*okno, slozka / "demo-main-window.png") && ok;
     if (ok) {
         // Closer in, where paths and names are drawn.
         for (int i = 0; i < 5; ++i) {
@@ -62,7 +66,7 @@ int obrazky(int argc, char** argv, const fs::path& slozka)
     }
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    ok = uloz(*okno, slozka / "demo-main-window.png") && ok;
+    ok = uloz(*okno, slozka / "demo-main-window-closer.png") && ok;
 
     TFOblast vyber(okno);
     vyber.Zaskrtavani = true;

@@ -63,16 +63,19 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
 
     const TSeznamObrazku& itinerar = ILItinerar();
+    const TSeznamObrazku& statistika = ILStatistika();
     const TSeznamObrazku& pocasi = ILPocasiVetry();
     const int radku = (itinerar.Pocet() + Sloupcu - 1) / Sloupcu +
+                      (statistika.Pocet() + Sloupcu - 1) / Sloupcu +
                       (pocasi.Pocet() + Sloupcu - 1) / Sloupcu;
-    QImage list(16 + Sloupcu * SirkaBunky, 2 * 34 + 16 + radku * VyskaBunky,
+    QImage list(16 + Sloupcu * SirkaBunky, 3 * 34 + 16 + radku * VyskaBunky,
                 QImage::Format_RGB32);
     list.fill(Qt::white);
     {
         QPainter p(&list);
         int y = 4;
         y = Sekce(p, itinerar, QStringLiteral("ILItinerar"), y);
+        y = Sekce(p, statistika, QStringLiteral("ILStatistika"), y);
         Sekce(p, pocasi, QStringLiteral("ILPocasiVetry"), y);
     }
     if (!list.save(QString::fromLocal8Bit(argv[1]), "PNG")) {

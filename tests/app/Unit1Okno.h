@@ -42,37 +42,53 @@ inline std::unique_ptr<TOblast> NactiOblast(const std::filesystem::path& slozka,
     return o;
 }
 
-// A route of up to `useku` legs from the first place with a path, never returning to a place.
+// A route of up to `useku` legs, never returning to a place.
 inline std::unique_ptr<TTrasa> ProjdiOblast(TOblast& o, int useku, int id, const std::string& nazev)
 {
-    auto t = std::make_unique<TTrasa>();
-    t->ID = id;
-    t->Nazev = nazev;
-    TUzel* u = o.Uzly->VratPrvni();
-    while (u && u->VratPocetHran() < 2)
-        u = o.Uzly->VratDalsi();
-    if (!u)
-        return t;
-    t->PridejStart(u);
-    std::set<TUzel*> byl{u};
-    for (int i = 0; i < useku; ++i) {
-        THrana* dalsi = nullptr;
-        TUzel* cil = nullptr;
-        for (THrana* h : u->Hrany()) {
-            TUzel* druhy = h->Uzel1 == u ? h->Uzel2 : h->Uzel1;
-            if (druhy && !byl.count(druhy)) {
-                dalsi = h;
-                cil = druhy;
-                break;
+    // From the first place with two paths on whose walk runs the full length; the longest walk
+    // when none does (a place at an area's edge may lead only into a dead end).
+    std::unique_ptr<TTrasa> nejdelsi;
+    std::vector<TUzel*> starty;
+    for (TUzel* s = o.Uzly->VratPrvni(); s; s = o.Uzly->VratDalsi())
+        if (s->VratPocetHran() >= 2)
+            starty.push_back(s);
+    for (TUzel* start : starty) {
+        auto t = std::make_unique<TTrasa>();
+        t->ID = id;
+        t->Nazev = nazev;
+        TUzel* u = start;
+        t->PridejStart(u);
+        std::set<TUzel*> byl{u};
+        int prislo = 0;
+        for (int i = 0; i < useku; ++i) {
+            THrana* dalsi = nullptr;
+            TUzel* cil = nullptr;
+            for (THrana* h : u->Hrany()) {
+                TUzel* druhy = h->Uzel1 == u ? h->Uzel2 : h->Uzel1;
+                if (druhy && !byl.count(druhy)) {
+                    dalsi = h;
+                    cil = druhy;
+                    break;
+                }
             }
+            if (!dalsi)
+                break;
+            t->PridejCestu(dalsi, cil);
+            byl.insert(cil);
+            u = cil;
+            ++prislo;
         }
-        if (!dalsi)
-            break;
-        t->PridejCestu(dalsi, cil);
-        byl.insert(cil);
-        u = cil;
+        if (prislo == useku)
+            return t;
+        if (!nejdelsi || t->Uzly->VratPocet() > nejdelsi->Uzly->VratPocet())
+            nejdelsi = std::move(t);
     }
-    return t;
+    if (!nejdelsi) {
+        nejdelsi = std::make_unique<TTrasa>();
+        nejdelsi->ID = id;
+        nejdelsi->Nazev = nazev;
+    }
+    return nejdelsi;
 }
 
 // What the stand-in user saw in one modal dialog.

@@ -22,6 +22,7 @@
 #include "app/ViceCest.h"
 #include "app/Zprava.h"
 #include "mapview/Mapa.h"
+#include "mapview/Piktogramy.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Uzel.h"
@@ -187,6 +188,17 @@ void HledejAOver(TForm1& w, const std::vector<TUzel*>& pruchozi)
     ASSERT_NE(delka, nullptr);
     ASSERT_FALSE(delka->SubItems.empty());
     EXPECT_EQ(delka->SubItems[0], CisloProZobrazeni(soucet, 2) + " km");
+    // Each statistics row shows the picture of its own list (a path kind, a height, the time),
+    // not the place symbol at that position.
+    QAbstractItemModel* statistika = w.LVStatistika->model();
+    for (int i = 0; i < statistika->rowCount(); ++i) {
+        const int obrazek = w.LVStatistika->Model()->Radek(i)->ImageIndex;
+        ASSERT_TRUE(ILStatistika().MaObrazek(obrazek)) << i;
+        const QIcon ikona = statistika->data(statistika->index(i, 0), Qt::DecorationRole).value<QIcon>();
+        EXPECT_EQ(ikona.pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+                  ILStatistika().Obrazek(obrazek).convertToFormat(QImage::Format_ARGB32))
+            << "row " << i;
+    }
 
     // The route colour along each path: at the middle of one of its stretches (a label or a
     // place symbol may cover some of them).

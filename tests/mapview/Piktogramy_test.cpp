@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include "mapview/Piktogramy.h"
+#include "mapview/PeraCest.h"
 
 namespace {
 
@@ -186,4 +187,59 @@ TEST(Piktogramy, GeocacheKindsMapToTheirPictures)
     EXPECT_EQ(PiktogramKeseDruhu(14), 159);
     for (int druh : {0, -1, 15, 1000})
         EXPECT_EQ(PiktogramKeseDruhu(druh), -1) << druh;
+}
+
+TEST(Piktogramy, StatisticsRowsHaveTwentyTwoPicturesAllDifferent)
+{
+    const TSeznamObrazku& s = ILStatistika();
+    ASSERT_EQ(s.Pocet(), 22);
+    for (bool velky : {false, true})
+        for (int i = 0; i < s.Pocet(); ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(s.MaObrazek(i));
+            EXPECT_EQ(s.Obrazek(i, velky).size(), velky ? QSize(32, 32) : QSize(16, 16));
+            for (int j = i + 1; j < s.Pocet(); ++j)
+                EXPECT_NE(s.Obrazek(i, velky), s.Obrazek(j, velky)) << j;
+            // Not a place symbol of the itinerary list at the same position.
+            EXPECT_NE(s.Obrazek(i, velky), ILItinerar().Obrazek(i, velky));
+        }
+    EXPECT_FALSE(s.MaObrazek(22));
+    EXPECT_FALSE(s.MaObrazek(-1));
+}
+
+TEST(Piktogramy, PathKindsOfTheStatisticsArePiecesOfTheirMapLines)
+{
+    // Every pass of the kind's map pen leaves its colour, and the piece is as thick as the widest
+    // pen, at the device factor of each size.
+    for (int typ = 1; typ <= 11; ++typ)
+        for (bool velky : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "kind " << typ << (velky ? " large" : " small"));
+            const QImage img = ILStatistika().Obrazek(typ, velky).convertToFormat(QImage::Format_ARGB32);
+            std::vector<QRgb> barvy;
+            int nejsirsi = 0;
+            for (int pruchod = 1; pruchod <= 3; ++pruchod) {
+                int w = 0, b = 0;
+                TColor c = 0;
+                if (VratPeroTypu(typ, pruchod, velky ? 2 : 1, 2.0, w, b, c)) {
+                    barvy.push_back(BarvaQt(c).rgb());
+                    nejsirsi = std::max(nejsirsi, w);
+                }
+            }
+            ASSERT_FALSE(barvy.empty());
+            for (QRgb barva : barvy) {
+                bool nalezena = false;
+                for (int y = 0; y < img.height() && !nalezena; ++y)
+                    for (int x = 0; x < img.width() && !nalezena; ++x)
+                        nalezena = qAlpha(img.pixel(x, y)) == 255 && (img.pixel(x, y) | 0xFF000000u) == barva;
+                EXPECT_TRUE(nalezena) << std::hex << barva;
+            }
+            int radku = 0;
+            for (int y = 0; y < img.height(); ++y) {
+                bool plny = false;
+                for (int x = 0; x < img.width() && !plny; ++x)
+                    plny = qAlpha(img.pixel(x, y)) > 0;
+                radku += plny;
+            }
+            EXPECT_EQ(radku, nejsirsi);
+        }
 }

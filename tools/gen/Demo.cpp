@@ -92,6 +92,19 @@ std::string upravOblast(const fs::path& slozka, int cislo, const TDemoOblast& d,
 
 } // namespace
 
+NastaveniSousedu nastaveniDema()
+{
+    NastaveniSousedu n;
+    n.zaklad.mist = 900;
+    n.zaklad.seed = 20240611;
+    n.zaklad.zapad = 15.55;
+    n.zaklad.jih = 49.45;
+    n.zaklad.rozestupKm = 0.7;
+    n.zaklad.dat = 12;
+    n.cisla.assign(std::begin(kDemoCisla), std::end(kDemoCisla));
+    return n;
+}
+
 std::string vytvorDemo(const fs::path& out)
 {
     std::error_code ec;
@@ -101,15 +114,7 @@ std::string vytvorDemo(const fs::path& out)
         if (ec)
             return "cannot make " + p.string() + ": " + ec.message();
     }
-    NastaveniSousedu n;
-    n.zaklad.mist = 900;
-    n.zaklad.seed = 20240611;
-    n.zaklad.zapad = 15.55;
-    n.zaklad.jih = 49.45;
-    n.zaklad.rozestupKm = 0.7;
-    n.zaklad.dat = 12;
-    n.cisla.assign(std::begin(kDemoCisla), std::end(kDemoCisla));
-    if (auto v = generujSousedy(n, vse); !v.Ok())
+    if (auto v = generujSousedy(nastaveniDema(), vse); !v.Ok())
         return platform::cp1250ToUtf8(v.Chyba);
 
     // The update list in ISO-8859-2 as the service sends it: newer versions of the installed areas

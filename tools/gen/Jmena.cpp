@@ -87,6 +87,24 @@ std::string Jmena::osoba()
 
 std::string Jmena::misto(int druh, Nahoda& r)
 {
+    constexpr int kNejvysKrat = 2;
+    std::string nazev;
+    for (int pokus = 0; pokus < 60; ++pokus) {
+        nazev = jednoMisto(druh, r);
+        // After a few tries a village is told apart by the one it lies near.
+        if (pokus >= 20 && !nazev.empty() && druh != 1 && druh != 21)
+            nazev += ", " + obec(r);
+        if (nazev.empty() || pouzite_[nazev] < kNejvysKrat)
+            break;
+        nazev.clear();
+    }
+    if (!nazev.empty())
+        ++pouzite_[nazev];
+    return nazev;
+}
+
+std::string Jmena::jednoMisto(int druh, Nahoda& r)
+{
     switch (druh) {
     case 1: {
         const int v = r.cele(5);

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <numeric>
+#include <queue>
 
 #include "Jmena.h"
 #include "model/Pomocne.h"
@@ -238,6 +241,242 @@ const std::vector<DruhMista>& druhyMist()
     return d;
 }
 
+
+// Cheapest chain of paths from place `od` to the first place `cil` accepts, by the cost of each
+// path; empty when no such place is reached within `strop`.
+std::vector<int> nejlevnejsi(const GenOblast& o, int od, const std::function<bool(int)>& cil,
+                             const std::function<double(int)>& cena, double strop)
+{
+    const size_t n = o.mista.size();
+    std::vector<double> vzdalenost(n, std::numeric_limits<double>::infinity());
+    std::vector<int> pres(n, -1);
+    using Polozka = std::pair<double, int>;
+    std::priority_queue<Polozka, std::vector<Polozka>, std::greater<>> fronta;
+    vzdalenost[size_t(od)] = 0;
+    fronta.push({0, od});
+    int konec = -1;
+    while (!fronta.empty()) {
+        const auto [d, m] = fronta.top();
+        fronta.pop();
+        if (d > vzdalenost[size_t(m)])
+            continue;
+        if (m != od && cil(m)) {
+            konec = m;
+            break;
+        }
+        if (d > strop)
+            break;
+        for (int k : o.mista[size_t(m)].cesty) {
+            const auto& c = o.cesty[size_t(k)];
+            const int jine = c.a == m ? c.b : c.a;
+            const double nd = d + cena(k);
+            if (nd < vzdalenost[size_t(jine)]) {
+                vzdalenost[size_t(jine)] = nd;
+                pres[size_t(jine)] = k;
+                fronta.push({nd, jine});
+            }
+        }
+    }
+    std::vector<int> retez;
+    for (int m = konec; m >= 0 && m != od;) {
+        const int k = pres[size_t(m)];
+        retez.push_back(k);
+        const auto& c = o.cesty[size_t(k)];
+        m = c.a == m ? c.b : c.a;
+    }
+    std::reverse(retez.begin(), retez.end());
+    return retez;
+}
+
+// Path kinds and trail markings along continuous chains, as on a real map: roads run from one
+// edge of the layout to the other and reach every village, tracks go on straight for a while,
+// and every marked trail is one unbroken way between two distant places.
+void rozvrhniCesty(GenOblast& o, Nahoda& r, int sloupcu, double dDelka, double dSirka)
+{
+    const int pocet = int(o.mista.size());
+    const int radku = (pocet + sloupcu - 1) / sloupcu;
+    // Positions in grid steps, so that both directions count alike.
+    auto gx = [&](int i) { return o.mista[size_t(i)].x / dDelka; };
+    auto gy = [&](int i) { return o.mista[size_t(i)].y / dSirka; };
+    auto krok = [&](int k) {
+        const auto& c = o.cesty[size_t(k)];
+        return std::hypot(gx(c.a) - gx(c.b), gy(c.a) - gy(c.b));
+    };
+    // Each path's own willingness to carry a road or a trail, so that chains do not all take
+    // the same straightest line.
+    std::vector<double> sum(o.cesty.size());
+    for (double& v : sum)
+        v = r.realne(0.75, 1.35);
+    auto obec = [&](int m) { return o.mista[size_t(m)].druh == 3; };
+    auto silnice = [&](int m) {
+        for (int k : o.mista[size_t(m)].cesty)
+            if (o.cesty[size_t(k)].typ >= 4)
+                return true;
+        return false;
+    };
+    auto oznac = [&](const std::vector<int>& retez, int typ) {
+        for (int k : retez)
+            o.cesty[size_t(k)].typ = std::max(o.cesty[size_t(k)].typ, typ);
+    };
+
+    if (radku >= 4 && sloupcu >= 4) {
+        // Roads from edge to edge, west to east and south to north by turns; first class first,
+        // then second class, keen to run on the roads already laid and through villages.
+        auto misto = [&](int rd, int sl) { return rd * sloupcu + sl; };
+        auto cenaSilnice = [&](int k) {
+            const auto& c = o.cesty[size_t(k)];
+            double v = krok(k) * sum[size_t(k)];
+            if (c.typ >= 4)
+                v *= 0.6;
+            if (obec(c.a) || obec(c.b))
+                v *= 0.8;
+            return v;
+        };
+        const int prvni = std::max(1, pocet / 1800), druhe = std::max(1, pocet / 150);
+        for (int i = 0; i < prvni + druhe; ++i) {
+            const bool zapadVychod = i % 2 == 0;
+            int od, k;
+            if (zapadVychod) {
+                od = misto(r.cele(radku / 8, radku - 2 - radku / 8), 0);
+                k = misto(r.cele(radku / 8, radku - 2 - radku / 8), sloupcu - 1);
+            } else {
+                od = misto(0, r.cele(sloupcu / 8, sloupcu - 1 - sloupcu / 8));
+                k = misto(radku - 2, r.cele(sloupcu / 8, sloupcu - 1 - sloupcu / 8));
+            }
+            oznac(nejlevnejsi(o, od, [k](int m) { return m == k; }, cenaSilnice, 1e18), i < prvni ? 6 : 5);
+        }
+        // Every village on a road: a third-class road to the nearest road.
+        for (int m = 0; m < pocet; ++m)
+            if (obec(m) && !silnice(m))
+                oznac(nejlevnejsi(o, m, silnice, [&](int k) { return krok(k) * sum[size_t(k)]; }, 8), 4);
+    }
+
+    // Tracks: straight-on walks over the paths without a kind, cart tracks first, then forest
+    // tracks, each until its share; footpaths and a few steps for the rest.
+    auto rovne = [&](int typ, int delka) {
+        int m = r.cele(pocet);
+        double sx = 0, sy = 0;
+        for (int i = 0; i < delka; ++i) {
+            int nej = -1;
+            double nejlepsi = -2;
+            for (int k : o.mista[size_t(m)].cesty) {
+                const auto& c = o.cesty[size_t(k)];
+                if (c.typ != 0)
+                    continue;
+                const int jine = c.a == m ? c.b : c.a;
+                const double dx = gx(jine) - gx(m), dy = gy(jine) - gy(m), d = std::hypot(dx, dy);
+                const double smer = (sx == 0 && sy == 0) ? r.realne() : (dx * sx + dy * sy) / d + r.realne(0, 0.5);
+                if (smer > nejlepsi) {
+                    nejlepsi = smer;
+                    nej = k;
+                }
+            }
+            if (nej < 0 || nejlepsi < 0.2)
+                return;
+            auto& c = o.cesty[size_t(nej)];
+            c.typ = typ;
+            const int jine = c.a == m ? c.b : c.a;
+            const double d = krok(nej);
+            sx = (gx(jine) - gx(m)) / d;
+            sy = (gy(jine) - gy(m)) / d;
+            m = jine;
+        }
+    };
+    const int bezDruhu = int(std::count_if(o.cesty.begin(), o.cesty.end(), [](const GenCesta& c) { return c.typ == 0; }));
+    for (const auto& [typ, podil] : {std::pair{3, 0.2}, std::pair{2, 0.4}}) {
+        const int chci = int(bezDruhu * podil);
+        for (int pokus = 0; pokus < pocet * 4; ++pokus) {
+            if (std::count_if(o.cesty.begin(), o.cesty.end(), [typ](const GenCesta& c) { return c.typ == typ; }) >= chci)
+                break;
+            rovne(typ, r.cele(4, 14));
+        }
+    }
+    for (auto& c : o.cesty)
+        if (c.typ == 0)
+            c.typ = r.sance(0.004) ? 11 : 1;
+
+    // Marked trails: each the cheapest way between two places far apart, hiking trails keen on
+    // footpaths and tracks, cycle trails on tracks and small roads.
+    auto pridej = [](std::vector<int>& v, int druh) {
+        if (std::find(v.begin(), v.end(), druh) == v.end())
+            v.push_back(druh);
+    };
+    auto pridejCislo = [](std::string& cisla, const std::string& cislo) {
+        if (cisla.find(cislo) != std::string::npos)
+            return;
+        if (!cisla.empty())
+            cisla += ' ';
+        cisla += cislo;
+    };
+    const double uhlopricka = std::hypot(double(sloupcu), double(radku));
+    auto trasa = [&](double od, double po, const std::function<double(int)>& cena) {
+        const int a = r.cele(pocet);
+        const double chci = uhlopricka * r.realne(od, po);
+        double nejblizsi = 1e18;
+        int b = -1;
+        for (int pokus = 0; pokus < 40; ++pokus) {
+            const int m = r.cele(pocet);
+            const double d = std::fabs(std::hypot(gx(m) - gx(a), gy(m) - gy(a)) - chci);
+            if (m != a && d < nejblizsi) {
+                nejblizsi = d;
+                b = m;
+            }
+        }
+        if (b < 0)
+            return std::vector<int>();
+        return nejlevnejsi(o, a, [b](int m) { return m == b; }, cena, 1e18);
+    };
+    auto cenaPesi = [&](int k) {
+        static const double nasobek[12] = {1, 0.8, 0.8, 1, 1.6, 4, 6, 8, 8, 8, 8, 1};
+        return krok(k) * sum[size_t(k)] * nasobek[size_t(std::clamp(o.cesty[size_t(k)].typ, 0, 11))];
+    };
+    auto cenaCyklo = [&](int k) {
+        static const double nasobek[12] = {1, 3, 1, 0.8, 0.8, 1.5, 4, 8, 8, 8, 8, 8};
+        return krok(k) * sum[size_t(k)] * nasobek[size_t(std::clamp(o.cesty[size_t(k)].typ, 0, 11))];
+    };
+    // Red trails are the longest, yellow ones and educational trails the shortest.
+    const int pesich = std::max(2, pocet / 50);
+    for (int t = 0; t < pesich; ++t) {
+        const int druh = r.sance(0.08) ? 9 : r.vazene({0, 3, 3, 3, 3});
+        static const double delky[5][2] = {{0, 0}, {0.45, 0.8}, {0.35, 0.6}, {0.3, 0.5}, {0.3, 0.45}};
+        const double od = druh == 9 ? 0.3 : delky[druh][0], po = druh == 9 ? 0.45 : delky[druh][1];
+        for (int k : trasa(od, po, cenaPesi))
+            pridej(o.cesty[size_t(k)].pesi, druh);
+    }
+    const int cyklo = std::max(1, pocet / 60);
+    for (int t = 0; t < cyklo; ++t) {
+        const int druh = r.vazene({0, 2, 2, 1, 0, 0, 3});
+        const std::string cislo = std::to_string(4000 + r.cele(1, 999));
+        for (int k : trasa(0.3, 0.7, cenaCyklo)) {
+            pridej(o.cesty[size_t(k)].cyklo, druh);
+            pridejCislo(o.cesty[size_t(k)].cislaTras, cislo);
+        }
+    }
+    // Ski trails keep to the upper third of the terrain.
+    std::vector<double> vysky;
+    for (const auto& m : o.mista)
+        vysky.push_back(m.vyska);
+    std::sort(vysky.begin(), vysky.end());
+    const double snezna = vysky[vysky.size() * 2 / 3];
+    const int lyzi = std::max(1, pocet / 100);
+    for (int t = 0; t < lyzi; ++t) {
+        const int druh = r.vazene({0, 2, 2, 2, 0, 0, 2, 1});
+        const bool tyce = r.sance(0.3);
+        auto cenaLyze = [&](int k) {
+            const auto& c = o.cesty[size_t(k)];
+            const bool nahore = o.mista[size_t(c.a)].vyska >= snezna || o.mista[size_t(c.b)].vyska >= snezna;
+            return cenaPesi(k) * (nahore ? 1 : 6);
+        };
+        for (int k : trasa(0.1, 0.25, cenaLyze)) {
+            auto& c = o.cesty[size_t(k)];
+            if (o.mista[size_t(c.a)].vyska < snezna && o.mista[size_t(c.b)].vyska < snezna)
+                continue;
+            pridej(c.lyze, druh);
+            if (tyce)
+                pridej(c.lyze, 10);
+        }
+    }
+}
 } // namespace
 
 GenOblast rozvrhni(const Nastaveni& n)
@@ -307,70 +546,9 @@ GenOblast rozvrhni(const Nastaveni& n)
             m.poznamka = jmena.poznamkaMista(r);
     }
 
-    // Marked trails: walks through the network that keep going roughly straight on.
-    auto prochazka = [&](int delka, auto&& oznac) {
-        int misto = r.cele(pocet);
-        int minula = -1;
-        for (int krok = 0; krok < delka; ++krok) {
-            const auto& cesty = o.mista[static_cast<size_t>(misto)].cesty;
-            std::vector<int> moznosti;
-            for (int k : cesty)
-                if (k != minula)
-                    moznosti.push_back(k);
-            if (moznosti.empty())
-                break;
-            const int k = moznosti[static_cast<size_t>(r.cele(static_cast<int>(moznosti.size())))];
-            oznac(o.cesty[static_cast<size_t>(k)]);
-            const auto& c = o.cesty[static_cast<size_t>(k)];
-            misto = c.a == misto ? c.b : c.a;
-            minula = k;
-        }
-    };
-    auto pridej = [](std::vector<int>& v, int druh) {
-        if (std::find(v.begin(), v.end(), druh) == v.end())
-            v.push_back(druh);
-    };
-    auto pridejCislo = [](std::string& cisla, const std::string& cislo) {
-        if (cisla.find(cislo) != std::string::npos)
-            return;
-        if (!cisla.empty())
-            cisla += ' ';
-        cisla += cislo;
-    };
-    const int pesich = std::max(2, pocet / 25);
-    for (int t = 0; t < pesich; ++t) {
-        const int druh = r.sance(0.08) ? 9 : r.cele(1, 4);
-        prochazka(r.cele(8, 40), [&](GenCesta& c) { pridej(c.pesi, druh); });
-    }
-    const int cyklo = std::max(1, pocet / 60);
-    for (int t = 0; t < cyklo; ++t) {
-        const int druh = r.vazene({0, 2, 2, 1, 0, 0, 3});
-        const std::string cislo = std::to_string(4000 + r.cele(1, 999));
-        prochazka(r.cele(10, 50), [&](GenCesta& c) {
-            pridej(c.cyklo, druh);
-            pridejCislo(c.cislaTras, cislo);
-        });
-    }
-    // Ski trails keep to the upper third of the terrain.
-    std::vector<double> vysky;
-    for (const auto& m : o.mista)
-        vysky.push_back(m.vyska);
-    std::sort(vysky.begin(), vysky.end());
-    const double snezna = vysky[vysky.size() * 2 / 3];
-    const int lyzi = std::max(1, pocet / 100);
-    for (int t = 0; t < lyzi; ++t) {
-        const int druh = r.vazene({0, 2, 2, 2, 0, 0, 2, 1});
-        const bool tyce = r.sance(0.3);
-        prochazka(r.cele(6, 30), [&](GenCesta& c) {
-            if (o.mista[static_cast<size_t>(c.a)].vyska < snezna && o.mista[static_cast<size_t>(c.b)].vyska < snezna)
-                return;
-            pridej(c.lyze, druh);
-            if (tyce)
-                pridej(c.lyze, 10);
-        });
-    }
+    rozvrhniCesty(o, r, sloupcu, dDelka, dSirka);
 
-    // Shapes, lengths, profiles, kinds and times of every path.
+    // Shapes, lengths, profiles and times of every path.
     for (auto& c : o.cesty) {
         const auto& a = o.mista[static_cast<size_t>(c.a)];
         const auto& b = o.mista[static_cast<size_t>(c.b)];
@@ -402,14 +580,7 @@ GenOblast rozvrhni(const Nastaveni& n)
             const double d = c.profil[i].second - c.profil[i - 1].second;
             (d > 0 ? c.stoupani : c.klesani) += std::fabs(d);
         }
-        const bool obec = a.druh == 3 || b.druh == 3;
-        if (!c.cyklo.empty())
-            c.typ = r.vazene({0, 0, 2, 4, 3, 1});
-        else if (obec)
-            c.typ = r.vazene({0, 1, 2, 3, 3, 1});
-        else
-            c.typ = r.vazene({0, 4, 5, 2, 0.4, 0, 0, 0, 0, 0, 0.05, 0.1});
-        if (c.stoupani + c.klesani > 220 && r.sance(0.02))
+        if (c.typ <= 2 && c.stoupani + c.klesani > 220 && r.sance(0.02))
             c.typ = 10; // a cable car up a steep slope
         if (r.sance(0.012))
             c.specialni = 1;
