@@ -1,4 +1,5 @@
-// A thin HTTP client over libcurl: one GET into memory with time-outs, and URL query encoding.
+// A thin HTTP client over libcurl: one GET into memory with time-outs, a redirect policy and a
+// caller's stop flag, and URL query encoding.
 #pragma once
 #include <atomic>
 #include <cstdint>
