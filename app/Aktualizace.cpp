@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCollator>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -286,6 +287,9 @@ TFAktualizace::TFAktualizace(QWidget* parent) : QDialog(parent) {
     BStorno->setObjectName(QStringLiteral("BStorno"));
     BOznacVse->setObjectName(QStringLiteral("BOznacVse"));
     BZrusOznaceni->setObjectName(QStringLiteral("BZrusOznaceni"));
+    BPrerusit = new QPushButton(U("&Přerušit"), this);
+    BPrerusit->setObjectName(QStringLiteral("BPrerusit"));
+    BPrerusit->setEnabled(false);
     BOK->setEnabled(false);
     BOznacVse->setEnabled(false);
     BZrusOznaceni->setEnabled(false);
@@ -305,6 +309,7 @@ TFAktualizace::TFAktualizace(QWidget* parent) : QDialog(parent) {
     tlacitka->addWidget(BZrusOznaceni);
     tlacitka->addStretch();
     tlacitka->addWidget(BOK);
+    tlacitka->addWidget(BPrerusit);
     tlacitka->addWidget(BStorno);
     auto* l = new QVBoxLayout(this);
     l->addWidget(LVOblasti, 1);
@@ -321,10 +326,15 @@ TFAktualizace::TFAktualizace(QWidget* parent) : QDialog(parent) {
     connect(BStorno, &QPushButton::clicked, this, [this] { BStornoClick(); });
     connect(BOznacVse, &QPushButton::clicked, this, [this] { BOznacVseClick(); });
     connect(BZrusOznaceni, &QPushButton::clicked, this, [this] { BZrusOznaceniClick(); });
+    connect(BPrerusit, &QPushButton::clicked, this, [this] { BPrerusitClick(); });
     NactiNastaveni();
 }
 
-TFAktualizace::~TFAktualizace() = default;
+TFAktualizace::~TFAktualizace() {
+    // The fetch thread posts to this dialog: it must end before the dialog does.
+    zrusitSeznam_ = true;
+    if (stahovani_.joinable()) stahovani_.join();
+}
 
 fs::path TFAktualizace::slozkaMap() const { return FNast ? fs::path(FNast->Prostredi.SlozkaMap) : fs::path(); }
 
@@ -348,7 +358,8 @@ void TFAktualizace::UlozNastaveni() {
 bool TFAktualizace::Zobraz(TStat* stat) {
     Stat = stat;
     Vysledek = false;
-    NactiSeznam(true);
+    // The dialog comes up at once; the list fills in when it arrives, and Cancel or Close stop it.
+    NactiSeznamNaPozadi(true);
     LVOblasti->setFocus();
     exec();
     return Vysledek;
@@ -368,15 +379,112 @@ bool TFAktualizace::ZkontrolujPriStartu(TStat* stat) {
 }
 
 bool TFAktualizace::NactiSeznam(bool hlaseni) {
+    NactiSeznamNaPozadi(hlaseni);
+    if (nacita_) {
+        QEventLoop smycka;
+        connect(this, &TFAktualizace::SeznamNacten, &smycka, &QEventLoop::quit);
+        smycka.exec();
+    }
+    return LVOblasti->topLevelItemCount() > 0;
+}
+
+void TFAktualizace::NactiSeznamNaPozadi(bool hlaseni) {
+    opustSeznam();
+    if (stahovani_.joinable()) stahovani_.join(); // told to stop, so it ends at once
+    {
+        const QSignalBlocker blok(LVOblasti);
+        LVOblasti->clear();
+    }
+    LVOblastiChange();
+    if (Stat) Stat->NactiHlavickyOblasti(slozkaMap());
+
+    const unsigned generace = ++generace_;
+    nacita_ = true;
+    hlaseni_ = hlaseni;
+    zrusitSeznam_ = false;
+    ukazPrubeh(-1);
+    nastavBPrerusit();
+    platform::THttpRizeni rizeni;
+    rizeni.Zrusit = &zrusitSeznam_;
+    rizeni.Prubeh = [this, generace, posledni = -2](std::int64_t prijato, std::int64_t celkem) mutable {
+        const int p = celkem > 0 ? static_cast<int>(std::min<std::int64_t>(100, prijato * 100 / celkem)) : -1;
+        if (p == posledni) return;
+        posledni = p;
+        QMetaObject::invokeMethod(
+            this, [this, generace, p] { if (generace == generace_ && nacita_) ukazPrubeh(p); }, Qt::QueuedConnection);
+    };
+    const std::string url = platform::spojUrl(NactiAdresySluzeb().Aktualizace, "/aktualizace.php");
+    try {
+        stahovani_ = std::thread([this, generace, url, rizeni] {
+            platform::THttpOdpoved o;
+            try {
+                o = platform::httpGet(url, {}, rizeni);
+            } catch (...) {
+                o = {};
+                o.Chyba = "out of memory";
+            }
+            QMetaObject::invokeMethod(this, [this, generace, o] { seznamPrisel(generace, o); }, Qt::QueuedConnection);
+        });
+    } catch (...) {
+        platform::THttpOdpoved o;
+        o.Chyba = "no thread for the transfer";
+        seznamPrisel(generace, o);
+    }
+}
+
+void TFAktualizace::seznamPrisel(unsigned generace, const platform::THttpOdpoved& odpoved) {
+    if (generace != generace_ || !nacita_) return; // a fetch given up meanwhile
+    nacita_ = false;
+    if (stahovani_.joinable()) stahovani_.join(); // it has posted this and is ending
+    ukazPrubeh(0);
+    nastavBPrerusit();
+    const bool neco = NaplnSeznam(odpoved, hlaseni_);
+    emit SeznamNacten(neco);
+    if (poInstalaci_) {
+        poInstalaci_ = false;
+        emit InstalaceSkoncila();
+    }
+}
+
+void TFAktualizace::opustSeznam() {
+    zrusitSeznam_ = true;
+    if (!nacita_) return;
+    ++generace_;
+    nacita_ = false;
+    ukazPrubeh(0);
+    nastavBPrerusit();
+    emit SeznamNacten(false);
+    if (poInstalaci_) {
+        poInstalaci_ = false;
+        emit InstalaceSkoncila();
+    }
+}
+
+void TFAktualizace::ukazPrubeh(int procent) {
+    // An unknown length shows a busy bar.
+    if (procent < 0) {
+        Progress->setRange(0, 0);
+        return;
+    }
+    Progress->setRange(0, 100);
+    Progress->setValue(procent);
+}
+
+void TFAktualizace::nastavBPrerusit() { BPrerusit->setEnabled(nacita_ || Bezi); }
+
+void TFAktualizace::BPrerusitClick() {
+    if (nacita_) zrusitSeznam_ = true;
+    if (Bezi) zrusitInstalaci_ = true;
+}
+
+bool TFAktualizace::NaplnSeznam(const platform::THttpOdpoved& odpoved, bool hlaseni) {
     const QSignalBlocker blok(LVOblasti);
     LVOblasti->clear();
     BOK->setEnabled(false);
     const fs::path slozka = slozkaMap();
-    if (Stat) Stat->NactiHlavickyOblasti(slozka);
-
-    const auto odpoved = platform::httpGet(platform::spojUrl(NactiAdresySluzeb().Aktualizace, "/aktualizace.php"));
     if (!odpoved.Ok) {
-        if (!hlaseni) Zprava(ZpravaOSpojeni(odpoved.Chyba), TFZprava::IkonaChyba, TFZprava::SadaOk);
+        // A failure is no empty list: it is said, except when the user stopped it.
+        if (!odpoved.Zruseno) Zprava(ZpravaOSpojeni(odpoved.Chyba), TFZprava::IkonaChyba, TFZprava::SadaOk);
         LVOblastiChange();
         return false;
     }
@@ -475,8 +583,10 @@ void TFAktualizace::LVOblastiColumnClick(int sloupec) {
 }
 
 void TFAktualizace::BOKClick() {
-    if (Bezi) return;
+    if (Bezi || nacita_) return;
     Bezi = true;
+    zrusitInstalaci_ = false;
+    nastavBPrerusit();
     auto* vlakno = new TThreadAktualizace(this);
     connect(vlakno, &QThread::finished, this, [this] { ThreadTerminated(); }, Qt::QueuedConnection);
     connect(vlakno, &QThread::finished, vlakno, &QObject::deleteLater);
@@ -485,8 +595,15 @@ void TFAktualizace::BOKClick() {
 
 void TFAktualizace::ThreadTerminated() {
     Bezi = false;
-    NactiSeznam(true);
-    emit InstalaceSkoncila();
+    nastavBPrerusit();
+    if (zrusitInstalaci_) {
+        // Stopped by the user: the list stays as it is, the rows not installed still ticked.
+        LVOblastiChange();
+        emit InstalaceSkoncila();
+        return;
+    }
+    poInstalaci_ = true;
+    NactiSeznamNaPozadi(true);
 }
 
 void TFAktualizace::BStornoClick() { close(); }
@@ -496,6 +613,7 @@ void TFAktualizace::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    opustSeznam();
     UlozNastaveni();
     QDialog::closeEvent(e);
 }
@@ -503,6 +621,7 @@ void TFAktualizace::closeEvent(QCloseEvent* e) {
 void TFAktualizace::reject() {
     // Escape and the window's close button: the same refusal while the worker runs.
     if (Bezi) return;
+    opustSeznam();
     UlozNastaveni();
     QDialog::reject();
 }
@@ -547,7 +666,8 @@ void TThreadAktualizace::provedUlohu() {
     });
     int hotovo = 0;
     bool opakovani = false;
-    for (int i = 0;; ++i) {
+    const std::atomic<bool>& zrusit = d->zrusitInstalaci_;
+    for (int i = 0; !zrusit; ++i) {
         bool konec = false, zaskrtnuto = false;
         std::string cislo;
         d->NaHlavnimVlakne([&] {
@@ -570,7 +690,19 @@ void TThreadAktualizace::provedUlohu() {
         if (!JeCisloOblasti(cislo)) {
             chyba = "not an area number: " + platform::cp1250ToUtf8(cislo);
         } else {
-            const auto o = platform::httpGet(platform::spojUrl(zaklad, "/aktualizace/" + cislo + ".zip"));
+            // The bar moves through the second half of this row's share while the package arrives.
+            platform::THttpRizeni rizeni;
+            rizeni.Zrusit = &zrusit;
+            rizeni.Prubeh = [d, n, hotovo, posledni = -1](std::int64_t prijato, std::int64_t celkem) mutable {
+                if (celkem <= 0 || n <= 0) return;
+                const double podil = std::min(1.0, static_cast<double>(prijato) / static_cast<double>(celkem));
+                const int p = std::min(100, static_cast<int>((hotovo + 0.5 + 0.5 * podil) * 100 / n));
+                if (p == posledni) return;
+                posledni = p;
+                QMetaObject::invokeMethod(d, [d, p] { d->Progress->setValue(p); }, Qt::QueuedConnection);
+            };
+            const auto o = platform::httpGet(platform::spojUrl(zaklad, "/aktualizace/" + cislo + ".zip"), {}, rizeni);
+            if (o.Zruseno) break;
             if (!o.Ok)
                 chyba = o.Chyba;
             else {
@@ -581,7 +713,8 @@ void TThreadAktualizace::provedUlohu() {
         if (!chyba.empty()) {
             if (!opakovani) {
                 opakovani = true;
-                QThread::msleep(static_cast<unsigned long>(std::max(0, d->CekaniPredOpakovanimMs)));
+                for (int t = 0; t < d->CekaniPredOpakovanimMs && !zrusit; t += 50)
+                    QThread::msleep(static_cast<unsigned long>(std::min(50, d->CekaniPredOpakovanimMs - t)));
                 --i; // the same row again
                 continue;
             }

@@ -4,14 +4,20 @@
 #pragma once
 #include <QDialog>
 #include <QThread>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/DatumCas.h"
+
+namespace platform {
+struct THttpOdpoved;
+}
 
 class QCheckBox;
 class QProgressBar;
@@ -95,6 +101,7 @@ public:
     QPushButton* BStorno;
     QPushButton* BOznacVse;
     QPushButton* BZrusOznaceni;
+    QPushButton* BPrerusit; // stops the running transfer: the list's or the worker's
     QCheckBox* CBNacistUpravy;
     QCheckBox* CBUpozorneniNaAktualizace;
     QProgressBar* Progress;
@@ -115,7 +122,16 @@ public:
     // reported); when areas are offered the user is asked and, on yes, the dialog is shown with
     // the list as loaded. True when an open area was replaced.
     bool ZkontrolujPriStartu(TStat* stat);
+    // Rebuilds the list and waits for it with the event loop running; true when it holds a row.
     bool NactiSeznam(bool hlaseni);
+    // Starts rebuilding the list: the catalogue is re-read at once, the list is fetched on a
+    // thread of its own, and the rows come when it arrives (then SeznamNacten). A failure or an
+    // empty list is reported then.
+    void NactiSeznamNaPozadi(bool hlaseni);
+    bool NacitaSeznam() const { return nacita_; }
+    // Fills the list from the service's reply; a failure that was not a Cancel is reported.
+    bool NaplnSeznam(const platform::THttpOdpoved& odpoved, bool hlaseni);
+    void BPrerusitClick();
     void LVOblastiChange();
     void BOznacVseClick();
     void BZrusOznaceniClick();
@@ -139,8 +155,10 @@ public:
     void reject() override;
 
 signals:
-    // The worker has ended and the list was rebuilt.
+    // The worker has ended and the list was rebuilt (or left as it was after a Cancel).
     void InstalaceSkoncila();
+    // A rebuild of the list has ended, also by a Cancel or by closing the dialog.
+    void SeznamNacten(bool neco);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -148,6 +166,19 @@ protected:
 private:
     friend class TThreadAktualizace;
     std::filesystem::path slozkaMap() const;
+    void seznamPrisel(unsigned generace, const platform::THttpOdpoved& odpoved);
+    // Drops a running list fetch: its thread is told to stop and its reply will be ignored.
+    void opustSeznam();
+    void ukazPrubeh(int procent);
+    void nastavBPrerusit();
+
+    std::thread stahovani_;                 // the list fetch
+    std::atomic<bool> zrusitSeznam_{false};
+    std::atomic<bool> zrusitInstalaci_{false};
+    unsigned generace_ = 0;                 // of the list fetch whose reply is awaited
+    bool nacita_ = false;
+    bool hlaseni_ = false;
+    bool poInstalaci_ = false;              // InstalaceSkoncila waits for the rebuilt list
 };
 
 extern TFAktualizace* FAktualizace;

@@ -139,13 +139,14 @@ TFOblast::TFOblast(QWidget* parent) : QDialog(parent) {
     setWindowTitle(U("Otevřít mapu"));
     Zprava = [](const std::string& t, int i, int s) { return FZprava ? FZprava->Zobraz(t, i, s) : 0; };
     OtevriAdresu = [](const QUrl& u) { QDesktopServices::openUrl(u); };
-    Stahni = [](const std::string& url, std::string& telo) {
+    Stahni = [](const std::string& url, std::string& telo, std::string& chyba) {
         platform::THttpLimity l;
         l.PripojeniMs = 5000;
         l.CelkemMs = 15000;
         l.MinRychlostS = 10;
         auto o = platform::httpGet(url, l);
         telo = std::move(o.Telo);
+        chyba = std::move(o.Chyba);
         return o.Ok;
     };
 
@@ -518,8 +519,12 @@ void TFOblast::HledejOnLine() {
     if (!Katalog) return;
     const std::string url = AdresaHledaniMista(NactiAdresySluzeb().Web, EMisto->text());
     if (url.empty()) return;
-    std::string odpoved;
-    if (!Stahni(url, odpoved)) return; // a failed search shows nothing
+    std::string odpoved, chyba;
+    if (!Stahni(url, odpoved, chyba)) {
+        // Not the empty list of "no area has it": the search did not happen.
+        Zprava(ZpravaOSpojeni(chyba), TFZprava::IkonaChyba, TFZprava::SadaOk);
+        return;
+    }
     const QSignalBlocker b(LVOblasti[3]);
     for (THlavickaOblasti* h : OblastiZOdpovedi(*Katalog, odpoved)) {
         auto* r = new QTreeWidgetItem(LVOblasti[3]);

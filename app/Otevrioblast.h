@@ -113,8 +113,9 @@ public:
     std::function<int(const std::string&, int, int)> Zprava;
     // Opens a web page or mail address; the desktop's handler by default.
     std::function<void(const QUrl&)> OtevriAdresu;
-    // Fetches a URL's body; false when it failed. The HTTP client by default.
-    std::function<bool(const std::string&, std::string&)> Stahni;
+    // Fetches a URL's body; false when it failed, with the reason (plain text). The HTTP client
+    // by default.
+    std::function<bool(const std::string& url, std::string& telo, std::string& chyba)> Stahni;
 
     bool Zobraz(bool zaskrtavani, THlavicky* katalog);
     void NaplnSeznamy();

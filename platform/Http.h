@@ -1,5 +1,9 @@
-// A thin HTTP client over libcurl: one GET into memory with time-outs, and URL query encoding.
+// A thin HTTP client over libcurl: one GET into memory with time-outs, a redirect policy and a
+// caller's stop flag, and URL query encoding.
 #pragma once
+#include <atomic>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,12 +23,25 @@ struct THttpOdpoved {
     long Status = 0;    // the HTTP status, 0 when no reply came
     std::string Telo;   // the body (also of an error reply)
     std::string Chyba;  // what went wrong, plain ASCII; empty on success
+    bool Zruseno = false; // stopped by the caller's flag
+};
+
+// What the caller sees of a running transfer and how it stops it.
+struct THttpRizeni {
+    // Set from any thread: the transfer stops within a fraction of a second, stalled or not.
+    const std::atomic<bool>* Zrusit = nullptr;
+    // Bytes of the body received and expected (0 while unknown); called on the transfer's thread.
+    std::function<void(std::int64_t prijato, std::int64_t celkem)> Prubeh;
 };
 
 // GET of an http:// or https:// URL (any other scheme is refused). Certificates and host names
-// are checked. A status other than 2xx is a failure whose text names the status. Safe to call from
-// any thread; nothing is thrown.
-THttpOdpoved httpGet(const std::string& url, const THttpLimity& limity = {});
+// are checked. Redirects are followed only where `smiPresmerovat` allows. A status other than 2xx
+// is a failure whose text names the status. Safe to call from any thread; nothing is thrown.
+THttpOdpoved httpGet(const std::string& url, const THttpLimity& limity = {}, const THttpRizeni& rizeni = {});
+
+// Whether a reply from `z` may send the client on to `na`: never from https to http, and to
+// another host (or port) only over https.
+bool smiPresmerovat(const std::string& z, const std::string& na);
 
 // Percent-encoding of a query value: letters, digits and "-._~" stay, every other byte is %XX.
 std::string zakodujProUrl(std::string_view hodnota);

@@ -257,15 +257,19 @@ TEST_F(DialogAktualizace, ListOffersNewAndNewerAreasAndConvertsOnlyTheSixLetters
     EXPECT_EQ(d.LVOblasti->topLevelItem(0)->text(1), "9");
 }
 
-TEST_F(DialogAktualizace, FailedListIsSilentWhenOpeningAndReportedAtTheStartCheck) {
+// A failed list is no empty list: opening the dialog says so as the check at start does.
+TEST_F(DialogAktualizace, AFailedListIsReportedInBothModesAndAnEmptyOneOnlyWhenOpening) {
     server.Nastav("/aktualizace.php", {500, "", 0});
     TFAktualizace d;
     pripravDialog(d);
-    EXPECT_FALSE(d.NactiSeznam(true));
-    EXPECT_TRUE(zpravy.empty());
-    EXPECT_FALSE(d.NactiSeznam(false));
-    ASSERT_EQ(zpravy.size(), 1u);
-    EXPECT_EQ(zpravy[0].rfind("Litujeme, spojení se serverem se nepodařilo navázat. Kód chyby: ", 0), 0u) << zpravy[0];
+    for (bool hlaseni : {true, false}) {
+        SCOPED_TRACE(hlaseni);
+        zpravy.clear();
+        EXPECT_FALSE(d.NactiSeznam(hlaseni));
+        ASSERT_EQ(zpravy.size(), 1u);
+        EXPECT_EQ(zpravy[0].rfind("Litujeme, spojení se serverem se nepodařilo navázat. Kód chyby: ", 0), 0u) << zpravy[0];
+        EXPECT_NE(zpravy[0].find("500"), std::string::npos) << zpravy[0];
+    }
 
     server.Nastav("/aktualizace.php", {200, "", 0});
     zpravy.clear();
@@ -351,9 +355,14 @@ TEST_F(DialogAktualizace, AClosedPortEndsInTheConnectionMessage) {
     reg.WriteString("Sluzby", "AdresaAktualizaci", "http://127.0.0.1:" + std::to_string(testsupport::MalyServer::ZavrenyPort()));
     TFAktualizace d;
     pripravDialog(d);
-    EXPECT_FALSE(d.NactiSeznam(false));
-    ASSERT_EQ(zpravy.size(), 1u);
-    EXPECT_NE(zpravy[0].find("Kód chyby: "), std::string::npos);
+    for (bool hlaseni : {true, false}) {
+        SCOPED_TRACE(hlaseni);
+        zpravy.clear();
+        EXPECT_FALSE(d.NactiSeznam(hlaseni));
+        EXPECT_EQ(d.LVOblasti->topLevelItemCount(), 0);
+        ASSERT_EQ(zpravy.size(), 1u);
+        EXPECT_EQ(zpravy[0].rfind("Litujeme, spojení se serverem se nepodařilo navázat. Kód chyby: ", 0), 0u) << zpravy[0];
+    }
 }
 
 TEST_F(DialogAktualizace, TheStartCheckAsksOnlyWhenSwitchedOnAndSomethingIsOffered) {
@@ -365,6 +374,13 @@ TEST_F(DialogAktualizace, TheStartCheckAsksOnlyWhenSwitchedOnAndSomethingIsOffer
     d.Zprava = [&](const std::string& t, int, int sada) {
         zpravy.push_back(platform::cp1250ToUtf8(t));
         if (sada == 2) ++dotazu;
+        // Yes shows the dialog with the list as loaded.
+        if (sada == 2 && odpoved == 0)
+            QTimer::singleShot(0, &d, [&] {
+                EXPECT_TRUE(d.isVisible());
+                EXPECT_EQ(d.LVOblasti->topLevelItemCount(), 1);
+                d.close();
+            });
         return odpoved;
     };
     d.CBUpozorneniNaAktualizace->setChecked(false);
@@ -376,13 +392,7 @@ TEST_F(DialogAktualizace, TheStartCheckAsksOnlyWhenSwitchedOnAndSomethingIsOffer
     EXPECT_EQ(zpravy, (std::vector<std::string>{"Byly zjištěny aktualizace map. Přejete si je nainstalovat?"}));
     EXPECT_FALSE(d.isVisible());
 
-    // Yes shows the dialog with the list as loaded.
     odpoved = 0;
-    QTimer::singleShot(0, &d, [&] {
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(d.LVOblasti->topLevelItemCount(), 1);
-        d.close();
-    });
     d.ZkontrolujPriStartu(&stat);
     EXPECT_EQ(dotazu, 2);
 
@@ -392,4 +402,198 @@ TEST_F(DialogAktualizace, TheStartCheckAsksOnlyWhenSwitchedOnAndSomethingIsOffer
     EXPECT_FALSE(d.ZkontrolujPriStartu(&stat));
     ASSERT_EQ(zpravy.size(), 1u);
     EXPECT_EQ(zpravy[0].rfind("Litujeme", 0), 0u);
+}
+
+// The date columns compare the day only: two files changed on one day at different hours are
+// equal and keep the order they had (here by name), in either direction.
+TEST_F(DialogAktualizace, DateColumnsSortOnTheDateAloneAndEqualDatesKeepTheirOrder) {
+    vytvorOblast(mapy.path(), 7, "Alfa");
+    vytvorOblast(mapy.path(), 8, "Beta");
+    vytvorOblast(mapy.path(), 9, "Gama");
+    nastavCas(mapy / "7.obl", 2018, 5, 1, 23);
+    nastavCas(mapy / "8.obl", 2018, 5, 1, 1);
+    nastavCas(mapy / "9.obl", 2018, 4, 30, 12);
+    server.Nastav("/aktualizace.php", {200, "8;Beta;2.2.2020;1|9;Gama;1.1.2020;1|7;Alfa;2.2.2020;1|", 0});
+    TFAktualizace d;
+    pripravDialog(d);
+    ASSERT_TRUE(d.NactiSeznam(true));
+    auto poradi = [&] {
+        std::string v;
+        for (int i = 0; i < d.LVOblasti->topLevelItemCount(); ++i) v += d.LVOblasti->topLevelItem(i)->text(1).toStdString();
+        return v;
+    };
+    ASSERT_EQ(poradi(), "789"); // by name
+    const struct {
+        int sloupec;
+        const char* poradi;
+    } kliky[] = {
+        {2, "978"}, // the installed date ascending: 30.4. before both of 1.5., which keep their order
+        {2, "789"}, // descending
+        {3, "978"}, // the offered date ascending from 7, 8, 9: 1.1.2020, then the two of 2.2.2020
+        {3, "789"}, // descending
+        {0, "789"},
+        {3, "978"},
+    };
+    for (const auto& k : kliky) {
+        d.LVOblastiColumnClick(k.sloupec);
+        EXPECT_EQ(poradi(), k.poradi) << "column " << k.sloupec;
+    }
+}
+
+namespace {
+
+// Runs the event loop for a while and counts how often a 20 ms timer got through meanwhile.
+struct TPocitadloTiku {
+    QTimer casovac;
+    int tiky = 0;
+    TPocitadloTiku() {
+        QObject::connect(&casovac, &QTimer::timeout, [this] { ++tiky; });
+        casovac.start(20);
+    }
+};
+
+long long msOd(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t).count();
+}
+
+} // namespace
+
+// The list comes on a thread of its own: the dialog is up and its event loop runs while a server
+// stalls or trickles; Cancel or Close stop the transfer within a second, with no message.
+TEST_F(DialogAktualizace, WhileTheListLoadsTheDialogRunsAndCancelOrCloseStopIt) {
+    const struct {
+        const char* popis;
+        testsupport::MalyServer::Odpoved odpoved;
+        bool zavrit; // Close instead of Cancel
+        bool prubeh; // the body's length is known, so the bar shows how much came
+    } pripady[] = {
+        {"stalled, Cancel", {200, "9;Nov\xE1;2.6.2020;3|", 60000}, false, false},
+        {"trickling, Cancel", {200, "9;Nov\xE1;2.6.2020;3|" + std::string(400, ' '), 0, "", 5}, false, true},
+        {"stalled, Close", {200, "9;Nov\xE1;2.6.2020;3|", 60000}, true, false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        testsupport::MalyServer pomaly;
+        pomaly.Nastav("/aktualizace.php", p.odpoved);
+        platform::TRegistr().WriteString("Sluzby", "AdresaAktualizaci", pomaly.Adresa());
+        zpravy.clear();
+        auto d = std::make_unique<TFAktualizace>();
+        pripravDialog(*d);
+        TPocitadloTiku tiky;
+        std::chrono::steady_clock::time_point zruseno, konec;
+        int nacteno = 0;
+        QObject::connect(d.get(), &TFAktualizace::SeznamNacten, [&] {
+            ++nacteno;
+            konec = std::chrono::steady_clock::now();
+        });
+        QTimer::singleShot(600, d.get(), [&] {
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_TRUE(d->NacitaSeznam());
+            EXPECT_TRUE(d->BPrerusit->isEnabled());
+            EXPECT_FALSE(d->BOK->isEnabled());
+            EXPECT_GT(tiky.tiky, 10);
+            if (p.prubeh) {
+                EXPECT_EQ(d->Progress->maximum(), 100);
+                EXPECT_GT(d->Progress->value(), 0);
+                EXPECT_LT(d->Progress->value(), 100);
+            } else {
+                EXPECT_EQ(d->Progress->maximum(), 0); // busy: nothing known yet
+            }
+            zruseno = std::chrono::steady_clock::now();
+            (p.zavrit ? d->BStorno : d->BPrerusit)->click();
+            if (!p.zavrit) QTimer::singleShot(1500, d.get(), [&] { d->close(); });
+        });
+        const auto t0 = std::chrono::steady_clock::now();
+        d->Zobraz(&stat);
+        EXPECT_EQ(nacteno, 1);
+        EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(konec - zruseno).count(), 1000);
+        if (p.zavrit) {
+            EXPECT_LT(msOd(t0), 2000);
+        }
+        EXPECT_TRUE(zpravy.empty()) << zpravy.front();
+        EXPECT_EQ(d->LVOblasti->topLevelItemCount(), 0);
+        EXPECT_FALSE(d->BPrerusit->isEnabled());
+        EXPECT_EQ(d->Progress->maximum(), 100);
+        EXPECT_EQ(d->Progress->value(), 0);
+        // The transfer's thread has stopped: the dialog goes at once.
+        const auto t1 = std::chrono::steady_clock::now();
+        d.reset();
+        EXPECT_LT(msOd(t1), 1000);
+    }
+}
+
+// The check at start waits for the list with the event loop running, and Cancel ends the wait.
+TEST_F(DialogAktualizace, WaitingForTheListKeepsTheEventLoopRunning) {
+    testsupport::MalyServer pomaly;
+    pomaly.Nastav("/aktualizace.php", {200, "9;Nov\xE1;2.6.2020;3|", 60000});
+    platform::TRegistr().WriteString("Sluzby", "AdresaAktualizaci", pomaly.Adresa());
+    TFAktualizace d;
+    pripravDialog(d);
+    TPocitadloTiku tiky;
+    std::chrono::steady_clock::time_point zruseno;
+    QTimer::singleShot(600, &d, [&] {
+        EXPECT_GT(tiky.tiky, 10);
+        zruseno = std::chrono::steady_clock::now();
+        d.BPrerusitClick();
+    });
+    EXPECT_FALSE(d.NactiSeznam(false));
+    EXPECT_LT(msOd(zruseno), 1000);
+    EXPECT_TRUE(zpravy.empty()) << zpravy.front();
+}
+
+// Cancel stops the worker within a second, while a package stalls or trickles or while it waits
+// to try again; nothing is reported, the rows not installed stay ticked, and the dialog closes
+// again.
+TEST_F(DialogAktualizace, CancelStopsTheWorkerWithinASecond) {
+    vytvorOblast(pracovni.path(), 9, "Devět");
+    const std::string b9 = zip(pracovni / "9.zip", {{"9.obl", testsupport::readFile(pracovni / "9.obl")}});
+    const struct {
+        const char* popis;
+        std::vector<testsupport::MalyServer::Odpoved> odpovedi;
+        bool prubeh;
+    } pripady[] = {
+        {"stalled", {{200, b9, 60000}}, false},
+        {"trickling", {{200, std::string(400, 'x'), 0, "", 5}}, true},
+        {"waiting to try again", {{500, "", 0}, {200, b9, 0}}, false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        testsupport::MalyServer pomaly;
+        pomaly.Nastav("/aktualizace.php", {200, "9;Dev\xECt;1.5.2019;1|", 0});
+        pomaly.NastavPoradi("/aktualizace/9.zip", p.odpovedi);
+        platform::TRegistr().WriteString("Sluzby", "AdresaAktualizaci", pomaly.Adresa());
+        zpravy.clear();
+        TFAktualizace d;
+        pripravDialog(d);
+        d.CekaniPredOpakovanimMs = 60000;
+        ASSERT_TRUE(d.NactiSeznam(true));
+        EXPECT_FALSE(d.BPrerusit->isEnabled());
+        d.show();
+        TPocitadloTiku tiky;
+        d.BOKClick();
+        EXPECT_TRUE(d.BPrerusit->isEnabled());
+        std::chrono::steady_clock::time_point zruseno;
+        QTimer::singleShot(600, &d, [&] {
+            EXPECT_TRUE(d.Bezi);
+            EXPECT_GT(tiky.tiky, 10);
+            if (p.prubeh) {
+                EXPECT_GT(d.Progress->value(), 50); // half of the one row's share, and more as it comes
+            }
+            d.close(); // refused while the worker runs
+            EXPECT_TRUE(d.isVisible());
+            zruseno = std::chrono::steady_clock::now();
+            d.BPrerusit->click();
+        });
+        ASSERT_TRUE(pockejNaKonec(d));
+        EXPECT_LT(msOd(zruseno), 1000);
+        EXPECT_TRUE(zpravy.empty()) << zpravy.front();
+        EXPECT_FALSE(fs::exists(mapy / "9.obl"));
+        ASSERT_EQ(d.LVOblasti->topLevelItemCount(), 1);
+        EXPECT_EQ(d.LVOblasti->topLevelItem(0)->checkState(0), Qt::Checked);
+        EXPECT_TRUE(d.BOK->isEnabled());
+        EXPECT_FALSE(d.BPrerusit->isEnabled());
+        EXPECT_EQ(d.Progress->value(), 0);
+        d.close();
+        EXPECT_FALSE(d.isVisible());
+    }
 }

@@ -180,10 +180,11 @@ TEST_F(Vyber, PlaceSearchWaitsForThreeCharactersAndAPauseThenListsTheRepliedArea
         server.Nastav("/misto_v_mapach.php", {200, "12;15", 0});
         d.HledejOnLine();
         EXPECT_EQ(texty(d.LVOblasti[3]), (std::vector<std::string>{"Šumava"}));
+        EXPECT_TRUE(zpravy.empty());
         server.Nastav("/misto_v_mapach.php", {500, "12;15;", 0});
         d.HledejOnLine();
         EXPECT_EQ(d.LVOblasti[3]->topLevelItemCount(), 0);
-        EXPECT_TRUE(zpravy.empty());
+        EXPECT_EQ(zpravy.size(), 1u);
     });
     // Reopened after a search: "Hledání" with an empty list.
     zobraz(true, [&] {
@@ -191,6 +192,36 @@ TEST_F(Vyber, PlaceSearchWaitsForThreeCharactersAndAPauseThenListsTheRepliedArea
         EXPECT_EQ(d.LVOblasti[3]->topLevelItemCount(), 0);
         EXPECT_TRUE(d.EMisto->text().isEmpty());
     });
+}
+
+// A search that could not be made says so: an empty list alone would read as "no area has it".
+TEST_F(Vyber, AFailedSearchGivesTheConnectionMessage) {
+    const struct {
+        const char* popis;
+        std::string adresa;
+        const char* duvod;
+    } pripady[] = {
+        {"error reply", server.Adresa(), "500"},
+        {"refused connection", "http://127.0.0.1:" + std::to_string(testsupport::MalyServer::ZavrenyPort()), ""},
+    };
+    server.Nastav("/misto_v_mapach.php", {500, "12;15;", 0});
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        platform::TRegistr().WriteString("Sluzby", "AdresaWebu", p.adresa);
+        zpravy.clear();
+        zobraz(true, [&] {
+            {
+                const QSignalBlocker b(d.EMisto); // no search of its own after the pause
+                d.EMisto->setText(QString::fromUtf8("Krumlov"));
+            }
+            d.HledejOnLine();
+            EXPECT_EQ(d.LVOblasti[3]->topLevelItemCount(), 0);
+        });
+        ASSERT_EQ(zpravy.size(), 1u);
+        EXPECT_EQ(zpravy[0].rfind("Litujeme, spojení se serverem se nepodařilo navázat. Kód chyby: ", 0), 0u) << zpravy[0];
+        EXPECT_GT(zpravy[0].size(), std::string("Litujeme, spojení se serverem se nepodařilo navázat. Kód chyby: ").size());
+        EXPECT_NE(zpravy[0].find(p.duvod), std::string::npos) << zpravy[0];
+    }
 }
 
 TEST(VyberOdpoved, RepliedIdsMatchWholeNumbersOnly) {

@@ -222,11 +222,15 @@ TEST_F(Oblasti, AnUpdateOfAnOpenAreaReopensItKeepingThePassingPlaces) {
     if (!FAktualizace) FAktualizace = new TFAktualizace(&w);
     TFAktualizace& d = *FAktualizace;
     d.Zprava = [](const std::string&, int, int) { return 0; };
-    // The user installs what is offered and closes the dialog when the worker has ended.
-    QTimer::singleShot(0, &d, [&d] {
-        d.BOKClick();
-        QObject::connect(&d, &TFAktualizace::InstalaceSkoncila, &d, [&d] { d.close(); });
-    });
+    // The user installs what is offered once the list is there and closes the dialog when the
+    // worker has ended.
+    QObject::connect(
+        &d, &TFAktualizace::SeznamNacten, &d,
+        [&d] {
+            d.BOKClick();
+            QObject::connect(&d, &TFAktualizace::InstalaceSkoncila, &d, [&d] { d.close(); });
+        },
+        Qt::SingleShotConnection);
     w.MAktualizaceClick();
     EXPECT_EQ(testsupport::readFile(o.mapy / "22.obl"), testsupport::readFile(nova / "22.obl"));
     ASSERT_NE(w.Oblast, nullptr);

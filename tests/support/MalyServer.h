@@ -1,5 +1,5 @@
-// A small HTTP server on 127.0.0.1 for tests: fixed replies by path, with a status and a delay,
-// and a record of every request target it received.
+// A small HTTP server on 127.0.0.1 for tests: fixed replies by path, with a status, a delay, extra
+// header lines and a body sent slowly if asked, and a record of every request target it received.
 #pragma once
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -7,12 +7,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -20,9 +22,13 @@ namespace testsupport {
 class MalyServer {
 public:
     struct Odpoved {
-        int status = 200;
+        Odpoved(int s = 200, std::string t = {}, int z = 0, std::string h = {}, int k = 0)
+            : status(s), telo(std::move(t)), zpozdeniMs(z), hlavicky(std::move(h)), kapkaMs(k) {}
+        int status;
         std::string telo;
-        int zpozdeniMs = 0;
+        int zpozdeniMs;
+        std::string hlavicky; // extra header lines, each ended by "\r\n"
+        int kapkaMs;          // when above 0, the body goes one byte at a time with this pause
     };
 
     MalyServer() {
@@ -117,14 +123,26 @@ private:
         }
         for (int t = 0; t < o.zpozdeniMs && !konec_; t += 10) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         const std::string hlava = "HTTP/1.1 " + std::to_string(o.status) + " X\r\nContent-Length: " +
-                                  std::to_string(o.telo.size()) + "\r\nConnection: close\r\n\r\n";
-        const std::string vse = hlava + o.telo;
+                                  std::to_string(o.telo.size()) + "\r\n" + o.hlavicky + "Connection: close\r\n\r\n";
+        if (o.kapkaMs <= 0) {
+            posli(k, hlava + o.telo);
+            return;
+        }
+        if (!posli(k, hlava)) return;
+        for (char c : o.telo) {
+            for (int t = 0; t < o.kapkaMs && !konec_; t += 10)
+                std::this_thread::sleep_for(std::chrono::milliseconds(std::min(10, o.kapkaMs)));
+            if (konec_ || !posli(k, std::string(1, c))) return;
+        }
+    }
+    static bool posli(int k, const std::string& vse) {
         std::size_t poslano = 0;
         while (poslano < vse.size()) {
             const ssize_t n = ::send(k, vse.data() + poslano, vse.size() - poslano, MSG_NOSIGNAL);
-            if (n <= 0) return;
+            if (n <= 0) return false;
             poslano += static_cast<std::size_t>(n);
         }
+        return true;
     }
 
     int fd_ = -1;
