@@ -567,7 +567,9 @@ private:
     void zaradPodleNazvu(TUzel* u, bool vSeznamu)
     {
         if (!nerazeno_ && !razeni_) {
-            kolator_.emplace(QLocale());
+            // The collation of the place list itself, so an insertion here lands where the
+            // list's own insertion by name would put it, whatever the user's locale.
+            kolator_.emplace(LokalitaNazvuMist());
             razeni_.emplace();
             bool serazeno = true;
             std::optional<QCollatorSortKey> predchozi;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLocale>
 
 #include <filesystem>
 #include <map>
@@ -218,6 +219,29 @@ TEST_F(ZurnalSoubor, AreaSaveAppendsTheJournalOnlyAfterTheAreaFiles)
     EXPECT_TRUE(o.Report.empty());
 }
 
+TEST_F(ZurnalSoubor, FailedAppendIsTakenBackSoTheRetryWritesEachLineOnce)
+{
+    const std::string stare = "VYTVORENI " + radekMista(1, "A", 16, 49) + "\r\n";
+    writeFile(txt(), stare);
+    const std::vector<std::string> radky = {"VYTVORENI " + radekMista(2, "B", 16, 49),
+                                            "VYTVORENI " + radekMista(3, "C", 16, 49)};
+    for (const auto& r : radky)
+        ASSERT_TRUE(PridejUpravu(o, r));
+    std::string chyba;
+    bool ok;
+    {
+        // The disk fills up in the middle of the first new line.
+        testsupport::FileSizeLimit limit(stare.size() + 20);
+        ok = ZapisZurnal(o, slozka.path(), chyba);
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(chyba.empty());
+    EXPECT_EQ(readFile(txt()), stare);
+    EXPECT_EQ(o.Report, radky);
+    ASSERT_TRUE(ZapisZurnal(o, slozka.path(), chyba)) << chyba;
+    EXPECT_EQ(readFile(txt()), stare + soubor(radky));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Replay
 
@@ -298,6 +322,48 @@ TEST_F(Replay, NameMergesThreeWayAndKeepsTheListInNameOrder)
         EXPECT_EQ(nazvy, serazene) << p.vysledek;
         EXPECT_EQ(nazvy.size(), 5u);
     }
+}
+
+// Replayed places go where the list's own insertion by name puts them, by Czech rules ("Ch"
+// after "H") whatever the user's locale.
+TEST_F(Replay, PlacesAreInsertedInCzechOrderUnderAnyLocale)
+{
+    const QLocale puvodni;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Pripad {
+        std::vector<const char*> mista; // IDs 1, 2, ... in this order
+        std::string radek;
+    };
+    const Pripad pripady[] = {
+        {{"Adamov", "Hora"}, "VYTVORENI " + radekMista(7, "Cheb", 16.5, 49.5)},
+        {{"Adamov", "Hora", "Zlin"},
+         uprava(radekMista(3, "Zlin", 16.2, 49.0), radekMista(3, "Chrast", 16.2, 49.0))},
+    };
+    for (const auto& p : pripady) {
+        TOblast a;
+        a.NastavSoubor("7");
+        int id = 0;
+        for (const char* nazev : p.mista) {
+            ++id;
+            TUzel* m = mala::misto(a, id, nazev, 16.0 + 0.1 * (id - 1), 49.0);
+            a.Uzly->OdstranPosledni();
+            a.Uzly->PridejPodleNazvu(m);
+        }
+        writeFile(txt(), soubor({p.radek}));
+        ASSERT_TRUE(NactiUpravy(a, slozka.path(), nullptr).Zmeneno) << p.radek;
+        std::vector<std::string> nazvy;
+        TUkazateleNaUzly vlastni;
+        for (TUzel* m : mala::mista(a)) {
+            nazvy.push_back(m->Nazev);
+            vlastni.PridejPodleNazvu(m);
+        }
+        std::vector<std::string> ocekavane;
+        for (TUzel* m = vlastni.VratPrvni(); m; m = vlastni.VratDalsi())
+            ocekavane.push_back(m->Nazev);
+        EXPECT_EQ(nazvy, ocekavane) << p.radek;
+        EXPECT_EQ(nazvy.back().substr(0, 2), "Ch") << p.radek;
+    }
+    QLocale::setDefault(puvodni);
 }
 
 TEST_F(Replay, PlaceFieldsMergeEachOnItsOwn)
