@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <csignal>
 #include <filesystem>
 #include <limits>
@@ -462,6 +463,26 @@ TEST(OblastSoubor, OldValueMarkerReadsAsThirty)
         ASSERT_TRUE(o.NactiData(s, "/nonexistent", false, true, true)) << hodnota;
         ASSERT_EQ(o.Uzly->VratPocet(), 1);
         EXPECT_EQ(o.Uzly->VratPrvni()->Vyska, vyska) << hodnota;
+    }
+}
+
+// A media file that is no regular file (a link to a device without end, a FIFO without writer)
+// is refused at once with a message, not read until memory runs out or a writer comes.
+TEST(OblastSoubor, MediaFileThatIsNoRegularFileIsRefused)
+{
+    for (const char* druh : {"link to /dev/zero", "fifo"}) {
+        ScratchDir d;
+        writeFile(d / "123.obl", priklad::soubor());
+        if (std::string(druh) == "fifo")
+            ASSERT_EQ(::mkfifo((d / "123.dat").c_str(), 0600), 0);
+        else
+            fs::create_symlink("/dev/zero", d / "123.dat");
+        TOblast o;
+        o.NastavSoubor("123");
+        const auto v = o.Nacti(d.path(), true, true);
+        EXPECT_FALSE(v.Ok()) << druh;
+        EXPECT_NE(v.Chyba.find("123.dat"), std::string::npos) << druh << ": " << v.Chyba;
+        EXPECT_FALSE(o.Data) << druh;
     }
 }
 
