@@ -1307,6 +1307,10 @@ void PosunPoziceDat(TOblast& oblast, const TData& data)
 {
     const std::int64_t pozice = data.Pozice;
     const std::int64_t delka = data.Delka;
+    // A negative offset or length (a damaged file) cuts nothing out of the stream, so nothing
+    // moves; otherwise a positive offset less a non-negative length cannot overflow.
+    if (pozice < 0 || delka < 0)
+        return;
     for (TData* d : oblast.Media->Polozky())
         if (d && d->Pozice > pozice)
             d->Pozice -= delka;

@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <random>
 
@@ -597,19 +598,35 @@ TEST_F(Replay, IndexFindsWhatTheListLookupFinds)
 
 TEST(ZurnalData, OffsetsBehindARemovedItemMoveBack)
 {
-    TOblast o;
-    int id = 1;
-    for (auto [pozice, delka] : {std::pair{0, 10}, {10, 5}, {15, 7}}) {
-        auto* d = new TData;
-        d->ID = id++;
-        d->Pozice = pozice;
-        d->Delka = delka;
-        o.Media->Pridej(d);
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    struct Pripad {
+        const char* co;
+        std::vector<std::pair<std::int64_t, std::int64_t>> media; // offset, length
+        int odebrane;
+        std::vector<std::int64_t> pozice;
+    };
+    const Pripad pripady[] = {
+        {"items behind move back by its length", {{0, 10}, {10, 5}, {15, 7}}, 1, {0, 10, 10}},
+        // An item of a damaged file whose slice was never cut out of the stream moves nothing.
+        {"negative length", {{0, -5}, {kMax - 2, 1}, {7, 1}}, 0, {0, kMax - 2, 7}},
+        {"negative offset", {{-3, 4}, {2, 6}}, 0, {-3, 2}},
+    };
+    for (const auto& p : pripady) {
+        TOblast o;
+        int id = 1;
+        for (auto [pozice, delka] : p.media) {
+            auto* d = new TData;
+            d->ID = id++;
+            d->Pozice = pozice;
+            d->Delka = delka;
+            o.Media->Pridej(d);
+        }
+        PosunPoziceDat(o, *o.Media->VratPolozku(p.odebrane));
+        std::vector<std::int64_t> pozice;
+        for (const TData* d : o.Media->Polozky())
+            pozice.push_back(d->Pozice);
+        EXPECT_EQ(pozice, p.pozice) << p.co;
     }
-    PosunPoziceDat(o, *o.Media->VratPolozku(1));
-    EXPECT_EQ(o.Media->VratPolozku(0)->Pozice, 0);
-    EXPECT_EQ(o.Media->VratPolozku(1)->Pozice, 10);
-    EXPECT_EQ(o.Media->VratPolozku(2)->Pozice, 10);
 }
 
 TEST(ZurnalData, ItemLeavesEveryPlaceWithAChangeLineEach)
