@@ -958,7 +958,7 @@ TEST(ZurnalKruh, ReplayOntoAFreshCopyGivesTheEditedArea)
     const TBod* bod = dlouha->Tvar->Body()[1];
     auto* delici = new TUzel;
     delici->ID = x->Uzly->ZjistiNejvyssiID() + 1;
-    delici->Nazev = "D\xec" "l\xedc\xed";
+    delici->Nazev = "D\xec" "l\xed" "c\xed";
     delici->ZemDelka = bod->x;
     delici->ZemSirka = bod->y;
     x->Uzly->PridejPodleNazvu(delici);
