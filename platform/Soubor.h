@@ -19,7 +19,7 @@ bool writeFileAtomic(const std::filesystem::path& cesta, std::string_view obsah,
                      std::string* chyba = nullptr);
 
 // Appends the bytes to the file (created when missing) and flushes them to disk; false when any
-// write fails, and then a regular file is cut back to its old size, so no part of the bytes stays.
+// write fails, and then a regular file is cut back to its old size, so none of the bytes stays.
 bool appendToFile(const std::filesystem::path& cesta, std::string_view obsah,
                   std::string* chyba = nullptr);
 
