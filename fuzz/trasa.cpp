@@ -1,8 +1,12 @@
 // Fuzz target for the readers of route records (full reading against a small graph, header-only
-// reading) and of the area list of a separate route file.
+// reading) and of the area list of a separate route file; every route read writes a record that
+// reads back.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Hrana.h"
 #include "model/Uzel.h"
@@ -56,10 +60,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     std::vector<std::unique_ptr<TTrasa>> trasy;
     CtiZaznamyTras(bajty, graf.uzly, graf.hrany, trasy);
-    // Whatever was read must be usable: written again, reversed, titled, trimmed.
+    // Whatever was read must be usable: written again, reversed, titled, trimmed. What is
+    // written reads back as one route that writes the same bytes again.
     for (auto& t : trasy) {
         std::string out;
         t->Uloz(out);
+        std::vector<std::unique_ptr<TTrasa>> precteno;
+        if (CtiZaznamyTras(out, graf.uzly, graf.hrany, precteno) || precteno.size() != 1)
+            __builtin_trap();
+        std::string znovu;
+        precteno.front()->Uloz(znovu);
+        if (znovu != out)
+            __builtin_trap();
         std::unique_ptr<TTrasa> zpet(t->VratOtocenou());
         (void)t->VratNazev("");
         (void)SamostatnaTrasa("1", *t);

@@ -786,6 +786,19 @@ TVysledekOblasti TOblast::PripojOblast(TPrubeh* prubeh, int rozsah, const fs::pa
             if (!Data)
                 Data = std::make_unique<TProudDat>();
             const auto zaklad = static_cast<std::int64_t>(Data->size());
+            // An offset that cannot move behind this area's bytes points nowhere: such an item is
+            // not merged.
+            std::vector<TData*> mimo;
+            for (int i = static_cast<int>(predtim); i < Media->VratPocet(); ++i)
+                if (Media->VratPolozku(i)->Pozice > std::numeric_limits<std::int64_t>::max() - zaklad)
+                    mimo.push_back(Media->VratPolozku(i));
+            for (TData* d : mimo) {
+                if (v.Chyba.empty())
+                    v.Chyba = cz("Médium s ID ") + platform::formatInt(d->ID) +
+                              cz(" má pozici, kterou nelze posunout za média otevřené mapy; připojuje se bez něj.");
+                Media->Odstran(d);
+                delete d;
+            }
             Data->insert(Data->end(), bajty->begin(), bajty->end());
             for (int i = static_cast<int>(predtim); i < Media->VratPocet(); ++i)
                 Media->VratPolozku(i)->Pozice += zaklad;

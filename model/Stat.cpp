@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <system_error>
 #include <unordered_map>
@@ -27,9 +28,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The largest and the smallest positive normal single-precision values, as the edges start.
+// The largest single-precision value, held as a double: the edges start at it and its negative.
 constexpr double kNejvetsi = 3.4028234663852886e38;
-constexpr double kNejmensi = ZastupnaHodnota;
 
 std::string cz(std::string_view utf8) { return platform::utf8ToCp1250(utf8); }
 
@@ -194,6 +194,23 @@ std::string kolizeID(TOblast& a)
 }
 
 std::string nazevMapy(const std::string& soubor) { return cz("mapa ") + soubor; }
+
+// A media item whose offset, moved behind the media of the areas before it in the join, would
+// pass the largest offset; empty when none would.
+std::string preteceniPozic(const std::vector<std::unique_ptr<TOblast>>& nactene)
+{
+    std::int64_t zaklad = 0; // size of the joined media stream before the area
+    for (const auto& a : nactene) {
+        if (!a->Data)
+            continue; // its items stay behind, as in the move below
+        for (const TData* d : a->Media->Polozky())
+            if (d && d->Pozice > std::numeric_limits<std::int64_t>::max() - zaklad)
+                return nazevMapy(a->Soubor) + cz(": médium s ID ") + platform::formatInt(d->ID) +
+                       cz(" má pozici, kterou nelze ve spojení map posunout za předchozí média");
+        zaklad += static_cast<std::int64_t>(a->Data->size());
+    }
+    return {};
+}
 
 // Cuts each pair of loaded neighbours back at their seam, once, from the side of the area that
 // comes first.
@@ -463,8 +480,10 @@ void TStat::SpocitejOkraje()
 {
     Zapad = kNejvetsi;
     Jih = kNejvetsi;
-    Vychod = kNejmensi;
-    Sever = kNejmensi;
+    // The maxima start at the lowest value, so areas west of Greenwich or south of the equator
+    // give their own edges.
+    Vychod = -kNejvetsi;
+    Sever = -kNejvetsi;
     for (const THlavickaOblasti* h : Hlavicky) {
         if (h->Zapad < Zapad)
             Zapad = h->Zapad;
@@ -601,6 +620,8 @@ TVysledekSpojeni TStat::NactiOblasti(const fs::path& slozka, std::unique_ptr<TOb
                 break;
             }
     }
+    if (chyba.empty())
+        chyba = preteceniPozic(nactene);
     if (!chyba.empty()) {
         for (auto& a : nactene)
             if (a.get() == znovu)

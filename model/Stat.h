@@ -100,7 +100,7 @@ public:
     // number: it refers to the new headers afterwards, and an area no longer installed drops out.
     TVysledekKatalogu NactiHlavickyOblasti(const std::filesystem::path& slozka);
     // The four edges from the catalogue; with an empty catalogue west and south are the largest
-    // and east and north the smallest positive normal single-precision values.
+    // single-precision value and east and north its negative.
     void SpocitejOkraje();
     // Appends the points of "svet.map" in the program's folder to the outline.
     TVysledekObrysu NactiObrysSveta();
@@ -121,8 +121,9 @@ public:
     // file base name is among them is reused with its unsaved changes, and on success `predchozi`
     // is consumed (reused or destroyed) and left null. On failure nothing is consumed: the
     // joining is refused when global IDs would clash (an item ID outside 0..99999, two areas of
-    // the same number after area 0 counts as 1, an area number too large) or an area file
-    // cannot be read, and the result names the areas.
+    // the same number after area 0 counts as 1, an area number too large), when a media item's
+    // offset would overflow once moved behind the media of the areas before it, or when an area
+    // file cannot be read; the result names the areas.
     TVysledekSpojeni NactiOblasti(const std::filesystem::path& slozka,
                                   std::unique_ptr<TOblast>& predchozi, TPrubeh* prubeh);
 

@@ -42,11 +42,13 @@ std::string idVZavorkach(int32_t id)
 // the order of a place list, and the bytes of a saved area, do not depend on the machine.
 QCollator& kolator()
 {
-    thread_local QCollator collator(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    thread_local QCollator collator(LokalitaNazvuMist());
     return collator;
 }
 
 } // namespace
+
+QLocale LokalitaNazvuMist() { return QLocale(QLocale::Czech, QLocale::CzechRepublic); }
 
 // ---------------------------------------------------------------------------------------------
 // Seams

@@ -12,12 +12,16 @@
 #include <string_view>
 #include <vector>
 
+class QLocale;
 class THrana;
 class TNazvyKonstant;
 class TUkazateleNaData;
 namespace platform {
 class TRadek;
 }
+
+// The locale whose collation orders place names in every place list: Czech, whatever the user's.
+QLocale LokalitaNazvuMist();
 
 // One seam: this place is the same place as place IDUzlu of the neighbouring area IDOblasti.
 struct TSev {

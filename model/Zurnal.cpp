@@ -567,7 +567,9 @@ private:
     void zaradPodleNazvu(TUzel* u, bool vSeznamu)
     {
         if (!nerazeno_ && !razeni_) {
-            kolator_.emplace(QLocale());
+            // The collation of the place list itself, so an insertion here lands where the
+            // list's own insertion by name would put it, whatever the user's locale.
+            kolator_.emplace(LokalitaNazvuMist());
             razeni_.emplace();
             bool serazeno = true;
             std::optional<QCollatorSortKey> predchozi;
@@ -1305,6 +1307,10 @@ void PosunPoziceDat(TOblast& oblast, const TData& data)
 {
     const std::int64_t pozice = data.Pozice;
     const std::int64_t delka = data.Delka;
+    // A negative offset or length (a damaged file) cuts nothing out of the stream, so nothing
+    // moves; otherwise a positive offset less a non-negative length cannot overflow.
+    if (pozice < 0 || delka < 0)
+        return;
     for (TData* d : oblast.Media->Polozky())
         if (d && d->Pozice > pozice)
             d->Pozice -= delka;

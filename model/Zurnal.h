@@ -103,7 +103,8 @@ void Zpet(TOblast& oblast, const TTrasa* trasa, int& druh);
 void Vpred(TOblast& oblast, const TTrasa* trasa, int& druh);
 
 // Moves back by data's length the offset of every media item stored behind data's offset, as
-// needed right after its bytes were cut out of the media stream.
+// needed right after its bytes were cut out of the media stream. Nothing moves for a negative
+// offset or length, which cut nothing out.
 void PosunPoziceDat(TOblast& oblast, const TData& data);
 // Takes the item out of every place's media list (the item is not deleted); with `zurnal` each
 // changed place writes an "UPRAVA" line. False with the reason when a place's line could not be

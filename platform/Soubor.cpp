@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -38,18 +39,35 @@ bool zapisVse(int fd, std::string_view obsah)
 
 std::optional<std::string> readFile(const std::filesystem::path& cesta)
 {
-    std::FILE* f = std::fopen(cesta.c_str(), "rb");
-    if (!f)
+    // Non-blocking, so that opening a FIFO cannot wait for a writer; only a regular file is read,
+    // and only the size it had when opened: a device or a pipe has no end to read to.
+    const int fd = ::open(cesta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    std::string obsah;
-    char buf[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        obsah.append(buf, n);
-    bool chyba = std::ferror(f) != 0;
-    std::fclose(f);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string obsah(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t precteno = 0;
+    bool chyba = false;
+    while (precteno < obsah.size()) {
+        const ssize_t n = ::read(fd, obsah.data() + precteno, obsah.size() - precteno);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            chyba = true;
+            break;
+        }
+        if (n == 0)
+            break; // cut short while being read: what was there
+        precteno += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
     if (chyba)
         return std::nullopt;
+    obsah.resize(precteno);
     return obsah;
 }
 
@@ -106,8 +124,14 @@ bool appendToFile(const std::filesystem::path& cesta, std::string_view obsah, st
         nastav(chyba, "Cannot open", cesta, errno);
         return false;
     }
-    bool ok = zapisVse(fd, obsah);
+    // The size before, so that a failed append (a full disk) can be taken back whole: a torn
+    // last line would be followed by the whole batch again at the next try.
+    struct stat st {};
+    const bool obycejny = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool ok = zapisVse(fd, obsah) && (!obycejny || ::fsync(fd) == 0);
     int e = errno;
+    if (!ok && obycejny)
+        (void)!::ftruncate(fd, st.st_size);
     if (::close(fd) != 0 && ok) {
         ok = false;
         e = errno;

@@ -7,7 +7,9 @@
 
 namespace platform {
 
-// All bytes of the file, or nothing when it cannot be opened or read.
+// All bytes of a regular file, as many as its size when opened; nothing when it cannot be opened
+// or read, or is no regular file (a folder, a device such as /dev/zero, a FIFO), even through a
+// symbolic link.
 std::optional<std::string> readFile(const std::filesystem::path& cesta);
 
 // Writes the bytes to a temporary file in the same folder, flushes it to disk and renames it over
@@ -16,7 +18,8 @@ std::optional<std::string> readFile(const std::filesystem::path& cesta);
 bool writeFileAtomic(const std::filesystem::path& cesta, std::string_view obsah,
                      std::string* chyba = nullptr);
 
-// Appends the bytes to the file (created when missing); false when any write fails.
+// Appends the bytes to the file (created when missing) and flushes them to disk; false when any
+// write fails, and then a regular file is cut back to its old size, so none of the bytes stays.
 bool appendToFile(const std::filesystem::path& cesta, std::string_view obsah,
                   std::string* chyba = nullptr);
 

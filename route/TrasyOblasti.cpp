@@ -116,8 +116,13 @@ std::optional<TChybaCteni> CtiZaznamyTras(std::string_view data, TUkazateleNaUzl
             polozka = 0;
             cesta = nullptr;
         }
+        // A route without places has an empty course: the record's last field, written as its
+        // code byte and the record's end.
+        const bool bezMist = pole.kod == KodPrubeh && polozka == 0 && pole.hodnota.empty() &&
+                             pole.konec != KonecPolozky;
         std::optional<int> cislo;
-        if (pole.kod == KodID || pole.kod == KodNarocnost || pole.kod == KodTypKola || pole.kod == KodPrubeh) {
+        if (pole.kod == KodID || pole.kod == KodNarocnost || pole.kod == KodTypKola ||
+            (pole.kod == KodPrubeh && !bezMist)) {
             cislo = CtiCele(pole.hodnota);
             if (!cislo)
                 return chyba(pole.pozice, pole.kod, pole.hodnota, "hodnota není celé číslo");
@@ -139,6 +144,8 @@ std::optional<TChybaCteni> CtiZaznamyTras(std::string_view data, TUkazateleNaUzl
             trasa->TypKola = *cislo;
             break;
         case KodPrubeh:
+            if (bezMist)
+                break;
             if (polozka == 0)
                 trasa->PridejStart(rejstrik.Misto(*cislo));
             else if (polozka % 2 == 1)

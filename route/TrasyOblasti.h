@@ -32,8 +32,9 @@ struct TVysledekTrasy {
 
 // Reads every route record of `data`; each complete record becomes one route resolved against
 // the places and paths (an ID that is not there, or -1, gives a null entry and an incomplete
-// route). Totals are rebuilt from the paths, not read. On a malformed record the error is
-// returned and `trasy` holds the routes of the records before it.
+// route). An empty course is a route without places, as the writer leaves it. Totals are rebuilt
+// from the paths, not read. On a malformed record the error is returned and `trasy` holds the
+// routes of the records before it.
 std::optional<TChybaCteni> CtiZaznamyTras(std::string_view data, TUkazateleNaUzly& uzly,
                                           TUkazateleNaHrany& hrany,
                                           std::vector<std::unique_ptr<TTrasa>>& trasy,

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <csignal>
 #include <filesystem>
+#include <limits>
 #include <algorithm>
 #include <map>
 
@@ -464,6 +466,26 @@ TEST(OblastSoubor, OldValueMarkerReadsAsThirty)
     }
 }
 
+// A media file that is no regular file (a link to a device without end, a FIFO without writer)
+// is refused at once with a message, not read until memory runs out or a writer comes.
+TEST(OblastSoubor, MediaFileThatIsNoRegularFileIsRefused)
+{
+    for (const char* druh : {"link to /dev/zero", "fifo"}) {
+        ScratchDir d;
+        writeFile(d / "123.obl", priklad::soubor());
+        if (std::string(druh) == "fifo")
+            ASSERT_EQ(::mkfifo((d / "123.dat").c_str(), 0600), 0);
+        else
+            fs::create_symlink("/dev/zero", d / "123.dat");
+        TOblast o;
+        o.NastavSoubor("123");
+        const auto v = o.Nacti(d.path(), true, true);
+        EXPECT_FALSE(v.Ok()) << druh;
+        EXPECT_NE(v.Chyba.find("123.dat"), std::string::npos) << druh << ": " << v.Chyba;
+        EXPECT_FALSE(o.Data) << druh;
+    }
+}
+
 TEST(OblastSoubor, MalformedFilesGiveAnErrorSayingWhat)
 {
     const std::string dobry = priklad::soubor();
@@ -688,6 +710,37 @@ TEST(OblastSlouceni, IdsAreRaisedBy3000AndTheMergedAreaIsLinked)
 
     TOblast prazdna;
     EXPECT_FALSE(prazdna.PripojOblast(nullptr, 60, d.path(), "404").Otevreno);
+}
+
+TEST(OblastSlouceni, MediaOffsetThatWouldOverflowIsRefusedWithAMessage)
+{
+    ScratchDir d;
+    pripravPriklad(d.path());
+    {
+        // Area 456: area 123 whose photo claims an offset close to the largest 64-bit one.
+        auto b = nacti(d.path(), "123");
+        for (TData* x : b->Media->Polozky())
+            if (x->ID == 12)
+                x->Pozice = std::numeric_limits<std::int64_t>::max() - 2;
+        b->NastavSoubor("456");
+        b->ZalohovatOblast = false;
+        b->UkladatReport = false;
+        ASSERT_TRUE(b->Uloz(d.path()));
+    }
+    auto o = nacti(d.path(), "123");
+    const auto v = o->PripojOblast(nullptr, 60, d.path(), "456");
+    EXPECT_TRUE(v.Otevreno);
+    EXPECT_FALSE(v.Chyba.empty());
+    EXPECT_NE(v.Chyba.find("3012"), std::string::npos) << v.Chyba;
+    // The item is not merged; the other merged items are, and the places no longer list it.
+    EXPECT_EQ(o->Media->VratPocet(), 5);
+    for (TData* x : o->Media->Polozky()) {
+        EXPECT_NE(x->ID, 3012);
+        EXPECT_TRUE(x->MaPlatnyUsek(o->Data->size())) << x->ID;
+    }
+    ASSERT_NE(o->Uzly->NajdiPodleID(3007), nullptr);
+    EXPECT_EQ(o->Uzly->NajdiPodleID(3007)->Media->VratPocet(), 1);
+    EXPECT_EQ(o->Uzly->VratPocet(), 6);
 }
 
 // ---------------------------------------------------------------------------------------------

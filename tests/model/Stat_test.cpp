@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <set>
 
@@ -12,6 +13,7 @@
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Uzel.h"
+#include "platform/Kodovani.h"
 #include "route/Trasa.h"
 #include "route/TrasyOblasti.h"
 #include "tests/support/TestSupport.h"
@@ -289,8 +291,8 @@ TEST(Stat, CatalogueKeepsNamedHeadersAndReportsUnreadableFiles)
     EXPECT_EQ(stat.Hlavicky.VratPocet(), 0);
     EXPECT_EQ(stat.Zapad, 3.4028234663852886e38);
     EXPECT_EQ(stat.Jih, 3.4028234663852886e38);
-    EXPECT_EQ(stat.Vychod, 1.1754943508222875e-38);
-    EXPECT_EQ(stat.Sever, 1.1754943508222875e-38);
+    EXPECT_EQ(stat.Vychod, -3.4028234663852886e38);
+    EXPECT_EQ(stat.Sever, -3.4028234663852886e38);
 }
 
 TEST(Stat, RescanKeepsTheOpenedSetByAreaNumber)
@@ -317,22 +319,37 @@ TEST(Stat, RescanKeepsTheOpenedSetByAreaNumber)
 
 TEST(Stat, EdgesSpanEveryHeader)
 {
-    TStat stat;
-    auto pridej = [&](double z, double v, double s, double j) {
-        auto* h = new THlavickaOblasti;
-        h->Zapad = z;
-        h->Vychod = v;
-        h->Sever = s;
-        h->Jih = j;
-        stat.Hlavicky.Pridej(h);
+    struct Okraje {
+        double z, v, s, j;
     };
-    pridej(14.0, 16.0, 50.1, 48.9);
-    pridej(12.5, 18.2, 49.0, 47.8);
-    stat.SpocitejOkraje();
-    EXPECT_EQ(stat.Zapad, 12.5);
-    EXPECT_EQ(stat.Vychod, 18.2);
-    EXPECT_EQ(stat.Sever, 50.1);
-    EXPECT_EQ(stat.Jih, 47.8);
+    struct Pripad {
+        const char* co;
+        std::vector<Okraje> hlavicky;
+        Okraje ocekavane;
+    };
+    const Pripad pripady[] = {
+        {"Central Europe", {{14.0, 16.0, 50.1, 48.9}, {12.5, 18.2, 49.0, 47.8}}, {12.5, 18.2, 50.1, 47.8}},
+        // West of Greenwich and south of the equator every edge is negative.
+        {"west and south", {{-70.5, -68.0, -32.0, -34.5}, {-72.0, -69.5, -33.0, -36.0}},
+         {-72.0, -68.0, -32.0, -36.0}},
+        {"across both zero lines", {{-1.5, 0.5, 0.25, -0.75}}, {-1.5, 0.5, 0.25, -0.75}},
+    };
+    for (const Pripad& p : pripady) {
+        TStat stat;
+        for (const Okraje& o : p.hlavicky) {
+            auto* h = new THlavickaOblasti;
+            h->Zapad = o.z;
+            h->Vychod = o.v;
+            h->Sever = o.s;
+            h->Jih = o.j;
+            stat.Hlavicky.Pridej(h);
+        }
+        stat.SpocitejOkraje();
+        EXPECT_EQ(stat.Zapad, p.ocekavane.z) << p.co;
+        EXPECT_EQ(stat.Vychod, p.ocekavane.v) << p.co;
+        EXPECT_EQ(stat.Sever, p.ocekavane.s) << p.co;
+        EXPECT_EQ(stat.Jih, p.ocekavane.j) << p.co;
+    }
 }
 
 TEST(Stat, WorldOutline)
@@ -774,6 +791,32 @@ TEST(Stat, JoiningReportsAnAreaFileThatCannotBeRead)
     EXPECT_NE(v.Chyba.find("7"), std::string::npos);
     otevri(s.stat, {7});
     EXPECT_FALSE(s.stat.NactiOblasti(s.dir.path(), nic, nullptr).Ok());
+}
+
+TEST(Stat, JoiningRefusesMediaOffsetsThatWouldOverflow)
+{
+    Spojeni s;
+    // Area 7's media item claims an offset that, moved behind area 12's 10 bytes, passes the
+    // largest 64-bit offset.
+    {
+        auto b = s.spoj({7});
+        ASSERT_TRUE(b);
+        ASSERT_EQ(b->Media->VratPocet(), 1);
+        b->Media->VratPolozku(0)->Pozice = std::numeric_limits<std::int64_t>::max() - 5;
+        uloz(*b, s.dir.path(), "7");
+    }
+    otevri(s.stat, {12, 7});
+    std::unique_ptr<TOblast> nic;
+    TVysledekSpojeni v = s.stat.NactiOblasti(s.dir.path(), nic, nullptr);
+    EXPECT_FALSE(v.Ok());
+    EXPECT_NE(v.Chyba.find("7"), std::string::npos) << v.Chyba;
+    EXPECT_NE(v.Chyba.find(platform::utf8ToCp1250("médium")), std::string::npos) << v.Chyba;
+
+    // First in the join it moves by nothing and is taken as it is.
+    otevri(s.stat, {7, 12});
+    v = s.stat.NactiOblasti(s.dir.path(), nic, nullptr);
+    ASSERT_TRUE(v.Ok()) << v.Chyba;
+    EXPECT_EQ(v.Oblast->Media->VratPolozku(0)->Pozice, std::numeric_limits<std::int64_t>::max() - 5);
 }
 
 // ---------------------------------------------------------------------------------------------

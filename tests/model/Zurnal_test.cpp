@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLocale>
 
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <random>
 
@@ -218,6 +220,29 @@ TEST_F(ZurnalSoubor, AreaSaveAppendsTheJournalOnlyAfterTheAreaFiles)
     EXPECT_TRUE(o.Report.empty());
 }
 
+TEST_F(ZurnalSoubor, FailedAppendIsTakenBackSoTheRetryWritesEachLineOnce)
+{
+    const std::string stare = "VYTVORENI " + radekMista(1, "A", 16, 49) + "\r\n";
+    writeFile(txt(), stare);
+    const std::vector<std::string> radky = {"VYTVORENI " + radekMista(2, "B", 16, 49),
+                                            "VYTVORENI " + radekMista(3, "C", 16, 49)};
+    for (const auto& r : radky)
+        ASSERT_TRUE(PridejUpravu(o, r));
+    std::string chyba;
+    bool ok;
+    {
+        // The disk fills up in the middle of the first new line.
+        testsupport::FileSizeLimit limit(stare.size() + 20);
+        ok = ZapisZurnal(o, slozka.path(), chyba);
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(chyba.empty());
+    EXPECT_EQ(readFile(txt()), stare);
+    EXPECT_EQ(o.Report, radky);
+    ASSERT_TRUE(ZapisZurnal(o, slozka.path(), chyba)) << chyba;
+    EXPECT_EQ(readFile(txt()), stare + soubor(radky));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Replay
 
@@ -298,6 +323,48 @@ TEST_F(Replay, NameMergesThreeWayAndKeepsTheListInNameOrder)
         EXPECT_EQ(nazvy, serazene) << p.vysledek;
         EXPECT_EQ(nazvy.size(), 5u);
     }
+}
+
+// Replayed places go where the list's own insertion by name puts them, by Czech rules ("Ch"
+// after "H") whatever the user's locale.
+TEST_F(Replay, PlacesAreInsertedInCzechOrderUnderAnyLocale)
+{
+    const QLocale puvodni;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Pripad {
+        std::vector<const char*> mista; // IDs 1, 2, ... in this order
+        std::string radek;
+    };
+    const Pripad pripady[] = {
+        {{"Adamov", "Hora"}, "VYTVORENI " + radekMista(7, "Cheb", 16.5, 49.5)},
+        {{"Adamov", "Hora", "Zlin"},
+         uprava(radekMista(3, "Zlin", 16.2, 49.0), radekMista(3, "Chrast", 16.2, 49.0))},
+    };
+    for (const auto& p : pripady) {
+        TOblast a;
+        a.NastavSoubor("7");
+        int id = 0;
+        for (const char* nazev : p.mista) {
+            ++id;
+            TUzel* m = mala::misto(a, id, nazev, 16.0 + 0.1 * (id - 1), 49.0);
+            a.Uzly->OdstranPosledni();
+            a.Uzly->PridejPodleNazvu(m);
+        }
+        writeFile(txt(), soubor({p.radek}));
+        ASSERT_TRUE(NactiUpravy(a, slozka.path(), nullptr).Zmeneno) << p.radek;
+        std::vector<std::string> nazvy;
+        TUkazateleNaUzly vlastni;
+        for (TUzel* m : mala::mista(a)) {
+            nazvy.push_back(m->Nazev);
+            vlastni.PridejPodleNazvu(m);
+        }
+        std::vector<std::string> ocekavane;
+        for (TUzel* m = vlastni.VratPrvni(); m; m = vlastni.VratDalsi())
+            ocekavane.push_back(m->Nazev);
+        EXPECT_EQ(nazvy, ocekavane) << p.radek;
+        EXPECT_EQ(nazvy.back().substr(0, 2), "Ch") << p.radek;
+    }
+    QLocale::setDefault(puvodni);
 }
 
 TEST_F(Replay, PlaceFieldsMergeEachOnItsOwn)
@@ -531,19 +598,35 @@ TEST_F(Replay, IndexFindsWhatTheListLookupFinds)
 
 TEST(ZurnalData, OffsetsBehindARemovedItemMoveBack)
 {
-    TOblast o;
-    int id = 1;
-    for (auto [pozice, delka] : {std::pair{0, 10}, {10, 5}, {15, 7}}) {
-        auto* d = new TData;
-        d->ID = id++;
-        d->Pozice = pozice;
-        d->Delka = delka;
-        o.Media->Pridej(d);
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    struct Pripad {
+        const char* co;
+        std::vector<std::pair<std::int64_t, std::int64_t>> media; // offset, length
+        int odebrane;
+        std::vector<std::int64_t> pozice;
+    };
+    const Pripad pripady[] = {
+        {"items behind move back by its length", {{0, 10}, {10, 5}, {15, 7}}, 1, {0, 10, 10}},
+        // An item of a damaged file whose slice was never cut out of the stream moves nothing.
+        {"negative length", {{0, -5}, {kMax - 2, 1}, {7, 1}}, 0, {0, kMax - 2, 7}},
+        {"negative offset", {{-3, 4}, {2, 6}}, 0, {-3, 2}},
+    };
+    for (const auto& p : pripady) {
+        TOblast o;
+        int id = 1;
+        for (auto [pozice, delka] : p.media) {
+            auto* d = new TData;
+            d->ID = id++;
+            d->Pozice = pozice;
+            d->Delka = delka;
+            o.Media->Pridej(d);
+        }
+        PosunPoziceDat(o, *o.Media->VratPolozku(p.odebrane));
+        std::vector<std::int64_t> pozice;
+        for (const TData* d : o.Media->Polozky())
+            pozice.push_back(d->Pozice);
+        EXPECT_EQ(pozice, p.pozice) << p.co;
     }
-    PosunPoziceDat(o, *o.Media->VratPolozku(1));
-    EXPECT_EQ(o.Media->VratPolozku(0)->Pozice, 0);
-    EXPECT_EQ(o.Media->VratPolozku(1)->Pozice, 10);
-    EXPECT_EQ(o.Media->VratPolozku(2)->Pozice, 10);
 }
 
 TEST(ZurnalData, ItemLeavesEveryPlaceWithAChangeLineEach)
@@ -875,7 +958,7 @@ TEST(ZurnalKruh, ReplayOntoAFreshCopyGivesTheEditedArea)
     const TBod* bod = dlouha->Tvar->Body()[1];
     auto* delici = new TUzel;
     delici->ID = x->Uzly->ZjistiNejvyssiID() + 1;
-    delici->Nazev = "D\xec" "l\xedc\xed";
+    delici->Nazev = "D\xec" "l\xed" "c\xed";
     delici->ZemDelka = bod->x;
     delici->ZemSirka = bod->y;
     x->Uzly->PridejPodleNazvu(delici);

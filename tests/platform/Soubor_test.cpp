@@ -1,10 +1,13 @@
 // Whole-file reading, atomic replacing and appending, with their failures.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "tests/support/TestSupport.h"
 #include "platform/Soubor.h"
@@ -79,4 +82,64 @@ TEST(Soubor, AppendsAndReportsAFullDevice)
         EXPECT_FALSE(chyba.empty());
     }
     EXPECT_FALSE(platform::appendToFile(d / "missing" / "x.txt", "x"));
+}
+
+TEST(Soubor, FailedAppendLeavesTheFileAsItWas)
+{
+    testsupport::ScratchDir d;
+    const fs::path p = d / "001.txt";
+    ASSERT_TRUE(platform::appendToFile(p, "a\r\n"));
+    const std::string davka = "VYTVORENI UZEL|1|A|\r\nVYTVORENI UZEL|2|B|\r\n";
+    std::string chyba;
+    bool ok;
+    {
+        // Room for a few bytes more: the batch is cut off in its first line.
+        testsupport::FileSizeLimit limit(10);
+        ok = platform::appendToFile(p, davka, &chyba);
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_NE(chyba.find("001.txt"), std::string::npos) << chyba;
+    EXPECT_EQ(platform::readFile(p), "a\r\n") << "no torn line is left";
+    ASSERT_TRUE(platform::appendToFile(p, davka));
+    EXPECT_EQ(platform::readFile(p), "a\r\n" + davka);
+}
+
+TEST(Soubor, ReadsOnlyRegularFiles)
+{
+    testsupport::ScratchDir d;
+    testsupport::writeFile(d / "real", "bytes");
+    fs::create_symlink(d / "real", d / "link");
+    EXPECT_EQ(platform::readFile(d / "link"), "bytes") << "a link to a file reads the file";
+    // Devices have no end (/dev/zero) or are no file at all; a link must not lead there.
+    for (const char* zarizeni : {"/dev/zero", "/dev/null", "/dev/urandom"}) {
+        if (!fs::exists(zarizeni))
+            continue;
+        const fs::path odkaz = d / (fs::path(zarizeni).filename().string() + ".dat");
+        fs::create_symlink(zarizeni, odkaz);
+        EXPECT_FALSE(platform::readFile(odkaz)) << zarizeni;
+        EXPECT_FALSE(platform::readFile(zarizeni)) << zarizeni;
+    }
+}
+
+TEST(Soubor, FifoIsRefusedWithoutWaitingForAWriter)
+{
+    testsupport::ScratchDir d;
+    const fs::path fifo = d / "9.dat";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A writer that sends a few bytes once a reader opens the FIFO. A reader that waits for it
+    // would get them; the refusal must come without it.
+    std::thread pisatel([&] {
+        const int fd = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            (void)!::write(fd, "abc", 3);
+            ::close(fd);
+        }
+    });
+    const auto obsah = platform::readFile(fifo);
+    // Lets the writer go, whether or not readFile opened the FIFO.
+    const int ctenar = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    pisatel.join();
+    if (ctenar >= 0)
+        ::close(ctenar);
+    EXPECT_FALSE(obsah) << "read " << obsah.value_or("");
 }

@@ -173,6 +173,46 @@ TEST(SouborTrasOblasti, NoteWithLineBreaksSurvivesRepeatedSaves)
     trasy.SmazVse();
 }
 
+// A stored route may have lost its places (a record without its course); saving must not turn
+// it into a record that makes the whole file unreadable.
+TEST(SouborTrasOblasti, RouteWithoutPlacesReadsBackAfterSaving)
+{
+    Okruh o;
+    ScratchDir dir;
+    const fs::path soubor = dir / "9.trt";
+    testsupport::writeFile(soubor, bajty({Z, "1", P, "\x01", "A", P, "\x06", "101", I, "55", I, "102", R,
+                                          Z, "2", P, "\x01", "Bez m\xedst", P, "\x03", "pozn\xe1mka", R,
+                                          Z, "3", P, "\x01", "C", P, "\x06", "102", R}));
+    TUkazateleNaTrasy trasy;
+    ASSERT_FALSE(NactiTrasy(trasy, soubor, o.g.Uzly, o.g.Hrany));
+    ASSERT_EQ(trasy.VratPocet(), 3);
+    ASSERT_TRUE(UlozTrasy(trasy, soubor, false));
+    const std::string prvni = testsupport::readFile(soubor);
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        const auto c = NactiTrasy(trasy, soubor, o.g.Uzly, o.g.Hrany);
+        ASSERT_FALSE(c) << c->Zprava();
+        ASSERT_TRUE(UlozTrasy(trasy, soubor, false));
+    }
+    EXPECT_EQ(testsupport::readFile(soubor), prvni);
+    ASSERT_EQ(trasy.VratPocet(), 3);
+    const TTrasa* prazdna = trasy.NajdiPodleID(2);
+    ASSERT_TRUE(prazdna);
+    EXPECT_EQ(prazdna->Nazev, "Bez m\xedst");
+    EXPECT_EQ(prazdna->Text, "pozn\xe1mka");
+    EXPECT_TRUE(MistaTrasy(*prazdna).empty());
+    EXPECT_EQ(idMist(*trasy.NajdiPodleID(1)), (std::vector<int>{101, 102}));
+    EXPECT_EQ(idMist(*trasy.NajdiPodleID(3)), (std::vector<int>{102}));
+
+    // The route section of a separate route file goes through the same reader.
+    std::string zaznam;
+    prazdna->Uloz(zaznam);
+    const auto jedna = CtiTrasu(zaznam, o.g.Uzly, o.g.Hrany);
+    ASSERT_FALSE(jedna.chyba) << jedna.chyba->Zprava();
+    ASSERT_TRUE(jedna.trasa);
+    EXPECT_EQ(jedna.trasa->ID, 2);
+    trasy.SmazVse();
+}
+
 TEST(SouborTrasOblasti, EmptyOrMissingFileGivesNoRoutes)
 {
     Okruh o;

@@ -6,6 +6,8 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <csignal>
 #include <unistd.h>
 
 namespace testsupport {
@@ -47,6 +49,27 @@ void writeFile(const std::filesystem::path& p, const std::string& bytes)
 {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long long bytes)
+{
+    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r {};
+    if (getrlimit(RLIMIT_FSIZE, &r) != 0)
+        throw std::runtime_error("getrlimit failed");
+    soft_ = r.rlim_cur;
+    r.rlim_cur = bytes;
+    if (setrlimit(RLIMIT_FSIZE, &r) != 0)
+        throw std::runtime_error("setrlimit failed");
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit r {};
+    getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = soft_;
+    setrlimit(RLIMIT_FSIZE, &r);
+    std::signal(SIGXFSZ, signal_);
 }
 
 } // namespace testsupport

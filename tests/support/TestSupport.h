@@ -28,6 +28,21 @@ private:
 std::string readFile(const std::filesystem::path& p);
 void writeFile(const std::filesystem::path& p, const std::string& bytes);
 
+// While it lives, no file of the process can grow beyond `bytes` (RLIMIT_FSIZE, with SIGXFSZ
+// ignored): a write past the limit is cut short and the next one fails, as on a full disk. Keep
+// it alive only around the call under test, since it holds for every file, logs included.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long long soft_ = 0;
+    void (*signal_)(int) = nullptr;
+};
+
 } // namespace testsupport
 
 // Skips the current test when ../shared is not there.
