@@ -36,6 +36,7 @@ TFZprava::TFZprava(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FZprava"));
     RegistrujOknoJazyka(this);
+    TitulyZprav = this;
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     LText = new QLabel(this);
     LText->setObjectName(QStringLiteral("LText"));
@@ -59,6 +60,12 @@ TFZprava::TFZprava(QWidget* parent) : QDialog(parent)
     connect(B2, &QPushButton::clicked, this, &TFZprava::B2Click);
     connect(B3, &QPushButton::clicked, this, &TFZprava::B3Click);
     Rozvrhni(96);
+}
+
+TFZprava::~TFZprava()
+{
+    if (TitulyZprav == this)
+        TitulyZprav = nullptr;
 }
 
 int TFZprava::Zobraz(const std::string& text, int ikona, int sada)

@@ -3,17 +3,21 @@
 #include <QDialog>
 #include <string>
 
+#include "settings/Zpravy.h"
+
 class QLabel;
 class QPushButton;
 
-class TFZprava : public QDialog {
+class TFZprava : public QDialog, public TTitulyZprav {
     Q_OBJECT
 public:
     // Icon kinds and button sets of Zobraz.
     enum { IkonaDotaz = 0, IkonaVarovani = 1, IkonaChyba = 2, IkonaInfo = 3 };
     enum { SadaOk = 0, SadaAnoNeStorno = 1, SadaAnoNe = 2 };
 
+    // Becomes the titles the language loader fills (TitulyZprav) until destroyed.
     explicit TFZprava(QWidget* parent = nullptr);
+    ~TFZprava() override;
 
     QLabel* LText;
     QLabel* Panel;
@@ -24,11 +28,7 @@ public:
     int SadaTlacitek = 0; // 0 OK; 1 Yes, No, Cancel; 2 Yes, No
     int Vysledek = 0;     // index of the pressed button, preset per set
     int Ikona = 0;        // 0 question, 1 warning, 2 error, 3 information
-    // Window titles per icon kind (windows-1250); empty until the language loader fills them.
-    std::string Dotaz;
-    std::string Varovani;
-    std::string Chyba;
-    std::string Info;
+    // The window titles per icon kind, Dotaz, Varovani, Chyba and Info, come from TTitulyZprav.
 
     // Shows the box modally (text in windows-1250) and gives the index of the pressed button;
     // closing it otherwise gives 0 for OK, 2 for Yes/No/Cancel and 1 for Yes/No.

@@ -10,7 +10,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "app/Nastaveni.h"
 #include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
 #include "model/Data.h"
@@ -20,6 +19,7 @@
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
 #include "route/Trasa.h"
+#include "settings/Nastaveni.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <QPaintDevice>
 #include <QPainter>
 
-#include "app/Nastaveni.h"
 #include "mapview/Piktogramy.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Uzel.h"
 #include "platform/Kodovani.h"
 #include "route/Trasa.h"
+#include "settings/Nastaveni.h"
 
 bool TMapa::JeTiskarna() const
 {

@@ -8,16 +8,16 @@
 #include <array>
 #include <cmath>
 
+#include "mapview/Piktogramy.h"
 #include "model/Data.h"
 #include "model/Hrana.h"
 #include "model/NazvyKonstant.h"
 #include "model/Oblast.h"
 #include "model/Pomocne.h"
 #include "model/Uzel.h"
-#include "app/Nastaveni.h"
-#include "mapview/Piktogramy.h"
 #include "platform/Cisla.h"
 #include "route/Trasa.h"
+#include "settings/Nastaveni.h"
 
 namespace {
 
@@ -408,7 +408,7 @@ void VyplnItinerar(const TTrasa& trasa, std::vector<platform::TRadek>* itinerar,
 }
 
 void VyplnItinerar(const TTrasa& trasa, std::vector<platform::TRadek>* itinerar,
-                   const TNazvyKonstant& nazvy, const TFNast& nastaveni, bool rezimUprav,
+                   const TNazvyKonstant& nazvy, const TNastaveni& nastaveni, bool rezimUprav,
                    std::vector<platform::TRadek>& statistika, TPrubeh* prubeh, int podil)
 {
     const TModelRychlosti model = ModelRychlosti(nastaveni.Rychlost);

@@ -9,7 +9,7 @@
 class TTrasa;
 class TNazvyKonstant;
 class TPrubeh;
-class TFNast;
+class TNastaveni;
 struct TNastaveniRychlosti;
 
 // The speed model of the settings section "Rychlost" (km/h, and percent per 100 m climbed).
@@ -62,5 +62,5 @@ void VyplnItinerar(const TTrasa& trasa, std::vector<platform::TRadek>* itinerar,
 // The main window's call: the speed model, the two itinerary switches and the coordinate
 // notation of the settings; automatic place names are off while the editing mode is on.
 void VyplnItinerar(const TTrasa& trasa, std::vector<platform::TRadek>* itinerar,
-                   const TNazvyKonstant& nazvy, const TFNast& nastaveni, bool rezimUprav,
+                   const TNazvyKonstant& nazvy, const TNastaveni& nastaveni, bool rezimUprav,
                    std::vector<platform::TRadek>& statistika, TPrubeh* prubeh, int podil);

@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 
-#include "app/Nastaveni.h"
 #include "mapview/PeraCest.h"
 #include "mapview/Piktogramy.h"
 #include "mapview/Primitivy.h"
@@ -21,6 +20,7 @@
 #include "platform/Kodovani.h"
 #include "route/Itinerar.h"
 #include "route/Trasa.h"
+#include "settings/Nastaveni.h"
 
 namespace {
 

@@ -21,12 +21,11 @@
 #include <QTreeView>
 #include <algorithm>
 
-#include "app/Nastaveni.h"
-#include "app/Zprava.h"
 #include "model/NazvyKonstant.h"
 #include "model/Slozky.h"
 #include "platform/Ini.h"
 #include "platform/Kodovani.h"
+#include "settings/Nastaveni.h"
 #include "settings/Zpravy.h"
 
 namespace {
@@ -255,18 +254,18 @@ void NactiJazyk(const TNacteniJazyka& n)
         n.zpravy->Nacti(&ini);
         if (n.zpravy == &ZpravyOken)
             katalogNacten = true;
-        if (FZprava) {
-            FZprava->Dotaz = n.zpravy->Text("FZprava", "Dotaz");
-            FZprava->Varovani = n.zpravy->Text("FZprava", "Varovani");
-            FZprava->Chyba = n.zpravy->Text("FZprava", "Chyba");
-            FZprava->Info = n.zpravy->Text("FZprava", "Info");
+        if (TitulyZprav) {
+            TitulyZprav->Dotaz = n.zpravy->Text("FZprava", "Dotaz");
+            TitulyZprav->Varovani = n.zpravy->Text("FZprava", "Varovani");
+            TitulyZprav->Chyba = n.zpravy->Text("FZprava", "Chyba");
+            TitulyZprav->Info = n.zpravy->Text("FZprava", "Info");
         }
-        if (FNast)
-            FNast->Prednastavene = n.zpravy->Text("FNast", "Prednastavene");
+        if (NastaveniProgramu)
+            NastaveniProgramu->Prednastavene = n.zpravy->Text("FNast", "Prednastavene");
     }
     // The marking list of the settings window leaves kind 0 out, so the search never allows it.
-    if (FNast)
-        FNast->Trasa.Znaceni[0] = false;
+    if (NastaveniProgramu)
+        NastaveniProgramu->Trasa.Znaceni[0] = false;
 
     NactiPrekladyQt(n.jazyk);
 
@@ -297,6 +296,6 @@ std::string JazykPrekladuQt(const std::string& jazyk)
 
 void NactiJazykProgramu(QWidget* hlavniOkno, TNazvyKonstant* nazvy, bool spousteni)
 {
-    NactiJazyk({FNast ? FNast->Prostredi.Jazyk : std::string(VestavenyJazyk), VratSlozkuJazyku(), spousteni,
-                hlavniOkno, nazvy, &ZpravyOken});
+    const std::string jazyk = NastaveniProgramu ? NastaveniProgramu->Prostredi.Jazyk : std::string(VestavenyJazyk);
+    NactiJazyk({jazyk, VratSlozkuJazyku(), spousteni, hlavniOkno, nazvy, &ZpravyOken});
 }

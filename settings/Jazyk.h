@@ -59,6 +59,6 @@ std::string TextZpravy(std::string_view okno, std::string_view id);
 // language: "cs" for Czech, "sk" for Slovak, empty for any other language.
 std::string JazykPrekladuQt(const std::string& jazyk);
 
-// The program's load: the language of the settings (FNast), the program's language folder, the
-// program's message texts (ZpravyOken) and the main window's name tables.
+// The program's load: the language of the settings (NastaveniProgramu), the program's language
+// folder, the program's message texts (ZpravyOken) and the main window's name tables.
 void NactiJazykProgramu(QWidget* hlavniOkno, TNazvyKonstant* nazvy, bool spousteni);

@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Nastaveni.h"
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
+#include "settings/Nastaveni.h"
 
 namespace {
 
@@ -323,7 +323,7 @@ void UlozForm1(platform::TRegistr& reg, const TNastaveniForm1& f, const TMeritko
         reg.WriteString(S, "OtevrenaOblast", f.OtevrenaOblast);
 }
 
-void UlozZmenyMimoDialog(platform::TRegistr& reg, const TFNast& n)
+void UlozZmenyMimoDialog(platform::TRegistr& reg, const TNastaveni& n)
 {
     reg.WriteInteger("Mapa", "Detail", n.Mapa.Detail);
     reg.WriteFloat("Profil", "PomerX", n.Profil.PomerX);

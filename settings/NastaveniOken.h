@@ -11,7 +11,7 @@
 namespace platform {
 class TRegistr;
 }
-class TFNast;
+class TNastaveni;
 
 // What sizes are scaled by: the monitor's pixels per inch (device pixels) and the ratio of
 // device to widget pixels.
@@ -93,7 +93,7 @@ void NactiForm1(const platform::TRegistr& reg, TNastaveniForm1& f, const TMeritk
 void UlozForm1(platform::TRegistr& reg, const TNastaveniForm1& f, const TMeritko& m, bool oblastOtevrena);
 
 // The settings that change outside the settings window, written at every close.
-void UlozZmenyMimoDialog(platform::TRegistr& reg, const TFNast& n);
+void UlozZmenyMimoDialog(platform::TRegistr& reg, const TNastaveni& n);
 
 // The area numbers of "OtevrenaOblast" in order: pieces that are not whole numbers are skipped.
 std::vector<int> RozdelOtevreneOblasti(std::string_view text);

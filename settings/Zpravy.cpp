@@ -172,6 +172,7 @@ int IndexZpravy(std::string_view okno, std::string_view id)
 }
 
 TZpravyOken ZpravyOken;
+TTitulyZprav* TitulyZprav = nullptr;
 
 const std::string& TZpravyOken::Vestaveny(int index)
 {

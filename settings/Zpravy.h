@@ -45,3 +45,15 @@ private:
 
 // The program's one set of message texts.
 extern TZpravyOken ZpravyOken;
+
+// The message box's window titles per icon kind (windows-1250); empty until the language loader
+// fills them.
+struct TTitulyZprav {
+    std::string Dotaz;
+    std::string Varovani;
+    std::string Chyba;
+    std::string Info;
+};
+
+// The titles the loader fills: the message box points it at itself while it exists.
+extern TTitulyZprav* TitulyZprav;

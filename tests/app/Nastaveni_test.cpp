@@ -11,7 +11,10 @@
 #include "app/Nastaveni.h"
 #include "app/Zprava.h"
 #include "platform/Registr.h"
+#include "settings/Jazyk.h"
+#include "settings/Zpravy.h"
 #include "tests/support/DocasneNastaveni.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -338,4 +341,45 @@ TEST_F(Nastaveni, MapFolderOfAnOlderInstallationMovesOnceWithoutOverwriting)
     auto n = NovyStore();
     n->NactiZRegistru();
     EXPECT_EQ(n->Prostredi.SlozkaMap, jina);
+}
+
+// The language loader reaches the settings and the message box through pointers the windows
+// keep: the latest one while it lives, nothing once it is gone, whatever the order of the ends.
+TEST_F(Nastaveni, LanguageLoaderReachesOnlyLiveWindows)
+{
+    testsupport::ScratchDir jazyky;
+    TZpravyOken katalog;
+    const auto nacti = [&] { NactiJazyk({"English", jazyky.path(), false, nullptr, nullptr, &katalog}); };
+    const std::string reset = TZpravyOken::Vestaveny(IndexZpravy("FNast", "Prednastavene"));
+    const std::string dotaz = TZpravyOken::Vestaveny(IndexZpravy("FZprava", "Dotaz"));
+
+    auto prvni = NovyStore();
+    auto prvniZprava = std::make_unique<TFZprava>();
+    auto druhy = NovyStore();
+    auto druhaZprava = std::make_unique<TFZprava>();
+    // The earlier ones end first: the later ones stay reached.
+    prvni.reset();
+    prvniZprava.reset();
+    nacti();
+    EXPECT_EQ(druhy->Prednastavene, reset);
+    EXPECT_EQ(druhaZprava->Dotaz, dotaz);
+
+    auto treti = NovyStore();
+    auto tretiZprava = std::make_unique<TFZprava>();
+    druhy->Prednastavene.clear();
+    druhaZprava->Dotaz.clear();
+    nacti();
+    EXPECT_EQ(treti->Prednastavene, reset);
+    EXPECT_EQ(tretiZprava->Dotaz, dotaz);
+    EXPECT_EQ(druhy->Prednastavene, "");
+    EXPECT_EQ(druhaZprava->Dotaz, "");
+
+    // With the latest gone nothing is reached (a freed one written to would stop the sanitizer).
+    treti.reset();
+    tretiZprava.reset();
+    EXPECT_EQ(NastaveniProgramu, nullptr);
+    EXPECT_EQ(TitulyZprav, nullptr);
+    nacti();
+    EXPECT_EQ(druhy->Prednastavene, "");
+    EXPECT_EQ(druhaZprava->Dotaz, "");
 }
