@@ -23,12 +23,17 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstring>
 #include <exception>
 #include <system_error>
 
+#include "app/Aktualizace.h"
 #include "app/Nastaveni.h"
+#include "app/Otevrioblast.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
+#include "app/ViceCest.h"
 #include "app/Zprava.h"
 #include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
@@ -68,6 +73,20 @@ const char* const SloupceItinerare[] = {
     "Poznámka k místu", "Délka úseku", "Cesta", "Z1", "Z2", "Číslo", "Poznámka k cestě", "Nastoupáno",
     "Sjeto", "Sklon nahoru", "Sklon dolů", "Nastoupáno celkem", "Sjeto celkem", "Úseky nahoru", "Úseky dolů"};
 static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
+
+// Commands whose windows are not built yet, by object name (a submenu by its menu's name). The
+// opening and closing of areas and routes enables and disables them as for the whole program;
+// while a command is named here it stays disabled all the same, so nothing is offered that does
+// nothing. Take a command out of the list when its handler is connected.
+const char* const CekajiciPrikazy[] = {
+    "MOtevritTrasu", "MOtevritReg", "BOtevritReg", "MUlozitReg", "MTisk",  "MVlastnostiTrasy", "MNacistUpravy",
+    "MPravitko",     "BPravitko",   "MGps",        "BGps",       "MGeocaching", "BGeocaching", "MImport"};
+
+bool Ceka(const char* jmeno)
+{
+    return std::any_of(std::begin(CekajiciPrikazy), std::end(CekajiciPrikazy),
+                       [&](const char* c) { return std::strcmp(c, jmeno) == 0; });
+}
 
 QStringList Seznam(std::initializer_list<const char*> texty)
 {
@@ -155,6 +174,18 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FNast = new TFNast(this);
     // The area commands: opening, joining, detaching, saving and the map updates.
     pripojOblasti();
+
+    // The waiting commands join a disabled group: an action in it cannot be enabled.
+    CekajiciAkce = new QActionGroup(this);
+    CekajiciAkce->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (const char* jmeno : CekajiciPrikazy) {
+        const QString n = QString::fromLatin1(jmeno);
+        if (QAction* a = findChild<QAction*>(n))
+            CekajiciAkce->addAction(a);
+        else if (QMenu* m = findChild<QMenu*>(n))
+            CekajiciAkce->addAction(m->menuAction());
+    }
+    CekajiciAkce->setEnabled(false);
 }
 
 TForm1::~TForm1()
@@ -184,6 +215,12 @@ TForm1::~TForm1()
         FNast = nullptr;
     if (FZprava && FZprava->parent() == this)
         FZprava = nullptr;
+    if (FOblast && FOblast->parent() == this)
+        FOblast = nullptr;
+    if (FAktualizace && FAktualizace->parent() == this)
+        FAktualizace = nullptr;
+    if (FViceCest && FViceCest->parent() == this)
+        FViceCest = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -335,7 +372,18 @@ void TForm1::vytvorNastroje()
             b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         }
         b->setEnabled(false);
-        PHorni->addWidget(b);
+        if (!Ceka(jmeno)) {
+            PHorni->addWidget(b);
+            return b;
+        }
+        // A waiting button stands in a disabled holder, which keeps it disabled whatever is done
+        // to the button itself.
+        auto* drzak = new QWidget(PHorni);
+        auto* l = new QHBoxLayout(drzak);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(b);
+        drzak->setEnabled(false);
+        PHorni->addWidget(drzak);
         return b;
     };
     BOtevritOblast = tlacitko("BOtevritOblast", "Otevřít mapu", {}, QStyle::SP_DirOpenIcon);

@@ -13,6 +13,7 @@
 #include "model/NazvyKonstant.h"
 
 class QAction;
+class QActionGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -337,6 +338,10 @@ public:
     // Searches the route through the passing places again without messages and without fitting
     // the map to it (the re-opening with the route carried over).
     void NajdiTrasuTise();
+
+    // The menu commands whose windows are not built yet: disabled whatever the area and route
+    // code does to them (their buttons stand in disabled holders of the tool bar).
+    QActionGroup* CekajiciAkce = nullptr;
 
     // Counters the tests read: frames drawn and bindings of the map view.
     int PocetKresleniMapy = 0;
