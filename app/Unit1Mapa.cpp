@@ -115,7 +115,8 @@ void TForm1::vazMapuKOblasti()
 {
     novaBitmapaMapy();
     PBMapa->setGeometry(IMapa->rect());
-    Mapa->Inicializuj(Oblast, Oblast ? nullptr : Stat, vazby_->platno.get(), &ILItinerar(), 0, 0,
+    // Over the country object: its box bounds the view, and its tracks and waypoints are drawn.
+    Mapa->Inicializuj(Oblast, Stat, vazby_->platno.get(), &ILItinerar(), 0, 0,
                       IMapa->width(), IMapa->height(), 10, faktorZarizeni(), &vazby_->vodorovny,
                       &vazby_->svisly, &vazby_->popis, &vazby_->seznam, &vazby_->znacka, PrubehOkna());
     Mapa->NastavPosuvniky();

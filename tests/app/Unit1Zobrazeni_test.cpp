@@ -1,0 +1,130 @@
+// The main window's views as the window lays them out: the map view bound over the country
+// object, the map's scroll bars by the setting, the place lists' column and the profile at the
+// size of its panel.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSplitter>
+
+#include "app/Unit1Seznamy.h"
+#include "gps/Gps.h"
+#include "mapview/Mapa.h"
+#include "model/Stat.h"
+#include "platform/Registr.h"
+#include "route/Profil.h"
+#include "tests/app/Unit1Okno.h"
+
+namespace {
+
+// A window over a scratch map folder holding one generated area, opened as the user opens it:
+// through the catalogue and the opening of areas.
+struct TOknoSOblasti {
+    okno::TOkno o;
+    TForm1& w = *o.w;
+
+    void otevri(int mist = 120)
+    {
+        gen::Nastaveni n;
+        n.mist = mist;
+        n.cislo = 7;
+        n.seed = 11;
+        n.nazev = "Hřebeny";
+        ASSERT_TRUE(gen::generuj(n, o.mapy.path()).Ok());
+        w.Stat->NactiHlavickyOblasti(o.mapy.path());
+        THlavickaOblasti* h = NajdiHlavickuOblasti(w.Stat->Hlavicky, 7);
+        ASSERT_NE(h, nullptr);
+        w.Stat->OtevreneOblasti.Vyprazdni();
+        w.Stat->OtevreneOblasti.Pridej(h);
+        w.OtevriOblasti(true);
+        ASSERT_NE(w.Mapa, nullptr);
+        QApplication::processEvents();
+    }
+};
+
+// Whether the picture has a pixel of the colour (0x00BBGGRR) within r pixels of (x, y).
+bool MaBarvu(const QImage& obraz, int x, int y, int r, TColor barva)
+{
+    const QColor c(int(barva & 0xFF), int((barva >> 8) & 0xFF), int((barva >> 16) & 0xFF));
+    const qreal dpr = obraz.devicePixelRatio();
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const QPoint p(int((x + dx) * dpr), int((y + dy) * dpr));
+            if (!obraz.rect().contains(p))
+                continue;
+            const QColor q = obraz.pixelColor(p);
+            if (std::abs(q.red() - c.red()) < 40 && std::abs(q.green() - c.green()) < 40 &&
+                std::abs(q.blue() - c.blue()) < 40)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+// Waypoints and tracks are the country object's: the map of an open area draws them.
+TEST(MainWindowViews, WaypointsAndTracksOfTheCountryObjectAreDrawnOverAnOpenArea)
+{
+    TOknoSOblasti t;
+    TForm1& w = t.w;
+    t.otevri();
+    if (HasFatalFailure())
+        return;
+
+    // A waypoint in the middle of the area and a track across it, loaded after the area.
+    const double x = (w.Oblast->Zapad + w.Oblast->Vychod) / 2, y = (w.Oblast->Jih + w.Oblast->Sever) / 2;
+    auto* bod = new TWpt;
+    bod->ZemDelka = x;
+    bod->ZemSirka = y;
+    w.Stat->Wpts.push_back(bod);
+    auto* stopa = new TTrack;
+    for (int i = 0; i <= 10; ++i) {
+        auto* p = new TPlt;
+        p->ZemDelka = w.Oblast->Zapad + (w.Oblast->Vychod - w.Oblast->Zapad) * i / 10;
+        p->ZemSirka = w.Oblast->Jih + (w.Oblast->Sever - w.Oblast->Jih) * 0.25;
+        stopa->push_back(p);
+    }
+    w.Stat->Tracks.push_back(stopa);
+    w.KresliMapu();
+
+    int px = 0, py = 0;
+    w.Mapa->PrevedNaPixely(x, y, px, py);
+    EXPECT_EQ(w.Mapa->WptsMapy.size(), 1u);
+    EXPECT_TRUE(MaBarvu(w.IMapa->Bitmapa, px, py, 2, FNast->Mapa.BarvaBodu));
+    EXPECT_FALSE(w.Mapa->TracksMapy.empty());
+    w.Mapa->PrevedNaPixely(x, w.Oblast->Jih + (w.Oblast->Sever - w.Oblast->Jih) * 0.25, px, py);
+    EXPECT_TRUE(MaBarvu(w.IMapa->Bitmapa, px, py, 3, FNast->Mapa.BarvaStopy));
+}
+
+// The view is bounded by the catalogue's box around its areas; a catalogue that holds no area
+// has none, and the working area's own box bounds the view then. An area without places has no
+// box at all, and its scroll bars are simply off.
+TEST(MainWindowViews, WithoutACatalogueBoxTheAreaBoundsTheView)
+{
+    okno::TOkno t;
+    TForm1& w = *t.w;
+    ASSERT_EQ(w.Stat->Hlavicky.VratPocet(), 0);
+    t.OtevriOblast();
+    if (HasFatalFailure())
+        return;
+    w.BCelaMapaClick();
+    int px = 0, py = 0;
+    w.Mapa->PrevedNaPixely((w.Oblast->Zapad + w.Oblast->Vychod) / 2, (w.Oblast->Jih + w.Oblast->Sever) / 2, px, py);
+    EXPECT_GT(px, 0);
+    EXPECT_LT(px, w.Mapa->SirkaPlatna);
+    EXPECT_GT(py, 0);
+    EXPECT_LT(py, w.Mapa->VyskaPlatna);
+    EXPECT_DOUBLE_EQ(w.Mapa->Zapad, w.Oblast->Zapad);
+    EXPECT_DOUBLE_EQ(w.Mapa->Sever, w.Oblast->Sever);
+
+    delete w.Mapa;
+    w.Mapa = nullptr;
+    delete w.Oblast;
+    w.Oblast = new TOblast;
+    w.Mapa = new TMapa;
+    w.PrizpusobVelikost();
+    w.BCelaMapaClick();
+    EXPECT_FALSE(w.SBMapaHoriz->isEnabled());
+    EXPECT_FALSE(w.SBMapaVert->isEnabled());
+}
