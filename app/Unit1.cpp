@@ -465,12 +465,9 @@ void TForm1::vytvorPanely()
     SBMapaHoriz->setObjectName(QStringLiteral("SBMapaHoriz"));
     SBMapaVert = new QScrollBar(Qt::Vertical, PMapa);
     SBMapaVert->setObjectName(QStringLiteral("SBMapaVert"));
+    // The bars are shown by the setting Mapa/PosuvneListy, not by the view; the view only
+    // enables them.
     for (QScrollBar* s : {SBMapaHoriz, SBMapaVert}) {
-        // The bars keep their room when hidden, so showing them never leaves the picture of the
-        // bound map view a different size from the view's canvas.
-        QSizePolicy sp = s->sizePolicy();
-        sp.setRetainSizeWhenHidden(true);
-        s->setSizePolicy(sp);
         s->setEnabled(false);
         s->setVisible(false);
     }
@@ -808,7 +805,8 @@ void TForm1::FormShow()
         setWindowState(windowState() | Qt::WindowMaximized);
     NactiNastaveniOken(reg);
 
-    // The menus that mirror settings.
+    // The map's scroll bars and the menus that mirror settings.
+    ZobrazPosuvnikyMapy();
     const int detail = std::clamp(FNast->Mapa.Detail, 1, 5);
     MDetail[size_t(detail - 1)]->setChecked(true);
     MNepojmenovane->setChecked(FNast->Itinerar.Nepojmenovane);

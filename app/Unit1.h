@@ -260,6 +260,8 @@ public:
     void NastavSirkySloupcu();
     void NastavPosuvnikyProfilu();
     void NastavPuntikProfilu();
+    // Shows the map's scroll bars exactly when Mapa/PosuvneListy is on.
+    void ZobrazPosuvnikyMapy();
     void UkonciMereni();
     void AktualizujPravitko();
     // Hands the map settings to the map view (when one exists).

@@ -38,11 +38,7 @@ public:
         const QSignalBlocker b(s_);
         s_->setValue(v);
     }
-    void Povol(bool ano) override
-    {
-        s_->setEnabled(ano);
-        s_->setVisible(ano);
-    }
+    void Povol(bool ano) override { s_->setEnabled(ano); }
 
 private:
     QScrollBar* s_;

@@ -2,6 +2,7 @@
 // the layout after a change of size, the map's zoom and scroll, the tabs and the column settings.
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
@@ -227,6 +228,21 @@ void TForm1::NastavPosuvnikyProfilu()
 void TForm1::NastavPuntikProfilu()
 {
     umistiPuntikProfilu();
+}
+
+void TForm1::ZobrazPosuvnikyMapy()
+{
+    const bool ano = FNast->Mapa.PosuvneListy;
+    if (SBMapaHoriz->isVisibleTo(PMapa) == ano && SBMapaVert->isVisibleTo(PMapa) == ano)
+        return;
+    SBMapaHoriz->setVisible(ano);
+    SBMapaVert->setVisible(ano);
+    // The picture takes or gives up the bars' room: the view is bound to its new size.
+    if (Mapa) {
+        PMapa->layout()->activate();
+        PrizpusobVelikost();
+        KresliMapu();
+    }
 }
 
 void TForm1::SBMapaVertScroll(int kod)

@@ -18,29 +18,30 @@
 
 namespace {
 
-// A window over a scratch map folder holding one generated area, opened as the user opens it:
-// through the catalogue and the opening of areas.
+// Generates area 7 into the map folder and opens it as the user opens it: through the
+// catalogue and the opening of areas.
+void OtevriVygenerovanou(TForm1& w, const std::filesystem::path& mapy, int mist = 120)
+{
+    gen::Nastaveni n;
+    n.mist = mist;
+    n.cislo = 7;
+    n.seed = 11;
+    n.nazev = "Hřebeny";
+    ASSERT_TRUE(gen::generuj(n, mapy).Ok());
+    w.Stat->NactiHlavickyOblasti(mapy);
+    THlavickaOblasti* h = NajdiHlavickuOblasti(w.Stat->Hlavicky, 7);
+    ASSERT_NE(h, nullptr);
+    w.Stat->OtevreneOblasti.Vyprazdni();
+    w.Stat->OtevreneOblasti.Pridej(h);
+    w.OtevriOblasti(true);
+    ASSERT_NE(w.Mapa, nullptr);
+    QApplication::processEvents();
+}
+
 struct TOknoSOblasti {
     okno::TOkno o;
     TForm1& w = *o.w;
-
-    void otevri(int mist = 120)
-    {
-        gen::Nastaveni n;
-        n.mist = mist;
-        n.cislo = 7;
-        n.seed = 11;
-        n.nazev = "Hřebeny";
-        ASSERT_TRUE(gen::generuj(n, o.mapy.path()).Ok());
-        w.Stat->NactiHlavickyOblasti(o.mapy.path());
-        THlavickaOblasti* h = NajdiHlavickuOblasti(w.Stat->Hlavicky, 7);
-        ASSERT_NE(h, nullptr);
-        w.Stat->OtevreneOblasti.Vyprazdni();
-        w.Stat->OtevreneOblasti.Pridej(h);
-        w.OtevriOblasti(true);
-        ASSERT_NE(w.Mapa, nullptr);
-        QApplication::processEvents();
-    }
+    void otevri() { OtevriVygenerovanou(w, o.mapy.path()); }
 };
 
 // Whether the picture has a pixel of the colour (0x00BBGGRR) within r pixels of (x, y).
@@ -127,4 +128,47 @@ TEST(MainWindowViews, WithoutACatalogueBoxTheAreaBoundsTheView)
     w.BCelaMapaClick();
     EXPECT_FALSE(w.SBMapaHoriz->isEnabled());
     EXPECT_FALSE(w.SBMapaVert->isEnabled());
+}
+
+// The map's scroll bars stand beside the map exactly when the setting asks for them, whether or
+// not the view can scroll; the map picture takes the room they leave.
+TEST(MainWindowViews, TheMapScrollBarsAreShownExactlyWhenTheSettingIsOn)
+{
+    for (const bool zapnuto : {false, true}) {
+        SCOPED_TRACE(zapnuto ? "scroll bars on" : "scroll bars off");
+        testsupport::DocasneNastaveni nastaveni;
+        {
+            platform::TRegistr reg;
+            reg.WriteBool("Mapa", "PosuvneListy", zapnuto);
+            ASSERT_TRUE(reg.Sync());
+        }
+        testsupport::ScratchDir mapy;
+        TForm1 w;
+        FNast->Prostredi.SlozkaMap = mapy.path().string() + "/";
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(w.SBMapaHoriz->isVisible(), zapnuto);
+        OtevriVygenerovanou(w, mapy.path());
+        if (HasFatalFailure())
+            return;
+        const auto over = [&](const char* kdy, bool ukazat) {
+            SCOPED_TRACE(kdy);
+            EXPECT_EQ(w.SBMapaHoriz->isVisible(), ukazat);
+            EXPECT_EQ(w.SBMapaVert->isVisible(), ukazat);
+            EXPECT_EQ(w.IMapa->width() < w.PMapa->width(), ukazat);
+            EXPECT_EQ(w.Mapa->SirkaPlatna, w.IMapa->width());
+            EXPECT_EQ(w.Mapa->VyskaPlatna, w.IMapa->height());
+        };
+        over("whole area", zapnuto);
+        for (int i = 0; i < 4; ++i)
+            w.BPriblizitMapuClick();
+        w.TZoomMapaTimer();
+        QApplication::processEvents();
+        over("zoomed in", zapnuto);
+        EXPECT_TRUE(w.SBMapaHoriz->isEnabled());
+        // The setting changed while the map is open: the view is bound to the picture's new size.
+        FNast->Mapa.PosuvneListy = !zapnuto;
+        w.ZobrazPosuvnikyMapy();
+        over("setting changed", !zapnuto);
+    }
 }
