@@ -580,6 +580,7 @@ void TForm1::vytvorPanely()
     LVMista = new TSeznamRadku(Seznam({"Název"}), false, GBMista);
     LVMista->setObjectName(QStringLiteral("LVMista"));
     LVMista->setHeaderHidden(true);
+    LVMista->header()->setStretchLastSection(true);
     LVMista->Model()->NastavObrazky(&ILItinerar());
     lg->addWidget(LVMista, 1);
     ll->addWidget(GBMista, 1);
@@ -623,6 +624,7 @@ void TForm1::vytvorPanely()
     LVPruchoziMista = new TSeznamRadku(Seznam({"Název"}), true, GBTrasa);
     LVPruchoziMista->setObjectName(QStringLiteral("LVPruchoziMista"));
     LVPruchoziMista->setHeaderHidden(true);
+    LVPruchoziMista->header()->setStretchLastSection(true);
     LVPruchoziMista->Model()->NastavObrazky(&ILItinerar());
     auto* radekPruchozich = new QHBoxLayout;
     radekPruchozich->setSpacing(2);
@@ -639,6 +641,7 @@ void TForm1::vytvorPanely()
     LVZakazanaMista = new TSeznamRadku(Seznam({"Název"}), true, PZakazanaMista);
     LVZakazanaMista->setObjectName(QStringLiteral("LVZakazanaMista"));
     LVZakazanaMista->setHeaderHidden(true);
+    LVZakazanaMista->header()->setStretchLastSection(true);
     LVZakazanaMista->Model()->NastavObrazky(&ILItinerar());
     lz->addWidget(LZakazanaMista);
     lz->addWidget(LVZakazanaMista, 1);

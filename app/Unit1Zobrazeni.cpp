@@ -110,8 +110,7 @@ void TForm1::PrizpusobVelikost()
 {
     if (Mapa)
         vazMapu();
-    for (TSeznamRadku* s : {LVMista, LVPruchoziMista, LVZakazanaMista})
-        s->header()->resizeSection(0, std::max(0, s->width() - 22));
+    // The place lists' column stretches to the list's width by itself (set at construction).
     GBTrasa->setFixedHeight(std::max(GBTrasa->minimumSizeHint().height(), PLevy->height() / 2));
 }
 

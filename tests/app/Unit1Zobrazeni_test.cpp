@@ -172,3 +172,40 @@ TEST(MainWindowViews, TheMapScrollBarsAreShownExactlyWhenTheSettingIsOn)
         over("setting changed", !zapnuto);
     }
 }
+
+// The place lists give their one column the whole width of the list however the side panel
+// changes: a wider panel set by the stored layout, a vertical scroll bar when the list fills.
+TEST(MainWindowViews, ThePlaceListsColumnFillsTheListAsThePanelChanges)
+{
+    okno::TOkno t;
+    TForm1& w = *t.w;
+    const auto radky = [](int pocet) {
+        std::vector<platform::TRadek> v(static_cast<size_t>(pocet));
+        for (platform::TRadek& r : v)
+            r.Caption = "Horn\xED Lhota u Nov\xE9ho M\xECsta nad Metuj\xED"; // windows-1250
+        return v;
+    };
+    for (TSeznamRadku* s : {w.LVMista, w.LVPruchoziMista, w.LVZakazanaMista})
+        s->Model()->NastavRadky(radky(2));
+    QApplication::processEvents();
+    const auto over = [&](const char* kdy) {
+        SCOPED_TRACE(kdy);
+        for (TSeznamRadku* s : {w.LVMista, w.LVPruchoziMista, w.LVZakazanaMista}) {
+            SCOPED_TRACE(s->objectName().toStdString());
+            EXPECT_EQ(s->header()->sectionSize(0), s->viewport()->width());
+        }
+    };
+    over("at the first show");
+    // The stored panel width is applied without a move of the splitter by the user.
+    const int celkem = w.SPravy->width();
+    w.SPravy->setSizes({celkem - 380, 380});
+    QApplication::processEvents();
+    ASSERT_GE(w.PLevy->width(), 370);
+    over("in a wider panel");
+    w.LVMista->Model()->NastavRadky(radky(200));
+    // The list lays its rows out and then its scroll bars, each in a deferred step.
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    ASSERT_TRUE(w.LVMista->verticalScrollBar()->isVisible());
+    over("with a vertical scroll bar");
+}
