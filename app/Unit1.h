@@ -391,6 +391,7 @@ private:
     };
     std::unique_ptr<TVazby, TSmazVazby> vazby_;
     int vyskaTrasy_ = 218;
+    QSize velikostProfilu_; // the profile panel's size the profile was last drawn for
 
 public: // Route finding and the place lists (app/Unit1Trasa.cpp).
     void NajdiTrasu(bool zpravy, bool prizpusobit);

@@ -199,6 +199,7 @@ void TForm1::obnovProfil(int krok)
                         p.BarvaZeme1, p.BarevnyPrechodZeme ? p.BarvaZeme2 : p.BarvaZeme1, p.BarvaPodkladu,
                         p.BarvaMrizek, p.BarvaOs, p.BarvaKrivky, p.BarvaPodkladuNazvu);
     const double f = faktorZarizeni();
+    velikostProfilu_ = PProfil->size();
     std::string textMeritka;
     const int okraj = int(40 * f);
     SBProfilHoriz->setVisible(!p.AutoX);

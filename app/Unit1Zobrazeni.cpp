@@ -173,8 +173,19 @@ void TForm1::BZoomProfiluClick()
 
 bool TForm1::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == PProfil && e->type() == QEvent::Resize)
+    if (o == PProfil && e->type() == QEvent::Resize) {
         rozmistiProfil();
+        // The layout gives the panel its size after the refresh that shows it, and again on
+        // every change of the window, the splitters or the tab: the profile follows, once per
+        // size. A panel's pending resize arrives just before it is shown, hence isVisibleTo.
+        if (Trasa && Profil && PProfil->isVisibleTo(this) && PProfil->size() != velikostProfilu_)
+            Bezpecne([&] {
+                ObnovZobrazeni(false, false, false, Progress, 100);
+                if (SBProfilHoriz->isVisible() && SBProfilHoriz->isEnabled())
+                    SBProfilHoriz->setValue(0);
+                Progress->setValue(0);
+            });
+    }
     return QMainWindow::eventFilter(o, e);
 }
 

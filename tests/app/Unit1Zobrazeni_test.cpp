@@ -209,3 +209,43 @@ TEST(MainWindowViews, ThePlaceListsColumnFillsTheListAsThePanelChanges)
     ASSERT_TRUE(w.LVMista->verticalScrollBar()->isVisible());
     over("with a vertical scroll bar");
 }
+
+// With both axes automatic the profile spans its panel less the room of its axes: at the first
+// show, after the panel is resized by the layout, and when it comes back on its tab.
+TEST(MainWindowViews, TheProfileIsDrawnAtTheSizeOfItsPanel)
+{
+    testsupport::DocasneNastaveni nastaveni;
+    testsupport::ScratchDir mapy;
+    TForm1 w;
+    FNast->Prostredi.SlozkaMap = mapy.path().string() + "/";
+    FNast->Profil.AutoX = true;
+    FNast->Profil.AutoY = true;
+    w.Oblast = okno::NactiOblast(mapy.path(), 7, 80).release();
+    ASSERT_NE(w.Oblast, nullptr);
+    // The route is shown before the window is: its panels have not been laid out yet.
+    const auto trasa = okno::ProjdiOblast(*w.Oblast, 6, 1, "Okruh");
+    w.OtevriUlozenouTrasu(*trasa);
+    w.show();
+    QApplication::processEvents();
+
+    const auto over = [&](const char* kdy) {
+        SCOPED_TRACE(kdy);
+        ASSERT_NE(w.Profil, nullptr);
+        // The picture is the profile's columns plus 10 pixels; the columns fill the panel less
+        // 40 pixels for the axes (at 96 pixels per inch, as the offscreen screen has).
+        EXPECT_NEAR(w.IProfil->width(), w.PProfil->width() - 40 + 10, 2);
+        EXPECT_NEAR(w.IProfil->height(), w.PProfil->height() - 40 + 40, 2);
+    };
+    over("first show");
+    w.SDolni->setSizes({w.SDolni->height() - 300, 300});
+    w.SPravy->setSizes({w.SPravy->width() - 260, 260});
+    QApplication::processEvents();
+    over("panel resized");
+    w.TSTrasa->setCurrentIndex(1);
+    w.resize(w.width() + 150, w.height() + 60);
+    QApplication::processEvents();
+    w.TSTrasa->setCurrentIndex(0);
+    QApplication::processEvents();
+    over("back on its tab");
+    w.TrasaZmenena = false;
+}
