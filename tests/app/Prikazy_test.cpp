@@ -53,40 +53,6 @@ public slots:
     void otevri(const QUrl& u) { Otevrene.push_back(u); }
 };
 
-// Answers every modal window that opens while it lives: a question with No, so that the command
-// goes on without saving, a message with OK, any other dialog with Cancel. It notes what it saw
-// apart from the questions, which only ask before the command does its work.
-class TOdpovedi {
-public:
-    TOdpovedi()
-    {
-        casovac_.setInterval(5);
-        QObject::connect(&casovac_, &QTimer::timeout, [this] { odpovez(); });
-        casovac_.start();
-    }
-    std::vector<std::string> Videl;
-
-private:
-    void odpovez()
-    {
-        QWidget* m = QApplication::activeModalWidget();
-        if (!m)
-            return;
-        if (m == FZprava) {
-            if (FZprava->SadaTlacitek == TFZprava::SadaOk) {
-                Videl.push_back("message: " + FZprava->LText->text().toStdString());
-                FZprava->B1Click();
-            } else {
-                FZprava->B2Click();
-            }
-        } else if (auto* d = qobject_cast<QDialog*>(m)) {
-            Videl.push_back("window: " + d->objectName().toStdString() + " " + d->metaObject()->className());
-            d->reject();
-        }
-    }
-    QTimer casovac_;
-};
-
 // What a user can see of the window, one line per item.
 // The check mark of the chosen item itself is left out: ticking a command shows nothing done.
 std::map<std::string, std::string> Pohled(TForm1& w, const QAction* zvolena = nullptr)
@@ -165,9 +131,9 @@ bool Dosazitelna(TForm1& w, const QAction* a)
 }
 
 // An area open and a route found in it, as a user gets there: the area chosen from the map
-// folder, three passing places, "Hledat"; the map then zoomed in a step and the profile at a
-// fixed scale, so that fitting and the automatic scale have something to change; the second
-// passing place selected.
+// folder (with an edit file of the user's), three passing places, "Hledat"; the map then zoomed
+// in a step and the profile at a fixed scale, so that fitting and the automatic scale have
+// something to change; the second passing place selected.
 struct TStart {
     okno::TOkno o;
     TForm1& w = *o.w;
@@ -187,6 +153,9 @@ struct TStart {
         n.seed = 11;
         n.nazev = "Hřebeny";
         EXPECT_TRUE(gen::generuj(n, o.mapy.path()).Ok());
+        // The user's edits of the area kept from an earlier run, which the area's menu offers to
+        // load.
+        testsupport::writeFile(o.mapy / "7.txt", "");
         w.Stat->NactiHlavickyOblasti(o.mapy.path());
         THlavickaOblasti* h = NajdiHlavickuOblasti(w.Stat->Hlavicky, 7);
         EXPECT_NE(h, nullptr);
@@ -302,15 +271,19 @@ TEST(MainWindowCommands, EveryEnabledCommandShowsAWindowAChangeOrAMessage)
         QAbstractButton* b = Tlacitko(s.w, p);
         ASSERT_TRUE(a || b) << p;
         const auto pred = Pohled(s.w, a);
-        std::vector<std::string> videl;
+        // Questions are answered No, so the command goes on without saving; they only ask
+        // before the command does its work and do not count as what it shows.
+        std::vector<okno::TDialog> videl;
         {
-            TOdpovedi odpovedi;
+            okno::TUzivatel uzivatel(1);
             if (a)
                 a->trigger();
             else
                 b->click();
             QApplication::processEvents();
-            videl = odpovedi.Videl;
+            for (const okno::TDialog& d : uzivatel.Videl)
+                if (!d.zprava || d.sada == TFZprava::SadaOk)
+                    videl.push_back(d);
         }
         const auto po = Pohled(s.w, a);
         std::vector<std::string> zmeny;

@@ -44,23 +44,7 @@ struct TOknoSOblasti {
     void otevri() { OtevriVygenerovanou(w, o.mapy.path()); }
 };
 
-// Whether the picture has a pixel of the colour (0x00BBGGRR) within r pixels of (x, y).
-bool MaBarvu(const QImage& obraz, int x, int y, int r, TColor barva)
-{
-    const QColor c(int(barva & 0xFF), int((barva >> 8) & 0xFF), int((barva >> 16) & 0xFF));
-    const qreal dpr = obraz.devicePixelRatio();
-    for (int dy = -r; dy <= r; ++dy)
-        for (int dx = -r; dx <= r; ++dx) {
-            const QPoint p(int((x + dx) * dpr), int((y + dy) * dpr));
-            if (!obraz.rect().contains(p))
-                continue;
-            const QColor q = obraz.pixelColor(p);
-            if (std::abs(q.red() - c.red()) < 40 && std::abs(q.green() - c.green()) < 40 &&
-                std::abs(q.blue() - c.blue()) < 40)
-                return true;
-        }
-    return false;
-}
+using okno::MaBarvu;
 
 } // namespace
 
