@@ -79,8 +79,8 @@ static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
 // while a command is named here it stays disabled all the same, so nothing is offered that does
 // nothing. Take a command out of the list when its handler is connected.
 const char* const CekajiciPrikazy[] = {
-    "MOtevritTrasu", "MOtevritReg", "BOtevritReg", "MUlozitReg", "MTisk",  "MVlastnostiTrasy", "MNacistUpravy",
-    "MPravitko",     "BPravitko",   "MGps",        "BGps",       "MGeocaching", "BGeocaching", "MImport"};
+    "MOtevritTrasu", "MOtevritReg", "BOtevritReg", "MUlozitReg", "MTisk", "MVlastnostiTrasy", "MNacistUpravy",
+    "MPravitko", "BPravitko", "MGps", "BGps", "MGeocaching", "BGeocaching", "MImport"};
 
 bool Ceka(const char* jmeno)
 {
