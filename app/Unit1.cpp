@@ -23,6 +23,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstring>
 #include <exception>
 #include <system_error>
 
@@ -71,6 +73,20 @@ const char* const SloupceItinerare[] = {
     "Poznámka k místu", "Délka úseku", "Cesta", "Z1", "Z2", "Číslo", "Poznámka k cestě", "Nastoupáno",
     "Sjeto", "Sklon nahoru", "Sklon dolů", "Nastoupáno celkem", "Sjeto celkem", "Úseky nahoru", "Úseky dolů"};
 static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
+
+// Commands whose windows are not built yet, by object name (a submenu by its menu's name). The
+// opening and closing of areas and routes enables and disables them as for the whole program;
+// while a command is named here it stays disabled all the same, so nothing is offered that does
+// nothing. Take a command out of the list when its handler is connected.
+const char* const CekajiciPrikazy[] = {
+    "MOtevritTrasu", "MOtevritReg", "BOtevritReg", "MUlozitReg", "MTisk", "MVlastnostiTrasy", "MNacistUpravy",
+    "MPravitko", "BPravitko", "MGps", "BGps", "MGeocaching", "BGeocaching", "MImport"};
+
+bool Ceka(const char* jmeno)
+{
+    return std::any_of(std::begin(CekajiciPrikazy), std::end(CekajiciPrikazy),
+                       [&](const char* c) { return std::strcmp(c, jmeno) == 0; });
+}
 
 QStringList Seznam(std::initializer_list<const char*> texty)
 {
@@ -166,6 +182,18 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FAktualizace = new TFAktualizace(this);
     // The area commands: opening, joining, detaching, saving and the map updates.
     pripojOblasti();
+
+    // The waiting commands join a disabled group: an action in it cannot be enabled.
+    CekajiciAkce = new QActionGroup(this);
+    CekajiciAkce->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (const char* jmeno : CekajiciPrikazy) {
+        const QString n = QString::fromLatin1(jmeno);
+        if (QAction* a = findChild<QAction*>(n))
+            CekajiciAkce->addAction(a);
+        else if (QMenu* m = findChild<QMenu*>(n))
+            CekajiciAkce->addAction(m->menuAction());
+    }
+    CekajiciAkce->setEnabled(false);
 }
 
 TForm1::~TForm1()
@@ -352,7 +380,18 @@ void TForm1::vytvorNastroje()
             b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         }
         b->setEnabled(false);
-        PHorni->addWidget(b);
+        if (!Ceka(jmeno)) {
+            PHorni->addWidget(b);
+            return b;
+        }
+        // A waiting button stands in a disabled holder, which keeps it disabled whatever is done
+        // to the button itself.
+        auto* drzak = new QWidget(PHorni);
+        auto* l = new QHBoxLayout(drzak);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(b);
+        drzak->setEnabled(false);
+        PHorni->addWidget(drzak);
         return b;
     };
     BOtevritOblast = tlacitko("BOtevritOblast", "Otevřít mapu", {}, QStyle::SP_DirOpenIcon);
@@ -434,12 +473,9 @@ void TForm1::vytvorPanely()
     SBMapaHoriz->setObjectName(QStringLiteral("SBMapaHoriz"));
     SBMapaVert = new QScrollBar(Qt::Vertical, PMapa);
     SBMapaVert->setObjectName(QStringLiteral("SBMapaVert"));
+    // The bars are shown by the setting Mapa/PosuvneListy, not by the view; the view only
+    // enables them.
     for (QScrollBar* s : {SBMapaHoriz, SBMapaVert}) {
-        // The bars keep their room when hidden, so showing them never leaves the picture of the
-        // bound map view a different size from the view's canvas.
-        QSizePolicy sp = s->sizePolicy();
-        sp.setRetainSizeWhenHidden(true);
-        s->setSizePolicy(sp);
         s->setEnabled(false);
         s->setVisible(false);
     }
@@ -552,6 +588,7 @@ void TForm1::vytvorPanely()
     LVMista = new TSeznamRadku(Seznam({"Název"}), false, GBMista);
     LVMista->setObjectName(QStringLiteral("LVMista"));
     LVMista->setHeaderHidden(true);
+    LVMista->header()->setStretchLastSection(true);
     LVMista->Model()->NastavObrazky(&ILItinerar());
     lg->addWidget(LVMista, 1);
     ll->addWidget(GBMista, 1);
@@ -595,6 +632,7 @@ void TForm1::vytvorPanely()
     LVPruchoziMista = new TSeznamRadku(Seznam({"Název"}), true, GBTrasa);
     LVPruchoziMista->setObjectName(QStringLiteral("LVPruchoziMista"));
     LVPruchoziMista->setHeaderHidden(true);
+    LVPruchoziMista->header()->setStretchLastSection(true);
     LVPruchoziMista->Model()->NastavObrazky(&ILItinerar());
     auto* radekPruchozich = new QHBoxLayout;
     radekPruchozich->setSpacing(2);
@@ -611,6 +649,7 @@ void TForm1::vytvorPanely()
     LVZakazanaMista = new TSeznamRadku(Seznam({"Název"}), true, PZakazanaMista);
     LVZakazanaMista->setObjectName(QStringLiteral("LVZakazanaMista"));
     LVZakazanaMista->setHeaderHidden(true);
+    LVZakazanaMista->header()->setStretchLastSection(true);
     LVZakazanaMista->Model()->NastavObrazky(&ILItinerar());
     lz->addWidget(LZakazanaMista);
     lz->addWidget(LVZakazanaMista, 1);
@@ -777,7 +816,8 @@ void TForm1::FormShow()
         setWindowState(windowState() | Qt::WindowMaximized);
     NactiNastaveniOken(reg);
 
-    // The menus that mirror settings.
+    // The map's scroll bars and the menus that mirror settings.
+    ZobrazPosuvnikyMapy();
     const int detail = std::clamp(FNast->Mapa.Detail, 1, 5);
     MDetail[size_t(detail - 1)]->setChecked(true);
     MNepojmenovane->setChecked(FNast->Itinerar.Nepojmenovane);

@@ -13,6 +13,7 @@
 #include "model/NazvyKonstant.h"
 
 class QAction;
+class QActionGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -259,6 +260,8 @@ public:
     void NastavSirkySloupcu();
     void NastavPosuvnikyProfilu();
     void NastavPuntikProfilu();
+    // Shows the map's scroll bars exactly when Mapa/PosuvneListy is on.
+    void ZobrazPosuvnikyMapy();
     void UkonciMereni();
     void AktualizujPravitko();
     // Hands the map settings to the map view (when one exists).
@@ -335,6 +338,10 @@ public:
     // The numbers of the opened areas joined by ';' (Form1/OtevrenaOblast at close).
     std::string OtevreneOblastiText() const;
 
+    // The menu commands whose windows are not built yet: disabled whatever the area and route
+    // code does to them (their buttons stand in disabled holders of the tool bar).
+    QActionGroup* CekajiciAkce = nullptr;
+
     // Counters the tests read: frames drawn and bindings of the map view.
     int PocetKresleniMapy = 0;
     int PocetVazaniMapy = 0;
@@ -380,6 +387,7 @@ private:
     };
     std::unique_ptr<TVazby, TSmazVazby> vazby_;
     int vyskaTrasy_ = 218;
+    QSize velikostProfilu_; // the profile panel's size the profile was last drawn for
 
 public: // Route finding and the place lists (app/Unit1Trasa.cpp).
     void NajdiTrasu(bool zpravy, bool prizpusobit);

@@ -38,11 +38,7 @@ public:
         const QSignalBlocker b(s_);
         s_->setValue(v);
     }
-    void Povol(bool ano) override
-    {
-        s_->setEnabled(ano);
-        s_->setVisible(ano);
-    }
+    void Povol(bool ano) override { s_->setEnabled(ano); }
 
 private:
     QScrollBar* s_;
@@ -115,7 +111,8 @@ void TForm1::vazMapuKOblasti()
 {
     novaBitmapaMapy();
     PBMapa->setGeometry(IMapa->rect());
-    Mapa->Inicializuj(Oblast, Oblast ? nullptr : Stat, vazby_->platno.get(), &ILItinerar(), 0, 0,
+    // Over the country object: its box bounds the view, and its tracks and waypoints are drawn.
+    Mapa->Inicializuj(Oblast, Stat, vazby_->platno.get(), &ILItinerar(), 0, 0,
                       IMapa->width(), IMapa->height(), 10, faktorZarizeni(), &vazby_->vodorovny,
                       &vazby_->svisly, &vazby_->popis, &vazby_->seznam, &vazby_->znacka, PrubehOkna());
     Mapa->NastavPosuvniky();
@@ -202,6 +199,7 @@ void TForm1::obnovProfil(int krok)
                         p.BarvaZeme1, p.BarevnyPrechodZeme ? p.BarvaZeme2 : p.BarvaZeme1, p.BarvaPodkladu,
                         p.BarvaMrizek, p.BarvaOs, p.BarvaKrivky, p.BarvaPodkladuNazvu);
     const double f = faktorZarizeni();
+    velikostProfilu_ = PProfil->size();
     std::string textMeritka;
     const int okraj = int(40 * f);
     SBProfilHoriz->setVisible(!p.AutoX);

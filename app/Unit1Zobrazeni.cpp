@@ -2,6 +2,7 @@
 // the layout after a change of size, the map's zoom and scroll, the tabs and the column settings.
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
@@ -113,8 +114,7 @@ void TForm1::PrizpusobVelikost()
 {
     if (Mapa)
         vazMapu();
-    for (TSeznamRadku* s : {LVMista, LVPruchoziMista, LVZakazanaMista})
-        s->header()->resizeSection(0, std::max(0, s->width() - 22));
+    // The place lists' column stretches to the list's width by itself (set at construction).
     GBTrasa->setFixedHeight(std::max(GBTrasa->minimumSizeHint().height(), PLevy->height() / 2));
 }
 
@@ -177,8 +177,19 @@ void TForm1::BZoomProfiluClick()
 
 bool TForm1::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == PProfil && e->type() == QEvent::Resize)
+    if (o == PProfil && e->type() == QEvent::Resize) {
         rozmistiProfil();
+        // The layout gives the panel its size after the refresh that shows it, and again on
+        // every change of the window, the splitters or the tab: the profile follows, once per
+        // size. A panel's pending resize arrives just before it is shown, hence isVisibleTo.
+        if (Trasa && Profil && PProfil->isVisibleTo(this) && PProfil->size() != velikostProfilu_)
+            Bezpecne([&] {
+                ObnovZobrazeni(false, false, false, Progress, 100);
+                if (SBProfilHoriz->isVisible() && SBProfilHoriz->isEnabled())
+                    SBProfilHoriz->setValue(0);
+                Progress->setValue(0);
+            });
+    }
     return QMainWindow::eventFilter(o, e);
 }
 
@@ -254,6 +265,21 @@ void TForm1::NastavPuntikProfilu()
                        Profil->HorniOkraj + int(radek) - PuntikProfil->height() / 2);
     PuntikProfil->show();
     PuntikProfil->raise();
+}
+
+void TForm1::ZobrazPosuvnikyMapy()
+{
+    const bool ano = FNast->Mapa.PosuvneListy;
+    if (SBMapaHoriz->isVisibleTo(PMapa) == ano && SBMapaVert->isVisibleTo(PMapa) == ano)
+        return;
+    SBMapaHoriz->setVisible(ano);
+    SBMapaVert->setVisible(ano);
+    // The picture takes or gives up the bars' room: the view is bound to its new size.
+    if (Mapa) {
+        PMapa->layout()->activate();
+        PrizpusobVelikost();
+        KresliMapu();
+    }
 }
 
 void TForm1::SBMapaVertScroll(int kod)

@@ -123,8 +123,10 @@ void TMapa::NastavHranice()
         OkrajeOblasti = {Oblast->Vychod, Oblast->Sever, Oblast->Zapad, Oblast->Jih};
         MaOkrajeOblasti = true;
     }
-    if (Stat) {
-        const TObdelnikMapy b = OkrajeStatu(*Stat);
+    // A catalogue with no area has no box around its areas; the working area's bounds the view
+    // then.
+    const TObdelnikMapy b = Stat ? OkrajeStatu(*Stat) : TObdelnikMapy{};
+    if (Stat && b.E > b.W && b.N > b.S) {
         Sever = b.N;
         Jih = b.S;
         Vychod = b.E;
@@ -613,8 +615,9 @@ void TMapa::NastavPosuvniky()
         return;
     const double k = PixeluNaStupenX, k2 = PixeluNaStupenY;
     {
-        const int max = Orizni(Vychod * k) + Okraj - SirkaPlatna;
-        const int min = Orizni(Zapad * k) - Okraj;
+        // Summed as doubles: bounds of an area without places lie beyond the range of int.
+        const int max = Orizni(std::trunc(Vychod * k) + Okraj - SirkaPlatna);
+        const int min = Orizni(std::trunc(Zapad * k) - Okraj);
         if (max <= min) {
             PosuvnikX->Povol(false);
         } else {
@@ -624,13 +627,13 @@ void TMapa::NastavPosuvniky()
         }
     }
     {
-        const int max = Orizni(Sever * k2) + Okraj;
-        const int min = Orizni(Jih * k2) + VyskaPlatna - Okraj;
+        const int max = Orizni(std::trunc(Sever * k2) + Okraj);
+        const int min = Orizni(std::trunc(Jih * k2) + VyskaPlatna - Okraj);
         if (max <= min) {
             PosuvnikY->Povol(false);
         } else {
             NastavRozsah(*PosuvnikY, min, max);
-            PosuvnikY->NastavPozici(min + max - Orizni(SirkaNahore * k2));
+            PosuvnikY->NastavPozici(Orizni(double(min) + max - std::trunc(SirkaNahore * k2)));
             PosuvnikY->Povol(true);
         }
     }

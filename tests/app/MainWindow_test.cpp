@@ -254,7 +254,8 @@ TEST(MainWindow, ResizeWithoutAMapViewSetsOnlyTheListsAndTheRouteGroup)
     w.resize(900, 700);
     QApplication::processEvents();
     EXPECT_EQ(w.GBTrasa->maximumHeight(), w.PLevy->height() / 2);
-    EXPECT_EQ(w.LVMista->header()->sectionSize(0), w.LVMista->width() - 22);
+    // The places list's column fills the list, to the width of its viewport.
+    EXPECT_EQ(w.LVMista->header()->sectionSize(0), w.LVMista->viewport()->width());
     EXPECT_EQ(w.PocetKresleniMapy, 0);
     EXPECT_EQ(w.PocetVazaniMapy, 0);
 }

@@ -2,6 +2,7 @@
 // neighbouring areas.
 #include <gtest/gtest.h>
 
+#include <QActionGroup>
 #include <QMenu>
 #include <QToolButton>
 
@@ -52,6 +53,10 @@ struct Oblasti : ::testing::Test {
 } // namespace
 
 TEST_F(Oblasti, OneAreaThenAJoinThenADetach) {
+    // Two commands whose windows are not built yet, taken out of the waiting group as their
+    // windows will take them: the area code then enables them as for the whole program.
+    w.CekajiciAkce->removeAction(w.MOtevritReg);
+    w.CekajiciAkce->removeAction(w.MNacistUpravy);
     otevri({22});
     EXPECT_EQ(titulek(), "Sordana 2.52 : " + platform::cp1250ToUtf8(w.Oblast->Nazev));
     EXPECT_FALSE(w.SpojeneOblasti);

@@ -2,9 +2,12 @@
 // folder, a route walked through it, and a stand-in user who answers the modal dialogs.
 #pragma once
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QFileDialog>
 #include <QLabel>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <set>
@@ -15,6 +18,7 @@
 #include "app/Unit1.h"
 #include "app/Zprava.h"
 #include "mapview/Mapa.h"
+#include "model/Grafika.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Uzel.h"
@@ -91,15 +95,36 @@ inline std::unique_ptr<TTrasa> ProjdiOblast(TOblast& o, int useku, int id, const
     return nejdelsi;
 }
 
+// Whether the picture has a pixel of the colour (0x00BBGGRR) within r pixels of (x, y), in
+// widget pixels.
+inline bool MaBarvu(const QImage& obraz, int x, int y, int r, TColor barva)
+{
+    const QColor c(int(barva & 0xFF), int((barva >> 8) & 0xFF), int((barva >> 16) & 0xFF));
+    const qreal dpr = obraz.devicePixelRatio();
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const QPoint p(int((x + dx) * dpr), int((y + dy) * dpr));
+            if (!obraz.rect().contains(p))
+                continue;
+            const QColor q = obraz.pixelColor(p);
+            if (std::abs(q.red() - c.red()) < 40 && std::abs(q.green() - c.green()) < 40 &&
+                std::abs(q.blue() - c.blue()) < 40)
+                return true;
+        }
+    return false;
+}
+
 // What the stand-in user saw in one modal dialog.
 struct TDialog {
-    bool zprava = false;        // the message box; otherwise a file dialog
-    std::string text;           // the message (UTF-8)
+    bool zprava = false;        // the message box; otherwise another dialog
+    std::string text;           // the message (UTF-8), or the dialog's object name
     int ikona = -1;
+    int sada = -1;              // the message box's button set
 };
 
-// Answers every modal dialog that opens while it lives: the message box with the button of
-// `odpoved` (0, 1 or 2), a file dialog with `soubor` (cancelled when empty).
+// Answers every modal dialog that opens while it lives: the message box with OK when that is its
+// one button and otherwise with the button of `odpoved` (0, 1 or 2), a file dialog with `soubor`
+// (cancelled when empty), any other dialog with Cancel.
 class TUzivatel {
 public:
     explicit TUzivatel(int odpoved = 0, QString soubor = {}) : odpoved_(odpoved), soubor_(std::move(soubor))
@@ -117,8 +142,8 @@ private:
         if (!m)
             return;
         if (m == FZprava) {
-            Videl.push_back({true, FZprava->LText->text().toStdString(), FZprava->Ikona});
-            if (odpoved_ == 0)
+            Videl.push_back({true, FZprava->LText->text().toStdString(), FZprava->Ikona, FZprava->SadaTlacitek});
+            if (odpoved_ == 0 || FZprava->SadaTlacitek == TFZprava::SadaOk)
                 FZprava->B1Click();
             else if (odpoved_ == 1)
                 FZprava->B2Click();
@@ -132,6 +157,9 @@ private:
                 d->selectFile(soubor_);
                 static_cast<QDialog*>(d)->accept();
             }
+        } else if (auto* d = qobject_cast<QDialog*>(m)) {
+            Videl.push_back({false, d->objectName().toStdString(), -1});
+            d->reject();
         }
     }
     int odpoved_;

@@ -137,22 +137,7 @@ struct TOknoTrasy : okno::TOkno {
     }
 };
 
-// Whether the picture has a pixel of the colour (0x00BBGGRR) within r pixels of (x, y).
-bool MaBarvu(const QImage& obraz, int x, int y, int r, TColor barva)
-{
-    const QColor c(int(barva & 0xFF), int((barva >> 8) & 0xFF), int((barva >> 16) & 0xFF));
-    for (int dy = -r; dy <= r; ++dy)
-        for (int dx = -r; dx <= r; ++dx) {
-            const QPoint p(x + dx, y + dy);
-            if (!obraz.rect().contains(p))
-                continue;
-            const QColor q = obraz.pixelColor(p);
-            if (std::abs(q.red() - c.red()) < 40 && std::abs(q.green() - c.green()) < 40 &&
-                std::abs(q.blue() - c.blue()) < 40)
-                return true;
-        }
-    return false;
-}
+using okno::MaBarvu;
 
 // Adds the passing places, presses "Hledat" and checks what the window shows: the itinerary
 // lists them in order, the total is the sum of the route's paths, the map shows the route colour
