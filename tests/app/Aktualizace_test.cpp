@@ -19,30 +19,17 @@
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
 #include "platform/Zip.h"
+#include "tests/model/Balicky.h"
 #include "tests/support/DocasneNastaveni.h"
 #include "tests/support/MalyServer.h"
 #include "tests/support/TestSupport.h"
-#include "tools/gen/Generator.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Writes a generated area N (a few places) into the folder.
-void vytvorOblast(const fs::path& slozka, int cislo, const char* nazev) {
-    gen::Nastaveni n;
-    n.mist = 12;
-    n.cislo = cislo;
-    n.seed = static_cast<std::uint64_t>(cislo);
-    n.nazev = nazev;
-    ASSERT_TRUE(gen::generuj(n, slozka).Ok());
-}
-
-std::string zip(const fs::path& kam, const std::vector<std::pair<std::string, std::string>>& cleny) {
-    std::string chyba;
-    EXPECT_TRUE(platform::zapisZip(kam, cleny, chyba)) << chyba;
-    return testsupport::readFile(kam);
-}
+using balicky::vytvorOblast;
+using balicky::zip;
 
 void nastavCas(const fs::path& p, int rok, int mesic, int den, int hodina) {
     std::tm tm{};

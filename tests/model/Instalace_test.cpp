@@ -13,8 +13,8 @@
 #include "platform/Kodovani.h"
 #include "platform/Zip.h"
 #include "tests/model/OblastPriklad.h"
+#include "tests/model/Balicky.h"
 #include "tests/support/TestSupport.h"
-#include "tools/gen/Generator.h"
 
 namespace fs = std::filesystem;
 using testsupport::readFile;
@@ -22,21 +22,8 @@ using testsupport::writeFile;
 
 namespace {
 
-// Writes a generated area N (a few places) into the folder.
-void vytvorOblast(const fs::path& slozka, int cislo, const char* nazev) {
-    gen::Nastaveni n;
-    n.mist = 12;
-    n.cislo = cislo;
-    n.seed = static_cast<std::uint64_t>(cislo);
-    n.nazev = nazev;
-    ASSERT_TRUE(gen::generuj(n, slozka).Ok());
-}
-
-std::string zip(const fs::path& kam, const std::vector<std::pair<std::string, std::string>>& cleny) {
-    std::string chyba;
-    EXPECT_TRUE(platform::zapisZip(kam, cleny, chyba)) << chyba;
-    return readFile(kam);
-}
+using balicky::vytvorOblast;
+using balicky::zip;
 
 // The names in the folder, links and folders included.
 std::set<std::string> jmena(const fs::path& slozka) {
