@@ -306,13 +306,22 @@ std::string NahradSouboryOblasti(const fs::path& slozka, const std::string& zakl
         return kPreruseno;
     for (int i = 0; i < pocet; ++i) {
         const TStav s = stav(j.cil[i]);
-        if (e == 0 && s == TStav::Jiny)
-            e = EISDIR;
-        if (e == 0 && s == TStav::Soubor && ::link(j.cil[i].c_str(), j.stary[i].c_str()) != 0)
-            e = errno;
-        if (e > 0) {
+        int le = e; // an injected error stands for the link's own
+        if (le == 0 && s == TStav::Jiny)
+            le = EISDIR;
+        if (le == 0 && s == TStav::Soubor && ::link(j.cil[i].c_str(), j.stary[i].c_str()) != 0)
+            le = errno;
+        // A file system without hard links (a memory card, say) gets a copy instead.
+        if (s == TStav::Soubor && (le == EPERM || le == EOPNOTSUPP || le == EMLINK || le == EXDEV)) {
+            if (!zapisNovy(j.stary[i], {{}, j.cil[i]}, chyba)) {
+                zahod(pocet, i);
+                return chyba;
+            }
+            le = 0;
+        }
+        if (le > 0) {
             zahod(pocet, i);
-            return "Soubor oblasti nelze nahradit: " + popis(j.cil[i], e);
+            return "Soubor oblasti nelze nahradit: " + popis(j.cil[i], le);
         }
         znacka[i] = s == TStav::Soubor ? 'a' : 'b';
     }

@@ -56,6 +56,6 @@ std::string DokonciNahrazeni(const std::filesystem::path& slozka, const std::str
 enum class TKrokNahrazeni { Priprava, Zaloha, Potvrzeni, PrvniPrejmenovani, DruhePrejmenovani, Uklid };
 inline constexpr int kPreruseni = -1;
 // For tests: when set, called before each step; 0 goes on, an errno value makes the step fail
-// with that error, and kPreruseni stops the replacement at once, leaving the folder as a crash
-// there would.
+// with that error (at Zaloha it stands for the hard link's, so EPERM takes the copying way), and
+// kPreruseni stops the replacement at once, leaving the folder as a crash there would.
 inline std::function<int(TKrokNahrazeni)> ZasahDoNahrazeni;

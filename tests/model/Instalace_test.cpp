@@ -267,6 +267,24 @@ TEST_P(NahrazeniDvojice, ASecondReplacementThatFailsLeavesTheOldPairAndSaysWhy) 
     EXPECT_EQ(jmena(mapy.path()), (std::set<std::string>{"12.obl", "12.dat"}));
 }
 
+TEST_P(NahrazeniDvojice, WithoutHardLinksTheOldFilesAreKeptAsCopies) {
+    // The folder refuses hard links: the replacement still goes through, and a failure puts the
+    // old pair back from the copies.
+    for (const bool selhani : {true, false}) {
+        SCOPED_TRACE(selhani);
+        writeFile(mapy / "12.obl", stareObl);
+        writeFile(mapy / "12.dat", stareDat);
+        const TZasah z([&](TKrokNahrazeni k) {
+            if (k == TKrokNahrazeni::Zaloha) return EPERM;
+            return selhani && k == TKrokNahrazeni::DruhePrejmenovani ? EIO : 0;
+        });
+        EXPECT_EQ(nahrad().empty(), !selhani);
+        EXPECT_TRUE(readFile(mapy / "12.obl") == (selhani ? stareObl : noveObl));
+        EXPECT_TRUE(readFile(mapy / "12.dat") == (selhani ? stareDat : noveDat));
+        EXPECT_EQ(jmena(mapy.path()), (std::set<std::string>{"12.obl", "12.dat"}));
+    }
+}
+
 TEST_P(NahrazeniDvojice, ACrashAtAnyStepIsFinishedOrUndoneWhenTheAreaIsNextOpened) {
     const struct {
         TKrokNahrazeni krok;
