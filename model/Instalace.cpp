@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <memory>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -414,7 +415,9 @@ TVysledekInstalace InstalujBalicek(std::string zip, const std::string& cislo, co
         return v;
     }
     const std::string balicek = "package " + cislo + ".zip";
-    platform::TZip archiv;
+    // Held only while unpacking: the package's bytes are gone before the area is loaded.
+    auto zipArchiv = std::make_unique<platform::TZip>();
+    platform::TZip& archiv = *zipArchiv;
     std::string chyba;
     if (!archiv.Otevri(std::move(zip), chyba)) {
         v.Chyba = balicek + ": " + chyba;
@@ -479,6 +482,7 @@ TVysledekInstalace InstalujBalicek(std::string zip, const std::string& cislo, co
             return v;
         }
     }
+    zipArchiv.reset();
     // An area without its media file gets an empty one: the old media would not fit its offsets.
     if (!sMedii && !zapisNovy(p / dat, {}, chyba)) {
         v.Chyba = chyba;
