@@ -201,6 +201,8 @@ std::string vratZpet(const TJmena& j, const fs::path& slozka, const std::string&
     if (!odstran(j.dopredu, chyba))
         return chyba;
     synchronizujSlozku(slozka);
+    if (zasah(TKrokNahrazeni::Navrat) == kPreruseni)
+        return kPreruseno;
     for (int i = 0; i < 2; ++i) {
         if (znacka[i] == 'a') {
             if (stav(j.stary[i]) != TStav::Chybi && ::rename(j.stary[i].c_str(), j.cil[i].c_str()) != 0)

@@ -53,7 +53,8 @@ std::string NahradSouboryOblasti(const std::filesystem::path& slozka, const std:
 std::string DokonciNahrazeni(const std::filesystem::path& slozka, const std::string& zaklad);
 
 // The steps of a replacement, for ZasahDoNahrazeni.
-enum class TKrokNahrazeni { Priprava, Zaloha, Potvrzeni, PrvniPrejmenovani, DruhePrejmenovani, Uklid };
+// Navrat is the putting back of the old files after a failed rename.
+enum class TKrokNahrazeni { Priprava, Zaloha, Potvrzeni, PrvniPrejmenovani, DruhePrejmenovani, Uklid, Navrat };
 inline constexpr int kPreruseni = -1;
 // For tests: when set, called before each step; 0 goes on, an errno value makes the step fail
 // with that error (at Zaloha it stands for the hard link's, so EPERM takes the copying way), and

@@ -307,6 +307,21 @@ TEST_P(NahrazeniDvojice, ACrashAtAnyStepIsFinishedOrUndoneWhenTheAreaIsNextOpene
         EXPECT_TRUE(readFile(mapy / "12.dat") == (p.nove ? noveDat : stareDat));
         EXPECT_EQ(jmena(mapy.path()), (std::set<std::string>{"12.obl", "12.dat"}));
     }
+    // A crash while the old files are being put back after a failed rename: undone, not finished.
+    writeFile(mapy / "12.obl", stareObl);
+    writeFile(mapy / "12.dat", stareDat);
+    {
+        const TZasah z([](TKrokNahrazeni k) {
+            if (k == TKrokNahrazeni::DruhePrejmenovani) return EIO;
+            return k == TKrokNahrazeni::Navrat ? kPreruseni : 0;
+        });
+        EXPECT_FALSE(nahrad().empty());
+    }
+    EXPECT_EQ(nacteniOblasti(mapy.path(), "12"), "");
+    EXPECT_TRUE(readFile(mapy / "12.obl") == stareObl);
+    EXPECT_TRUE(readFile(mapy / "12.dat") == stareDat);
+    EXPECT_EQ(jmena(mapy.path()), (std::set<std::string>{"12.obl", "12.dat"}));
+
     // Joining the area finishes an interrupted replacement as well.
     writeFile(mapy / "12.obl", stareObl);
     writeFile(mapy / "12.dat", stareDat);
