@@ -16,20 +16,16 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <fstream>
-#include <system_error>
 
 #include "app/Nastaveni.h"
 #include "app/Zprava.h"
 #include "model/Oblast.h"
 #include "model/Stat.h"
-#include "model/Zurnal.h"
 #include "platform/Http.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
 #include "platform/Slozky.h"
 #include "platform/Soubor.h"
-#include "platform/Zip.h"
 #include "settings/Jazyk.h"
 
 namespace fs = std::filesystem;
@@ -60,8 +56,8 @@ TAdresySluzeb NactiAdresySluzeb() {
 
 std::string ZpravaOSpojeni(const std::string& duvodUtf8) { return C(kSpojeni) + platform::utf8ToCp1250(duvodUtf8); }
 
-bool JeCisloOblasti(std::string_view cislo) {
-    return !cislo.empty() && cislo.size() <= 3 && std::all_of(cislo.begin(), cislo.end(), jeCislice);
+std::string ZpravaOBalicku(const std::string& cislo, const std::string& duvodUtf8) {
+    return C("Mapu ") + cislo + C(" se nepodařilo nainstalovat: ") + platform::utf8ToCp1250(duvodUtf8);
 }
 
 std::vector<TZaznamAktualizace> RozeberSeznamAktualizaci(std::string_view text) {
@@ -110,150 +106,6 @@ std::optional<platform::TDatumCas> CasZmenySouboru(const fs::path& soubor) {
     const auto c = platform::encodeTime(tm.tm_hour, tm.tm_min, std::min(tm.tm_sec, 59));
     if (!d || !c) return std::nullopt;
     return *d + *c;
-}
-
-namespace {
-
-bool zapis(const fs::path& p, const std::string& data, std::string& chyba) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(data.data(), static_cast<std::streamsize>(data.size()));
-    f.close();
-    if (!f) {
-        chyba = "cannot write " + p.string();
-        return false;
-    }
-    return true;
-}
-
-// Removes the staging folder on every way out.
-struct TPripravna {
-    fs::path cesta;
-    ~TPripravna() {
-        std::error_code ec;
-        if (!cesta.empty()) fs::remove_all(cesta, ec);
-    }
-};
-
-} // namespace
-
-TVysledekInstalace InstalujBalicek(std::string zip, const std::string& cislo, const fs::path& slozkaMap,
-                                   bool nacistUpravy) {
-    TVysledekInstalace v;
-    if (!JeCisloOblasti(cislo)) {
-        v.Chyba = "not an area number: " + platform::cp1250ToUtf8(cislo);
-        return v;
-    }
-    platform::TZip archiv;
-    std::string chyba;
-    if (!archiv.Otevri(std::move(zip), chyba)) {
-        v.Chyba = "package " + cislo + ".zip: " + chyba;
-        return v;
-    }
-    for (const std::string& jm : archiv.Nazvy()) {
-        if (!platform::jeBezpecneJmenoClenu(jm)) {
-            v.Chyba = "package " + cislo + ".zip holds a file outside its folder: " + jm;
-            return v;
-        }
-    }
-    const std::string obl = cislo + ".obl", dat = cislo + ".dat", trt = cislo + ".trt";
-    if (!archiv.Obsahuje(obl)) {
-        v.Chyba = "package " + cislo + ".zip holds no " + obl;
-        return v;
-    }
-    std::error_code ec;
-    const bool maTrasy = fs::exists(slozkaMap / trt, ec);
-
-    fs::path docasna = platform::soukromaDocasnaSlozka();
-    if (docasna.empty()) {
-        v.Chyba = "no private temporary folder";
-        return v;
-    }
-    TPripravna pripravna{docasna / ("aktualizace-" + cislo)};
-    fs::remove_all(pripravna.cesta, ec);
-    if (!fs::create_directory(pripravna.cesta, ec)) {
-        v.Chyba = "cannot make " + pripravna.cesta.string();
-        return v;
-    }
-    std::vector<std::string> nove;
-    for (const std::string& jm : {obl, dat, trt}) {
-        if (jm == trt && maTrasy) continue;
-        if (!archiv.Obsahuje(jm)) continue;
-        auto obsah = archiv.Precti(jm, chyba);
-        if (!obsah) {
-            v.Chyba = "package " + cislo + ".zip: " + chyba;
-            return v;
-        }
-        if (!zapis(pripravna.cesta / jm, *obsah, v.Chyba)) return v;
-        nove.push_back(jm);
-    }
-
-    // The area file must read before it replaces a working one.
-    {
-        THlavickaOblasti h;
-        const auto r = h.NactiHlavicku(pripravna.cesta, cislo);
-        if (!r.Ok() || h.Nazev.empty()) {
-            v.Chyba = obl + " of the package is not a readable area file" +
-                      (r.Chyba.empty() ? std::string() : ": " + platform::cp1250ToUtf8(r.Chyba));
-            return v;
-        }
-    }
-
-    const std::string txt = cislo + ".txt";
-    if (nacistUpravy && fs::exists(slozkaMap / txt, ec)) {
-        // The edit file goes beside the staged area so the replay and the save work there alone.
-        fs::copy_file(slozkaMap / txt, pripravna.cesta / txt, fs::copy_options::overwrite_existing, ec);
-        if (ec) {
-            v.Chyba = "cannot copy " + txt + ": " + ec.message();
-            return v;
-        }
-        TOblast oblast;
-        oblast.NastavSoubor(cislo);
-        oblast.ZalohovatOblast = false;
-        oblast.UkladatReport = false;
-        const auto n = oblast.Nacti(pripravna.cesta, true, true);
-        if (!n.Ok()) {
-            v.Chyba = obl + ": " + platform::cp1250ToUtf8(n.Chyba);
-            return v;
-        }
-        const auto r = NactiUpravy(oblast, pripravna.cesta, nullptr);
-        if (!r.Chyba.empty()) {
-            v.Chyba = txt + ": " + platform::cp1250ToUtf8(r.Chyba);
-            return v;
-        }
-        const auto u = oblast.Uloz(pripravna.cesta);
-        if (!u.Ok()) {
-            v.Chyba = obl + ": " + platform::cp1250ToUtf8(u.Chyba);
-            return v;
-        }
-        if (oblast.Data && std::find(nove.begin(), nove.end(), dat) == nove.end()) nove.push_back(dat);
-        v.UpravyNacteny = true;
-    }
-
-    // Copies beside the targets first, then renames: a failed copy leaves the old files whole.
-    std::vector<fs::path> kopie;
-    auto uklid = [&] {
-        for (const auto& k : kopie) fs::remove(k, ec);
-    };
-    for (const std::string& jm : nove) {
-        const fs::path k = slozkaMap / ("." + jm + ".novy");
-        fs::copy_file(pripravna.cesta / jm, k, fs::copy_options::overwrite_existing, ec);
-        if (ec) {
-            v.Chyba = "cannot write " + k.string() + ": " + ec.message();
-            uklid();
-            return v;
-        }
-        kopie.push_back(k);
-    }
-    for (std::size_t i = 0; i < nove.size(); ++i) {
-        fs::rename(kopie[i], slozkaMap / nove[i], ec);
-        if (ec) {
-            v.Chyba = "cannot replace " + (slozkaMap / nove[i]).string() + ": " + ec.message();
-            uklid();
-            return v;
-        }
-    }
-    v.Ok = true;
-    return v;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -686,6 +538,7 @@ void TThreadAktualizace::provedUlohu() {
         if (!zaskrtnuto) continue;
 
         std::string chyba;
+        bool spojeni = false; // the failure is the connection's, not the package's
         TVysledekInstalace vysledek;
         if (!JeCisloOblasti(cislo)) {
             chyba = "not an area number: " + platform::cp1250ToUtf8(cislo);
@@ -701,12 +554,13 @@ void TThreadAktualizace::provedUlohu() {
                 posledni = p;
                 QMetaObject::invokeMethod(d, [d, p] { d->Progress->setValue(p); }, Qt::QueuedConnection);
             };
-            const auto o = platform::httpGet(platform::spojUrl(zaklad, "/aktualizace/" + cislo + ".zip"), {}, rizeni);
+            auto o = platform::httpGet(platform::spojUrl(zaklad, "/aktualizace/" + cislo + ".zip"), {}, rizeni);
             if (o.Zruseno) break;
-            if (!o.Ok)
+            if (!o.Ok) {
                 chyba = o.Chyba;
-            else {
-                vysledek = InstalujBalicek(o.Telo, cislo, slozka, upravy);
+                spojeni = true;
+            } else {
+                vysledek = InstalujBalicek(std::move(o.Telo), cislo, slozka, upravy);
                 if (!vysledek.Ok) chyba = vysledek.Chyba;
             }
         }
@@ -721,7 +575,8 @@ void TThreadAktualizace::provedUlohu() {
             d->NaHlavnimVlakne([&] {
                 d->Progress->setValue(0);
                 QApplication::restoreOverrideCursor();
-                d->Zprava(ZpravaOSpojeni(chyba), TFZprava::IkonaChyba, TFZprava::SadaOk);
+                d->Zprava(spojeni ? ZpravaOSpojeni(chyba) : ZpravaOBalicku(cislo, chyba), TFZprava::IkonaChyba,
+                          TFZprava::SadaOk);
             });
             return;
         }

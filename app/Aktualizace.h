@@ -1,6 +1,6 @@
 // The map update dialog TFAktualizace: the update list from the service, the choice of areas and
-// their installation by the worker thread TThreadAktualizace; with the list reader and the
-// package installer they use.
+// their installation by the worker thread TThreadAktualizace (through the package installer of
+// model/Instalace.h); with the list reader they use.
 #pragma once
 #include <QDialog>
 #include <QThread>
@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/Instalace.h"
 #include "platform/DatumCas.h"
 
 namespace platform {
@@ -48,30 +49,12 @@ struct TZaznamAktualizace {
 // out, and so are those whose number is not an area number.
 std::vector<TZaznamAktualizace> RozeberSeznamAktualizaci(std::string_view text);
 
-// True for an area number as files and addresses may carry it: one to three decimal digits.
-bool JeCisloOblasti(std::string_view cislo);
-
 // Whether an installed area whose file was last changed at `casSouboru` is offered the version of
 // `datum` (day.month.year): only when midnight of that day is strictly later. An unreadable date
 // is never offered.
 bool JeNovejsi(std::string_view datum, platform::TDatumCas casSouboru);
 // The file's last change as a local date-time; nothing when it cannot be read.
 std::optional<platform::TDatumCas> CasZmenySouboru(const std::filesystem::path& soubor);
-
-// Outcome of installing one package.
-struct TVysledekInstalace {
-    bool Ok = false;
-    bool UpravyNacteny = false; // the user's edit file was replayed onto the new area
-    std::string Chyba;          // plain text for the message box (UTF-8)
-};
-
-// Installs the package (ZIP bytes) of area `cislo` into the map folder: takes exactly the members
-// N.obl, N.dat and, when the folder holds no N.trt, N.trt; refuses a package with any member name
-// that leaves the folder; checks the area file's header; with `nacistUpravy` and an edit file
-// N.txt in the folder replays it onto the new area. All is done in a private folder first; the
-// map folder's files are replaced only when every step succeeded.
-TVysledekInstalace InstalujBalicek(std::string zip, const std::string& cislo,
-                                   const std::filesystem::path& slozkaMap, bool nacistUpravy);
 
 class TFAktualizace;
 
@@ -185,3 +168,5 @@ extern TFAktualizace* FAktualizace;
 
 // The message shown when the service cannot be reached (windows-1250), followed by the reason.
 std::string ZpravaOSpojeni(const std::string& duvodUtf8);
+// The message shown when a downloaded package cannot be installed (windows-1250): the area and why.
+std::string ZpravaOBalicku(const std::string& cislo, const std::string& duvodUtf8);

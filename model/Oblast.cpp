@@ -16,6 +16,7 @@
 #include "model/Data.h"
 #include "model/Entita.h"
 #include "model/Hrana.h"
+#include "model/Instalace.h"
 #include "model/NazvyKonstant.h"
 #include "model/Uzel.h"
 #include "model/Zaznam.h"
@@ -124,36 +125,6 @@ void posunPrubeh(TPrubeh* prubeh, int zacatek, long long hotovo, long long celke
 {
     if (prubeh && celkem > 0)
         prubeh->NastavPozici(zacatek + static_cast<int>(hotovo * rozsah / celkem));
-}
-
-// A temporary file beside `cil`, unique within this process and across processes.
-fs::path docasnyVedle(const fs::path& cil)
-{
-    static std::atomic<unsigned> citac{0};
-    fs::path p = cil;
-    p += ".~" + std::to_string(::getpid()) + "-" + std::to_string(citac++);
-    return p;
-}
-
-// Writes and flushes the bytes into a new file; false with the reason on any failure (the file is
-// removed again then).
-bool zapisSoubor(const fs::path& p, std::string_view obsah, std::string& chyba)
-{
-    FILE* f = std::fopen(p.c_str(), "wb");
-    if (!f) {
-        chyba = cz("Soubor nelze vytvořit: ") + cesta(p) + " (" + std::strerror(errno) + ")";
-        return false;
-    }
-    bool ok = obsah.empty() || std::fwrite(obsah.data(), 1, obsah.size(), f) == obsah.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(::fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-        chyba = cz("Zápis do souboru selhal: ") + cesta(p) + " (" + std::strerror(errno) + ")";
-        std::error_code ec;
-        fs::remove(p, ec);
-    }
-    return ok;
 }
 
 // Objects by ID, the first one added winning for an ID given twice. IDs of an area are usually
@@ -720,12 +691,13 @@ TVysledekNacteni TOblast::NactiData(std::string_view data, const fs::path& slozk
     const fs::path dat = slozka / (Soubor + ".dat");
     std::error_code ec;
     if (jeCisloOblasti(Soubor) && fs::exists(dat, ec)) {
-        auto obsah = platform::readFile(dat);
+        // Read straight into the stream: the media file is held in memory once.
+        auto obsah = platform::readFileBytes(dat);
         if (!obsah) {
             v.Chyba = cz("Soubor médií nelze přečíst: ") + cesta(dat);
             return v;
         }
-        Data = std::make_unique<TProudDat>(obsah->begin(), obsah->end());
+        Data = std::make_unique<TProudDat>(std::move(*obsah));
     } else {
         Data.reset();
     }
@@ -742,6 +714,16 @@ TVysledekNacteni TOblast::Nacti(const fs::path& slozka, bool propojit, bool upln
         return v;
     }
     const fs::path p = soubor.empty() ? slozka / (Soubor + ".obl") : soubor;
+    if (soubor.empty()) {
+        // A replacement of the pair cut short by a crash is brought to one version first.
+        const std::string chyba = DokonciNahrazeni(slozka, Soubor);
+        if (!chyba.empty()) {
+            TVysledekNacteni v;
+            v.Otevreno = false;
+            v.Chyba = platform::utf8ToCp1250(chyba);
+            return v;
+        }
+    }
     auto obsah = platform::readFile(p);
     if (!obsah) {
         TVysledekNacteni v;
@@ -763,6 +745,11 @@ TVysledekOblasti TOblast::PripojOblast(TPrubeh* prubeh, int rozsah, const fs::pa
         return v;
     }
     const fs::path p = slozka / (nazev + ".obl");
+    if (const std::string chyba = DokonciNahrazeni(slozka, nazev); !chyba.empty()) {
+        v.Otevreno = false;
+        v.Chyba = platform::utf8ToCp1250(chyba);
+        return v;
+    }
     auto obsah = platform::readFile(p);
     if (!obsah) {
         v.Otevreno = false;
@@ -880,43 +867,19 @@ TVysledekOblasti TOblast::Uloz(const fs::path& slozka)
         return v;
     }
     const std::string obl = VytvorSoubor();
-    const fs::path cilObl = slozka / (Soubor + ".obl");
-    const fs::path cilDat = slozka / (Soubor + ".dat");
-    const fs::path tmpObl = docasnyVedle(cilObl);
-    const fs::path tmpDat = docasnyVedle(cilDat);
-    std::error_code ec;
-    auto uklid = [&]() {
-        fs::remove(tmpObl, ec);
-        fs::remove(tmpDat, ec);
-    };
-
-    // Both files are complete on disk before either replaces the old one.
-    if (!zapisSoubor(tmpObl, obl, v.Chyba)) {
-        v.Otevreno = false;
-        return v;
-    }
     const std::string_view dat = Data ? std::string_view(reinterpret_cast<const char*>(Data->data()), Data->size())
                                       : std::string_view();
-    if (Data && !zapisSoubor(tmpDat, dat, v.Chyba)) {
-        uklid();
+    // Both files are complete on disk before either replaces the old one, and a failure in between
+    // puts the old pair back.
+    const TNovySoubor noveDat{dat, {}};
+    const std::string chybaNahrazeni = NahradSouboryOblasti(slozka, Soubor, {obl, {}}, Data ? &noveDat : nullptr);
+    if (!chybaNahrazeni.empty()) {
+        v.Chyba = platform::utf8ToCp1250(chybaNahrazeni);
         return v;
-    }
-    fs::rename(tmpObl, cilObl, ec);
-    if (ec) {
-        v.Chyba = cz("Soubor oblasti nelze nahradit: ") + cesta(cilObl) + " (" + ec.message() + ")";
-        uklid();
-        return v;
-    }
-    if (Data) {
-        fs::rename(tmpDat, cilDat, ec);
-        if (ec) {
-            v.Chyba = cz("Soubor médií nelze nahradit: ") + cesta(cilDat) + " (" + ec.message() + ")";
-            uklid();
-            return v;
-        }
     }
 
     if (ZalohovatOblast) {
+        std::error_code ec;
         const fs::path zaloha = slozka / "Zaloha";
         fs::create_directories(zaloha, ec);
         std::string chyba;

@@ -169,7 +169,8 @@ public:
                           TPrubeh* prubeh = nullptr, int podil = 0);
 
     // Loads slozka/Soubor.obl (or `soubor` when given; its header group is then skipped) and,
-    // at its end, slozka/Soubor.dat as the media stream. `propojit` links IDs into pointers,
+    // at its end, slozka/Soubor.dat as the media stream. A replacement of the area's own pair that
+    // a crash cut short is finished or undone first. `propojit` links IDs into pointers,
     // `uplne` reads the place and path groups. At a route section (type byte 5) it stops: it
     // links when both switches are set, leaves the media stream as it was and reports where
     // the section starts. A malformed file ends loading with an error saying what is wrong; the
@@ -183,11 +184,11 @@ public:
                                bool propojit, bool uplne, bool sHlavickou, TPrubeh* prubeh = nullptr,
                                int rozsah = 0);
 
-    // Writes slozka/Soubor.obl and, when the area has a media stream, slozka/Soubor.dat. Both go
-    // to temporary files in the same folder first and replace the old files only when both are
-    // complete. With ZalohovatOblast the new files are also copied into slozka/Zaloha/. Any
-    // failure, a failed backup included, is reported; the journal is written and emptied only
-    // after everything else succeeded.
+    // Writes slozka/Soubor.obl and, when the area has a media stream, slozka/Soubor.dat. Both are
+    // replaced together (NahradSouboryOblasti in model/Instalace.h): a failure between the two
+    // puts the old pair back, a crash is mended at the next opening. With ZalohovatOblast the new
+    // files are also copied into slozka/Zaloha/. Any failure, a failed backup included, is
+    // reported; the journal is written and emptied only after everything else succeeded.
     TVysledekOblasti Uloz(const std::filesystem::path& slozka);
     // The area file's bytes as Uloz writes them (the bounding box is recomputed first).
     std::string VytvorSoubor();

@@ -71,6 +71,39 @@ std::optional<std::string> readFile(const std::filesystem::path& cesta)
     return obsah;
 }
 
+std::optional<std::vector<unsigned char>> readFileBytes(const std::filesystem::path& cesta)
+{
+    const int fd = ::open(cesta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::vector<unsigned char> v(static_cast<std::size_t>(st.st_size));
+    std::size_t precteno = 0;
+    bool ok = true;
+    while (precteno < v.size()) {
+        const ssize_t n = ::read(fd, v.data() + precteno, v.size() - precteno);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        precteno += static_cast<std::size_t>(n);
+    }
+    // A file that grew meanwhile is not taken half-read.
+    unsigned char navic;
+    if (ok && ::read(fd, &navic, 1) != 0)
+        ok = false;
+    ::close(fd);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
 bool writeFileAtomic(const std::filesystem::path& cesta, std::string_view obsah, std::string* chyba)
 {
     std::filesystem::path slozka = cesta.parent_path();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -11,6 +12,10 @@ namespace platform {
 // or read, or is no regular file (a folder, a device such as /dev/zero, a FIFO), even through a
 // symbolic link.
 std::optional<std::string> readFile(const std::filesystem::path& cesta);
+
+// The bytes of a regular file, read straight into one vector of its size; nothing when the path is
+// no regular file (a link is followed), cannot be read or changes its size while being read.
+std::optional<std::vector<unsigned char>> readFileBytes(const std::filesystem::path& cesta);
 
 // Writes the bytes to a temporary file in the same folder, flushes it to disk and renames it over
 // `cesta`, so a failed write leaves the old file as it was. On failure returns false, removes the

@@ -3,6 +3,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+
 namespace platform {
 
 struct TZip::TStav {
@@ -60,47 +62,78 @@ bool TZip::Obsahuje(const std::string& nazev) const {
     return s_->z && zip_name_locate(s_->z, nazev.c_str(), ZIP_FL_ENC_RAW) >= 0;
 }
 
-std::optional<std::string> TZip::Precti(const std::string& nazev, std::string& chyba, std::size_t max) const {
+std::optional<std::uint64_t> TZip::Velikost(const std::string& nazev) const {
+    if (!s_->z) return std::nullopt;
+    const zip_int64_t i = zip_name_locate(s_->z, nazev.c_str(), ZIP_FL_ENC_RAW);
+    if (i < 0) return std::nullopt;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(s_->z, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        return std::nullopt;
+    return st.size;
+}
+
+bool TZip::Rozbal(const std::string& nazev, const std::function<bool(std::string_view)>& kus, std::uint64_t max,
+                  std::string& chyba) const {
     if (!s_->z) {
         chyba = "no archive is open";
-        return std::nullopt;
+        return false;
     }
     const zip_int64_t i = zip_name_locate(s_->z, nazev.c_str(), ZIP_FL_ENC_RAW);
     if (i < 0) {
         chyba = "the archive holds no " + nazev;
-        return std::nullopt;
+        return false;
     }
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(s_->z, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+    const auto velikost = Velikost(nazev);
+    if (!velikost) {
         chyba = "the size of " + nazev + " cannot be read";
-        return std::nullopt;
+        return false;
     }
-    if (st.size > max) {
+    if (*velikost > max) {
         chyba = nazev + " is too large";
-        return std::nullopt;
+        return false;
     }
     zip_file_t* f = zip_fopen_index(s_->z, static_cast<zip_uint64_t>(i), 0);
     if (!f) {
         chyba = nazev + " cannot be opened: " + zip_strerror(s_->z);
-        return std::nullopt;
+        return false;
     }
-    std::string v(static_cast<std::size_t>(st.size), '\0');
-    std::size_t precteno = 0;
-    while (precteno < v.size()) {
-        const zip_int64_t r = zip_fread(f, v.data() + precteno, v.size() - precteno);
-        if (r <= 0) break;
-        precteno += static_cast<std::size_t>(r);
+    // The declared size is only a claim: memory follows the bytes that really arrive, and one byte
+    // more than declared marks the member as damaged.
+    std::string buf(64 * 1024, '\0');
+    std::uint64_t precteno = 0;
+    bool ok = true;
+    for (;;) {
+        const std::uint64_t zbyva = *velikost - precteno;
+        const std::size_t chci = static_cast<std::size_t>(std::min<std::uint64_t>(buf.size(), zbyva + 1));
+        const zip_int64_t r = zip_fread(f, buf.data(), chci);
+        if (r < 0) {
+            ok = false;
+            break;
+        }
+        if (r == 0) break;
+        precteno += static_cast<std::uint64_t>(r);
+        if (precteno > *velikost) {
+            ok = false;
+            break;
+        }
+        if (!kus(std::string_view(buf.data(), static_cast<std::size_t>(r)))) {
+            zip_fclose(f);
+            return false;
+        }
     }
-    // Reading one byte past the stated size tells a member that is longer than its header says.
-    char navic;
-    const zip_int64_t zbytek = precteno == v.size() ? zip_fread(f, &navic, 1) : -1;
-    const bool chybaCteni = zip_file_get_error(f)->zip_err != ZIP_ER_OK;
+    if (zip_file_get_error(f)->zip_err != ZIP_ER_OK) ok = false;
     zip_fclose(f);
-    if (precteno != v.size() || zbytek != 0 || chybaCteni) {
+    if (!ok || precteno != *velikost) {
         chyba = nazev + " is damaged";
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<std::string> TZip::Precti(const std::string& nazev, std::string& chyba, std::size_t max) const {
+    std::string v;
+    if (!Rozbal(nazev, [&v](std::string_view k) { v.append(k); return true; }, max, chyba)) return std::nullopt;
     return v;
 }
 

@@ -1,10 +1,13 @@
 // ZIP archives over libzip: reading members by their exact names from bytes in memory, and writing
 // a small archive.
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +30,13 @@ public:
     // nothing with the reason when it is missing, too long or does not decompress.
     std::optional<std::string> Precti(const std::string& nazev, std::string& chyba,
                                       std::size_t max = 512u * 1024u * 1024u) const;
+    // The size the member's header declares; nothing when it is missing or gives none.
+    std::optional<std::uint64_t> Velikost(const std::string& nazev) const;
+    // Decompresses the member piece by piece into `kus` (64 KiB at most each), never more than
+    // its declared size and never more than `max` bytes. False with the reason when it is
+    // missing, too long, damaged or `kus` returned false (its own reason is kept then).
+    bool Rozbal(const std::string& nazev, const std::function<bool(std::string_view)>& kus,
+                std::uint64_t max, std::string& chyba) const;
 
 private:
     struct TStav;

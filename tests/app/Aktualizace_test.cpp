@@ -1,5 +1,5 @@
-// The map update: the list reader, the date rule, the package installer and the dialog with its
-// worker against a server on 127.0.0.1.
+// The map update: the list reader, the date rule and the dialog with its worker against a server
+// on 127.0.0.1 (the package installer itself is tested in tests/model/Instalace_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,35 +15,21 @@
 #include "app/Aktualizace.h"
 #include "app/Nastaveni.h"
 #include "model/Oblast.h"
-#include "model/Uzel.h"
 #include "model/Stat.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
 #include "platform/Zip.h"
+#include "tests/model/Balicky.h"
 #include "tests/support/DocasneNastaveni.h"
 #include "tests/support/MalyServer.h"
 #include "tests/support/TestSupport.h"
-#include "tools/gen/Generator.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Writes a generated area N (a few places) into the folder.
-void vytvorOblast(const fs::path& slozka, int cislo, const char* nazev) {
-    gen::Nastaveni n;
-    n.mist = 12;
-    n.cislo = cislo;
-    n.seed = static_cast<std::uint64_t>(cislo);
-    n.nazev = nazev;
-    ASSERT_TRUE(gen::generuj(n, slozka).Ok());
-}
-
-std::string zip(const fs::path& kam, const std::vector<std::pair<std::string, std::string>>& cleny) {
-    std::string chyba;
-    EXPECT_TRUE(platform::zapisZip(kam, cleny, chyba)) << chyba;
-    return testsupport::readFile(kam);
-}
+using balicky::vytvorOblast;
+using balicky::zip;
 
 void nastavCas(const fs::path& p, int rok, int mesic, int den, int hodina) {
     std::tm tm{};
@@ -96,92 +82,6 @@ TEST(SeznamAktualizaci, OfferedOnlyWhenTheDateIsAfterTheFileTime) {
     for (const auto& p : pripady) EXPECT_EQ(JeNovejsi("1.5.2019", p.cas), p.nabidnuta) << p.cas - den;
     EXPECT_FALSE(JeNovejsi("31.2.2019", den - 100));
     EXPECT_FALSE(JeNovejsi("zítra", den - 100));
-}
-
-class Balicek : public ::testing::Test {
-protected:
-    testsupport::ScratchDir mapy, pracovni;
-    void SetUp() override { vytvorOblast(pracovni.path(), 12, "Nová verze"); }
-    std::string obl() { return testsupport::readFile(pracovni / "12.obl"); }
-    std::string dat() { return testsupport::readFile(pracovni / "12.dat"); }
-};
-
-TEST_F(Balicek, InstallsTheAreaAndMediaAndTheRoutesOnlyWhenNoneExist) {
-    const std::string balicek = zip(pracovni / "p.zip", {{"12.obl", obl()}, {"12.dat", dat()}, {"12.trt", "NEW"}});
-    auto v = InstalujBalicek(balicek, "12", mapy.path(), true);
-    ASSERT_TRUE(v.Ok) << v.Chyba;
-    EXPECT_EQ(testsupport::readFile(mapy / "12.obl"), obl());
-    EXPECT_EQ(testsupport::readFile(mapy / "12.dat"), dat());
-    EXPECT_EQ(testsupport::readFile(mapy / "12.trt"), "NEW");
-
-    testsupport::writeFile(mapy / "12.trt", "MINE");
-    v = InstalujBalicek(balicek, "12", mapy.path(), false);
-    ASSERT_TRUE(v.Ok) << v.Chyba;
-    EXPECT_EQ(testsupport::readFile(mapy / "12.trt"), "MINE");
-    // Nothing else is left in the map folder.
-    int soubory = 0;
-    for (const auto& e : fs::directory_iterator(mapy.path())) soubory += e.is_regular_file();
-    EXPECT_EQ(soubory, 3);
-}
-
-TEST_F(Balicek, TheUsersEditFileIsReplayedOntoTheNewAreaOnlyWhenAsked) {
-    // An edit of the user's: a place renamed, as the journal wrote it.
-    TOblast nova;
-    nova.NastavSoubor("12");
-    ASSERT_TRUE(nova.Nacti(pracovni.path(), true, true).Ok());
-    TUzel* u = nova.Uzly->VratPrvni();
-    while (u && u->Nazev.size() < 3) u = nova.Uzly->VratDalsi();
-    ASSERT_NE(u, nullptr);
-    const std::string stary = u->PrevedNaText();
-    const std::string novy = stary.substr(0, stary.find(u->Nazev)) + "Moje chata" +
-                             stary.substr(stary.find(u->Nazev) + u->Nazev.size());
-    const int id = u->ID;
-    const std::string upravy = "UPRAVA " + stary + "@@@" + novy + "\r\n";
-    testsupport::writeFile(mapy / "12.txt", upravy);
-    const std::string balicek = zip(pracovni / "p.zip", {{"12.obl", obl()}, {"12.dat", dat()}});
-
-    auto nazevPoInstalaci = [&](bool nacist) {
-        auto v = InstalujBalicek(balicek, "12", mapy.path(), nacist);
-        EXPECT_TRUE(v.Ok) << v.Chyba;
-        EXPECT_EQ(v.UpravyNacteny, nacist);
-        TOblast o;
-        o.NastavSoubor("12");
-        EXPECT_TRUE(o.Nacti(mapy.path(), true, true).Ok());
-        TUzel* m = o.Uzly->NajdiPodleID(id);
-        return m ? m->Nazev : std::string("?");
-    };
-    EXPECT_EQ(nazevPoInstalaci(false), u->Nazev);
-    EXPECT_EQ(nazevPoInstalaci(true), "Moje chata");
-    // The edit file stays as it was, and nothing of the replay is appended to it.
-    EXPECT_EQ(testsupport::readFile(mapy / "12.txt"), upravy);
-}
-
-TEST_F(Balicek, BadPackagesInstallNothingAndSayWhy) {
-    testsupport::writeFile(mapy / "12.obl", "OLD OBL");
-    testsupport::writeFile(mapy / "12.dat", "OLD DAT");
-    const struct {
-        const char* popis;
-        std::string data;
-        std::string cislo;
-        const char* vChybe;
-    } pripady[] = {
-        {"member leaving the folder", zip(pracovni / "a.zip", {{"12.obl", obl()}, {"../x.obl", "evil"}}), "12", "../x.obl"},
-        {"member in a subfolder", zip(pracovni / "b.zip", {{"12.obl", obl()}, {"sub/12.dat", "x"}}), "12", "sub/12.dat"},
-        {"no area file", zip(pracovni / "c.zip", {{"13.obl", obl()}, {"12.dat", dat()}}), "12", "12.obl"},
-        {"area file that does not read", zip(pracovni / "d.zip", {{"12.obl", "garbage"}, {"12.dat", dat()}}), "12", "12.obl"},
-        {"corrupt archive", std::string("PK\x03\x04garbage garbage"), "12", "ZIP"},
-        {"not an area number", zip(pracovni / "e.zip", {{"12.obl", obl()}}), "../12", "area number"},
-    };
-    for (const auto& p : pripady) {
-        SCOPED_TRACE(p.popis);
-        const auto v = InstalujBalicek(p.data, p.cislo, mapy.path(), false);
-        EXPECT_FALSE(v.Ok);
-        EXPECT_NE(v.Chyba.find(p.vChybe), std::string::npos) << v.Chyba;
-        EXPECT_EQ(testsupport::readFile(mapy / "12.obl"), "OLD OBL");
-        EXPECT_EQ(testsupport::readFile(mapy / "12.dat"), "OLD DAT");
-        EXPECT_FALSE(fs::exists(mapy.path().parent_path() / "x.obl"));
-        EXPECT_FALSE(fs::exists(mapy / "12.trt"));
-    }
 }
 
 // The dialog over a map folder and a server.
@@ -341,13 +241,29 @@ TEST_F(DialogAktualizace, AFailureIsRetriedOnceAfterASecondAndTheSecondIsReporte
     EXPECT_EQ(server.Pocet("/aktualizace/11.zip"), 2);
     EXPECT_TRUE(fs::exists(mapy / "9.obl"));
     EXPECT_FALSE(fs::exists(mapy / "11.obl"));
+    // A package that arrived but is damaged is not reported as a connection failure.
     ASSERT_EQ(zpravy.size(), 1u);
-    EXPECT_EQ(zpravy[0].rfind("Litujeme, spojení se serverem se nepodařilo navázat. Kód chyby: ", 0), 0u);
+    EXPECT_EQ(zpravy[0].rfind("Mapu 11 se nepodařilo nainstalovat: ", 0), 0u) << zpravy[0];
     EXPECT_NE(zpravy[0].find("ZIP"), std::string::npos) << zpravy[0];
     // The failed area is still offered and ticked.
     ASSERT_EQ(d.LVOblasti->topLevelItemCount(), 1);
     EXPECT_EQ(d.LVOblasti->topLevelItem(0)->text(1), "11");
     EXPECT_FALSE(d.Vysledek);
+}
+
+TEST_F(DialogAktualizace, APackageThatCannotBeDownloadedEndsInTheConnectionMessage) {
+    server.Nastav("/aktualizace.php", {200, "9;Dev\xECt;1.5.2019;1|", 0});
+    server.Nastav("/aktualizace/9.zip", {500, "", 0});
+    TFAktualizace d;
+    pripravDialog(d);
+    d.CekaniPredOpakovanimMs = 0;
+    ASSERT_TRUE(d.NactiSeznam(true));
+    d.BOKClick();
+    ASSERT_TRUE(pockejNaKonec(d));
+    EXPECT_EQ(server.Pocet("/aktualizace/9.zip"), 2);
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].rfind("Litujeme, spojení se serverem se nepodařilo navázat. Kód chyby: ", 0), 0u) << zpravy[0];
+    EXPECT_FALSE(fs::exists(mapy / "9.obl"));
 }
 
 TEST_F(DialogAktualizace, AClosedPortEndsInTheConnectionMessage) {

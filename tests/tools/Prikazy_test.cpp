@@ -1,4 +1,4 @@
-// Tests of the maintainer commands gen and resave, run as the programs they are.
+// Tests of the maintainer commands gen, resave and install, run as the programs they are.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -9,6 +9,7 @@
 
 #include "model/Hrana.h"
 #include "model/Oblast.h"
+#include "platform/Zip.h"
 #include "model/Uzel.h"
 #include "route/TrasyOblasti.h"
 #include "tests/model/OblastPriklad.h"
@@ -130,6 +131,57 @@ TEST(Prikazy, MalformedInputAndBadArgumentsAreRefused)
         EXPECT_EQ(b.kod, p.kod) << p.prikaz << " " << p.argumenty << ": " << b.vystup;
         EXPECT_FALSE(b.vystup.empty());
     }
+}
+
+TEST(Prikazy, InstallPutsAGoodPackageInPlaceAndRefusesABadOneLeavingTheFolderAsItWas)
+{
+    ScratchDir d;
+    fs::create_directories(d / "mapy");
+    writeFile(d / "mapy" / "123.obl", priklad::soubor());
+    writeFile(d / "mapy" / "123.dat", priklad::data());
+    // Everything in the folder, names and bytes.
+    auto obsah = [&] {
+        std::string s;
+        for (const auto& e : fs::directory_iterator(d / "mapy"))
+            s += e.path().filename().string() + "=" + readFile(e.path()) + ";";
+        return s;
+    };
+    auto balicek = [&](const std::string& jmeno, const std::vector<std::pair<std::string, std::string>>& cleny) {
+        std::string chyba;
+        EXPECT_TRUE(platform::zapisZip(d / jmeno, cleny, chyba)) << chyba;
+        return (d / jmeno).string();
+    };
+    const std::string pred = obsah();
+    std::string zly = priklad::soubor();
+    zly.replace(zly.find("512.5"), 5, "51x.5");
+    const struct {
+        std::string argumenty;
+        int kod;
+        const char* veVystupu;
+    } odmitnute[] = {
+        {balicek("123.zip", {{"123.obl", zly}, {"123.dat", priklad::data()}}) + " " + (d / "mapy").string(), 1, "51x.5"},
+        {balicek("9.zip", {{"123.obl", priklad::soubor()}}) + " " + (d / "mapy").string(), 1, "9.obl"},
+        {(d / "chybi" / "123.zip").string() + " " + (d / "mapy").string(), 1, "cannot read"},
+        {balicek("x.zip", {{"123.obl", priklad::soubor()}}) + " " + (d / "mapy").string(), 2, "N.zip"},
+        {(d / "123.zip").string() + " " + (d / "zadne-mapy").string(), 2, "no map folder"},
+        {(d / "123.zip").string(), 2, "usage"},
+    };
+    for (const auto& p : odmitnute) {
+        const Beh b = spust("install", p.argumenty);
+        EXPECT_EQ(b.kod, p.kod) << p.argumenty << ": " << b.vystup;
+        EXPECT_NE(b.vystup.find(p.veVystupu), std::string::npos) << b.vystup;
+        EXPECT_EQ(obsah(), pred);
+    }
+
+    std::string novy = priklad::soubor();
+    novy.replace(novy.find("512.5"), 5, "612.5");
+    const Beh b = spust("install", balicek("123.zip", {{"123.obl", novy}, {"123.dat", priklad::data()}, {"123.trt", ""}}) +
+                                       " " + (d / "mapy").string());
+    ASSERT_EQ(b.kod, 0) << b.vystup;
+    EXPECT_NE(b.vystup.find("123.obl, 123.dat, 123.trt"), std::string::npos) << b.vystup;
+    EXPECT_EQ(readFile(d / "mapy" / "123.obl"), novy);
+    EXPECT_EQ(readFile(d / "mapy" / "123.dat"), priklad::data());
+    EXPECT_TRUE(fs::exists(d / "mapy" / "123.trt"));
 }
 
 } // namespace
