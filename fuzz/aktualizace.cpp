@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "app/Aktualizace.h"
+#include "model/SeznamAktualizaci.h"
 #include "model/Instalace.h"
 #include "model/Oblast.h"
 #include "platform/Kodovani.h"

@@ -16,9 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Programs that drive the windows themselves, as the tools do: the benchmark of the main
-// window, and the fuzz target of the update service's replies, whose reader is still in app/.
-const std::set<std::string> Vyjimky = {"bench/hlavni_okno.cpp", "fuzz/aktualizace.cpp"};
+// Programs that drive the windows themselves, as the tools do: the benchmark of the main window.
+const std::set<std::string> Vyjimky = {"bench/hlavni_okno.cpp"};
 
 bool JeZdrojak(const fs::path& p)
 {
