@@ -383,7 +383,8 @@ void rozvrhniCesty(GenOblast& o, Nahoda& r, int sloupcu, double dDelka, double d
         }
     };
     const int bezDruhu = int(std::count_if(o.cesty.begin(), o.cesty.end(), [](const GenCesta& c) { return c.typ == 0; }));
-    for (const auto& [typ, podil] : {std::pair{3, 0.2}, std::pair{2, 0.4}}) {
+    for (const auto& [druh, podil] : {std::pair{3, 0.2}, std::pair{2, 0.4}}) {
+        const int typ = druh; // a plain copy: the fuzz build's clang cannot capture a structured binding
         const int chci = int(bezDruhu * podil);
         for (int pokus = 0; pokus < pocet * 4; ++pokus) {
             if (std::count_if(o.cesty.begin(), o.cesty.end(), [typ](const GenCesta& c) { return c.typ == typ; }) >= chci)
