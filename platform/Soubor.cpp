@@ -37,10 +37,15 @@ bool zapisVse(int fd, std::string_view obsah)
 
 } // namespace
 
-std::optional<std::string> readFile(const std::filesystem::path& cesta)
+namespace {
+
+// Reads a regular file into `obsah`, opened without blocking so that a FIFO cannot wait for a
+// writer; a device or a pipe has no end to read to and is refused. Only the size the file had
+// when opened is read. With `presne`, a file that shrank or grew meanwhile is refused; otherwise
+// what was there is taken.
+template <class Kontejner>
+std::optional<Kontejner> prectiBezny(const std::filesystem::path& cesta, bool presne)
 {
-    // Non-blocking, so that opening a FIFO cannot wait for a writer; only a regular file is read,
-    // and only the size it had when opened: a device or a pipe has no end to read to.
     const int fd = ::open(cesta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
@@ -49,59 +54,42 @@ std::optional<std::string> readFile(const std::filesystem::path& cesta)
         ::close(fd);
         return std::nullopt;
     }
-    std::string obsah(static_cast<std::size_t>(st.st_size), '\0');
+    Kontejner obsah(static_cast<std::size_t>(st.st_size), 0);
     std::size_t precteno = 0;
-    bool chyba = false;
+    bool ok = true;
     while (precteno < obsah.size()) {
         const ssize_t n = ::read(fd, obsah.data() + precteno, obsah.size() - precteno);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            chyba = true;
+        if (n < 0 || (n == 0 && presne)) {
+            ok = false;
             break;
         }
         if (n == 0)
             break; // cut short while being read: what was there
         precteno += static_cast<std::size_t>(n);
     }
+    unsigned char navic;
+    if (ok && presne && ::read(fd, &navic, 1) != 0)
+        ok = false;
     ::close(fd);
-    if (chyba)
+    if (!ok)
         return std::nullopt;
     obsah.resize(precteno);
     return obsah;
 }
 
+} // namespace
+
+std::optional<std::string> readFile(const std::filesystem::path& cesta)
+{
+    return prectiBezny<std::string>(cesta, false);
+}
+
 std::optional<std::vector<unsigned char>> readFileBytes(const std::filesystem::path& cesta)
 {
-    const int fd = ::open(cesta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::vector<unsigned char> v(static_cast<std::size_t>(st.st_size));
-    std::size_t precteno = 0;
-    bool ok = true;
-    while (precteno < v.size()) {
-        const ssize_t n = ::read(fd, v.data() + precteno, v.size() - precteno);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        precteno += static_cast<std::size_t>(n);
-    }
-    // A file that grew meanwhile is not taken half-read.
-    unsigned char navic;
-    if (ok && ::read(fd, &navic, 1) != 0)
-        ok = false;
-    ::close(fd);
-    if (!ok)
-        return std::nullopt;
-    return v;
+    // The media file: one that grew meanwhile is not taken half-read.
+    return prectiBezny<std::vector<unsigned char>>(cesta, true);
 }
 
 bool writeFileAtomic(const std::filesystem::path& cesta, std::string_view obsah, std::string* chyba)
