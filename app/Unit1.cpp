@@ -182,6 +182,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FAktualizace = new TFAktualizace(this);
     // The area commands: opening, joining, detaching, saving and the map updates.
     pripojOblasti();
+    // The settings dialog from the menu, the route panel and the itinerary's pop-up menu.
+    pripojNastaveni();
 
     // The waiting commands join a disabled group: an action in it cannot be enabled.
     CekajiciAkce = new QActionGroup(this);
