@@ -440,10 +440,8 @@ void TFNast::vytvorProfil()
     CSPHodnotaMinY = Cislice(gbY, "CSPHodnotaMinY", 0, 9000);
     CBPMaxY = Zaskrtavatko(gbY, "CBPMaxY", "Maximum");
     CSPHodnotaMaxY = Cislice(gbY, "CSPHodnotaMaxY", 0, 9000);
-    for (QSpinBox* s : {CSPHodnotaMinY, CSPHodnotaMaxY}) {
-        s->setSuffix(U(" m"));
+    for (QSpinBox* s : {CSPHodnotaMinY, CSPHodnotaMaxY})
         s->setSingleStep(100);
-    }
     tucne(CBPMinY);
     tucne(CBPMaxY);
     ly->addWidget(RBPAutoY, 0, 0, 1, 2);
@@ -451,8 +449,10 @@ void TFNast::vytvorProfil()
     ly->addWidget(CPPomerY, 2, 0, 1, 2);
     ly->addWidget(CBPMinY, 3, 0);
     ly->addWidget(CSPHodnotaMinY, 3, 1);
+    ly->addWidget(Popisek(gbY, "m"), 3, 2);
     ly->addWidget(CBPMaxY, 4, 0);
     ly->addWidget(CSPHodnotaMaxY, 4, 1);
+    ly->addWidget(Popisek(gbY, "m"), 4, 2);
     l->addWidget(gbY, 1, 2);
     // The radio buttons of the two scales are two groups.
     auto* skX = new QButtonGroup(GBPMeritkoX);
@@ -570,7 +570,6 @@ void TFNast::vytvorMapu()
     CBMTuristickeZnamky = Zaskrtavatko(gbZob, "CBMTuristickeZnamky", "Turistické známky");
     CBMStoupaniCest = Zaskrtavatko(gbZob, "CBMStoupaniCest", "Označit stoupání cest od");
     SEMStoupaniCest = Cislice(gbZob, "SEMStoupaniCest", 1, 30);
-    SEMStoupaniCest->setSuffix(U(" %"));
     CBMMedia = Zaskrtavatko(gbZob, "CBMMedia", "Zvýraznění míst s textem nebo fotkou");
     CBMPosuvneListy = Zaskrtavatko(gbZob, "CBMPosuvneListy", "Posuvné lišty");
     TBMDetail = Posuvnik(gbZob, "TBMDetail", 1, 5);
@@ -585,7 +584,8 @@ void TFNast::vytvorMapu()
     for (QCheckBox* c : {CBMPesiZnaceni, CBMSportZnaceni, CBMBublina, CBMMeritko, CBMCislaTras, CBMTuristickeZnamky})
         lz->addWidget(c, r++, 0, 1, 2);
     lz->addWidget(CBMStoupaniCest, r, 0);
-    lz->addWidget(SEMStoupaniCest, r++, 1);
+    lz->addWidget(SEMStoupaniCest, r, 1);
+    lz->addWidget(Popisek(gbZob, "%"), r++, 2);
     lz->addWidget(CBMMedia, r++, 0, 1, 2);
     lz->addWidget(CBMPosuvneListy, r++, 0, 1, 2);
     lz->addWidget(Popisek(gbZob, "Množství zobrazených cest"), r++, 0, 1, 2);

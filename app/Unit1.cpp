@@ -29,6 +29,7 @@
 #include <system_error>
 
 #include "app/Aktualizace.h"
+#include "app/NastTras.h"
 #include "app/Nastaveni.h"
 #include "app/Otevrioblast.h"
 #include "app/Unit1Seznamy.h"
@@ -180,6 +181,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FViceCest = new TFViceCest(this);
     if (!FAktualizace)
         FAktualizace = new TFAktualizace(this);
+    if (!FNastTras)
+        FNastTras = new TFNastTras(this);
+    if (!FNastDeniku)
+        FNastDeniku = new TFNastDeniku(this);
     // The area commands: opening, joining, detaching, saving and the map updates.
     pripojOblasti();
     // The settings dialog from the menu, the route panel and the itinerary's pop-up menu.
@@ -231,6 +236,10 @@ TForm1::~TForm1()
         FViceCest = nullptr;
     if (FAktualizace && FAktualizace->parent() == this)
         FAktualizace = nullptr;
+    if (FNastTras && FNastTras->parent() == this)
+        FNastTras = nullptr;
+    if (FNastDeniku && FNastDeniku->parent() == this)
+        FNastDeniku = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
 }
