@@ -732,6 +732,7 @@ void TFNast::vytvorRychlost()
         lp->addWidget(LC[size_t(i)], i, 3);
         lp->addWidget(Popisek(gb, "min"), i, 4);
     }
+    lp->setColumnStretch(5, 1);
     l->addWidget(gb, 6, 0, 1, 4);
     l->setRowStretch(7, 1);
 }

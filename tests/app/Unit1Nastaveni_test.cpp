@@ -26,6 +26,8 @@
 #include "platform/Ini.h"
 #include "platform/Registr.h"
 #include "route/Trasa.h"
+#include "settings/Jazyk.h"
+#include "settings/Zpravy.h"
 #include "tests/app/Unit1Okno.h"
 #include "tools/gen/PruchoziMista.h"
 
@@ -297,4 +299,23 @@ TEST(ColourMotifs, AppliedFromThePopUpMenuLastsOnlyThisRun)
     std::filesystem::remove(s.motivy / "Modry.ini");
     s.w.NaplnMenuMotivu(&menu);
     EXPECT_TRUE(menu.actions().empty());
+}
+
+TEST(MainWindowSettings, ALanguageLoadRenamesTheDialogsLists)
+{
+    okno::TOkno o;
+    testsupport::ScratchDir jazyky;
+    testsupport::writeFile(jazyky / "English.ini",
+                           "[Form1]\nLVItinerar0=Name\nLVItinerar22=Legs down\n"
+                           "[NazevTypuCesty]\n1=Footpath\n[NazevZnaceniLyze]\n1=Red ski trail\n");
+    TZpravyOken katalog;
+    NactiJazyk({"English", jazyky.path(), false, o.w.get(), &o.w->Nazvy, &katalog});
+    EXPECT_EQ(FNast->CLBItinerar->count(), PocetSloupcuItinerare);
+    EXPECT_EQ(FNast->CLBItinerar->item(0)->text(), QStringLiteral("Name"));
+    EXPECT_EQ(FNast->CLBItinerar->item(22)->text(), QStringLiteral("Legs down"));
+    EXPECT_EQ(FNast->CLBItinerar->item(1)->text(), QString::fromUtf8("Vzdálenost"));
+    ASSERT_EQ(FNast->CLBTrasaTyp->count(), 12);
+    EXPECT_EQ(FNast->CLBTrasaTyp->item(1)->text(), QStringLiteral("Footpath"));
+    ASSERT_EQ(FNast->CLBTrasaZnaceniSport->count(), 10);
+    EXPECT_EQ(FNast->CLBTrasaZnaceniSport->item(0)->text(), QStringLiteral("Red ski trail"));
 }
