@@ -60,6 +60,14 @@ QString TextMeritka(double n, int skupina, const char* konec)
     return QString::fromStdString("1:" + s + konec);
 }
 
+// The items that count for printing too are shown bold.
+void tucne(QWidget* w)
+{
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+}
+
 double Zaokrouhli(double v, double krok) { return std::round(v / krok) * krok; }
 
 QString Cislo(double v) { return QString::fromStdString(platform::formatGeneral(v)); }
@@ -211,6 +219,8 @@ TFNast::TFNast(QWidget* parent) : QDialog(parent)
     SlozkaMotivu = VratSlozkuMotivu();
 
     auto* hlavni = new QVBoxLayout(this);
+    // A fixed size that fits every page in the screen's fonts, so no text is cut.
+    hlavni->setSizeConstraint(QLayout::SetFixedSize);
     PCNastaveni = new QTabWidget(this);
     PCNastaveni->setObjectName(QStringLiteral("PCNastaveni"));
     hlavni->addWidget(PCNastaveni, 1);
@@ -373,11 +383,6 @@ void TFNast::vytvorProfil()
     auto* pozn = Popisek(TSProfil, "<b>Tučně</b> vyznačené položky mají vliv i na tisk profilu.");
     l->addWidget(pozn, 0, 0, 1, 3);
 
-    auto tucne = [](QWidget* w) {
-        QFont f = w->font();
-        f.setBold(true);
-        w->setFont(f);
-    };
 
     auto* gbZob = new QGroupBox(U("Zobrazovat"), TSProfil);
     gbZob->setObjectName(QStringLiteral("GBPZobrazovat"));
@@ -553,11 +558,6 @@ void TFNast::vytvorMapu()
     PCNastaveni->addTab(TSMapa, U("Mapa"));
     auto* l = new QGridLayout(TSMapa);
     l->addWidget(Popisek(TSMapa, "<b>Tučně</b> vyznačené položky mají vliv i na tisk mapy."), 0, 0, 1, 2);
-    auto tucne = [](QWidget* w) {
-        QFont f = w->font();
-        f.setBold(true);
-        w->setFont(f);
-    };
 
     auto* gbZob = new QGroupBox(U("Zobrazovat"), TSMapa);
     gbZob->setObjectName(QStringLiteral("GBMZobrazovat"));

@@ -396,6 +396,24 @@ TEST_F(NastaveniOkno, ResetShowsTheDefaultsAndLeavesOnlyOk)
     EXPECT_TRUE(storno);
 }
 
+TEST_F(NastaveniOkno, TheKeyboardAloneConfirmsAndCancels)
+{
+    const struct {
+        int klavesa;
+        bool potvrzeno;
+    } pripady[] = {{Qt::Key_Escape, false}, {Qt::Key_Return, true}};
+    for (const auto& p : pripady) {
+        QTimer::singleShot(0, [&] {
+            n->TBMDetail->setValue(2);
+            QKeyEvent k(QEvent::KeyPress, p.klavesa, Qt::NoModifier);
+            QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : n.get(), &k);
+        });
+        n->Mapa.Detail = 3;
+        EXPECT_EQ(n->Zobraz(n->TSTrasa, nullptr, nullptr), p.potvrzeno) << p.klavesa;
+        EXPECT_EQ(n->Mapa.Detail, p.potvrzeno ? 2 : 3) << p.klavesa;
+    }
+}
+
 TEST_F(NastaveniOkno, NumberFieldsTakeDigitsAndBackspaceOnly)
 {
     for (QChar c : {QChar('0'), QChar('9'), QChar(8)})
