@@ -39,7 +39,7 @@ private:
     TColor barva_ = 0;
 };
 
-// The number of positions of each speed track bar, and the values at them.
+// A speed track bar's scale: its value at position p is vychozi + (p - 5) * krok (fatigue: p * krok).
 struct TStupniceRychlosti {
     double vychozi; // value at position 5 (fatigue: at 0)
     double krok;    // value per position
