@@ -29,6 +29,7 @@
 #include <system_error>
 
 #include "app/Aktualizace.h"
+#include "app/NastTras.h"
 #include "app/Nastaveni.h"
 #include "app/Otevrioblast.h"
 #include "app/Unit1Seznamy.h"
@@ -180,8 +181,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FViceCest = new TFViceCest(this);
     if (!FAktualizace)
         FAktualizace = new TFAktualizace(this);
+    if (!FNastTras)
+        FNastTras = new TFNastTras(this);
+    if (!FNastDeniku)
+        FNastDeniku = new TFNastDeniku(this);
     // The area commands: opening, joining, detaching, saving and the map updates.
     pripojOblasti();
+    // The settings dialog from the menu, the route panel and the itinerary's pop-up menu.
+    pripojNastaveni();
 
     // The waiting commands join a disabled group: an action in it cannot be enabled.
     CekajiciAkce = new QActionGroup(this);
@@ -229,6 +236,10 @@ TForm1::~TForm1()
         FViceCest = nullptr;
     if (FAktualizace && FAktualizace->parent() == this)
         FAktualizace = nullptr;
+    if (FNastTras && FNastTras->parent() == this)
+        FNastTras = nullptr;
+    if (FNastDeniku && FNastDeniku->parent() == this)
+        FNastDeniku = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
 }

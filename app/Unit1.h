@@ -338,6 +338,16 @@ public:
     // The numbers of the opened areas joined by ';' (Form1/OtevrenaOblast at close).
     std::string OtevreneOblastiText() const;
 
+    // The settings dialog and applying its settings (Unit1Nastaveni.cpp); the tag chooses the
+    // page: 1 profile, 2 map, 3 itinerary, any other the route search.
+    void pripojNastaveni();
+    void MNastaveniClick(int tag);
+    void PouzijNastaveni();
+    QAction* MNastaveniItinerare = nullptr; // "Nastavení..." of the itinerary's pop-up menu
+    // The colour motifs of the profile's pop-up menu (Motivy.cpp): one item per motif file.
+    void NaplnMenuMotivu(QMenu* menu);
+    void PopUpMotivProfiluClick(QAction* polozka);
+
     // The menu commands whose windows are not built yet: disabled whatever the area and route
     // code does to them (their buttons stand in disabled holders of the tool bar).
     QActionGroup* CekajiciAkce = nullptr;
