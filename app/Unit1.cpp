@@ -5,7 +5,10 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,6 +31,7 @@
 #include <exception>
 #include <system_error>
 
+#include "app/About.h"
 #include "app/Aktualizace.h"
 #include "app/Nastaveni.h"
 #include "app/Otevrioblast.h"
@@ -43,6 +47,7 @@
 #include "model/Slozky.h"
 #include "model/Stat.h"
 #include "model/Uzel.h"
+#include "platform/Http.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
 #include "route/Trasa.h"
@@ -55,6 +60,7 @@ TForm1* Form1 = nullptr;
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+std::string C(const char* utf8) { return platform::utf8ToCp1250(utf8); }
 
 // The progress bar of the window as the model's long operations move it.
 class TPrubehOkna : public TPrubeh {
@@ -161,6 +167,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     MJazyk->setVisible(false);
     MAktualizaceWeb->setVisible(false);
     setWindowTitle(U(TitulekProgramu));
+    OtevriAdresu = [](const QUrl& u) { QDesktopServices::openUrl(u); };
+    // Route files open with the route commands; until then the start says so.
+    OtevriTrasuPriStartu = [](const std::filesystem::path& soubor) {
+        FZprava->Zobraz(C("Soubor trasy ") + platform::utf8ToCp1250(soubor.string()) +
+                            C(" nelze otevřít: otevírání souborů tras v této verzi ještě není."),
+                        TFZprava::IkonaInfo, TFZprava::SadaOk);
+    };
 
     setMinimumSize(400, 450);
     resize(792, 584);
@@ -229,6 +242,8 @@ TForm1::~TForm1()
         FViceCest = nullptr;
     if (FAktualizace && FAktualizace->parent() == this)
         FAktualizace = nullptr;
+    if (FAbout && FAbout->parent() == this)
+        FAbout = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -690,6 +705,9 @@ void TForm1::vytvorPanely()
 
 void TForm1::propojUdalosti()
 {
+    for (QAction* a : {MTemataNapovedy, MStrankyProduktu, MFAQ, MKontakt, MOAplikaci})
+        a->setEnabled(true);
+    BNapoveda->setEnabled(true);
     auto spoj = [this](QAction* a, void (TForm1::*f)()) {
         connect(a, &QAction::triggered, this, [this, f] { Bezpecne([&] { (this->*f)(); }); });
     };
@@ -697,6 +715,12 @@ void TForm1::propojUdalosti()
         connect(b, &QAbstractButton::clicked, this, [this, f] { Bezpecne([&] { (this->*f)(); }); });
     };
     spoj(MKonec, &TForm1::MKonecClick);
+    spoj(MTemataNapovedy, &TForm1::MTemataNapovedyClick);
+    spojB(BNapoveda, &TForm1::MTemataNapovedyClick);
+    spoj(MStrankyProduktu, &TForm1::MStrankyProduktuClick);
+    spoj(MFAQ, &TForm1::MFAQClick);
+    spoj(MKontakt, &TForm1::MKontaktClick);
+    spoj(MOAplikaci, &TForm1::MOAplikaciClick);
     spoj(MNovaTrasa, &TForm1::MNovaTrasaClick);
     spojB(BNovaTrasa, &TForm1::MNovaTrasaClick);
     spoj(MOtevritReg, &TForm1::MOtevritTrasuClick);
@@ -777,8 +801,15 @@ void TForm1::FormShow()
 {
     if (!PrvniZobrazeni)
         return;
+    if (Spousteni) {
+        if (!FAbout)
+            FAbout = new TFAbout(this);
+        FAbout->Zobraz(false, nullptr);
+    }
     Stat->NactiHlavickyOblasti(slozkaMap());
     Stat->NactiObrysSveta();
+    if (FAbout)
+        FAbout->repaint();
     NactiJazykProgramu(this, &Nazvy, true);
     NastavSirkySloupcu();
 
@@ -823,38 +854,123 @@ void TForm1::FormShow()
     MNepojmenovane->setChecked(FNast->Itinerar.Nepojmenovane);
     MAutoNazev->setChecked(FNast->Itinerar.AutoNazev);
 
-    // The areas of the last close, when the settings ask for it; the start-up timer then comes
-    // sooner.
-    const bool otevreno = OtevriOblastiZMinule(true);
+    // The update notice: the splash gives way to the question and the dialog.
+    if (Spousteni && FAktualizace && FAktualizace->CBUpozorneniNaAktualizace->isChecked()) {
+        const bool splash = FAbout && FAbout->isVisible();
+        if (splash)
+            FAbout->hide();
+        if (FAktualizace->ZkontrolujPriStartu(Stat))
+            PrenactiOblasti(-1);
+        if (splash && FAbout)
+            FAbout->Zobraz(false, Stat);
+    }
+
+    // The areas of the last close, when the settings ask for it and no route file is to be
+    // opened (it brings its own areas); the start-up timer then comes sooner.
+    const bool otevreno = PriponaParametru() != ".t" && OtevriOblastiZMinule(true);
     TUvod->setInterval(otevreno ? 100 : 1000);
+
+    // The administrator's object export: one item per line kind, per surface kind and for labels.
+    if (Administrator && MExportObjektuDoPLT->actions().isEmpty()) {
+        int tag = 0;
+        auto polozka = [&](const std::string& text) {
+            QAction* a = MExportObjektuDoPLT->addAction(platform::cp1250ToQString(text));
+            a->setData(tag++);
+            // The export itself comes with the area-wide exports.
+            a->setEnabled(false);
+        };
+        for (int i = 0; i < PocetLinioveEntity; ++i)
+            polozka(Nazvy.NazevLinioveEntity[i]);
+        for (int i = 0; i < PocetPlosneEntity; ++i)
+            polozka(Nazvy.NazevPlosneEntity[i]);
+        polozka(Nazvy.NazevTypuEntity[2]);
+    }
     PrvniZobrazeni = false;
     update();
+    if (Spousteni)
+        TUvod->start();
 }
 
 void TForm1::SpustUvod()
 {
-    TUvod->start();
+    Spousteni = true;
+}
+
+std::string TForm1::PriponaParametru() const
+{
+    std::string p = std::filesystem::path(ParametrPrikazoveRadky).extension().string();
+    for (char& c : p)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return p;
+}
+
+bool TForm1::JsouNainstalovaneOblasti(const std::filesystem::path& slozka)
+{
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(slozka, ec), konec; !ec && it != konec; it.increment(ec)) {
+        // The pattern "*.obl" takes any letter case; only the overview's exact name is passed over.
+        const std::string jmeno = it->path().filename().string();
+        std::string pripona = jmeno.size() > 4 ? jmeno.substr(jmeno.size() - 4) : std::string();
+        for (char& c : pripona)
+            if (c >= 'A' && c <= 'Z')
+                c = char(c - 'A' + 'a');
+        if (pripona == ".obl" && jmeno != "000.obl")
+            return true;
+    }
+    return false;
+}
+
+QPoint TForm1::PoziceVedleMapy(const QRect& ramecek, const QSize& klient, int vyskaNastroju)
+{
+    return {ramecek.x() + (ramecek.width() - klient.width()),
+            ramecek.y() + vyskaNastroju + (ramecek.height() - klient.height())};
 }
 
 void TForm1::TUvodTimer()
 {
-    TUvod->stop();
-    if (Oblast)
+    if (!FAbout) {
+        TUvod->stop();
         return;
-    // A map folder with no area but the overview "000.obl" gets the map download first;
-    // otherwise the user chooses the areas to open.
-    bool oblasti = false;
-    std::error_code ec;
-    for (const auto& z : std::filesystem::directory_iterator(slozkaMap(), ec)) {
-        const std::filesystem::path& p = z.path();
-        if (p.extension() == ".obl" && p.stem() != "000") {
-            oblasti = true;
-            break;
-        }
     }
-    if (!oblasti)
+    if (FAbout->Pruhlednost() > 10) {
+        TUvod->setInterval(50);
+        FAbout->NastavPruhlednost(FAbout->Pruhlednost() - 10);
+        TUvod->start();
+        return;
+    }
+    TUvod->stop();
+    FAbout->hide();
+    delete FAbout;
+    FAbout = nullptr;
+
+    // The file named on the command line, by its extension.
+    const std::string pripona = PriponaParametru();
+    const std::filesystem::path soubor(ParametrPrikazoveRadky);
+    auto chybiOkno = [&](const char* okno) {
+        FZprava->Zobraz(C("Soubor ") + platform::utf8ToCp1250(soubor.string()) + C(" nelze otevřít: ") + C(okno) +
+                            C(" v této verzi ještě není."),
+                        TFZprava::IkonaInfo, TFZprava::SadaOk);
+    };
+    if (pripona == ".kml" || pripona == ".kmz" || pripona == ".plt" || pripona == ".gpx") {
+        chybiOkno("okno GPS záznamů");
+    } else if (pripona == ".loc") {
+        chybiOkno("okno geocachingu");
+        return;
+    } else if (pripona == ".t") {
+        if (OtevriTrasuPriStartu)
+            OtevriTrasuPriStartu(soubor);
+        return;
+    } else if (pripona == ".dnk" || pripona == ".dnz") {
+        chybiOkno("deník");
+        return;
+    }
+
+    // The first-run guidance: the map download when no area is installed (the diary, which the
+    // settings may ask for first, comes with its window), else the choice of areas.
+    if (!JsouNainstalovaneOblasti(slozkaMap()))
         MAktualizaceClick();
-    else
+    else if (!Oblast && !(FOblast && FOblast->isVisible()))
         VyberOblasti();
 }
 
@@ -928,4 +1044,39 @@ void TForm1::ulozPriZavreni()
 void TForm1::MKonecClick()
 {
     close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The help menu.
+
+void TForm1::MTemataNapovedyClick()
+{
+    const std::filesystem::path napoveda = VratSlozkuProgramu() / "sordana.chm";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(napoveda, ec)) {
+        FZprava->Zobraz(C("Nápověda ") + platform::utf8ToCp1250(napoveda.string()) + C(" nebyla nalezena."),
+                        TFZprava::IkonaVarovani, TFZprava::SadaOk);
+        return;
+    }
+    OtevriAdresu(QUrl::fromLocalFile(QString::fromStdString(napoveda.string())));
+}
+
+void TForm1::OtevriStrankuWebu(const std::string& stranka)
+{
+    OtevriAdresu(QUrl(QString::fromStdString(platform::spojUrl(NactiAdresySluzeb().Web, stranka))));
+}
+
+void TForm1::MStrankyProduktuClick() { OtevriStrankuWebu(""); }
+void TForm1::MFAQClick() { OtevriStrankuWebu("index.php?stranka=faq"); }
+void TForm1::MKontaktClick() { OtevriStrankuWebu("index.php?stranka=kontakt"); }
+
+void TForm1::MOAplikaciClick()
+{
+    if (!FAbout) {
+        FAbout = new TFAbout(this);
+        FAbout->OtevriAdresu = OtevriAdresu;
+        if (FNast && FNast->Prostredi.Jazyk != C("Česky"))
+            FAbout->Prelozit(FNast->Prostredi.Jazyk);
+    }
+    FAbout->Zobraz(true, Stat);
 }
