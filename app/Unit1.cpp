@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -33,6 +34,7 @@
 
 #include "app/About.h"
 #include "app/Aktualizace.h"
+#include "app/Tisk.h"
 #include "app/Nastaveni.h"
 #include "app/Otevrioblast.h"
 #include "app/Unit1Seznamy.h"
@@ -48,6 +50,8 @@
 #include "model/Stat.h"
 #include "model/Uzel.h"
 #include "platform/Http.h"
+#include "publishing/Tisk.h"
+#include "route/Itinerar.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
 #include "route/Trasa.h"
@@ -85,7 +89,7 @@ static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
 // while a command is named here it stays disabled all the same, so nothing is offered that does
 // nothing. Take a command out of the list when its handler is connected.
 const char* const CekajiciPrikazy[] = {
-    "MOtevritTrasu", "MOtevritReg", "BOtevritReg", "MUlozitReg", "MTisk", "MVlastnostiTrasy", "MNacistUpravy",
+    "MOtevritTrasu", "MOtevritReg", "BOtevritReg", "MUlozitReg", "MVlastnostiTrasy", "MNacistUpravy",
     "MPravitko", "BPravitko", "MGps", "BGps", "MGeocaching", "BGeocaching", "MImport"};
 
 bool Ceka(const char* jmeno)
@@ -193,6 +197,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FViceCest = new TFViceCest(this);
     if (!FAktualizace)
         FAktualizace = new TFAktualizace(this);
+    if (!FTisk)
+        FTisk = new TFTisk(this);
+    if (!FTiskItinerare)
+        FTiskItinerare = new TFTiskItinerare(this);
     // The area commands: opening, joining, detaching, saving and the map updates.
     pripojOblasti();
 
@@ -244,6 +252,10 @@ TForm1::~TForm1()
         FAktualizace = nullptr;
     if (FAbout && FAbout->parent() == this)
         FAbout = nullptr;
+    if (FTisk && FTisk->parent() == this)
+        FTisk = nullptr;
+    if (FTiskItinerare && FTiskItinerare->parent() == this)
+        FTiskItinerare = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -303,9 +315,11 @@ void TForm1::vytvorMenu()
     MOdeslatTrasu = akce(MTrasa, "MOdeslatTrasu", "Odeslat e-mailem...");
     MTrasaDoDeniku = akce(MTrasa, "MTrasaDoDeniku", "Vložit trasu do deníku...");
     MTisk = menu(MTrasa, "MTisk", "&Tisk");
-    MTiskMapy = akce(MTisk, "MTiskMapy", "&Mapy...");
-    MTiskVyskovehoProfilu = akce(MTisk, "MTiskVyskovehoProfilu", "&Výškového profilu...");
-    MTiskStatistiky = akce(MTisk, "MTiskStatistiky", "&Statistiky...");
+    MTiskMapy = akce(MTisk, "MTiskMapy", "&Mapy...", true);
+    MTiskVyskovehoProfilu = akce(MTisk, "MTiskVyskovehoProfilu", "&Výškového profilu...", true);
+    MTiskStatistiky = akce(MTisk, "MTiskStatistiky", "&Statistiky...", true);
+    MTiskItinerare = akce(MTisk, "MTiskItinerare", "&Itineráře...", true);
+    MTisk->menuAction()->setEnabled(false);
     MTrasa->addSeparator();
     MOtocitTrasu = akce(MTrasa, "MOtocitTrasu", "Otočit trasu");
     MUzavritTrasu = akce(MTrasa, "MUzavritTrasu", "Uzavřít trasu");
@@ -715,6 +729,10 @@ void TForm1::propojUdalosti()
         connect(b, &QAbstractButton::clicked, this, [this, f] { Bezpecne([&] { (this->*f)(); }); });
     };
     spoj(MKonec, &TForm1::MKonecClick);
+    spoj(MTiskMapy, &TForm1::MTiskMapyClick);
+    spoj(MTiskVyskovehoProfilu, &TForm1::MTiskProfiluClick);
+    spoj(MTiskItinerare, &TForm1::MTiskItinerareClick);
+    spoj(MTiskStatistiky, &TForm1::MTiskStatistikyClick);
     spoj(MTemataNapovedy, &TForm1::MTemataNapovedyClick);
     spojB(BNapoveda, &TForm1::MTemataNapovedyClick);
     spoj(MStrankyProduktu, &TForm1::MStrankyProduktuClick);
@@ -1021,6 +1039,8 @@ void TForm1::ulozPriZavreni()
     UlozForm1(reg, f, MeritkoObrazovky(this), Oblast != nullptr);
     UlozZmenyMimoDialog(reg, *FNast);
     UlozNastaveniOken(reg);
+    if (FTiskItinerare)
+        FTiskItinerare->UlozNastaveni();
     std::string chybaSync;
     ok = reg.Sync(&chybaSync) && ok;
     if (!ok)
@@ -1079,4 +1099,118 @@ void TForm1::MOAplikaciClick()
             FAbout->Prelozit(FNast->Prostredi.Jazyk);
     }
     FAbout->Zobraz(true, Stat);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing.
+
+namespace {
+
+// A job that could not be printed (a printer or a PDF file that did not open) is reported.
+void HlasTisk(bool ok, const std::string& chyba)
+{
+    if (!ok)
+        FZprava->Zobraz(C("Tisk se nepodařil: ") + platform::utf8ToCp1250(chyba), TFZprava::IkonaChyba,
+                        TFZprava::SadaOk);
+}
+
+} // namespace
+
+void TForm1::PoZmeneVzhledu()
+{
+    NastavZobrazeniMapy();
+    ObnovZobrazeni(false, true, false, Progress, 100);
+}
+
+void TForm1::TiskniMapu(const std::string& titulek)
+{
+    if (!Oblast)
+        return;
+    std::string chyba;
+    const bool ok = Tiskni(
+        TiskarnaProgramu(), titulek,
+        [&](QPainter& p, int W, int H, bool) {
+            KresliStranuMapy(p, W, H, titulek, *Oblast, Stat, Trasa, *FNast, &ILItinerar(), PrubehOkna());
+        },
+        &chyba);
+    Progress->setValue(0);
+    HlasTisk(ok, chyba);
+}
+
+void TForm1::TiskniProfil(const std::string& titulek)
+{
+    if (!Trasa)
+        return;
+    std::string chyba;
+    const bool ok = Tiskni(
+        TiskarnaProgramu(), titulek,
+        [&](QPainter& p, int W, int H, bool naSirku) {
+            KresliStranuProfilu(p, W, H, naSirku, titulek, *Trasa, *FNast, &ILItinerar(), faktorZarizeni(),
+                                PrubehOkna());
+        },
+        &chyba);
+    Progress->setValue(0);
+    HlasTisk(ok, chyba);
+}
+
+void TForm1::MTiskMapyClick()
+{
+    if (!Trasa)
+        return;
+    if (FTisk->Zobraz(Trasa->VratNazev(SouborTrasy), "Mapa", Stat, &Nazvy))
+        TiskniMapu(FTisk->Nadpis());
+    if (FTisk->ZmenaVzhledu)
+        PoZmeneVzhledu();
+}
+
+void TForm1::MTiskProfiluClick()
+{
+    if (!Trasa)
+        return;
+    if (FTisk->Zobraz(Trasa->VratNazev(SouborTrasy), C("Výškový profil"), Stat, &Nazvy))
+        TiskniProfil(FTisk->Nadpis());
+    if (FTisk->ZmenaVzhledu)
+        PoZmeneVzhledu();
+}
+
+void TForm1::MTiskItinerareClick()
+{
+    if (!Trasa || !FTiskItinerare->Zobraz(Trasa->VratNazev(SouborTrasy)))
+        return;
+    // The rows as the screen lists them, with the dialog's own two switches.
+    TNastaveni n = *FNast;
+    n.Itinerar.Nepojmenovane = FTiskItinerare->Nepojmenovane;
+    n.Itinerar.AutoNazev = FTiskItinerare->AutoNazev;
+    std::vector<platform::TRadek> radky, statistika;
+    VyplnItinerar(*Trasa, &radky, Nazvy, n, false, statistika, nullptr, 0);
+    const std::string titulek = FTiskItinerare->Nadpis();
+    QPrinter& tiskarna = TiskarnaProgramu();
+    std::string chyba;
+    const bool ok = Tiskni(
+        tiskarna, Trasa->Nazev.empty() ? std::string() : Trasa->Nazev,
+        [&](QPainter& p, int W, int H, bool naSirku) {
+            KresliItinerar(p, W, H, naSirku, titulek, radky, Nazvy, FTiskItinerare->Sloupce,
+                           [&] { tiskarna.newPage(); });
+        },
+        &chyba);
+    HlasTisk(ok, chyba);
+}
+
+void TForm1::MTiskStatistikyClick()
+{
+    if (!Trasa || !FTisk->Zobraz(Trasa->VratNazev(SouborTrasy), "", nullptr, &Nazvy))
+        return;
+    const std::string titulek = FTisk->Nadpis();
+    std::vector<platform::TRadek> radky;
+    for (int i = 0; i < LVStatistika->Model()->VratPocet(); ++i) {
+        platform::TRadek r;
+        r.Caption = platform::qStringToCp1250(LVStatistika->Model()->Text(i, 0));
+        r.PridejSubItem(platform::qStringToCp1250(LVStatistika->Model()->Text(i, 1)));
+        radky.push_back(std::move(r));
+    }
+    std::string chyba;
+    const bool ok = Tiskni(
+        TiskarnaProgramu(), titulek,
+        [&](QPainter& p, int W, int H, bool naSirku) { KresliStatistiku(p, W, H, naSirku, titulek, radky); }, &chyba);
+    HlasTisk(ok, chyba);
 }

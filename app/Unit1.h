@@ -217,6 +217,7 @@ public:
     QAction* MTiskMapy;
     QAction* MTiskVyskovehoProfilu;
     QAction* MTiskStatistiky;
+    QAction* MTiskItinerare;
     QAction* MOtocitTrasu;
     QAction* MUzavritTrasu;
     QAction* MStejnouCestouZpet;
@@ -327,6 +328,16 @@ public:
     void BPriblizitProfilClick();
     void BOddalitProfilClick();
     void LVMistaSelectItem();
+    // Printing the route: the option dialogs, then one page (the itinerary: as many as it needs)
+    // on the program's printer.
+    void MTiskMapyClick();
+    void MTiskProfiluClick();
+    void MTiskItinerareClick();
+    void MTiskStatistikyClick();
+    void TiskniMapu(const std::string& titulek);
+    void TiskniProfil(const std::string& titulek);
+    // After a print dialog changed the page appearance: the settings reach the screen.
+    void PoZmeneVzhledu();
     // The help menu and the about box.
     void MTemataNapovedyClick();
     void MStrankyProduktuClick();
