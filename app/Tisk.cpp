@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "platform/Kodovani.h"
-#include "platform/Registr.h"
 
 TFTisk* FTisk = nullptr;
 TFTiskItinerare* FTiskItinerare = nullptr;
@@ -207,21 +206,10 @@ void TFTiskItinerare::BStornoClick() { reject(); }
 
 void TFTiskItinerare::NactiNastaveni()
 {
-    platform::TRegistr reg;
-    const std::string s = reg.ReadString("FTiskItinerare", "Sloupce", "1111111111");
-    for (size_t i = 0; i < 10; ++i)
-        Sloupce[i] = i >= s.size() || s[i] != '0';
-    Nepojmenovane = reg.ReadBool("FTiskItinerare", "Nepojmenovane", true);
-    AutoNazev = reg.ReadBool("FTiskItinerare", "AutoNazev", true);
+    const TVolbyItinerare v = NactiVolbyItinerare();
+    Sloupce = v.Sloupce;
+    Nepojmenovane = v.Nepojmenovane;
+    AutoNazev = v.AutoNazev;
 }
 
-void TFTiskItinerare::UlozNastaveni() const
-{
-    platform::TRegistr reg;
-    std::string s;
-    for (bool b : Sloupce)
-        s += b ? '1' : '0';
-    reg.WriteString("FTiskItinerare", "Sloupce", s);
-    reg.WriteBool("FTiskItinerare", "Nepojmenovane", Nepojmenovane);
-    reg.WriteBool("FTiskItinerare", "AutoNazev", AutoNazev);
-}
+void TFTiskItinerare::UlozNastaveni() const { UlozVolbyItinerare(Volby()); }

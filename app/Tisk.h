@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "publishing/Tisk.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -63,9 +65,10 @@ public:
     QPushButton* BStorno;
 
     bool OK = false;
-    std::array<bool, 10> Sloupce{true, true, true, true, true, true, true, true, true, true};
+    TSloupceTisku Sloupce{true, true, true, true, true, true, true, true, true, true};
     bool Nepojmenovane = true;
     bool AutoNazev = true;
+    TVolbyItinerare Volby() const { return {Sloupce, Nepojmenovane, AutoNazev}; }
 
     // The choices are kept also when the dialog is cancelled; true when "&Tisk" was pressed.
     bool Zobraz(const std::string& titulek);

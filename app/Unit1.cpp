@@ -51,7 +51,6 @@
 #include "model/Uzel.h"
 #include "platform/Http.h"
 #include "publishing/Tisk.h"
-#include "route/Itinerar.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
 #include "route/Trasa.h"
@@ -1177,12 +1176,8 @@ void TForm1::MTiskItinerareClick()
 {
     if (!Trasa || !FTiskItinerare->Zobraz(Trasa->VratNazev(SouborTrasy)))
         return;
-    // The rows as the screen lists them, with the dialog's own two switches.
-    TNastaveni n = *FNast;
-    n.Itinerar.Nepojmenovane = FTiskItinerare->Nepojmenovane;
-    n.Itinerar.AutoNazev = FTiskItinerare->AutoNazev;
     std::vector<platform::TRadek> radky, statistika;
-    VyplnItinerar(*Trasa, &radky, Nazvy, n, false, statistika, nullptr, 0);
+    RadkyTisku(*Trasa, Nazvy, *FNast, FTiskItinerare->Volby(), radky, statistika);
     const std::string titulek = FTiskItinerare->Nadpis();
     QPrinter& tiskarna = TiskarnaProgramu();
     std::string chyba;

@@ -11,6 +11,8 @@
 #include "model/NazvyKonstant.h"
 #include "model/Oblast.h"
 #include "platform/Kodovani.h"
+#include "platform/Registr.h"
+#include "route/Itinerar.h"
 #include "route/Profil.h"
 #include "route/Trasa.h"
 #include "settings/Nastaveni.h"
@@ -215,4 +217,37 @@ bool Tiskni(QPrinter& tiskarna, const std::string& titulek,
     }
     kresli(p, tiskarna.width(), tiskarna.height(), tiskarna.pageLayout().orientation() == QPageLayout::Landscape);
     return p.end();
+}
+
+TVolbyItinerare NactiVolbyItinerare()
+{
+    platform::TRegistr reg;
+    TVolbyItinerare v;
+    const std::string s = reg.ReadString("FTiskItinerare", "Sloupce", "1111111111");
+    for (size_t i = 0; i < v.Sloupce.size(); ++i)
+        v.Sloupce[i] = i >= s.size() || s[i] != '0';
+    v.Nepojmenovane = reg.ReadBool("FTiskItinerare", "Nepojmenovane", true);
+    v.AutoNazev = reg.ReadBool("FTiskItinerare", "AutoNazev", true);
+    return v;
+}
+
+void UlozVolbyItinerare(const TVolbyItinerare& volby)
+{
+    platform::TRegistr reg;
+    std::string s;
+    for (bool b : volby.Sloupce)
+        s += b ? '1' : '0';
+    reg.WriteString("FTiskItinerare", "Sloupce", s);
+    reg.WriteBool("FTiskItinerare", "Nepojmenovane", volby.Nepojmenovane);
+    reg.WriteBool("FTiskItinerare", "AutoNazev", volby.AutoNazev);
+}
+
+void RadkyTisku(const TTrasa& trasa, const TNazvyKonstant& nazvy, const TNastaveni& nastaveni,
+                const TVolbyItinerare& volby, std::vector<platform::TRadek>& itinerar,
+                std::vector<platform::TRadek>& statistika)
+{
+    TNastaveni n = nastaveni;
+    n.Itinerar.Nepojmenovane = volby.Nepojmenovane;
+    n.Itinerar.AutoNazev = volby.AutoNazev;
+    VyplnItinerar(trasa, &itinerar, nazvy, n, false, statistika, nullptr, 0);
 }

@@ -39,6 +39,22 @@ void KresliStranuProfilu(QPainter& p, int W, int H, bool naSirku, const std::str
 // path kind, hiking marking, sport marking, path note.
 using TSloupceTisku = std::array<bool, 10>;
 
+// The itinerary print dialog's choices, kept between runs (section FTiskItinerare): every column
+// and both switches on when nothing is stored.
+struct TVolbyItinerare {
+    TSloupceTisku Sloupce{true, true, true, true, true, true, true, true, true, true};
+    bool Nepojmenovane = true;
+    bool AutoNazev = true;
+};
+TVolbyItinerare NactiVolbyItinerare();
+void UlozVolbyItinerare(const TVolbyItinerare& volby);
+
+// The rows to print: the screen itinerary of the route with the dialog's two switches, and the
+// statistics rows beside it.
+void RadkyTisku(const TTrasa& trasa, const TNazvyKonstant& nazvy, const TNastaveni& nastaveni,
+                const TVolbyItinerare& volby, std::vector<platform::TRadek>& itinerar,
+                std::vector<platform::TRadek>& statistika);
+
 // The itinerary as rows of the screen itinerary (one per listed place, its leaving path on it):
 // a heading, column headers, shaded rows, a new page (through `novaStrana`) when a page is full.
 // In portrait the two note columns are not printed and are switched off in `sloupce`.
