@@ -34,6 +34,7 @@
 
 #include "app/About.h"
 #include "app/Aktualizace.h"
+#include "app/Rozcestnik.h"
 #include "app/Tisk.h"
 #include "app/Nastaveni.h"
 #include "app/Otevrioblast.h"
@@ -198,6 +199,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FAktualizace = new TFAktualizace(this);
     if (!FTisk)
         FTisk = new TFTisk(this);
+    // The launcher and the presentation exist like every window; nothing shows them.
+    if (!FRozcestnik)
+        FRozcestnik = new TFRozcestnik(this);
+    if (!FFilm)
+        FFilm = new TFFilm(this);
     if (!FTiskItinerare)
         FTiskItinerare = new TFTiskItinerare(this);
     // The area commands: opening, joining, detaching, saving and the map updates.
@@ -253,6 +259,10 @@ TForm1::~TForm1()
         FAbout = nullptr;
     if (FTisk && FTisk->parent() == this)
         FTisk = nullptr;
+    if (FRozcestnik && FRozcestnik->parent() == this)
+        FRozcestnik = nullptr;
+    if (FFilm && FFilm->parent() == this)
+        FFilm = nullptr;
     if (FTiskItinerare && FTiskItinerare->parent() == this)
         FTiskItinerare = nullptr;
     if (Form1 == this)

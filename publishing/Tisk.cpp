@@ -47,12 +47,21 @@ QFont Pismo(bool tucne, bool kurziva)
 // The screen itinerary's cell behind each printed column (the caption is -1).
 constexpr int BunkaSloupce[10] = {-1, 2, 3, 4, 7, 8, 9, 10, 11, 13};
 
+// The header of the column gives the unit, so the cell goes without it.
+std::string BezJednotky(std::string text, std::string_view jednotka)
+{
+    if (text.size() >= jednotka.size() && text.compare(text.size() - jednotka.size(), jednotka.size(), jednotka) == 0)
+        text.resize(text.size() - jednotka.size());
+    return text;
+}
+
 std::string Bunka(const platform::TRadek& r, int sloupec)
 {
     const int i = BunkaSloupce[sloupec];
     if (i < 0)
         return r.Caption;
-    return size_t(i) < r.SubItems.size() ? r.SubItems[size_t(i)] : std::string();
+    const std::string t = size_t(i) < r.SubItems.size() ? r.SubItems[size_t(i)] : std::string();
+    return sloupec == 1 ? BezJednotky(t, " m n.m.") : sloupec == 5 ? BezJednotky(t, " km") : t;
 }
 
 // The profile drawn for paper at the painter's origin. The profile's own printing comes with the
@@ -110,18 +119,23 @@ void KresliStranuProfilu(QPainter& p, int W, int H, bool naSirku, const std::str
 {
     const TNastaveniProfilu& n = nastaveni.Profil;
     TProfil profil;
-    profil.NastavZobrazeni(n.CykloZnaceni, n.PesiZnaceni, n.Nazev, n.CyklisteVitani, false, n.TypCesty, n.Krivka,
+    // On paper without fills the curve is the profile, so it is drawn whatever the screen does.
+    profil.NastavZobrazeni(n.CykloZnaceni, n.PesiZnaceni, n.Nazev, n.CyklisteVitani, false, n.TypCesty, true,
                            n.PodkladNazvu, nullptr, false, false, false, false);
     profil.NastavBarvy(false, Bila, Bila, false, Bila, Bila, Bila, 0xC0C0C0, 0, n.BarvaKrivky, n.BarvaPodkladuNazvu);
     profil.NastavOsy(&p, nullptr, true, true, n.MinY, n.MaxY, n.MrizkaX, n.MrizkaY, nullptr, faktorObrazovky,
                      faktorObrazovky, prubeh);
     const int sirka = int(0.9 * W);
     const int vyska = int((naSirku ? 0.4 : 0.2) * H);
-    profil.SpocitejMeritko(trasa, sirka, vyska, n.HodnotaMinY, n.HodnotaMaxY);
+    // The screen drawing serves until the profile draws for paper itself: it works in screen
+    // pixels, so the page is scaled to 96 dots per inch for it.
+    const double k = std::max(1.0, p.device()->logicalDpiX() / 96.0);
+    profil.SpocitejMeritko(trasa, sirka / k, vyska / k, n.HodnotaMinY, n.HodnotaMaxY);
     Nadpis(p, 50, naSirku ? 4 : 2, titulek);
     p.save();
     p.translate(int(0.05 * W), int((naSirku ? 0.1 : 0.06) * H));
-    KresliProfilProTisk(profil, obrazky, sirka, vyska, n.PoznMist, n.PoznCest);
+    p.scale(k, k);
+    KresliProfilProTisk(profil, obrazky, int(sirka / k), int(vyska / k), n.PoznMist, n.PoznCest);
     p.restore();
 }
 
@@ -170,7 +184,7 @@ void KresliItinerar(QPainter& p, int W, int H, bool naSirku, const std::string& 
         }
         p.setFont(Pismo(false, false));
         if (sloupce[0]) {
-            VytiskniText(p, 7, y, r.SubItems.empty() ? std::string() : r.SubItems[0]);
+            VytiskniText(p, 7, y, r.SubItems.empty() ? std::string() : BezJednotky(r.SubItems[0], " km"));
             VytiskniText(p, x[0] + 1.5, y, r.Caption);
         }
         for (int s = 1; s < 5; ++s)

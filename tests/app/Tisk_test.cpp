@@ -184,8 +184,9 @@ TEST(Tisk, TheProfilePageTakesFortyPercentOfALandscapePageAndTwentyOfAPortrait)
         EXPECT_LE(titul.first, p.titul + 0.025);
         const auto profil = RadkyKresby(s, 0.05, 0.95, p.naSirku ? 0.085 : 0.05, 1);
         ASSERT_GE(profil.first, 0.0);
-        EXPECT_LE(profil.second - profil.first, p.vyska + 0.01);
-        EXPECT_GE(profil.second - profil.first, p.vyska * 0.5);
+        // The picture's height, and the distance labels under it.
+        EXPECT_LE(profil.second - profil.first, p.vyska + 0.03);
+        EXPECT_GE(profil.second - profil.first, p.vyska * 0.9);
         // No sky or ground fill: the page beside the curve stays white below the profile.
         EXPECT_EQ(RadkyKresby(s, 0, 1, profil.second + 0.02, 1).first, -1.0 / s.height());
     }

@@ -2,8 +2,6 @@
 // and the refusals of a missing area, an unreadable file and bad arguments.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <QStandardPaths>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include "model/Uzel.h"
 #include "platform/Kodovani.h"
 #include "route/TrasyOblasti.h"
+#include "tests/support/Prikaz.h"
 #include "tests/support/TestSupport.h"
 #include "tools/TrasaPresOblast.h"
 #include "tools/gen/Generator.h"
@@ -22,27 +21,13 @@ using testsupport::ScratchDir;
 
 namespace {
 
-struct Beh {
-    int kod = -1;
-    std::string vystup;
-};
+using Beh = testsupport::BehPrikazu;
 
 // Runs a command line with the settings of a scratch home, so the user's own are never read.
 Beh spust(const std::string& prikaz, const fs::path& domov)
 {
-    Beh b;
-    const std::string cmd = "HOME=" + domov.string() + " XDG_CONFIG_HOME=" + (domov / "config").string() + " " +
-                            prikaz + " 2>&1";
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p)
-        return b;
-    char kus[512];
-    std::size_t n;
-    while ((n = std::fread(kus, 1, sizeof kus, p)) > 0)
-        b.vystup.append(kus, n);
-    const int stav = ::pclose(p);
-    b.kod = WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
-    return b;
+    return testsupport::spustPrikaz("HOME=" + domov.string() + " XDG_CONFIG_HOME=" + (domov / "config").string() +
+                                    " " + prikaz);
 }
 
 std::string tisk() { return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "sordana-print").string(); }
