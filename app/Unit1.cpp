@@ -5,7 +5,10 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -28,8 +32,11 @@
 #include <exception>
 #include <system_error>
 
+#include "app/About.h"
 #include "app/Aktualizace.h"
 #include "app/NastTras.h"
+#include "app/Rozcestnik.h"
+#include "app/Tisk.h"
 #include "app/Nastaveni.h"
 #include "app/Otevrioblast.h"
 #include "app/Unit1Seznamy.h"
@@ -44,6 +51,8 @@
 #include "model/Slozky.h"
 #include "model/Stat.h"
 #include "model/Uzel.h"
+#include "platform/Http.h"
+#include "publishing/Tisk.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
 #include "route/Trasa.h"
@@ -56,6 +65,7 @@ TForm1* Form1 = nullptr;
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+std::string C(const char* utf8) { return platform::utf8ToCp1250(utf8); }
 
 // The progress bar of the window as the model's long operations move it.
 class TPrubehOkna : public TPrubeh {
@@ -80,7 +90,7 @@ static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
 // while a command is named here it stays disabled all the same, so nothing is offered that does
 // nothing. Take a command out of the list when its handler is connected.
 const char* const CekajiciPrikazy[] = {
-    "MOtevritTrasu", "MOtevritReg", "BOtevritReg", "MUlozitReg", "MTisk", "MVlastnostiTrasy", "MNacistUpravy",
+    "MOtevritTrasu", "MOtevritReg", "BOtevritReg", "MUlozitReg", "MVlastnostiTrasy", "MNacistUpravy",
     "MPravitko", "BPravitko", "MGps", "BGps", "MGeocaching", "BGeocaching", "MImport"};
 
 bool Ceka(const char* jmeno)
@@ -162,6 +172,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     MJazyk->setVisible(false);
     MAktualizaceWeb->setVisible(false);
     setWindowTitle(U(TitulekProgramu));
+    OtevriAdresu = [](const QUrl& u) { QDesktopServices::openUrl(u); };
+    // Route files open with the route commands; until then the start says so.
+    OtevriTrasuPriStartu = [](const std::filesystem::path& soubor) {
+        FZprava->Zobraz(C("Soubor trasy ") + platform::utf8ToCp1250(soubor.string()) +
+                            C(" nelze otevřít: otevírání souborů tras v této verzi ještě není."),
+                        TFZprava::IkonaInfo, TFZprava::SadaOk);
+    };
 
     setMinimumSize(400, 450);
     resize(792, 584);
@@ -185,6 +202,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FNastTras = new TFNastTras(this);
     if (!FNastDeniku)
         FNastDeniku = new TFNastDeniku(this);
+    if (!FTisk)
+        FTisk = new TFTisk(this);
+    // The launcher and the presentation exist like every window; nothing shows them.
+    if (!FRozcestnik)
+        FRozcestnik = new TFRozcestnik(this);
+    if (!FFilm)
+        FFilm = new TFFilm(this);
+    if (!FTiskItinerare)
+        FTiskItinerare = new TFTiskItinerare(this);
     // The area commands: opening, joining, detaching, saving and the map updates.
     pripojOblasti();
     // The settings dialog from the menu, the route panel and the itinerary's pop-up menu.
@@ -240,6 +266,16 @@ TForm1::~TForm1()
         FNastTras = nullptr;
     if (FNastDeniku && FNastDeniku->parent() == this)
         FNastDeniku = nullptr;
+    if (FAbout && FAbout->parent() == this)
+        FAbout = nullptr;
+    if (FTisk && FTisk->parent() == this)
+        FTisk = nullptr;
+    if (FRozcestnik && FRozcestnik->parent() == this)
+        FRozcestnik = nullptr;
+    if (FFilm && FFilm->parent() == this)
+        FFilm = nullptr;
+    if (FTiskItinerare && FTiskItinerare->parent() == this)
+        FTiskItinerare = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -299,9 +335,11 @@ void TForm1::vytvorMenu()
     MOdeslatTrasu = akce(MTrasa, "MOdeslatTrasu", "Odeslat e-mailem...");
     MTrasaDoDeniku = akce(MTrasa, "MTrasaDoDeniku", "Vložit trasu do deníku...");
     MTisk = menu(MTrasa, "MTisk", "&Tisk");
-    MTiskMapy = akce(MTisk, "MTiskMapy", "&Mapy...");
-    MTiskVyskovehoProfilu = akce(MTisk, "MTiskVyskovehoProfilu", "&Výškového profilu...");
-    MTiskStatistiky = akce(MTisk, "MTiskStatistiky", "&Statistiky...");
+    MTiskMapy = akce(MTisk, "MTiskMapy", "&Mapy...", true);
+    MTiskVyskovehoProfilu = akce(MTisk, "MTiskVyskovehoProfilu", "&Výškového profilu...", true);
+    MTiskStatistiky = akce(MTisk, "MTiskStatistiky", "&Statistiky...", true);
+    MTiskItinerare = akce(MTisk, "MTiskItinerare", "&Itineráře...", true);
+    MTisk->menuAction()->setEnabled(false);
     MTrasa->addSeparator();
     MOtocitTrasu = akce(MTrasa, "MOtocitTrasu", "Otočit trasu");
     MUzavritTrasu = akce(MTrasa, "MUzavritTrasu", "Uzavřít trasu");
@@ -701,6 +739,9 @@ void TForm1::vytvorPanely()
 
 void TForm1::propojUdalosti()
 {
+    for (QAction* a : {MTemataNapovedy, MStrankyProduktu, MFAQ, MKontakt, MOAplikaci})
+        a->setEnabled(true);
+    BNapoveda->setEnabled(true);
     auto spoj = [this](QAction* a, void (TForm1::*f)()) {
         connect(a, &QAction::triggered, this, [this, f] { Bezpecne([&] { (this->*f)(); }); });
     };
@@ -708,6 +749,16 @@ void TForm1::propojUdalosti()
         connect(b, &QAbstractButton::clicked, this, [this, f] { Bezpecne([&] { (this->*f)(); }); });
     };
     spoj(MKonec, &TForm1::MKonecClick);
+    spoj(MTiskMapy, &TForm1::MTiskMapyClick);
+    spoj(MTiskVyskovehoProfilu, &TForm1::MTiskProfiluClick);
+    spoj(MTiskItinerare, &TForm1::MTiskItinerareClick);
+    spoj(MTiskStatistiky, &TForm1::MTiskStatistikyClick);
+    spoj(MTemataNapovedy, &TForm1::MTemataNapovedyClick);
+    spojB(BNapoveda, &TForm1::MTemataNapovedyClick);
+    spoj(MStrankyProduktu, &TForm1::MStrankyProduktuClick);
+    spoj(MFAQ, &TForm1::MFAQClick);
+    spoj(MKontakt, &TForm1::MKontaktClick);
+    spoj(MOAplikaci, &TForm1::MOAplikaciClick);
     spoj(MNovaTrasa, &TForm1::MNovaTrasaClick);
     spojB(BNovaTrasa, &TForm1::MNovaTrasaClick);
     spoj(MOtevritReg, &TForm1::MOtevritTrasuClick);
@@ -788,8 +839,15 @@ void TForm1::FormShow()
 {
     if (!PrvniZobrazeni)
         return;
+    if (Spousteni) {
+        if (!FAbout)
+            FAbout = new TFAbout(this);
+        FAbout->Zobraz(false, nullptr);
+    }
     Stat->NactiHlavickyOblasti(slozkaMap());
     Stat->NactiObrysSveta();
+    if (FAbout)
+        FAbout->repaint();
     NactiJazykProgramu(this, &Nazvy, true);
     NastavSirkySloupcu();
 
@@ -834,38 +892,123 @@ void TForm1::FormShow()
     MNepojmenovane->setChecked(FNast->Itinerar.Nepojmenovane);
     MAutoNazev->setChecked(FNast->Itinerar.AutoNazev);
 
-    // The areas of the last close, when the settings ask for it; the start-up timer then comes
-    // sooner.
-    const bool otevreno = OtevriOblastiZMinule(true);
+    // The update notice: the splash gives way to the question and the dialog.
+    if (Spousteni && FAktualizace && FAktualizace->CBUpozorneniNaAktualizace->isChecked()) {
+        const bool splash = FAbout && FAbout->isVisible();
+        if (splash)
+            FAbout->hide();
+        if (FAktualizace->ZkontrolujPriStartu(Stat))
+            PrenactiOblasti(-1);
+        if (splash && FAbout)
+            FAbout->Zobraz(false, Stat);
+    }
+
+    // The areas of the last close, when the settings ask for it and no route file is to be
+    // opened (it brings its own areas); the start-up timer then comes sooner.
+    const bool otevreno = PriponaParametru() != ".t" && OtevriOblastiZMinule(true);
     TUvod->setInterval(otevreno ? 100 : 1000);
+
+    // The administrator's object export: one item per line kind, per surface kind and for labels.
+    if (Administrator && MExportObjektuDoPLT->actions().isEmpty()) {
+        int tag = 0;
+        auto polozka = [&](const std::string& text) {
+            QAction* a = MExportObjektuDoPLT->addAction(platform::cp1250ToQString(text));
+            a->setData(tag++);
+            // The export itself comes with the area-wide exports.
+            a->setEnabled(false);
+        };
+        for (int i = 0; i < PocetLinioveEntity; ++i)
+            polozka(Nazvy.NazevLinioveEntity[i]);
+        for (int i = 0; i < PocetPlosneEntity; ++i)
+            polozka(Nazvy.NazevPlosneEntity[i]);
+        polozka(Nazvy.NazevTypuEntity[2]);
+    }
     PrvniZobrazeni = false;
     update();
+    if (Spousteni)
+        TUvod->start();
 }
 
 void TForm1::SpustUvod()
 {
-    TUvod->start();
+    Spousteni = true;
+}
+
+std::string TForm1::PriponaParametru() const
+{
+    std::string p = std::filesystem::path(ParametrPrikazoveRadky).extension().string();
+    for (char& c : p)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return p;
+}
+
+bool TForm1::JsouNainstalovaneOblasti(const std::filesystem::path& slozka)
+{
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(slozka, ec), konec; !ec && it != konec; it.increment(ec)) {
+        // The pattern "*.obl" takes any letter case; only the overview's exact name is passed over.
+        const std::string jmeno = it->path().filename().string();
+        std::string pripona = jmeno.size() > 4 ? jmeno.substr(jmeno.size() - 4) : std::string();
+        for (char& c : pripona)
+            if (c >= 'A' && c <= 'Z')
+                c = char(c - 'A' + 'a');
+        if (pripona == ".obl" && jmeno != "000.obl")
+            return true;
+    }
+    return false;
+}
+
+QPoint TForm1::PoziceVedleMapy(const QRect& ramecek, const QSize& klient, int vyskaNastroju)
+{
+    return {ramecek.x() + (ramecek.width() - klient.width()),
+            ramecek.y() + vyskaNastroju + (ramecek.height() - klient.height())};
 }
 
 void TForm1::TUvodTimer()
 {
-    TUvod->stop();
-    if (Oblast)
+    if (!FAbout) {
+        TUvod->stop();
         return;
-    // A map folder with no area but the overview "000.obl" gets the map download first;
-    // otherwise the user chooses the areas to open.
-    bool oblasti = false;
-    std::error_code ec;
-    for (const auto& z : std::filesystem::directory_iterator(slozkaMap(), ec)) {
-        const std::filesystem::path& p = z.path();
-        if (p.extension() == ".obl" && p.stem() != "000") {
-            oblasti = true;
-            break;
-        }
     }
-    if (!oblasti)
+    if (FAbout->Pruhlednost() > 10) {
+        TUvod->setInterval(50);
+        FAbout->NastavPruhlednost(FAbout->Pruhlednost() - 10);
+        TUvod->start();
+        return;
+    }
+    TUvod->stop();
+    FAbout->hide();
+    delete FAbout;
+    FAbout = nullptr;
+
+    // The file named on the command line, by its extension.
+    const std::string pripona = PriponaParametru();
+    const std::filesystem::path soubor(ParametrPrikazoveRadky);
+    auto chybiOkno = [&](const char* okno) {
+        FZprava->Zobraz(C("Soubor ") + platform::utf8ToCp1250(soubor.string()) + C(" nelze otevřít: ") + C(okno) +
+                            C(" v této verzi ještě není."),
+                        TFZprava::IkonaInfo, TFZprava::SadaOk);
+    };
+    if (pripona == ".kml" || pripona == ".kmz" || pripona == ".plt" || pripona == ".gpx") {
+        chybiOkno("okno GPS záznamů");
+    } else if (pripona == ".loc") {
+        chybiOkno("okno geocachingu");
+        return;
+    } else if (pripona == ".t") {
+        if (OtevriTrasuPriStartu)
+            OtevriTrasuPriStartu(soubor);
+        return;
+    } else if (pripona == ".dnk" || pripona == ".dnz") {
+        chybiOkno("deník");
+        return;
+    }
+
+    // The first-run guidance: the map download when no area is installed (the diary, which the
+    // settings may ask for first, comes with its window), else the choice of areas.
+    if (!JsouNainstalovaneOblasti(slozkaMap()))
         MAktualizaceClick();
-    else
+    else if (!Oblast && !(FOblast && FOblast->isVisible()))
         VyberOblasti();
 }
 
@@ -916,6 +1059,8 @@ void TForm1::ulozPriZavreni()
     UlozForm1(reg, f, MeritkoObrazovky(this), Oblast != nullptr);
     UlozZmenyMimoDialog(reg, *FNast);
     UlozNastaveniOken(reg);
+    if (FTiskItinerare)
+        FTiskItinerare->UlozNastaveni();
     std::string chybaSync;
     ok = reg.Sync(&chybaSync) && ok;
     if (!ok)
@@ -939,4 +1084,149 @@ void TForm1::ulozPriZavreni()
 void TForm1::MKonecClick()
 {
     close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The help menu.
+
+void TForm1::MTemataNapovedyClick()
+{
+    const std::filesystem::path napoveda = VratSlozkuProgramu() / "sordana.chm";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(napoveda, ec)) {
+        FZprava->Zobraz(C("Nápověda ") + platform::utf8ToCp1250(napoveda.string()) + C(" nebyla nalezena."),
+                        TFZprava::IkonaVarovani, TFZprava::SadaOk);
+        return;
+    }
+    OtevriAdresu(QUrl::fromLocalFile(QString::fromStdString(napoveda.string())));
+}
+
+void TForm1::OtevriStrankuWebu(const std::string& stranka)
+{
+    OtevriAdresu(QUrl(QString::fromStdString(platform::spojUrl(NactiAdresySluzeb().Web, stranka))));
+}
+
+void TForm1::MStrankyProduktuClick() { OtevriStrankuWebu(""); }
+void TForm1::MFAQClick() { OtevriStrankuWebu("index.php?stranka=faq"); }
+void TForm1::MKontaktClick() { OtevriStrankuWebu("index.php?stranka=kontakt"); }
+
+void TForm1::MOAplikaciClick()
+{
+    if (!FAbout) {
+        FAbout = new TFAbout(this);
+        FAbout->OtevriAdresu = OtevriAdresu;
+        if (FNast && FNast->Prostredi.Jazyk != C("Česky"))
+            FAbout->Prelozit(FNast->Prostredi.Jazyk);
+    }
+    FAbout->Zobraz(true, Stat);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing.
+
+namespace {
+
+// A job that could not be printed (a printer or a PDF file that did not open) is reported.
+void HlasTisk(bool ok, const std::string& chyba)
+{
+    if (!ok)
+        FZprava->Zobraz(C("Tisk se nepodařil: ") + platform::utf8ToCp1250(chyba), TFZprava::IkonaChyba,
+                        TFZprava::SadaOk);
+}
+
+} // namespace
+
+void TForm1::PoZmeneVzhledu()
+{
+    NastavZobrazeniMapy();
+    ObnovZobrazeni(false, true, false, Progress, 100);
+}
+
+void TForm1::TiskniMapu(const std::string& titulek)
+{
+    if (!Oblast)
+        return;
+    std::string chyba;
+    const bool ok = Tiskni(
+        TiskarnaProgramu(), titulek,
+        [&](QPainter& p, int W, int H, bool) {
+            KresliStranuMapy(p, W, H, titulek, *Oblast, Stat, Trasa, *FNast, &ILItinerar(), PrubehOkna());
+        },
+        &chyba);
+    Progress->setValue(0);
+    HlasTisk(ok, chyba);
+}
+
+void TForm1::TiskniProfil(const std::string& titulek)
+{
+    if (!Trasa)
+        return;
+    std::string chyba;
+    const bool ok = Tiskni(
+        TiskarnaProgramu(), titulek,
+        [&](QPainter& p, int W, int H, bool naSirku) {
+            KresliStranuProfilu(p, W, H, naSirku, titulek, *Trasa, *FNast, &ILItinerar(), faktorZarizeni(),
+                                PrubehOkna());
+        },
+        &chyba);
+    Progress->setValue(0);
+    HlasTisk(ok, chyba);
+}
+
+void TForm1::MTiskMapyClick()
+{
+    if (!Trasa)
+        return;
+    if (FTisk->Zobraz(Trasa->VratNazev(SouborTrasy), "Mapa", Stat, &Nazvy))
+        TiskniMapu(FTisk->Nadpis());
+    if (FTisk->ZmenaVzhledu)
+        PoZmeneVzhledu();
+}
+
+void TForm1::MTiskProfiluClick()
+{
+    if (!Trasa)
+        return;
+    if (FTisk->Zobraz(Trasa->VratNazev(SouborTrasy), C("Výškový profil"), Stat, &Nazvy))
+        TiskniProfil(FTisk->Nadpis());
+    if (FTisk->ZmenaVzhledu)
+        PoZmeneVzhledu();
+}
+
+void TForm1::MTiskItinerareClick()
+{
+    if (!Trasa || !FTiskItinerare->Zobraz(Trasa->VratNazev(SouborTrasy)))
+        return;
+    std::vector<platform::TRadek> radky, statistika;
+    RadkyTisku(*Trasa, Nazvy, *FNast, FTiskItinerare->Volby(), radky, statistika);
+    const std::string titulek = FTiskItinerare->Nadpis();
+    QPrinter& tiskarna = TiskarnaProgramu();
+    std::string chyba;
+    const bool ok = Tiskni(
+        tiskarna, Trasa->Nazev.empty() ? std::string() : Trasa->Nazev,
+        [&](QPainter& p, int W, int H, bool naSirku) {
+            KresliItinerar(p, W, H, naSirku, titulek, radky, Nazvy, FTiskItinerare->Sloupce,
+                           [&] { tiskarna.newPage(); });
+        },
+        &chyba);
+    HlasTisk(ok, chyba);
+}
+
+void TForm1::MTiskStatistikyClick()
+{
+    if (!Trasa || !FTisk->Zobraz(Trasa->VratNazev(SouborTrasy), "", nullptr, &Nazvy))
+        return;
+    const std::string titulek = FTisk->Nadpis();
+    std::vector<platform::TRadek> radky;
+    for (int i = 0; i < LVStatistika->Model()->VratPocet(); ++i) {
+        platform::TRadek r;
+        r.Caption = platform::qStringToCp1250(LVStatistika->Model()->Text(i, 0));
+        r.PridejSubItem(platform::qStringToCp1250(LVStatistika->Model()->Text(i, 1)));
+        radky.push_back(std::move(r));
+    }
+    std::string chyba;
+    const bool ok = Tiskni(
+        TiskarnaProgramu(), titulek,
+        [&](QPainter& p, int W, int H, bool naSirku) { KresliStatistiku(p, W, H, naSirku, titulek, radky); }, &chyba);
+    HlasTisk(ok, chyba);
 }

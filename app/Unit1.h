@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "model/NazvyKonstant.h"
 
 class QAction;
+class QUrl;
 class QActionGroup;
 class QComboBox;
 class QGroupBox;
@@ -215,6 +217,7 @@ public:
     QAction* MTiskMapy;
     QAction* MTiskVyskovehoProfilu;
     QAction* MTiskStatistiky;
+    QAction* MTiskItinerare;
     QAction* MOtocitTrasu;
     QAction* MUzavritTrasu;
     QAction* MStejnouCestouZpet;
@@ -281,9 +284,23 @@ public:
     // The caption "Sordana 2.52" with the area and the route parts.
     void NastavTitulek();
 
-    // Starts the start-up timer; the program calls it once after showing the window (tests that
-    // show the window do not, so no dialog of the start-up opens under them).
+    // Makes the first show a program start: the splash comes up and the start-up timer runs. The
+    // program calls it once before showing the window (tests that show the window do not, so no
+    // dialog of the start-up opens under them).
     void SpustUvod();
+    bool Spousteni = false;
+    // The first command-line parameter (UTF-8), empty when none.
+    std::string ParametrPrikazoveRadky;
+    // Its extension in lower case, with the dot; empty when there is none.
+    std::string PriponaParametru() const;
+    // Whether the folder holds an area file other than "000.obl" (the name compared exactly).
+    static bool JsouNainstalovaneOblasti(const std::filesystem::path& slozka);
+    // Opens a separate route file named on the command line.
+    std::function<void(const std::filesystem::path&)> OtevriTrasuPriStartu;
+    // Opens a web page or a file in the desktop's viewer; tests replace it.
+    std::function<void(const QUrl&)> OtevriAdresu;
+    // Where a tool window (GPS records, geocaches) starts: over the client area, below the tool bar.
+    static QPoint PoziceVedleMapy(const QRect& ramecek, const QSize& klient, int vyskaNastroju);
 
     // Event handlers.
     void FormShow();
@@ -311,6 +328,24 @@ public:
     void BPriblizitProfilClick();
     void BOddalitProfilClick();
     void LVMistaSelectItem();
+    // Printing the route: the option dialogs, then one page (the itinerary: as many as it needs)
+    // on the program's printer.
+    void MTiskMapyClick();
+    void MTiskProfiluClick();
+    void MTiskItinerareClick();
+    void MTiskStatistikyClick();
+    void TiskniMapu(const std::string& titulek);
+    void TiskniProfil(const std::string& titulek);
+    // After a print dialog changed the page appearance: the settings reach the screen.
+    void PoZmeneVzhledu();
+    // The help menu and the about box.
+    void MTemataNapovedyClick();
+    void MStrankyProduktuClick();
+    void MFAQClick();
+    void MKontaktClick();
+    void MOAplikaciClick();
+    // The product web site's page: its home page followed by `stranka`.
+    void OtevriStrankuWebu(const std::string& stranka);
 
     // Opening, joining and closing areas (Unit1Oblasti.cpp).
     QAction* MAktualizace = nullptr;        // "&Stahování a aktualizace..."

@@ -388,8 +388,7 @@ void TForm1::MAktualizaceClick() {
 }
 
 void TForm1::MStrankaOblastiClick(int cislo) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(platform::spojUrl(NactiAdresySluzeb().Web, "/index.php") +
-                                                          "?stranka=oblast&id=" + std::to_string(cislo))));
+    OtevriStrankuWebu("index.php?stranka=oblast&id=" + std::to_string(cislo));
 }
 
 bool TForm1::OtevriOblastiZMinule(bool kreslit) {

@@ -42,6 +42,7 @@ void TForm1::nastavStavTrasy(bool zobrazena)
     // own windows and stay disabled until then.
     MUlozitTrasuJako->menuAction()->setEnabled(zobrazena);
     MUlozitSoub->setEnabled(zobrazena);
+    MTisk->menuAction()->setEnabled(zobrazena);
     BZoomTrasa->setEnabled(zobrazena && Mapa);
     for (QWidget* w : {static_cast<QWidget*>(BZoomProfilu), static_cast<QWidget*>(BPriblizitProfil),
                        static_cast<QWidget*>(BOddalitProfil), static_cast<QWidget*>(CMeritkoProfilu)})

@@ -13,8 +13,12 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Sordana"));
     try {
         Form1 = new TForm1;
-        Form1->show();
+        const QStringList argumenty = QApplication::arguments();
+        // Only the first parameter is looked at.
+        if (argumenty.size() > 1)
+            Form1->ParametrPrikazoveRadky = argumenty.at(1).toStdString();
         Form1->SpustUvod();
+        Form1->show();
         app.exec();
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, QStringLiteral("Sordana"), QString::fromLocal8Bit(e.what()));

@@ -31,6 +31,7 @@ TEST(Uvod, FirstShowReopensTheAreasOfTheLastCloseWhenAsked)
         {"21;22", false, "", 1000},
         {"", true, "", 1000},
         {"99", true, "", 1000}, // not installed
+        {"21;99", true, "21", 100}, // only the installed one
     };
     testsupport::ScratchDir mapy;
     gen::NastaveniSousedu n;
