@@ -9,16 +9,22 @@
 // and per waypoint "wpt <lat> <lon> <ele or -> <name>"; with --points one line per point
 // "pt <lat> <lon> <ele or -> <local time or ->" after its track or route.
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <cstdio>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "gps/GpxCteni.h"
+#include "gps/GpxZapis.h"
 #include "gps/Vysky.h"
 #include "platform/Cisla.h"
 #include "platform/DatumCas.h"
 #include "platform/Kodovani.h"
+#include "model/NazvyKonstant.h"
+#include "model/Oblast.h"
+#include "route/TrasyOblasti.h"
 
 int ZapisGpx(int argc, char** argv); // in the writer's part below
 
@@ -127,7 +133,104 @@ int main(int argc, char** argv)
     return Pouziti();
 }
 
-int ZapisGpx(int, char**)
+namespace {
+
+// "YYYY-MM-DD HH:MM" as a local date-time.
+std::optional<platform::TDatumCas> Start(std::string_view t)
 {
-    return Chyba("writing GPX is not built yet");
+    if (t.size() != 16 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':')
+        return std::nullopt;
+    const auto r = platform::parseInt(t.substr(0, 4)), m = platform::parseInt(t.substr(5, 2)),
+               d = platform::parseInt(t.substr(8, 2)), h = platform::parseInt(t.substr(11, 2)),
+               n = platform::parseInt(t.substr(14, 2));
+    if (!r || !m || !d || !h || !n)
+        return std::nullopt;
+    const auto den = platform::encodeDate(*r, *m, *d);
+    const auto cas = platform::encodeTime(*h, *n, 0);
+    if (!den || !cas)
+        return std::nullopt;
+    return *den + *cas;
+}
+
+} // namespace
+
+int ZapisGpx(int argc, char** argv)
+{
+    if (argc < 5)
+        return Pouziti();
+    const std::filesystem::path trasaSoubor = argv[3];
+    const std::filesystem::path vystup = argv[4];
+    std::filesystem::path mapa;
+    TVolbyGpx volby;
+    volby.Start = platform::now();
+    bool vysky = false;
+    for (int i = 5; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        const bool maHodnotu = i + 1 < argc;
+        if (a == "--heights") {
+            vysky = true;
+        } else if (a == "--map" && maHodnotu) {
+            mapa = argv[++i];
+        } else if (a == "--speed" && maHodnotu) {
+            const std::optional<double> v = platform::parseDouble(argv[++i]);
+            if (!v)
+                return Chyba(std::string("the speed is not a number: ") + argv[i]);
+            volby.Rychlost = *v;
+        } else if (a == "--start" && maHodnotu) {
+            const auto s = Start(argv[++i]);
+            if (!s)
+                return Chyba(std::string("the start is not \"YYYY-MM-DD HH:MM\": ") + argv[i]);
+            volby.Start = *s;
+        } else if (a == "--what" && maHodnotu) {
+            // The listed kinds are switched on with the options' point choices, the rest off.
+            for (int& c : volby.CoExportovat)
+                c = -std::abs(c == 0 ? 1 : c);
+            std::string_view co = argv[++i];
+            while (!co.empty()) {
+                const std::size_t carka = co.find(',');
+                const std::string_view druh = co.substr(0, carka);
+                const int k = druh == "waypoints" ? 0 : druh == "track" ? 1 : druh == "route" ? 2 : -1;
+                if (k < 0)
+                    return Chyba("unknown kind in --what: " + std::string(druh));
+                volby.CoExportovat[static_cast<std::size_t>(k)] = std::abs(volby.CoExportovat[static_cast<std::size_t>(k)]);
+                co = carka == std::string_view::npos ? std::string_view{} : co.substr(carka + 1);
+            }
+            if (volby.CoExportovat[1] < 0)
+                volby.CoExportovat[1] = 0;
+        } else {
+            return Pouziti();
+        }
+    }
+
+    TOblast oblast;
+    TVysledekTrasy v;
+    if (trasaSoubor.extension() == ".t") {
+        // A separate route file carries its own places and paths.
+        v = NactiSamostatnouTrasu(oblast, mapa.empty() ? trasaSoubor.parent_path() : mapa, trasaSoubor, true, true);
+    } else {
+        // An older route file names its area by the last three characters; the area comes from the map.
+        const TOblastiTrasy o = VratOblastiTrasy(trasaSoubor);
+        if (o.chyba)
+            return Chyba(trasaSoubor.string() + ": " + platform::cp1250ToUtf8(o.chyba->Zprava()));
+        if (mapa.empty() || o.cisla.empty())
+            return Chyba(trasaSoubor.string() + ": an older route file needs its area: give --map MAP_FOLDER");
+        oblast.NastavSoubor(o.cisla.front());
+        const auto n = oblast.Nacti(mapa, true, true);
+        if (!n)
+            return Chyba(platform::cp1250ToUtf8(n.Chyba));
+        v = NactiTrasu(oblast, trasaSoubor);
+    }
+    if (v.chyba)
+        return Chyba(trasaSoubor.string() + ": " + platform::cp1250ToUtf8(v.chyba->Zprava()));
+    if (!v.trasa)
+        return Chyba(trasaSoubor.string() + ": the file holds no route");
+
+    const TSluzbaVysek sluzba = NactiSluzbuVysek();
+    const TVysledekZapisuGpx z = UlozDoGpx(*v.trasa, vystup, volby, TNazvyKonstant::Vestavene(), vysky ? &sluzba : nullptr);
+    if (!z.Ok)
+        return Chyba(z.Chyba);
+    if (!z.ChybaVysek.empty())
+        std::fprintf(stderr, "sordana-gps: no heights from the elevation service: %s\n", z.ChybaVysek.c_str());
+    std::printf("%s\n", z.Soubor.string().c_str());
+    return 0;
 }

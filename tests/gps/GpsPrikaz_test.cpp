@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "route/TrasyOblasti.h"
+#include "tests/route/GrafTras.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -78,5 +80,53 @@ TEST(GpsPrikaz, ReadRefusesWithTheReadersMessage)
         EXPECT_NE(b.kod, 0);
         EXPECT_EQ(b.vystup, p.vystup);
         EXPECT_NE(b.chyby.find(p.chyba), std::string::npos) << b.chyby;
+    }
+}
+
+TEST(GpsPrikaz, WriteGpxExportsARouteFileWithTheGivenOptions)
+{
+    testsupport::ScratchDir d;
+    graftras::Graf g;
+    TUzel* a = g.Misto(1, "A", 300);
+    TUzel* b = g.Misto(2, "", 350);
+    TUzel* c = g.Misto(3, "C", 400);
+    THrana* ab = g.Cesta(11, a, b, 12);
+    THrana* bc = g.Cesta(12, b, c, 6);
+    ab->Tvar->Pridej(18.015, 49.015);
+    const auto t = graftras::Trasa(a, {{ab, b}, {bc, c}});
+    ASSERT_TRUE(UlozTrasuDoSouboru(d / "walk.t", "123", *t));
+
+    const Beh vse = spust("write gpx " + (d / "walk.t").string() + " " + (d / "out").string() +
+                              " --speed 24 --start \"2019-05-01 08:30\" --what track,route,waypoints",
+                          d.path());
+    ASSERT_EQ(vse.kod, 0) << vse.chyby;
+    EXPECT_EQ(vse.vystup, (d / "out.gpx").string() + "\n");
+    const std::string gpx = testsupport::readFile(d / "out.gpx");
+    auto pocet = [&](const std::string& co) {
+        int n = 0;
+        for (std::size_t i = gpx.find(co); i != std::string::npos; i = gpx.find(co, i + 1))
+            ++n;
+        return n;
+    };
+    // Named places only as waypoints, every shape point in the route, the track from 6:30 UTC.
+    EXPECT_EQ(pocet("<wpt "), 2);
+    EXPECT_EQ(pocet("<rtept "), 4);
+    EXPECT_EQ(pocet("<trkpt "), 4);
+    EXPECT_NE(gpx.find("<time>2019-05-01T06:30:00</time>"), std::string::npos);
+
+    // The options' defaults: only the track.
+    const Beh vychozi = spust("write gpx " + (d / "walk.t").string() + " " + (d / "t.GPX").string(), d.path());
+    ASSERT_EQ(vychozi.kod, 0) << vychozi.chyby;
+    const std::string jen = testsupport::readFile(d / "t.GPX");
+    EXPECT_EQ(jen.find("<wpt "), std::string::npos);
+    EXPECT_EQ(jen.find("<rte>"), std::string::npos);
+    EXPECT_NE(jen.find("<trk>"), std::string::npos);
+
+    for (const std::string& spatne : {std::string(" --speed 0"), std::string(" --speed fast"),
+                                      std::string(" --start 2019-05-01"), std::string(" --what tracks")}) {
+        SCOPED_TRACE(spatne);
+        const Beh b = spust("write gpx " + (d / "walk.t").string() + " " + (d / "bad").string() + spatne, d.path());
+        EXPECT_NE(b.kod, 0);
+        EXPECT_FALSE(std::filesystem::exists(d / "bad.gpx"));
     }
 }
