@@ -29,8 +29,12 @@ void pridejPolohu(std::string& polohy, double sirka, double delka)
 
 platform::THttpOdpoved dotaz(const TSluzbaVysek& sluzba, const std::string& polohy)
 {
-    return platform::httpGet(platform::spojUrl(sluzba.Adresa, CestaDotazuVysek(polohy, sluzba.Klic)),
-                             sluzba.Limity);
+    platform::THttpOdpoved o = platform::httpGet(
+        platform::spojUrl(sluzba.Adresa, CestaDotazuVysek(polohy, sluzba.Klic)), sluzba.Limity);
+    // A message that quotes the address would show the key.
+    if (!o.Ok && (o.Chyba.find(sluzba.Klic) != std::string::npos || o.Chyba.find(sluzba.Adresa) != std::string::npos))
+        o.Chyba = "the elevation service could not be reached";
+    return o;
 }
 
 } // namespace

@@ -27,7 +27,8 @@ struct TSluzbaVysek {
     platform::THttpLimity Limity;
     int PauzaMs = 20; // after each batch request, to spare the service
 
-    bool Nastavena() const { return !Adresa.empty() && !Klic.empty(); }
+    // Only an https address counts: the key must not travel in the clear.
+    bool Nastavena() const { return Adresa.rfind("https://", 0) == 0 && !Klic.empty(); }
 };
 
 // Section and keys of the settings store that hold the service.

@@ -12,33 +12,10 @@
 
 #include "platform/Cisla.h"
 #include "platform/DatumCas.h"
+#include "tests/gps/Zona.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
-
-// While it lives the process runs in the given zone.
-class Zona {
-public:
-    explicit Zona(const char* tz)
-    {
-        if (const char* p = std::getenv("TZ"))
-            puvodni_ = p, mel_ = true;
-        ::setenv("TZ", tz, 1);
-        ::tzset();
-    }
-    ~Zona()
-    {
-        if (mel_)
-            ::setenv("TZ", puvodni_.c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
-private:
-    std::string puvodni_;
-    bool mel_ = false;
-};
 
 std::string cas(const TPlt& b)
 {
@@ -90,7 +67,7 @@ struct Pripad {
 
 TEST(GpxCteni, ReadsTheCasesOfTheTable)
 {
-    const Zona zona("Europe/Prague");
+    const testsupport::Zona zona("Europe/Prague");
     const std::vector<Pripad> pripady = {
         {"self-closing track point, height asked of nobody",
          gpx("<trk><name>T</name><trkseg><trkpt lat=\"50.1\" lon=\"14.2\"/></trkseg></trk>"),

@@ -16,32 +16,10 @@
 #include "model/NazvyKonstant.h"
 #include "platform/DatumCas.h"
 #include "tests/route/GrafTras.h"
+#include "tests/gps/Zona.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
-
-class Zona {
-public:
-    explicit Zona(const char* tz)
-    {
-        if (const char* p = std::getenv("TZ"))
-            puvodni_ = p, mel_ = true;
-        ::setenv("TZ", tz, 1);
-        ::tzset();
-    }
-    ~Zona()
-    {
-        if (mel_)
-            ::setenv("TZ", puvodni_.c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
-private:
-    std::string puvodni_;
-    bool mel_ = false;
-};
 
 platform::TDatumCas kdy(int r, int m, int d, int h, int n) { return *platform::encodeDate(r, m, d) + *platform::encodeTime(h, n, 0); }
 
@@ -97,7 +75,7 @@ const char* const Hlavicka =
 
 TEST(GpxZapis, WritesTheRouteByteForByte)
 {
-    const Zona zona("Europe/Prague");
+    const testsupport::Zona zona("Europe/Prague");
     Trasa3 r(false);
     TVolbyGpx v;
     v.CoExportovat = {1, 1, 2};
@@ -191,11 +169,11 @@ TEST(GpxZapis, NameTakesTheExtensionOnlyWhenItIsMissing)
 
 TEST(GpxZapis, LocalStartBecomesUtcByTheRulesOfThatDay)
 {
-    const Zona zona("Europe/Prague");
+    const testsupport::Zona zona("Europe/Prague");
     // Whatever the season of the run, July is two hours ahead of UTC and January one.
     EXPECT_DOUBLE_EQ(MistniNaUtc(kdy(2019, 7, 1, 10, 0)), kdy(2019, 7, 1, 8, 0));
     EXPECT_DOUBLE_EQ(MistniNaUtc(kdy(2019, 1, 15, 0, 30)), kdy(2019, 1, 14, 23, 30));
-    const Zona newYork("America/New_York");
+    const testsupport::Zona newYork("America/New_York");
     EXPECT_DOUBLE_EQ(MistniNaUtc(kdy(2019, 7, 1, 10, 0)), kdy(2019, 7, 1, 14, 0));
 }
 

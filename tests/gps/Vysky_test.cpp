@@ -168,7 +168,12 @@ TEST(Vysky, UntrustedServersStalledServersAndNoKeyFail)
     EXPECT_EQ(NactiVyskuSrtm(1, 2, kratka, &chyba), std::nullopt);
     EXPECT_FALSE(chyba.empty());
 
-    // Without a key nothing is sent.
+    // Without a key, or over plain http, nothing is sent, and no message quotes the key.
+    TSluzbaVysek http = sluzba(s);
+    http.Adresa = "http://127.0.0.1:" + s.Adresa().substr(s.Adresa().rfind(':') + 1);
+    const TVysledekVysek r = NactiVyskySrtm(b.seznam, http);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Chyba.find(Klic), std::string::npos);
     TSluzbaVysek bezKlice = sluzba(s);
     bezKlice.Klic.clear();
     EXPECT_FALSE(NactiVyskySrtm(b.seznam, bezKlice).Ok);
