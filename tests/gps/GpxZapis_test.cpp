@@ -235,14 +235,38 @@ TEST(GpxZapis, WrittenFilesPassTheSchemaAndReadBackWithTheirPoints)
         EXPECT_EQ(rtept, static_cast<int>(jmena(gpx, "rtept").size()));
         EXPECT_EQ(g.Wpts.VratPocet(), static_cast<int>(jmena(gpx, "wpt").size()));
         if (!babel.isEmpty()) {
-            for (const char* druh : {"-w", "-r", "-t"}) {
+            // Positions to 6 decimals as the other program lists them, against what our reader got.
+            auto polohy = [](const auto& body) {
+                std::vector<std::string> v;
+                for (const TPlt* p : body) {
+                    char t[64];
+                    std::snprintf(t, sizeof t, "%.6f,%.6f", p->ZemSirka, p->ZemDelka);
+                    v.push_back(t);
+                }
+                return v;
+            };
+            std::vector<std::string> trasy, stopy;
+            for (const TTrack* t : g.Routes)
+                for (const auto& p : polohy(*t))
+                    trasy.push_back(p);
+            for (const TTrack* t : g.Tracks)
+                for (const auto& p : polohy(*t))
+                    stopy.push_back(p);
+            const std::pair<const char*, std::vector<std::string>> druhy[] = {
+                {"-w", polohy(g.Wpts)}, {"-r", trasy}, {"-t", stopy}};
+            for (const auto& [druh, nase] : druhy) {
                 QProcess b;
                 b.start(babel, {druh, "-i", "gpx", "-f", QString::fromStdString(soubor.string()), "-o", "unicsv", "-F", "-"});
                 ASSERT_TRUE(b.waitForFinished(60000));
                 ASSERT_EQ(b.exitCode(), 0);
-                const int radky = static_cast<int>(b.readAllStandardOutput().count('\n'));
-                const int nase = std::string(druh) == "-w" ? g.Wpts.VratPocet() : std::string(druh) == "-r" ? rtept : trkpt;
-                EXPECT_EQ(std::max(radky - 1, 0), nase) << druh;
+                std::vector<std::string> jejich;
+                const QStringList radky = QString::fromUtf8(b.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+                for (int i = 1; i < radky.size(); ++i) {
+                    const QStringList pole = radky[i].split(',');
+                    if (pole.size() >= 3)
+                        jejich.push_back((pole[1] + "," + pole[2]).toStdString());
+                }
+                EXPECT_EQ(jejich, nase) << druh;
             }
         }
         if (!ogr.isEmpty()) {
