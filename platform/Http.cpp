@@ -99,6 +99,8 @@ void jedenPozadavek(const std::string& url, long zbyvaMs, const THttpLimity& lim
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!limity.SouborCa.empty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, limity.SouborCa.c_str());
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L); // time-outs must not use signals in threads
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(limity.PripojeniMs, zbyvaMs));
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, zbyvaMs);

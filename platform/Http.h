@@ -16,6 +16,8 @@ struct THttpLimity {
     long MinRychlost = 100;     // bytes per second below which the transfer counts as stalled ...
     long MinRychlostS = 20;     // ... when it stays so for this many seconds
     std::size_t MaxVelikost = 512u * 1024u * 1024u; // a longer body is refused
+    // Certificates of trusted authorities (a PEM file) in place of the system's; empty: the system's.
+    std::string SouborCa;
 };
 
 struct THttpOdpoved {

@@ -1,0 +1,31 @@
+// The GPX reader: a byte scanner (not an XML parser) that fills a TGpx with the file's tracks,
+// routes and waypoints.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gps/Gps.h"
+
+struct TSluzbaVysek;
+
+struct TVysledekGpx {
+    bool Otevreno = false; // false: the file could not be opened and the TGpx is unchanged
+    // Why reading stopped early (a number, date or time that does not convert); what was read
+    // before it stays in the TGpx. Empty when the whole file was read.
+    std::string Chyba;
+    // Points and waypoints left out because their tag lacked a latitude or a longitude.
+    int BezPolohy = 0;
+    // Points whose height the file does not give and the service did not answer (they keep 0),
+    // valid while the TGpx keeps them; with the reason when the service was asked and failed.
+    std::vector<const TPlt*> BezVysky;
+    std::string ChybaVysek;
+
+    bool Ok() const { return Otevreno && Chyba.empty(); }
+};
+
+// Reads the GPX file into `gpx`, replacing its tracks, routes and waypoints. Names and comments
+// become windows-1250; track times are turned from UTC into local time by the rules in force at
+// each instant. Missing heights are asked of `sluzba` in one batch when it is given and set up.
+// The caller sets the file name of the TGpx.
+TVysledekGpx NactiZGpx(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba = nullptr);
