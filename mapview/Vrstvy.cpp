@@ -4,6 +4,7 @@
 
 #include "mapview/KresleniCest.h"
 #include "mapview/KresleniMist.h"
+#include "mapview/KresleniObjektu.h"
 #include "mapview/KresleniTrasy.h"
 #include "model/Stat.h"
 
@@ -11,10 +12,10 @@
 void TMapa::VykresliOblasti() {}
 
 // Surface objects; fills EntityMapy.
-void TMapa::VykresliPlochy() {}
+void TMapa::VykresliPlochy() { KresliPlochy(*this); }
 
 // Line objects; appends to EntityMapy.
-void TMapa::VykresliLinie() {}
+void TMapa::VykresliLinie() { KresliLinie(*this); }
 
 // Markers of the editing mode (border places, unlinked ends).
 void TMapa::VykresliUpravy() {}
