@@ -4,6 +4,7 @@
 
 #include "mapview/KresleniCest.h"
 #include "mapview/KresleniMist.h"
+#include "mapview/KresleniNazvu.h"
 #include "mapview/KresleniObjektu.h"
 #include "mapview/KresleniTrasy.h"
 #include "model/Stat.h"
@@ -59,16 +60,16 @@ void TMapa::VykresliBody(int /*rezimGps*/)
 void TMapa::VykresliStoupani() {}
 
 // Trail numbers along the paths, in the given font size.
-void TMapa::VykresliCislaTras(int /*velikost*/) {}
+void TMapa::VykresliCislaTras(int velikost) { KresliCislaTras(*this, velikost); }
 
 // Names of map objects, in the given font size.
-void TMapa::VykresliNazvyObjektu(int /*velikost*/) {}
+void TMapa::VykresliNazvyObjektu(int velikost) { KresliNazvyObjektu(*this, velikost); }
 
 // Text-label objects.
-void TMapa::VykresliNapisy() {}
+void TMapa::VykresliNapisy() { KresliNapisy(*this); }
 
 // Path names, in the given font size.
-void TMapa::VykresliNazvyCest(int /*velikost*/) {}
+void TMapa::VykresliNazvyCest(int velikost) { KresliNazvyCest(*this, velikost); }
 
 // Start arrows of the tracks.
 void TMapa::VykresliStartyStop(int /*rezimGps*/) {}
