@@ -34,6 +34,7 @@
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
 #include "app/ViceCest.h"
+#include "app/Vysvetlivky.h"
 #include "app/Zprava.h"
 #include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
@@ -180,6 +181,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FViceCest = new TFViceCest(this);
     if (!FAktualizace)
         FAktualizace = new TFAktualizace(this);
+    if (!FVysvetlivky)
+        FVysvetlivky = new TFVysvetlivky(this);
     // The area commands: opening, joining, detaching, saving and the map updates.
     pripojOblasti();
 
@@ -229,6 +232,8 @@ TForm1::~TForm1()
         FViceCest = nullptr;
     if (FAktualizace && FAktualizace->parent() == this)
         FAktualizace = nullptr;
+    if (FVysvetlivky && FVysvetlivky->parent() == this)
+        FVysvetlivky = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -688,6 +693,12 @@ void TForm1::vytvorPanely()
     connect(TUvod, &QTimer::timeout, this, [this] { Bezpecne([&] { TUvodTimer(); }); });
 }
 
+void TForm1::MVysvtlivkyClick()
+{
+    if (FVysvetlivky)
+        FVysvetlivky->Zobraz(&ILItinerar(), Nazvy);
+}
+
 void TForm1::propojUdalosti()
 {
     auto spoj = [this](QAction* a, void (TForm1::*f)()) {
@@ -697,6 +708,7 @@ void TForm1::propojUdalosti()
         connect(b, &QAbstractButton::clicked, this, [this, f] { Bezpecne([&] { (this->*f)(); }); });
     };
     spoj(MKonec, &TForm1::MKonecClick);
+    spoj(MVysvtlivky, &TForm1::MVysvtlivkyClick);
     spoj(MNovaTrasa, &TForm1::MNovaTrasaClick);
     spojB(BNovaTrasa, &TForm1::MNovaTrasaClick);
     spoj(MOtevritReg, &TForm1::MOtevritTrasuClick);
