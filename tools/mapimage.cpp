@@ -118,8 +118,11 @@ int KresliMapu(const TArgumentyMapy& a, const std::string& out, long long meritk
     platno.end();
     if (!Uloz(obraz, out))
         return 1;
-    std::printf("%s: %dx%d, %s, level %d, %zu objects, %zu segments\n", out.c_str(), w, h,
-                m.TextMeritka().c_str(), m.Uroven, m.EntityMapy.size(), m.HranyMapy.size());
+    // The view's corner and zoom, so that a picture's pixel can be turned into a --center.
+    std::printf("%s: %dx%d, %s, level %d, %zu objects, %zu segments, west %.6f north %.6f, "
+                "%.1f px per degree\n",
+                out.c_str(), w, h, m.TextMeritka().c_str(), m.Uroven, m.EntityMapy.size(),
+                m.HranyMapy.size(), m.DelkaVlevo, m.SirkaNahore, m.PixeluNaStupenX);
     return 0;
 }
 
