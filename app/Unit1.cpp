@@ -320,7 +320,7 @@ void TForm1::vytvorMenu()
     MNepojmenovane->setCheckable(true);
     MAutoNazev = akce(MZobrazeni, "MAutoNazev", "Pojmenovávat křižovatky", true);
     MAutoNazev->setCheckable(true);
-    MVysvtlivky = akce(MZobrazeni, "MVysvtlivky", "&Legenda");
+    MVysvtlivky = akce(MZobrazeni, "MVysvtlivky", "&Legenda", true);
 
     MUpravy = menu(mb, "MUpravy", "&Úpravy");
     MRezimUprav = akce(MUpravy, "MRezimUprav", "&Režim úprav");
