@@ -11,46 +11,14 @@
 #include "model/Entita.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
+#include "tests/mapview/ScenaMapy.h"
 
 namespace {
 
-QRgb Rgb(TColor c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-struct Scena {
-    TOblast oblast;
-    QImage obraz;
-    QPainter p;
-    TMapa m;
-    Scena(int w, int h, double k = 20000) : obraz(w, h, QImage::Format_RGB32)
-    {
-        obraz.fill(Qt::white);
-        p.begin(&obraz);
-        m.Oblast = &oblast;
-        m.Platno = &p;
-        m.SirkaPlatna = w;
-        m.VyskaPlatna = h;
-        m.PixeluNaStupenX = k;
-        m.PixeluNaStupenY = 1.5 * k;
-        m.DelkaVlevo = 0;
-        m.SirkaNahore = 1;
-        m.PodkladNazvu = false;
-    }
-    QImage hotovo()
-    {
-        if (p.isActive())
-            p.end();
-        return obraz;
-    }
-    int pocet(QRgb barva)
-    {
-        const QImage img = hotovo();
-        int n = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                n += img.pixel(x, y) == barva;
-        return n;
-    }
-    // Pixels that are neither white nor the given colours, in a band of rows.
+// The scene without label halos, so that every written pixel is the text's own.
+struct Scena : ScenaMapy {
+    Scena(int w, int h, double k = 20000) : ScenaMapy(w, h, k) { m.PodkladNazvu = false; }
+    // Dark pixels in a band of rows.
     int tmavych(int y0, int y1)
     {
         const QImage img = hotovo();

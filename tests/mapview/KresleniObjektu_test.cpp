@@ -9,30 +9,13 @@
 #include "mapview/Mapa.h"
 #include "model/Entita.h"
 #include "model/Oblast.h"
+#include "tests/mapview/ScenaMapy.h"
 
 namespace {
 
-QRgb Rgb(TColor c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-// A view of an area over a white picture: longitude 0 at the left edge, latitude 1 at the top.
-struct Scena {
-    TOblast oblast;
-    QImage obraz;
-    QPainter p;
-    TMapa m;
-    Scena(int w, int h, double k) : obraz(w, h, QImage::Format_RGB32)
-    {
-        obraz.fill(Qt::white);
-        p.begin(&obraz);
-        m.Oblast = &oblast;
-        m.Platno = &p;
-        m.SirkaPlatna = w;
-        m.VyskaPlatna = h;
-        m.PixeluNaStupenX = k;
-        m.PixeluNaStupenY = 1.5 * k;
-        m.DelkaVlevo = 0;
-        m.SirkaNahore = 1;
-    }
+// The scene with objects added in canvas pixels.
+struct Scena : ScenaMapy {
+    using ScenaMapy::ScenaMapy;
     // An object whose points are given in canvas pixels.
     TEntita* pridej(int typ, int druh, std::initializer_list<std::pair<double, double>> body,
                     int zobrazeni = 1)
@@ -41,18 +24,10 @@ struct Scena {
         e->Typ = typ;
         e->Druh = druh;
         e->ZobrazeniNazvu = zobrazeni;
-        // Half a pixel away from zero, so that truncation gives the pixel itself.
-        auto stred = [](double v) { return v < 0 ? v - 0.5 : v + 0.5; };
         for (auto [x, y] : body)
-            e->Body->Pridej(stred(x) / m.PixeluNaStupenX, 1 - stred(y) / m.PixeluNaStupenY);
+            e->Body->Pridej(delka(x), sirka(y));
         oblast.Entity->Pridej(e);
         return e;
-    }
-    QImage hotovo()
-    {
-        if (p.isActive())
-            p.end();
-        return obraz;
     }
     int pocetVeSloupci(int x, TColor barva)
     {

@@ -15,49 +15,11 @@
 #include "model/Stat.h"
 #include "model/Uzel.h"
 #include "route/Trasa.h"
+#include "tests/mapview/ScenaMapy.h"
 
 namespace {
 
-QRgb Rgb(TColor c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-struct Scena {
-    TStat stat;
-    QImage obraz;
-    QPainter p;
-    TMapa m;
-    Scena(int w, int h, double k) : obraz(w, h, QImage::Format_RGB32)
-    {
-        obraz.fill(Qt::white);
-        p.begin(&obraz);
-        m.Stat = &stat;
-        m.Platno = &p;
-        m.SirkaPlatna = w;
-        m.VyskaPlatna = h;
-        m.PixeluNaStupenX = k;
-        m.PixeluNaStupenY = 1.5 * k;
-        m.DelkaVlevo = 0;
-        m.SirkaNahore = 1;
-    }
-    // Half a pixel away from zero, so that truncation gives the pixel itself.
-    static double stred(double v) { return v < 0 ? v - 0.5 : v + 0.5; }
-    double delka(double x) const { return stred(x) / m.PixeluNaStupenX; }
-    double sirka(double y) const { return 1 - stred(y) / m.PixeluNaStupenY; }
-    QImage hotovo()
-    {
-        if (p.isActive())
-            p.end();
-        return obraz;
-    }
-    int pocet(QRgb barva)
-    {
-        const QImage img = hotovo();
-        int n = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                n += img.pixel(x, y) == barva;
-        return n;
-    }
-};
+using Scena = ScenaMapy;
 
 TEST(ListyOblasti, OnlySheetsOnTheCanvasAreRecordedWithTheirFullRectangle)
 {
