@@ -13,6 +13,7 @@
 #include "mapview/Piktogramy.h"
 #include "mapview/Vysvetlivky.h"
 #include "platform/Kodovani.h"
+#include "settings/Jazyk.h"
 
 TFVysvetlivky* FVysvetlivky = nullptr;
 
@@ -59,6 +60,7 @@ TFVysvetlivky::TFVysvetlivky(QWidget* parent) : QDialog(parent)
     dole->addStretch(1);
     hlavni->addLayout(dole);
     resize(633, 529);
+    RegistrujOknoJazyka(this);
 }
 
 int TFVysvetlivky::Hustota() const
