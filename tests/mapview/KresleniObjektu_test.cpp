@@ -9,7 +9,10 @@
 #include "mapview/Mapa.h"
 #include "model/Entita.h"
 #include "model/Oblast.h"
+#include "mapview/Piktogramy.h"
+#include "model/Stat.h"
 #include "tests/mapview/ScenaMapy.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -178,6 +181,43 @@ TEST(PlochyObjektu, TheSelectedObjectHasRedCirclesOnItsVertices)
     const QImage img = s.hotovo();
     for (auto [x, y] : {std::pair{20, 20}, {80, 20}, {50, 70}})
         EXPECT_EQ(img.pixel(x, y), qRgb(255, 0, 0)) << x << "," << y;
+}
+
+TEST(PlochyObjektu, TheRealAreaShowsItsForestsWatersAndLines)
+{
+    SKIP_WITHOUT_SHARED();
+    const std::filesystem::path slozka = testsupport::sharedDir() / "data" / "areas";
+    if (!std::filesystem::exists(slozka / "900.obl"))
+        GTEST_SKIP() << "no area 900 in ../shared";
+    TStat stat;
+    stat.NactiHlavickyOblasti(slozka);
+    THlavickaOblasti* h = NajdiHlavickuOblasti(stat.Hlavicky, 900);
+    ASSERT_NE(h, nullptr);
+    stat.OtevreneOblasti.Pridej(h);
+    std::unique_ptr<TOblast> nic;
+    TVysledekSpojeni r = stat.NactiOblasti(slozka, nic, nullptr);
+    ASSERT_TRUE(r.Ok()) << r.Chyba;
+    QImage obraz(1200, 800, QImage::Format_RGB32);
+    QPainter p(&obraz);
+    TMapa m;
+    m.Inicializuj(r.Oblast.get(), &stat, &p, &ILItinerar(), 0, 0, 1200, 800, 10, 1.0, nullptr,
+                  nullptr, nullptr, nullptr, nullptr, nullptr);
+    m.ZobrazCelouMapu();
+    m.Vykresli(nullptr, nullptr, true, 2);
+    p.end();
+    int plochy = 0, linie = 0;
+    for (const TEntitaMapy& z : m.EntityMapy)
+        (z.Entita->Typ == TypPlocha ? plochy : linie) += z.Entita->Typ != TypNapis;
+    EXPECT_GT(plochy, 100);
+    EXPECT_GT(linie, 50);
+    int les = 0, voda = 0;
+    for (int y = 0; y < 800; ++y)
+        for (int x = 0; x < 1200; ++x) {
+            les += obraz.pixel(x, y) == Rgb(0xCCDCCC);
+            voda += obraz.pixel(x, y) == Rgb(0xD5AE89);
+        }
+    EXPECT_GT(les, 10000);
+    EXPECT_GT(voda, 100);
 }
 
 } // namespace

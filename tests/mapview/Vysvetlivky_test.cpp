@@ -2,7 +2,9 @@
 // marking surfaces, and swatches drawn with the map's styles.
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QImage>
+#include <QPainter>
 
 #include "mapview/KresleniObjektu.h"
 #include "mapview/Piktogramy.h"
@@ -64,14 +66,25 @@ TEST(Vysvetlivky, SurfaceRowsFollowTheDrawingOrderWithTheMarkingRowEmpty)
 {
     const QImage img = ObrazekVysvetlivek(TListVysvetlivek::Objekty, ILItinerar(), Vestavene(), 96, Okno);
     const int h = 21, y = 20;
+    // The picture ends within the last row; on a taller one the marking row shows empty.
+    QImage vysoky(605, 520, QImage::Format_RGB32);
+    vysoky.fill(Okno);
+    {
+        QPainter p(&vysoky);
+        QFont f(QStringLiteral("Calibri"));
+        f.setPixelSize(13);
+        p.setFont(f);
+        KresliVysvetlivkyObjektu(p, Vestavene(), 20, y, 61, h, 96, Okno);
+    }
     for (int r = 0; r < 22; ++r) {
         const int radek = y + r * h;
-        const int n = Kresleno(img, 20, 270, radek - 8, radek + 8);
+        const int n = Kresleno(vysoky, 20, 270, radek - 8, radek + 8);
         if (PoradiPloch[r] == DruhOznaceni)
             EXPECT_EQ(n, 0) << "row " << r;
         else
             EXPECT_GT(n, 0) << "row " << r;
     }
+    EXPECT_EQ(PoradiPloch[21], DruhOznaceni);
     // Fields and islands take the white base colour, drawn on the window colour.
     for (int druh : {1, 11}) {
         const int r = int(std::find(std::begin(PoradiPloch), std::end(PoradiPloch), druh) - PoradiPloch);
