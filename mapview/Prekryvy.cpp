@@ -249,6 +249,7 @@ void KresliSipku(TMapa& m, const TSipka& s, TColor barva, int sirkaCary)
     for (const auto& b : tvar)
         body << QPoint(Orez(s.X + Orez(b[0] * c - b[1] * si)), Orez(s.Y + Orez(b[0] * si + b[1] * c)));
     p.setPen(Qt::NoPen);
+    // Drawn over what is there, whatever mode an earlier layer left.
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setBrush(QBrush(BarvaQt(barva), Qt::SolidPattern));
     p.drawPolygon(body);
