@@ -74,6 +74,32 @@ TEST(ObrysSveta, GreyDashesAppearAboveKOf4000OnScreen)
     }
 }
 
+TEST(HranicniMista, BorderPlacesAreJoinedInListOrder)
+{
+    Scena s(200, 100, 1000);
+    TUzel a, b, c;
+    a.ZemDelka = s.delka(10);
+    a.ZemSirka = s.sirka(20);
+    b.ZemDelka = s.delka(190);
+    b.ZemSirka = s.sirka(20);
+    c.ZemDelka = s.delka(190);
+    c.ZemSirka = s.sirka(400); // far below the canvas: the segment b-c still crosses it
+    auto seznam = std::make_unique<TUkazateleNaUzly>();
+    seznam->Pridej(&a);
+    seznam->Pridej(&b);
+    seznam->Pridej(&c);
+    s.m.HranicniMista.push_back(std::move(seznam));
+    KresliHranicniMista(s.m);
+    const QImage img = s.hotovo();
+    EXPECT_EQ(img.pixel(100, 20), Rgb(0xFF00FF));
+    int sirka = 0;
+    for (int y = 10; y < 30; ++y)
+        sirka += img.pixel(100, y) == Rgb(0xFF00FF);
+    EXPECT_EQ(sirka, 3);
+    EXPECT_EQ(img.pixel(190, 80), Rgb(0xFF00FF));
+    EXPECT_EQ(img.pixel(100, 60), qRgb(255, 255, 255)) << "the list is not closed into a ring";
+}
+
 // A road running right along row 50 from x = 20, about 1.1 km long, with its profile.
 struct Silnice {
     TUzel a, b;
