@@ -42,6 +42,7 @@
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
 #include "app/ViceCest.h"
+#include "app/Vysvetlivky.h"
 #include "app/Zprava.h"
 #include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
@@ -211,6 +212,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FFilm = new TFFilm(this);
     if (!FTiskItinerare)
         FTiskItinerare = new TFTiskItinerare(this);
+    if (!FVysvetlivky)
+        FVysvetlivky = new TFVysvetlivky(this);
     // The area commands: opening, joining, detaching, saving and the map updates.
     pripojOblasti();
     // The settings dialog from the menu, the route panel and the itinerary's pop-up menu.
@@ -276,6 +279,8 @@ TForm1::~TForm1()
         FFilm = nullptr;
     if (FTiskItinerare && FTiskItinerare->parent() == this)
         FTiskItinerare = nullptr;
+    if (FVysvetlivky && FVysvetlivky->parent() == this)
+        FVysvetlivky = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -364,7 +369,7 @@ void TForm1::vytvorMenu()
     MNepojmenovane->setCheckable(true);
     MAutoNazev = akce(MZobrazeni, "MAutoNazev", "Pojmenovávat křižovatky", true);
     MAutoNazev->setCheckable(true);
-    MVysvtlivky = akce(MZobrazeni, "MVysvtlivky", "&Legenda");
+    MVysvtlivky = akce(MZobrazeni, "MVysvtlivky", "&Legenda", true);
 
     MUpravy = menu(mb, "MUpravy", "&Úpravy");
     MRezimUprav = akce(MUpravy, "MRezimUprav", "&Režim úprav");
@@ -737,6 +742,12 @@ void TForm1::vytvorPanely()
     connect(TUvod, &QTimer::timeout, this, [this] { Bezpecne([&] { TUvodTimer(); }); });
 }
 
+void TForm1::MVysvtlivkyClick()
+{
+    if (FVysvetlivky)
+        FVysvetlivky->Zobraz(&ILItinerar(), Nazvy);
+}
+
 void TForm1::propojUdalosti()
 {
     for (QAction* a : {MTemataNapovedy, MStrankyProduktu, MFAQ, MKontakt, MOAplikaci})
@@ -759,6 +770,7 @@ void TForm1::propojUdalosti()
     spoj(MFAQ, &TForm1::MFAQClick);
     spoj(MKontakt, &TForm1::MKontaktClick);
     spoj(MOAplikaci, &TForm1::MOAplikaciClick);
+    spoj(MVysvtlivky, &TForm1::MVysvtlivkyClick);
     spoj(MNovaTrasa, &TForm1::MNovaTrasaClick);
     spojB(BNovaTrasa, &TForm1::MNovaTrasaClick);
     spoj(MOtevritReg, &TForm1::MOtevritTrasuClick);

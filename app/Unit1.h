@@ -315,6 +315,7 @@ public:
     void BZoomTrasaClick();
     void TZoomMapaTimer();
     void MKonecClick();
+    void MVysvtlivkyClick(); // the legend window
     void MOtevritTrasuClick();
     void MUlozitTrasuJakoClick();
     void MUlozitTrasuClick();

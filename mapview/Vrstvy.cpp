@@ -1,23 +1,26 @@
 // The frame's layers that are drawn by code of their own, each called from TMapa::Vykresli in
-// its place. A layer that has no drawing yet draws nothing; replace its body here.
+// its place.
 #include "mapview/Mapa.h"
 
 #include "mapview/KresleniCest.h"
 #include "mapview/KresleniMist.h"
+#include "mapview/KresleniNazvu.h"
+#include "mapview/KresleniObjektu.h"
 #include "mapview/KresleniTrasy.h"
+#include "mapview/Prekryvy.h"
 #include "model/Stat.h"
 
 // Area sheets of the catalogue and the world outline; fills OblastiMapy.
-void TMapa::VykresliOblasti() {}
+void TMapa::VykresliOblasti() { KresliOblasti(*this); }
 
 // Surface objects; fills EntityMapy.
-void TMapa::VykresliPlochy() {}
+void TMapa::VykresliPlochy() { KresliPlochy(*this); }
 
 // Line objects; appends to EntityMapy.
-void TMapa::VykresliLinie() {}
+void TMapa::VykresliLinie() { KresliLinie(*this); }
 
-// Markers of the editing mode (border places, unlinked ends).
-void TMapa::VykresliUpravy() {}
+// Markers of the editing mode: the lines along the border places.
+void TMapa::VykresliUpravy() { KresliHranicniMista(*this); }
 
 // GPS tracks by GPS mode, the selected one on top; fills TracksMapy.
 void TMapa::VykresliStopy(int rezimGps)
@@ -55,25 +58,25 @@ void TMapa::VykresliBody(int /*rezimGps*/)
 }
 
 // Marks on steep paths.
-void TMapa::VykresliStoupani() {}
+void TMapa::VykresliStoupani() { KresliStoupani(*this); }
 
 // Trail numbers along the paths, in the given font size.
-void TMapa::VykresliCislaTras(int /*velikost*/) {}
+void TMapa::VykresliCislaTras(int velikost) { KresliCislaTras(*this, velikost); }
 
 // Names of map objects, in the given font size.
-void TMapa::VykresliNazvyObjektu(int /*velikost*/) {}
+void TMapa::VykresliNazvyObjektu(int velikost) { KresliNazvyObjektu(*this, velikost); }
 
 // Text-label objects.
-void TMapa::VykresliNapisy() {}
+void TMapa::VykresliNapisy() { KresliNapisy(*this); }
 
 // Path names, in the given font size.
-void TMapa::VykresliNazvyCest(int /*velikost*/) {}
+void TMapa::VykresliNazvyCest(int velikost) { KresliNazvyCest(*this, velikost); }
 
 // Start arrows of the tracks.
-void TMapa::VykresliStartyStop(int /*rezimGps*/) {}
+void TMapa::VykresliStartyStop(int rezimGps) { KresliSmerStop(*this, rezimGps); }
 
 // Direction arrows along the route.
-void TMapa::VykresliSmeryTrasy(const TTrasa* /*trasa*/) {}
+void TMapa::VykresliSmeryTrasy(const TTrasa* trasa) { KresliSmerTrasy(*this, trasa); }
 
 // Place labels (and the highlighted item's label first).
 void TMapa::VykresliMista(TZakladniInfo* zvyrazneny, const TTrasa* trasa)
@@ -82,7 +85,7 @@ void TMapa::VykresliMista(TZakladniInfo* zvyrazneny, const TTrasa* trasa)
 }
 
 // The scale bar.
-void TMapa::VykresliMeritko() {}
+void TMapa::VykresliMeritko() { KresliMeritko(*this); }
 
 // The measuring (ruler) line through Mereni.
-void TMapa::VykresliMereni() {}
+void TMapa::VykresliMereni() { KresliMereni(*this); }

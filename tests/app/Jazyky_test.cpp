@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "app/Otevrioblast.h"
 #include "app/Unit1.h"
 #include "app/ViceCest.h"
+#include "app/Vysvetlivky.h"
 #include "app/Zprava.h"
 #include "model/Oblast.h"
 #include "model/Stat.h"
@@ -85,6 +87,7 @@ TEST_F(JazykOken, EveryWindowMadeAtStartTakesTheFilesTexts)
     ASSERT_NE(FOblast, nullptr);
     ASSERT_NE(FAktualizace, nullptr);
     ASSERT_NE(FViceCest, nullptr);
+    ASSERT_NE(FVysvetlivky, nullptr);
     Soubor("English",
            "[Form1]\nForm1=Main\nMMapa=&Map\n"
            "[FNast]\nFNast=Settings\n"
@@ -96,7 +99,8 @@ TEST_F(JazykOken, EveryWindowMadeAtStartTakesTheFilesTexts)
            "LVOblasti2=Installed\nLVOblasti3=Update\nBOK=&Update chosen\nBStorno=&Close\n"
            "BOznacVse=Tick all\nBZrusOznaceni=Untick all\nCBNacistUpravy=Reapply my edits\n"
            "CBUpozorneniNaAktualizace=Tell me of updates at start\n"
-           "[FViceCest]\nFViceCest=Several paths\nLabel1=Which path?\nBOK=O&K\n");
+           "[FViceCest]\nFViceCest=Several paths\nLabel1=Which path?\nBOK=O&K\n"
+           "[FVysvetlivky]\nFVysvetlivky=Legend\nTSMista=Places\nBStorno=&Close\n");
     // The first show's load: another language than Czech changes the texts at once.
     Nacti("English", true);
     FZprava->Priprav("?", TFZprava::IkonaDotaz, TFZprava::SadaOk);
@@ -133,6 +137,9 @@ TEST_F(JazykOken, EveryWindowMadeAtStartTakesTheFilesTexts)
         {"FViceCest", "FViceCest", "Several paths", [] { return FViceCest->windowTitle(); }},
         {"FViceCest", "Label1", "Which path?", [] { return FViceCest->Label1->text(); }},
         {"FViceCest", "BOK", "O&K", [] { return FViceCest->BOK->text(); }},
+        {"FVysvetlivky", "FVysvetlivky", "Legend", [] { return FVysvetlivky->windowTitle(); }},
+        {"FVysvetlivky", "TSMista", "Places", [] { return FVysvetlivky->PageControl1->tabText(0); }},
+        {"FVysvetlivky", "BStorno", "&Close", [] { return FVysvetlivky->BStorno->text(); }},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(std::string(p.okno) + "/" + p.klic);
@@ -197,4 +204,59 @@ TEST_F(JazykOken, DialogMessagesFollowTheLanguageLoadedLast)
         EXPECT_EQ(ukaz(), p.zpravy);
     }
     FOblast->Katalog = nullptr;
+}
+
+namespace {
+
+// Opens the legend from the menu and gives its objects picture as shown.
+QImage LegendaObjektu(TForm1& w)
+{
+    QImage obraz;
+    bool videno = false;
+    QTimer::singleShot(0, FVysvetlivky, [&] {
+        videno = FVysvetlivky->isVisible();
+        obraz = FVysvetlivky->IObjekty->pixmap().toImage();
+        FVysvetlivky->BStorno->click();
+    });
+    w.MVysvtlivky->trigger();
+    EXPECT_TRUE(videno);
+    EXPECT_FALSE(FVysvetlivky->isVisible()) << "closed by its button";
+    return obraz;
+}
+
+// Pixels off the window colour in a box given at 96 pixels per inch.
+int MimoPozadi(const QImage& img, double s, int x0, int x1, int y0, int y1)
+{
+    const QRgb okno = img.pixel(0, 0);
+    int n = 0;
+    for (int y = int(y0 * s); y < int(y1 * s); ++y)
+        for (int x = int(x0 * s); x < int(x1 * s); ++x)
+            n += img.pixel(x, y) != okno;
+    return n;
+}
+
+} // namespace
+
+TEST_F(JazykOken, TheLegendShowsTheKindNamesOfTheLanguageLoadedBeforeOpening)
+{
+    ASSERT_NE(FVysvetlivky, nullptr);
+    EXPECT_EQ(FVysvetlivky->windowTitle(), U("Legenda"));
+    ASSERT_EQ(FVysvetlivky->PageControl1->count(), 3);
+    EXPECT_EQ(FVysvetlivky->PageControl1->tabText(0), U("Místa"));
+    EXPECT_EQ(FVysvetlivky->PageControl1->tabText(1), U("Cesty"));
+    EXPECT_EQ(FVysvetlivky->PageControl1->tabText(2), U("Objekty"));
+    EXPECT_EQ(FVysvetlivky->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(FVysvetlivky->BStorno->text(), U("&Zavřít"));
+
+    const QImage cesky = LegendaObjektu(*w);
+    ASSERT_FALSE(cesky.isNull());
+    const double s = cesky.width() / 605.0;
+    EXPECT_EQ(cesky.height(), int(455 * s));
+    Soubor("Deutsch", "[NazevPlosneEntity]\n0=Wald und Wiesen und Weiden\n");
+    Nacti("Deutsch", false);
+    // Forest is the first surface row; only the long name reaches past x = 180.
+    EXPECT_EQ(MimoPozadi(cesky, s, 180, 280, 12, 28), 0);
+    EXPECT_GT(MimoPozadi(LegendaObjektu(*w), s, 180, 280, 12, 28), 0);
+    Nacti(VestavenyJazyk, false);
+    EXPECT_EQ(MimoPozadi(LegendaObjektu(*w), s, 180, 280, 12, 28), 0);
 }

@@ -8,6 +8,7 @@
 
 #include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
+#include "model/Entita.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Uzel.h"
@@ -26,8 +27,8 @@ std::unique_ptr<TOblast> VygenerujOblast(int mist, std::uint64_t seed)
     return gen::vytvorOblast(gen::rozvrhni(n));
 }
 
-// The area's places alone, nameless and without paths, so that a frame draws only their
-// symbols over the background (no path lines, no labels).
+// The area's places alone, nameless, without paths and map objects, so that a frame draws only
+// their symbols over the background (no path lines, no surfaces, no labels).
 void JenSymboly(TOblast& o)
 {
     for (TUzel* u = o.Uzly->VratPrvni(); u; u = o.Uzly->VratDalsi()) {
@@ -35,6 +36,7 @@ void JenSymboly(TOblast& o)
         u->Nazev.clear();
     }
     o.Hrany->SmazVse();
+    o.Entity->SmazVse();
 }
 
 // A view bound to an offscreen picture of the given size.
