@@ -377,7 +377,8 @@ public:
     // The settings dialog and applying its settings (Unit1Nastaveni.cpp); the tag chooses the
     // page: 1 profile, 2 map, 3 itinerary, any other the route search.
     void pripojNastaveni();
-    void MNastaveniClick(int tag);
+    // Opens the settings on the page of the sender's tag; true when they were confirmed.
+    bool MNastaveniClick(int tag);
     void PouzijNastaveni();
     QAction* MNastaveniItinerare = nullptr; // "Nastavení..." of the itinerary's pop-up menu
     // The colour motifs of the profile's pop-up menu (Motivy.cpp): one item per motif file.

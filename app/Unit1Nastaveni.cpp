@@ -8,10 +8,12 @@
 #include <QScrollBar>
 
 #include "app/Nastaveni.h"
+#include "app/Tisk.h"
 #include "app/Unit1.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
 #include "model/Oblast.h"
+#include "platform/Kodovani.h"
 #include "route/Trasa.h"
 #include "settings/Jazyk.h"
 #include "settings/NastaveniOken.h"
@@ -28,6 +30,11 @@ void TForm1::pripojNastaveni()
         MNastaveniItinerare->setObjectName(QStringLiteral("MNastaveniItinerare"));
         connect(MNastaveniItinerare, &QAction::triggered, this, [this] { Bezpecne([&] { MNastaveniClick(3); }); });
     }
+    // "&Vzhled stránky..." of the print dialog opens the settings on the page of what is printed.
+    if (FTisk)
+        FTisk->OtevriNastaveni = [this](const std::string& stranka, TStat*, const TNazvyKonstant*) {
+            return MNastaveniClick(stranka == platform::utf8ToCp1250("Výškový profil") ? 1 : 2);
+        };
     // After every language load the dialog's lists take the new names of the tables and of the
     // itinerary's columns.
     PoNacteniJazyka(this, [this](const platform::TIniSoubor&) {
@@ -40,7 +47,7 @@ void TForm1::pripojNastaveni()
     });
 }
 
-void TForm1::MNastaveniClick(int tag)
+bool TForm1::MNastaveniClick(int tag)
 {
     // A column narrowed to nothing is offered as hidden.
     const TMeritko m = MeritkoObrazovky(this);
@@ -58,8 +65,10 @@ void TForm1::MNastaveniClick(int tag)
         stranka = FNast->TSMapa;
     else if (tag == 3)
         stranka = FNast->TSItinerar;
-    if (FNast->Zobraz(stranka, Stat, &Nazvy))
-        PouzijNastaveni();
+    if (!FNast->Zobraz(stranka, Stat, &Nazvy))
+        return false;
+    PouzijNastaveni();
+    return true;
 }
 
 void TForm1::PouzijNastaveni()

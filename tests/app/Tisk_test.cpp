@@ -2,6 +2,7 @@
 // the PDF tools: the texts on the page, where the title and the pictures lie, the document name.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -10,8 +11,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTimer>
 
+#include "app/Nastaveni.h"
 #include "app/Tisk.h"
 #include "app/Unit1.h"
 #include "app/Unit1Seznamy.h"
@@ -274,4 +277,31 @@ TEST(TiskDialogy, PageAppearanceOpensTheSettingsPageOfTheCommandAndAppliesThemEv
     });
     o.w->MTiskStatistiky->trigger();
     EXPECT_FALSE(vzhledVidet) << "the statistics have no page appearance";
+}
+
+TEST(TiskDialogy, PageAppearanceShowsTheSettingsWindowOnTheMapOrProfilePage)
+{
+    okno::TOkno o;
+    o.OtevriOblast(80);
+    o.w->Trasa = okno::ProjdiOblast(*o.w->Oblast, 3, 1, "Okruh").release();
+    o.w->ObnovZobrazeni(true, true, true, o.w->Progress, 100);
+    ASSERT_TRUE(FTisk->OtevriNastaveni) << "the main window gives the print dialog its settings opener";
+    const struct {
+        QAction* prikaz;
+        QWidget* stranka;
+    } pripady[] = {{o.w->MTiskMapy, FNast->TSMapa}, {o.w->MTiskVyskovehoProfilu, FNast->TSProfil}};
+    for (const auto& p : pripady) {
+        QWidget* ukazana = nullptr;
+        QTimer::singleShot(0, [&] {
+            FTisk->BVzhled->click();
+            FTisk->BStornoClick();
+        });
+        QTimer::singleShot(0, [&] {
+            // Runs inside the settings window's own loop, opened by the click above.
+            ukazana = FNast->PCNastaveni->currentWidget();
+            FNast->BStorno->click();
+        });
+        p.prikaz->trigger();
+        EXPECT_EQ(ukazana, p.stranka) << p.prikaz->objectName().toStdString();
+    }
 }
