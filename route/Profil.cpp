@@ -719,8 +719,8 @@ void TProfil::upravovanaCesta()
     c.setPen(pero(0x000000));
     c.setBrush(BarvaQt(0x0000FF));
     for (const TBod* b : UpravovanaCesta->Profil->Body()) {
-        const int x = tr(LevyOkraj + b->x / kmNaPixel_);
-        const int y = tr(HorniOkraj + (nejvyssi_ - b->y) / metruNaPixel_);
+        int x = 0, y = 0;
+        PrevedBodNaPixel(b->x, b->y, x, y);
         c.drawEllipse(QRect(x - 3, y - 3, 6, 6));
     }
     c.setBrush(Qt::NoBrush);
@@ -729,8 +729,7 @@ void TProfil::upravovanaCesta()
 void TProfil::znacka()
 {
     QPainter& c = *platno_;
-    ZnackaX = tr(LevyOkraj + AktualniBod.x / kmNaPixel_);
-    ZnackaY = tr(HorniOkraj + (nejvyssi_ - AktualniBod.y) / metruNaPixel_);
+    PrevedBodNaPixel(AktualniBod.x, AktualniBod.y, ZnackaX, ZnackaY);
     c.setPen(pero(0x000000));
     c.setBrush(BarvaQt(0x0000FF));
     c.drawEllipse(QRect(ZnackaX - 5, ZnackaY - 5, 10, 10));

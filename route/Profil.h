@@ -2,6 +2,7 @@
 // columns, and its drawing in layers onto any QPainter device.
 #pragma once
 #include <QFont>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ class TUzel;
 class THrana;
 class TSeznamObrazku;
 class TPrubeh;
+class TVektorUzlu;
+class TVektorHran;
+class TBody;
 struct TNastaveniProfilu;
 struct TPismo;
 
@@ -63,6 +67,28 @@ public:
     // one. obrazky (the place-kind pictograms) may be null when pictograms are off.
     void Vykresli(const TSeznamObrazku* obrazky, int sirkaObrazku, int vyskaObrazku, int sirkaOsy,
                   int podil);
+
+    // Draws onto a printer page of w x h pixels whose scale was computed for it; the curve is
+    // always drawn, the labels below the axis only when asked for.
+    void VykresliProTisk(const TSeznamObrazku* obrazky, int w, int h, bool popisyMist, bool popisyCest,
+                         int podil);
+
+    // Hit tests on pixel columns (canvas x less the left margin). The place at or nearest to the
+    // column (to the right on a tie; unnamed ones only with libovolne), else the path under it with
+    // the place the route travels to on it.
+    void NajdiMistoNeboCestu(int x, int r, bool libovolne, TUzel*& misto, THrana*& cesta) const;
+    // The places of the columns x - r .. x + r from the left, at most m.
+    std::unique_ptr<TVektorUzlu> NajdiMista(int x, int r, int m) const;
+    // The paths from column x + r leftwards, at most m, always including the one under x - r.
+    std::unique_ptr<TVektorHran> NajdiCesty(int x, int r, int m) const;
+    // The point of the list (distance, height) whose pixel is nearest within half side r, or null.
+    TBod* NajdiBodProfilu(int x, int y, TBody& body, int r) const;
+    // Whether the pixel lies strictly within 5 px of the marked point on both axes.
+    bool JeUZnacky(int x, int y) const;
+    // Sets the current point (and its marked pixel) from a pixel and returns it.
+    TBod NastavBodZPixelu(int x, int y);
+    void PrevedPixelNaBod(int x, int y, double& vzdalenost, double& vyska) const;
+    void PrevedBodNaPixel(double vzdalenost, double vyska, int& x, int& y) const;
 
     // The horizontal scale as the scale box shows it: "1:" + N + ".000", N = 100 000 km per pixel
     // / 28 rounded, with a '.' before its last three digits.

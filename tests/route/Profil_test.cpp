@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <tuple>
 
 #include "GrafTras.h"
 #include "app/Nastaveni.h"
@@ -535,4 +536,151 @@ TEST(Profil, AxisCanvasMarkedPointAndEditedPath)
     // distance, counted from the profile's start, as the path dialog draws it.
     const int x = L + 100, y = static_cast<int>(T + (k.profil.VratNejvyssi() - 650));
     EXPECT_EQ(k.pixel(x, y), TColor(0x0000FF));
+}
+
+namespace {
+
+// S -1.25 km- N -0.5 km- U (unnamed) -1.25 km- E at 0.125 km per pixel: S in column 0, N in 10,
+// U in 14, E in the last column 23.
+struct CtyriMista {
+    Graf g;
+    TUzel *s, *n, *u, *e;
+    THrana *p1, *p2, *p3;
+    std::unique_ptr<TTrasa> trasa;
+    Kresba k;
+    CtyriMista()
+    {
+        s = g.Misto(1, "S", 500);
+        n = g.Misto(2, "N", 520);
+        u = g.Misto(3, "", 540);
+        e = g.Misto(4, "E", 510);
+        p1 = g.Cesta(10, s, n, 1.25);
+        p2 = g.Cesta(11, n, u, 0.5);
+        p3 = g.Cesta(12, u, e, 1.25);
+        trasa = Trasa(s, {{p1, n}, {p2, u}, {p3, e}});
+        k.profil.SpocitejMeritko(*trasa, 0.125, 2, 0, 1000);
+    }
+};
+
+std::vector<TUzel*> polozky(const TVektorUzlu& v)
+{
+    std::vector<TUzel*> r;
+    for (int i = 0; i < v.VratPocet(); ++i)
+        r.push_back(v.VratPolozku(i));
+    return r;
+}
+
+std::vector<THrana*> polozky(const TVektorHran& v)
+{
+    std::vector<THrana*> r;
+    for (int i = 0; i < v.VratPocet(); ++i)
+        r.push_back(v.VratPolozku(i));
+    return r;
+}
+
+} // namespace
+
+TEST(ProfilHledani, PlaceNearestTheColumnElseThePathUnderIt)
+{
+    CtyriMista m;
+    ASSERT_EQ(m.k.profil.VratSirku(), 24);
+    ASSERT_EQ(m.k.profil.Sloupce()[14].Misto, m.u);
+    struct Pripad {
+        int x, r;
+        bool libovolne;
+        TUzel* misto;
+        THrana* cesta;
+    };
+    const std::vector<Pripad> pripady = {
+        {14, 10, false, m.u, nullptr},  // on an unnamed place's own column
+        {12, 10, false, m.n, nullptr},  // unnamed right, named left at the same distance
+        {12, 10, true, m.u, nullptr},   // both accepted: the right one wins the tie
+        {5, 5, false, m.n, nullptr},    // two named places five columns away
+        {5, 2, false, m.n, m.p1},       // no place near: the leg under it and where it leads
+        {18, 2, true, m.e, m.p3},
+        {-1, 1, true, m.s, nullptr},    // left of the picture, a place within reach
+        {-3, 2, true, nullptr, nullptr},
+        {30, 2, true, nullptr, nullptr},
+    };
+    for (const Pripad& p : pripady) {
+        TUzel* misto = reinterpret_cast<TUzel*>(1);
+        THrana* cesta = reinterpret_cast<THrana*>(1);
+        m.k.profil.NajdiMistoNeboCestu(p.x, p.r, p.libovolne, misto, cesta);
+        EXPECT_EQ(misto, p.misto) << p.x << " r " << p.r << " any " << p.libovolne;
+        EXPECT_EQ(cesta, p.cesta) << p.x << " r " << p.r << " any " << p.libovolne;
+    }
+}
+
+TEST(ProfilHledani, PlacesAndPathsAroundAColumnForTheMenu)
+{
+    CtyriMista m;
+    const TProfil& p = m.k.profil;
+    using M = std::vector<TUzel*>;
+    EXPECT_EQ(polozky(*p.NajdiMista(12, 10, 5)), (M{m.n, m.u}));
+    EXPECT_EQ(polozky(*p.NajdiMista(12, 11, 5)), (M{m.n, m.u, m.e}));
+    EXPECT_EQ(polozky(*p.NajdiMista(12, 12, 2)), (M{m.s, m.n}));
+    EXPECT_EQ(polozky(*p.NajdiMista(-5, 5, 5)), (M{m.s}));
+    EXPECT_EQ(polozky(*p.NajdiMista(40, 5, 5)), M{});
+
+    using C = std::vector<THrana*>;
+    EXPECT_EQ(polozky(*p.NajdiCesty(5, 2, 5)), C{m.p1}); // a window inside one leg
+    EXPECT_EQ(polozky(*p.NajdiCesty(12, 3, 5)), (C{m.p3, m.p2, m.p1}));
+    EXPECT_EQ(polozky(*p.NajdiCesty(12, 3, 2)), (C{m.p3, m.p2}));
+    EXPECT_EQ(polozky(*p.NajdiCesty(20, 2, 5)), C{m.p3});
+    EXPECT_EQ(polozky(*p.NajdiCesty(-5, 2, 5)), C{});
+}
+
+TEST(ProfilHledani, ConversionsRoundTripAndTheMarkedPoint)
+{
+    TriMista r(500, 620, 540);
+    Kresba k;
+    // Scales that are not whole binary fractions, so a plain round trip may fall a pixel short.
+    k.profil.SpocitejMeritko(*r.trasa, 0.02, 1.7, 0, 1000);
+    TProfil& p = k.profil;
+    p.LevyOkraj = 30;
+    p.HorniOkraj = 10;
+    double d = 0, v = 0;
+    p.PrevedPixelNaBod(30 + 50, 10 + 20, d, v);
+    EXPECT_NEAR(d, 1.0, 1e-12);
+    EXPECT_NEAR(v, p.VratNejvyssi() - 34, 1e-9);
+    for (int x = 30; x < 30 + p.VratSirku(); ++x)
+        for (int y = 10; y < 10 + p.VratVysku(); y += 7) {
+            p.PrevedPixelNaBod(x, y, d, v);
+            int px = 0, py = 0;
+            p.PrevedBodNaPixel(d, v, px, py);
+            ASSERT_EQ(px, x) << y;
+            ASSERT_EQ(py, y) << x;
+        }
+
+    const TBod b = p.NastavBodZPixelu(100, 40);
+    EXPECT_EQ(b.x, p.AktualniBod.x);
+    EXPECT_NEAR(b.x, 70 * 0.02, 1e-12);
+    EXPECT_EQ(p.ZnackaX, 100);
+    EXPECT_EQ(p.ZnackaY, 40);
+    const std::vector<std::tuple<int, int, bool>> znacka = {
+        {100, 40, true}, {104, 36, true}, {96, 44, true}, {105, 40, false},
+        {95, 40, false}, {100, 45, false}, {100, 35, false}, {104, 45, false}};
+    for (const auto& [x, y, ano] : znacka)
+        EXPECT_EQ(p.JeUZnacky(x, y), ano) << x << "," << y;
+
+    // The nearest point within the square; at equal distance the first of the list.
+    auto pixelNaBod = [&](TBody& body, int x, int y) {
+        p.PrevedPixelNaBod(x, y, d, v);
+        body.Pridej(d, v);
+    };
+    TBody body;
+    EXPECT_EQ(p.NajdiBodProfilu(100, 40, body, 5), nullptr);
+    pixelNaBod(body, 110, 40); // outside the square of half side 5
+    pixelNaBod(body, 103, 40);
+    pixelNaBod(body, 97, 40);
+    pixelNaBod(body, 101, 38);
+    TBod* prvni = body.VratPrvni();
+    TBod* druhy = body.VratDalsi();
+    TBod* treti = body.VratDalsi();
+    TBod* ctvrty = body.VratDalsi();
+    EXPECT_EQ(p.NajdiBodProfilu(100, 40, body, 5), ctvrty);
+    EXPECT_EQ(p.NajdiBodProfilu(100, 43, body, 5), druhy) << "103,40 and 97,40 are as near";
+    EXPECT_EQ(p.NajdiBodProfilu(96, 40, body, 5), treti);
+    EXPECT_EQ(p.NajdiBodProfilu(114, 40, body, 5), prvni);
+    EXPECT_EQ(p.NajdiBodProfilu(100, 45, body, 5), nullptr);
 }
