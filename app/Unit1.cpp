@@ -115,7 +115,7 @@ void TObrazek::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (!Bitmapa.isNull())
-        p.drawImage(QPoint(0, 0), Bitmapa);
+        p.drawImage(Posun, Bitmapa);
 }
 
 TKolecko::TKolecko(int prumer, QWidget* parent) : QWidget(parent)
@@ -757,6 +757,7 @@ void TForm1::propojUdalosti()
     connect(LVZakazanaMista->Model(), &QAbstractItemModel::rowsRemoved, this, poZmeneZakazanych);
     connect(LVZakazanaMista->Model(), &QAbstractItemModel::modelReset, this, poZmeneZakazanych);
     propojSeznamyTrasy();
+    propojMysAKlavesy();
 }
 
 // ---------------------------------------------------------------------------------------------

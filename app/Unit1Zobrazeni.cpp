@@ -147,24 +147,16 @@ void TForm1::SplitterMoved()
     FormResize();
 }
 
-// The profile's zoom: a fixed scale 1.3 times finer or coarser, or both axes automatic again.
-// Only the settings change; the refresh redraws the profile alone.
+// The profile's zoom buttons: one step of the fixed scale (Unit1Mapa.cpp), or both axes
+// automatic again. Only the settings change; the refresh redraws the profile alone.
 void TForm1::BPriblizitProfilClick()
 {
-    FNast->Profil.PomerX = (FNast->Profil.AutoX && Profil && Profil->VratKmNaPixel() > 0 ? Profil->VratKmNaPixel()
-                                                                                         : FNast->Profil.PomerX) / 1.3;
-    FNast->Profil.AutoX = false;
-    ObnovZobrazeni(false, false, false, Progress, 100);
-    Progress->setValue(0);
+    PriblizProfil();
 }
 
 void TForm1::BOddalitProfilClick()
 {
-    FNast->Profil.PomerX = (FNast->Profil.AutoX && Profil && Profil->VratKmNaPixel() > 0 ? Profil->VratKmNaPixel()
-                                                                                         : FNast->Profil.PomerX) * 1.3;
-    FNast->Profil.AutoX = false;
-    ObnovZobrazeni(false, false, false, Progress, 100);
-    Progress->setValue(0);
+    OddalProfil();
 }
 
 void TForm1::BZoomProfiluClick()
