@@ -90,6 +90,9 @@ public:
     void PrevedPixelNaBod(int x, int y, double& vzdalenost, double& vyska) const;
     void PrevedBodNaPixel(double vzdalenost, double vyska, int& x, int& y) const;
 
+    // The label of a path on the printed profile: its note with its trail numbers.
+    static std::string PopisCestyTisku(const THrana& cesta);
+
     // The horizontal scale as the scale box shows it: "1:" + N + ".000", N = 100 000 km per pixel
     // / 28 rounded, with a '.' before its last three digits.
     static std::string TextMeritka(double kmNaPixel);
@@ -116,6 +119,21 @@ public:
     const THrana* UpravovanaCesta = nullptr;
 
 private:
+    // Where the layers go: the screen's places from the device factor, the printed page's from
+    // its height.
+    struct TRozvrh {
+        int nebeOd = 0, nebeRadku = 0;   // sky rows
+        int osaVyskyDole = 0;            // lower end of the height axis line
+        int osaX = 0, popisOsyX = 0;     // the distance axis line and the top of its labels
+        int mrizkaNahore = 0;            // upper end of the vertical grid lines
+        int zemeHorni = 0, zemeDole = 0; // the curve's offset and the ground's bottom row
+        int zemeBarev = 0;               // colours of the ground gradient
+        int sirkaKrivky = 3;
+        double F = 1.0;                  // factor of the path pens
+        int yPoli = 0, yZnaceni3 = 0, yZnaceni2 = 0, tloustka = 0; // marking strips
+    };
+    TRozvrh rozvrh_;
+    void popisyTisku(int x0, int y, bool popisyMist, bool popisyCest);
     void nebe();
     void osaVysky(QPainter& osy, int xr);
     void osaVzdalenosti();

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QPainter>
 #include <cmath>
 #include <tuple>
@@ -10,7 +14,9 @@
 #include "GrafTras.h"
 #include "app/Nastaveni.h"
 #include "mapview/Piktogramy.h"
+#include "model/Hrana.h"
 #include "model/Oblast.h"
+#include "platform/Kodovani.h"
 #include "route/Profil.h"
 #include "tools/TrasaPresOblast.h"
 #include "tools/gen/Generator.h"
@@ -683,4 +689,132 @@ TEST(ProfilHledani, ConversionsRoundTripAndTheMarkedPoint)
     EXPECT_EQ(p.NajdiBodProfilu(96, 40, body, 5), treti);
     EXPECT_EQ(p.NajdiBodProfilu(114, 40, body, 5), prvni);
     EXPECT_EQ(p.NajdiBodProfilu(100, 45, body, 5), nullptr);
+}
+
+TEST(ProfilTisk, PathLabelsJoinTheNoteAndTheTrailNumbers)
+{
+    const std::vector<std::tuple<std::string, std::string, std::string>> pripady = {
+        {"", "1 2", "Trasa 1 2"},
+        {"lesní cesta", "1 2", "Lesní cesta, trasa 1 2"},
+        {"lesní cesta", "", "Lesní cesta"},
+        {"", "", ""},
+    };
+    for (const auto& [poznamka, cisla, text] : pripady) {
+        THrana h;
+        h.KratkaPoznamka = platform::utf8ToCp1250(poznamka);
+        h.CislaTras = cisla;
+        EXPECT_EQ(TProfil::PopisCestyTisku(h), platform::utf8ToCp1250(text)) << poznamka << "|" << cisla;
+    }
+}
+
+namespace {
+
+// A route whose places and paths have printed labels, on a profile without fills.
+struct TiskovaTrasa {
+    TriMista r{500, 620, 540, 2.0, 3.0};
+    TiskovaTrasa()
+    {
+        r.a->KratkaPoznamka = platform::utf8ToCp1250("start u nádraží");
+        r.b->KratkaPoznamka = "vrchol";
+        r.c->KratkaPoznamka = platform::utf8ToCp1250("cíl");
+        r.p1->CislaTras = "1 2";
+        r.p2->KratkaPoznamka = platform::utf8ToCp1250("lesní cesta");
+    }
+    void nastav(TProfil& p, QPainter* platno, Zaznamnik* prubeh, int w, int h, bool krivka)
+    {
+        p.NastavZobrazeni(false, false, true, false, false, false, krivka, false, nullptr, false, false, false,
+                          false);
+        p.NastavBarvy(false, Nebe, Nebe, false, Zeme, Zeme, 0xFFFFFF, Mrizka, 0xFF0000, 0x000000, 0xFFFFFF);
+        p.NastavOsy(platno, nullptr, true, true, false, false, false, false, nullptr, 1.0, 1.0, prubeh);
+        p.SpocitejMeritko(*r.trasa, 0.9 * w, 0.4 * h, 0, 1000);
+    }
+};
+
+} // namespace
+
+TEST(ProfilTisk, TheCurveIsPrintedAtThePagePlacesWhateverItsSwitch)
+{
+    TiskovaTrasa t;
+    const int w = 1600, h = 1100;
+    QImage obraz(w, h, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    QPainter painter(&obraz);
+    TProfil p;
+    Zaznamnik prubeh;
+    prubeh.pozice = 10;
+    t.nastav(p, &painter, &prubeh, w, h, false);
+    p.VykresliProTisk(nullptr, w, h, true, true, 60);
+    painter.end();
+    EXPECT_EQ(p.LevyOkraj, w / 15);
+    EXPECT_EQ(p.HorniOkraj, h / 5);
+    EXPECT_EQ(prubeh.pozice, 70);
+    // Black on the curve in a few columns, the curve switch off notwithstanding.
+    for (int i : {5, p.VratSirku() / 2, p.VratSirku() - 5}) {
+        const int y = p.HorniOkraj + static_cast<int>(p.Sloupce()[size_t(i)].Radek);
+        bool cerna = false;
+        for (int dy = -3; dy <= 3; ++dy)
+            cerna = cerna || BarvaZQt(obraz.pixelColor(p.LevyOkraj + i, y + dy)) == 0x000000;
+        EXPECT_TRUE(cerna) << i;
+    }
+    // The distance axis line lies at h / 5 + h / 30 + H, in the axis colour.
+    const int osa = h / 5 + h / 30 + p.VratVysku();
+    EXPECT_EQ(BarvaZQt(obraz.pixelColor(p.LevyOkraj + 10, osa)), 0xFF0000u);
+    // Nothing is drawn above the plot: no background fill, no caption.
+    for (int y = 0; y < p.HorniOkraj - 20; y += 7)
+        for (int x = 0; x < w; x += 7)
+            ASSERT_EQ(obraz.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+}
+
+// The printed page rasterised by pdftoppm: the curve and the labels below the axis lie on it.
+TEST(ProfilTisk, APrintedPdfPageHoldsTheCurveAndTheLabels)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("profil.pdf"));
+    QPrinter tiskarna(QPrinter::HighResolution);
+    tiskarna.setOutputFormat(QPrinter::PdfFormat);
+    tiskarna.setOutputFileName(pdf);
+    tiskarna.setResolution(150);
+    tiskarna.setPageOrientation(QPageLayout::Landscape);
+    const QRect stranka = tiskarna.pageLayout().paintRectPixels(tiskarna.resolution());
+    const int w = stranka.width(), h = stranka.height();
+    TiskovaTrasa t;
+    TProfil p;
+    QPainter painter;
+    ASSERT_TRUE(painter.begin(&tiskarna));
+    Zaznamnik prubeh;
+    t.nastav(p, &painter, &prubeh, w, h, true);
+    p.VykresliProTisk(nullptr, w, h, true, true, 100);
+    painter.end();
+
+    QProcess proc;
+    proc.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                          QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("strana"))});
+    ASSERT_TRUE(proc.waitForFinished(60000));
+    ASSERT_EQ(proc.exitCode(), 0) << proc.readAllStandardError().toStdString();
+    const QImage obraz(dir.filePath(QStringLiteral("strana.png")));
+    ASSERT_FALSE(obraz.isNull());
+    // Page pixels at 50 dpi of printer pixels at 150 dpi, the paint area moved by its margins.
+    const double m = 50.0 / 150.0;
+    const QRect plna = tiskarna.pageLayout().fullRectPixels(tiskarna.resolution());
+    const int ox = stranka.x() - plna.x(), oy = stranka.y() - plna.y();
+    auto tmava = [&](int x, int y) { return qGray(obraz.pixel(x, y)) < 100; };
+    auto inkoust = [&](int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = std::max(0, y1); y < std::min(obraz.height(), y2); ++y)
+            for (int x = std::max(0, x1); x < std::min(obraz.width(), x2); ++x)
+                n += tmava(x, y);
+        return n;
+    };
+    const int L = int((ox + p.LevyOkraj) * m), R = int((ox + p.LevyOkraj + p.VratSirku()) * m);
+    const int T = int((oy + p.HorniOkraj) * m), B = int((oy + p.HorniOkraj + p.VratVysku()) * m);
+    EXPECT_GT(inkoust(L, T, R, B + 1), p.VratSirku() * m / 2) << "the curve";
+    // Below the distance axis and its numbers: the place and path labels, inside the page.
+    const int popisy = int((oy + p.HorniOkraj + h / 10 + p.VratVysku()) * m);
+    EXPECT_GT(inkoust(L - 20, popisy, R + 20, obraz.height()), 20) << "the labels";
+    EXPECT_LT(popisy + 40, obraz.height());
+    EXPECT_EQ(inkoust(0, obraz.height() - 3, obraz.width(), obraz.height()), 0) << "nothing at the page's edge";
 }
