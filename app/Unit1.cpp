@@ -80,7 +80,7 @@ static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
 // nothing. Take a command out of the list when its handler is connected.
 const char* const CekajiciPrikazy[] = {
     "MOtevritTrasu", "MOtevritReg", "BOtevritReg", "MUlozitReg", "MTisk", "MVlastnostiTrasy", "MNacistUpravy",
-    "MPravitko", "BPravitko", "MGps", "BGps", "MGeocaching", "BGeocaching", "MImport"};
+    "MGps", "BGps", "MGeocaching", "BGeocaching", "MImport"};
 
 bool Ceka(const char* jmeno)
 {

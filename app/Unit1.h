@@ -496,6 +496,10 @@ public: // Mouse, wheel and keys over the map and the profile (app/Unit1Mapa.cpp
     void IProfilMouseMove(int x, int y);
     void IProfilMouseUp(Qt::MouseButton tlacitko, Qt::KeyboardModifiers shift, int x, int y);
     void IProfilDblClick();
+    // Opens the ruler window, or closes it when it is open.
+    void MPravitkoClick();
+    // The measured line over the map picture (called while the map's mouse surface paints).
+    void KresliMereni();
     // One zoom step of the profile's fixed scale; false when refused at the limit.
     bool PriblizProfil();
     bool OddalProfil();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <QTimer>
 #include <QWheelEvent>
@@ -20,6 +21,7 @@
 #include <QToolButton>
 
 #include "app/Nastaveni.h"
+#include "app/Pravitko.h"
 #include "app/Unit1.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
@@ -28,6 +30,7 @@
 #include "model/Oblast.h"
 #include "model/Hrana.h"
 #include "model/Stat.h"
+#include "model/Tridy.h"
 #include "model/Uzel.h"
 #include "platform/Kodovani.h"
 #include "route/Itinerar.h"
@@ -335,6 +338,9 @@ private:
             f_.Image3MouseUp(m->button(), p.x(), p.y());
             return true;
         }
+        case QEvent::Paint:
+            f_.KresliMereni();
+            return false;
         case QEvent::MouseButtonDblClick:
             // The second click's single-click timer is dropped; the route's own filter then
             // adds what lies under the mouse.
@@ -445,6 +451,9 @@ void TForm1::propojMysAKlavesy()
         s->setSingleStep(20);
         s->setPageStep(100);
     }
+    MPravitko->setCheckable(true);
+    connect(MPravitko, &QAction::triggered, this, [this] { Bezpecne([&] { MPravitkoClick(); }); });
+    connect(BPravitko, &QAbstractButton::clicked, this, [this] { Bezpecne([&] { MPravitkoClick(); }); });
     IMapa->setMouseTracking(true);
     PBMapa->setMouseTracking(true);
     IProfil->setMouseTracking(true);
@@ -643,6 +652,10 @@ void TForm1::Image3MouseMove(int x, int y)
 {
     MysPosledniX = x;
     MysPosledniY = y;
+    if (FPravitko && FPravitko->isVisible() && !Posouvani) {
+        FPravitko->PohybMysi(x, y);
+        PBMapa->update();
+    }
     if (Posouvani && TlacitkoDrzeno) {
         // The old frame follows the mouse; one frame is drawn at the release.
         IMapa->Posun = QPoint(x - MysDoleX, y - MysDoleY);
@@ -675,9 +688,16 @@ void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, int x, int y)
         DvojKlik = false;
         return;
     }
-    // A drag is not a click; a press that barely moved still is.
-    if (tlacitko == Qt::LeftButton && !tazeni && Mapa)
-        TMapaClick->start();
+    // A drag is not a click; a press that barely moved still is. While the ruler is shown a
+    // click fixes its next point.
+    if (tlacitko != Qt::LeftButton || tazeni || !Mapa)
+        return;
+    if (FPravitko && FPravitko->isVisible()) {
+        FPravitko->Klik(x, y);
+        PBMapa->update();
+        return;
+    }
+    TMapaClick->start();
 }
 
 void TForm1::TMapaClickTimer()
@@ -863,4 +883,46 @@ void TForm1::NaplnMenuProfilu(int x)
     MMnozstviCest->menuAction()->setVisible(false);
     for (QMenu* m : {MZakazatUzel, MLocalInformace, MMotivProfilu})
         m->menuAction()->setVisible(!m->isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The ruler
+
+void TForm1::MPravitkoClick()
+{
+    if (!FPravitko)
+        FPravitko = new TFPravitko(this);
+    if (FPravitko->isVisible()) {
+        FPravitko->close();
+        return;
+    }
+    if (!Mapa) {
+        MPravitko->setChecked(false);
+        return;
+    }
+    MPravitko->setChecked(true);
+    BPravitko->setEnabled(false);
+    // Its top right corner at the top right corner of the map.
+    FPravitko->move(PBMapa->mapToGlobal(QPoint(PBMapa->width() - FPravitko->frameGeometry().width(), 0)));
+    FPravitko->Zobraz(0, MPravitko, BPravitko, Mapa, Trasa, Progress);
+}
+
+void TForm1::KresliMereni()
+{
+    if (!Mapa || Mapa->Mereni->VratPocet() == 0)
+        return;
+    // Over the map picture, which stays as drawn: the fixed points and the rubber line to the
+    // mouse.
+    QPainter p(PBMapa);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(Qt::black, 3));
+    QPolygon cara;
+    for (TBod* b = Mapa->Mereni->VratPrvni(); b; b = Mapa->Mereni->VratDalsi()) {
+        int x = 0, y = 0;
+        Mapa->PrevedNaPixely(b->x, b->y, x, y);
+        cara << QPoint(x, y);
+    }
+    if (FPravitko && FPravitko->Aktivni && FPravitko->isVisible())
+        cara << QPoint(MysPosledniX, MysPosledniY);
+    p.drawPolyline(cara);
 }

@@ -6,12 +6,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
+#include "app/Pravitko.h"
 #include "app/Unit1Seznamy.h"
 #include "mapview/Mapa.h"
+#include "platform/Kodovani.h"
+#include "route/Itinerar.h"
 #include "route/Profil.h"
 #include "tests/app/Unit1Okno.h"
 
@@ -378,4 +383,62 @@ TEST(ProfilMys, ClicksDragsDoubleClicksAndThePopUpMenu)
     w.PridejPolozkyMenuProfilu = [](QMenu* m) { m->addAction(QStringLiteral("Zima")); };
     w.NaplnMenuProfilu(0);
     EXPECT_TRUE(w.MMotivProfilu->menuAction()->isVisible());
+}
+
+TEST(Pravitko, TheRulerMeasuresClickedPointsCopiesThemAndClosesWithEsc)
+{
+    TOknoMapy t;
+    TForm1& w = t.w;
+    w.MPravitko->setEnabled(true);
+    w.BPravitko->setEnabled(true);
+    w.MPravitko->trigger();
+    ASSERT_NE(FPravitko, nullptr);
+    EXPECT_TRUE(FPravitko->isVisible());
+    EXPECT_TRUE(w.MPravitko->isChecked());
+    EXPECT_FALSE(w.BPravitko->isEnabled());
+    EXPECT_FALSE(FPravitko->BKopirovat->isEnabled());
+
+    const QPoint c = t.stred();
+    const std::vector<QPoint> body = {c - QPoint(100, 50), c, c + QPoint(60, 80)};
+    double soucet = 0;
+    for (size_t i = 0; i < body.size(); ++i) {
+        QTest::mouseMove(w.PBMapa, body[i]);
+        QTest::mouseClick(w.PBMapa, Qt::LeftButton, {}, body[i]);
+        EXPECT_FALSE(w.TMapaClick->isActive()) << "a click of the ruler opens nothing";
+        if (i > 0)
+            soucet = std::round((soucet + w.Mapa->SpocitejVzdalenost(body[i - 1].x(), body[i - 1].y(), body[i].x(),
+                                                                     body[i].y())) * 1000) / 1000;
+    }
+    ASSERT_GT(soucet, 0);
+    QTest::mouseMove(w.PBMapa, c + QPoint(-30, 90));
+    // Three fixed rows and the live one; the live row is not copied.
+    TModelRadku* lv = FPravitko->LV->Model();
+    ASSERT_EQ(lv->VratPocet(), 4);
+    EXPECT_EQ(w.Mapa->Mereni->VratPocet(), 3);
+    EXPECT_TRUE(FPravitko->BKopirovat->isEnabled());
+    const QStringList radky = FPravitko->TextSchranky().split('\n');
+    ASSERT_EQ(radky.size(), 3);
+    EXPECT_TRUE(radky[0].startsWith('\t'));
+    EXPECT_FALSE(radky[1].startsWith('\t'));
+    EXPECT_EQ(lv->Text(2, 0), platform::cp1250ToQString(CisloProZobrazeni(soucet, 3)));
+    EXPECT_GT(lv->Text(3, 0).toDouble(), soucet - 1e-9);
+
+    // After a zoom the rubber line starts at the last point in the new view.
+    w.Mapa->Pribliz(c.x(), c.y());
+    w.AktualizujPravitko();
+    int x = 0, y = 0;
+    TBod* posledni = w.Mapa->Mereni->VratPosledni();
+    w.Mapa->PrevedNaPixely(posledni->x, posledni->y, x, y);
+    EXPECT_EQ(QPoint(FPravitko->PosledniX, FPravitko->PosledniY), QPoint(x, y));
+
+    // A command that changes the map ends the measurement; the window stays.
+    w.UkonciMereni();
+    EXPECT_EQ(lv->VratPocet(), 0);
+    EXPECT_EQ(w.Mapa->Mereni->VratPocet(), 0);
+    EXPECT_TRUE(FPravitko->isVisible());
+
+    QTest::keyClick(FPravitko, Qt::Key_Escape);
+    EXPECT_FALSE(FPravitko->isVisible());
+    EXPECT_FALSE(w.MPravitko->isChecked());
+    EXPECT_TRUE(w.BPravitko->isEnabled());
 }
