@@ -303,52 +303,7 @@ void TProfil::Vykresli(const TSeznamObrazku* obrazky, int sirkaObrazku, int vysk
         platnoOsy_->fillRect(QRect(0, 0, sirkaOsy, vyskaObrazku), BarvaQt(podklad_));
     dalsi();
     const bool sloupce = sirka_ > 0 && vyska_ > 0 && !sloupce_.empty();
-    if (nebe_) {
-        if (sloupce)
-            nebe();
-        dalsi();
-    }
-    if (sloupce)
-        osaVysky(platnoOsy_ ? *platnoOsy_ : c, platnoOsy_ ? sirkaOsy - 1 : tr(30 * f - 1));
-    dalsi();
-    if (sloupce)
-        osaVzdalenosti();
-    dalsi();
-    if (zeme_) {
-        if (sloupce)
-            zeme();
-        dalsi();
-    }
-    if (krivka_) {
-        if (sloupce)
-            krivka();
-        dalsi();
-    }
-    if (stylyCest_) {
-        if (sloupce)
-            stylyCest();
-        dalsi();
-    }
-    if (typyMist_) {
-        if (sloupce && obrazky)
-            typyMist(*obrazky);
-        dalsi();
-    }
-    if (nazvy_) {
-        if (sloupce)
-            nazvyMist(obrazky);
-        dalsi();
-    }
-    if (sportovniZnaceni_) {
-        if (sloupce)
-            znaceniSportovni();
-        dalsi();
-    }
-    if (pesiZnaceni_) {
-        if (sloupce)
-            znaceniPesi();
-        dalsi();
-    }
+    vrstvy(platnoOsy_ ? *platnoOsy_ : c, platnoOsy_ ? sirkaOsy - 1 : tr(30 * f - 1), obrazky, false, dalsi);
     if (UpravovanaCesta && sloupce)
         upravovanaCesta();
     if (ZobrazitZnacku && sloupce)
@@ -361,6 +316,38 @@ void TProfil::Vykresli(const TSeznamObrazku* obrazky, int sirkaObrazku, int vysk
     if (platnoOsy_)
         platnoOsy_->restore();
     c.restore();
+}
+
+void TProfil::vrstvy(QPainter& osy, int xr, const TSeznamObrazku* obrazky, bool tisk,
+                     const std::function<void()>& dalsi)
+{
+    const bool sloupce = sirka_ > 0 && vyska_ > 0 && !sloupce_.empty();
+    // A layer that is switched on counts as a phase of the progress even without columns.
+    auto vrstva = [&](bool zapnuta, const auto& kresli) {
+        if (!zapnuta)
+            return;
+        if (sloupce)
+            kresli();
+        dalsi();
+    };
+    vrstva(nebe_, [&] { nebe(); });
+    vrstva(true, [&] { osaVysky(osy, xr); });
+    vrstva(true, [&] { osaVzdalenosti(); });
+    vrstva(zeme_, [&] { zeme(); });
+    if (tisk) {
+        // On paper the curve is drawn whatever its switch, in path styles or plain.
+        vrstva(true, [&] { stylyCest_ ? stylyCest() : krivka(); });
+    } else {
+        vrstva(krivka_, [&] { krivka(); });
+        vrstva(stylyCest_, [&] { stylyCest(); });
+    }
+    vrstva(typyMist_, [&] {
+        if (obrazky)
+            typyMist(*obrazky);
+    });
+    vrstva(nazvy_, [&] { nazvyMist(obrazky); });
+    vrstva(sportovniZnaceni_, [&] { znaceniSportovni(); });
+    vrstva(pesiZnaceni_, [&] { znaceniPesi(); });
 }
 
 void TProfil::nebe()
@@ -852,50 +839,7 @@ void TProfil::VykresliProTisk(const TSeznamObrazku* obrazky, int w, int h, bool 
     c.save();
     c.setRenderHint(QPainter::Antialiasing, false);
     c.setRenderHint(QPainter::TextAntialiasing, true);
-    if (nebe_) {
-        if (sloupce)
-            nebe();
-        dalsi();
-    }
-    if (sloupce)
-        osaVysky(c, x0);
-    dalsi();
-    if (sloupce)
-        osaVzdalenosti();
-    dalsi();
-    if (zeme_) {
-        if (sloupce)
-            zeme();
-        dalsi();
-    }
-    // The curve is printed whatever its switch.
-    if (sloupce) {
-        if (stylyCest_)
-            stylyCest();
-        else
-            krivka();
-    }
-    dalsi();
-    if (typyMist_) {
-        if (sloupce && obrazky)
-            typyMist(*obrazky);
-        dalsi();
-    }
-    if (nazvy_) {
-        if (sloupce)
-            nazvyMist(obrazky);
-        dalsi();
-    }
-    if (sportovniZnaceni_) {
-        if (sloupce)
-            znaceniSportovni();
-        dalsi();
-    }
-    if (pesiZnaceni_) {
-        if (sloupce)
-            znaceniPesi();
-        dalsi();
-    }
+    vrstvy(c, x0, obrazky, true, dalsi);
     if (popisy) {
         // Below the distance axis and its numbers, by the plot's height: the page's height would
         // put them under the page.

@@ -2,6 +2,7 @@
 // columns, and its drawing in layers onto any QPainter device.
 #pragma once
 #include <QFont>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -133,6 +134,8 @@ private:
         int yPoli = 0, yZnaceni3 = 0, yZnaceni2 = 0, tloustka = 0; // marking strips
     };
     TRozvrh rozvrh_;
+    // The layers from the sky to the marking strips, in order, each followed by a progress step.
+    void vrstvy(QPainter& osy, int xr, const TSeznamObrazku* obrazky, bool tisk, const std::function<void()>& dalsi);
     void popisyTisku(int x0, int y, bool popisyMist, bool popisyCest);
     void nebe();
     void osaVysky(QPainter& osy, int xr);

@@ -331,8 +331,9 @@ TEST(ProfilMys, ClicksDragsDoubleClicksAndThePopUpMenu)
     QTest::mouseMove(w.IProfil, QPoint(L + 10, T + 5));
     QTest::mouseRelease(w.IProfil, Qt::LeftButton, {}, QPoint(L + 10, T + 5));
     EXPECT_FALSE(w.TProfilClick->isActive());
-    if (w.SBProfilHoriz->isVisible() && w.SBProfilHoriz->isEnabled())
+    if (w.SBProfilHoriz->isVisible() && w.SBProfilHoriz->isEnabled()) {
         EXPECT_EQ(w.SBProfilHoriz->value(), 10) << "dragged 10 px to the left";
+    }
     w.SBProfilHoriz->setValue(0);
 
     // A click on the start place centres the map on it.
