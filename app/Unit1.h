@@ -498,6 +498,10 @@ public: // Mouse, wheel and keys over the map and the profile (app/Unit1Mapa.cpp
     void IProfilDblClick();
     // Opens the ruler window, or closes it when it is open.
     void MPravitkoClick();
+    // A double click outside the working area on another area's sheet opens that area; false
+    // when the click was not one.
+    bool DvojklikNaList(int x, int y);
+    void MZobrazovatOznaceniClick();
     // The measured line over the map picture (called while the map's mouse surface paints).
     void KresliMereni();
     // One zoom step of the profile's fixed scale; false when refused at the limit.

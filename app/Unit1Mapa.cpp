@@ -341,13 +341,15 @@ private:
         case QEvent::Paint:
             f_.KresliMereni();
             return false;
-        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonDblClick: {
             // The second click's single-click timer is dropped; the route's own filter then
-            // adds what lies under the mouse.
+            // adds what lies under the mouse, unless it was another area's sheet.
             f_.TMapaClick->stop();
             f_.DvojKlik = true;
             f_.Posouvani = false;
-            return false;
+            const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+            return f_.DvojklikNaList(p.x(), p.y());
+        }
         default:
             return false;
         }
@@ -451,6 +453,7 @@ void TForm1::propojMysAKlavesy()
         s->setSingleStep(20);
         s->setPageStep(100);
     }
+    connect(MZobrazovatOznaceni, &QAction::triggered, this, [this] { Bezpecne([&] { MZobrazovatOznaceniClick(); }); });
     MPravitko->setCheckable(true);
     connect(MPravitko, &QAction::triggered, this, [this] { Bezpecne([&] { MPravitkoClick(); }); });
     connect(BPravitko, &QAbstractButton::clicked, this, [this] { Bezpecne([&] { MPravitkoClick(); }); });
@@ -925,4 +928,32 @@ void TForm1::KresliMereni()
     if (FPravitko && FPravitko->Aktivni && FPravitko->isVisible())
         cara << QPoint(MysPosledniX, MysPosledniY);
     p.drawPolyline(cara);
+}
+
+bool TForm1::DvojklikNaList(int x, int y)
+{
+    // Places and paths of the working area come first; with passing places the double click is
+    // the route's whatever it finds.
+    if (!Oblast || !Mapa || Mapa->NajdiMisto(x, y, 20, true, true, true) ||
+        LVPruchoziMista->Model()->VratPocet() > 0 || Mapa->JeVOblasti(x, y))
+        return false;
+    THlavickaOblasti* h = Mapa->NajdiOblast(x, y);
+    if (!h)
+        return false;
+    PopUpMapaOblastClick(h->ID);
+    return true;
+}
+
+void TForm1::MZobrazovatOznaceniClick()
+{
+    if (!Oblast || !Mapa)
+        return;
+    UkonciMereni();
+    Mapa->ZobrazovatOznaceni = MZobrazovatOznaceni->isChecked();
+    ++PocetKresleniMapy;
+    Progress->setValue(0);
+    if (vazby_ && vazby_->platno)
+        Mapa->Vykresli(Trasa, nullptr, false, 2);
+    Progress->setValue(0);
+    IMapa->update();
 }

@@ -18,7 +18,11 @@
 #include "platform/Kodovani.h"
 #include "route/Itinerar.h"
 #include "route/Profil.h"
+#include "model/Oblast.h"
+#include "model/Stat.h"
+#include "platform/Kodovani.h"
 #include "tests/app/Unit1Okno.h"
+#include "tools/gen/Sousede.h"
 
 namespace {
 
@@ -67,6 +71,9 @@ struct TOknoMapy {
         QApplication::processEvents();
     }
 };
+
+// The middle of a window's map.
+QPoint t_stred(const TForm1& w) { return QPoint(w.PBMapa->width() / 2, w.PBMapa->height() / 2); }
 
 } // namespace
 
@@ -442,4 +449,69 @@ TEST(Pravitko, TheRulerMeasuresClickedPointsCopiesThemAndClosesWithEsc)
     EXPECT_FALSE(FPravitko->isVisible());
     EXPECT_FALSE(w.MPravitko->isChecked());
     EXPECT_TRUE(w.BPravitko->isEnabled());
+}
+
+// The sheets come from the catalogue layer of the frame; here one is laid by hand outside the
+// working area's box.
+TEST(MapaMys, ADoubleClickOnANeighboursSheetSwitchesToItAfterTheQuestions)
+{
+    okno::TOkno o;
+    TForm1& w = *o.w;
+    gen::NastaveniSousedu n;
+    n.zaklad.mist = 60;
+    n.zaklad.seed = 5;
+    n.cisla = {21, 22};
+    ASSERT_TRUE(gen::generujSousedy(n, o.mapy.path()).Ok());
+    w.Stat->NactiHlavickyOblasti(o.mapy.path());
+    w.Stat->OtevreneOblasti.Vyprazdni();
+    w.Stat->OtevreneOblasti.Pridej(NajdiHlavickuOblasti(w.Stat->Hlavicky, 22));
+    w.OtevriOblasti(true);
+    ASSERT_NE(w.Mapa, nullptr);
+    w.BCelaMapaClick();
+    QApplication::processEvents();
+    const QPoint venku(2, 2);
+    ASSERT_FALSE(w.Mapa->JeVOblasti(venku.x(), venku.y()));
+    THlavickaOblasti* soused = NajdiHlavickuOblasti(w.Stat->Hlavicky, 21);
+    auto polozList = [&] { w.Mapa->OblastiMapy.push_back({0, 20, 0, 20, soused}); };
+
+    // Inside the box nothing happens; Cancel at the save question keeps the area.
+    polozList();
+    TOblast* pred = w.Oblast;
+    QTest::mouseDClick(w.PBMapa, Qt::LeftButton, {}, t_stred(w));
+    EXPECT_EQ(w.Oblast, pred);
+    w.LVPruchoziMista->Model()->Vyprazdni();
+    w.MUlozitOblast->setEnabled(true);
+    {
+        okno::TUzivatel storno(2);
+        QTest::mouseDClick(w.PBMapa, Qt::LeftButton, {}, venku);
+        EXPECT_EQ(storno.Videl.size(), 1u);
+    }
+    EXPECT_EQ(w.Oblast, pred);
+    {
+        okno::TUzivatel ne(1);
+        polozList();
+        QTest::mouseDClick(w.PBMapa, Qt::LeftButton, {}, venku);
+    }
+    ASSERT_NE(w.Oblast, nullptr);
+    EXPECT_EQ(w.Stat->OtevreneOblasti.VratPolozku(0)->ID, 21);
+    EXPECT_TRUE(w.windowTitle().endsWith(platform::cp1250ToQString(w.Oblast->Nazev)));
+}
+
+TEST(MapaMys, TheMarkingObjectsItemTogglesTheViewAndEndsAMeasurement)
+{
+    TOknoMapy t;
+    TForm1& w = t.w;
+    w.MZobrazovatOznaceni->setEnabled(true);
+    w.MPravitko->setEnabled(true);
+    w.MPravitko->trigger();
+    QTest::mouseClick(w.PBMapa, Qt::LeftButton, {}, t.stred());
+    ASSERT_EQ(w.Mapa->Mereni->VratPocet(), 1);
+    for (bool ano : {true, false}) {
+        const int snimky = w.PocetKresleniMapy;
+        w.MZobrazovatOznaceni->trigger();
+        EXPECT_EQ(w.Mapa->ZobrazovatOznaceni, ano);
+        EXPECT_EQ(w.PocetKresleniMapy, snimky + 1);
+        EXPECT_EQ(w.Mapa->Mereni->VratPocet(), 0);
+    }
+    FPravitko->close();
 }
