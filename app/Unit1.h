@@ -515,6 +515,7 @@ public: // Mouse, wheel and keys over the map and the profile (app/Unit1Mapa.cpp
 
 private:
     void propojMysAKlavesy();
+    bool krokProfilu(bool priblizit);
     // The map's own picture pixel under a screen point.
     QPoint bodMapy(const QPoint& globalni) const;
     void kurzorMapy(int x, int y);

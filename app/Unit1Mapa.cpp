@@ -591,32 +591,29 @@ void TForm1::CMeritkoProfiluSelect(int polozka)
 
 bool TForm1::PriblizProfil()
 {
-    TNastaveniProfilu& p = FNast->Profil;
-    // The limit is tested on the stored fixed scale, before an automatic one replaces it.
-    if (!(p.PomerX / 1.3 >= 0.01))
-        return false;
-    if (p.AutoX) {
-        p.AutoX = false;
-        if (Profil && Profil->VratKmNaPixel() > 0)
-            p.PomerX = Profil->VratKmNaPixel();
-    }
-    p.PomerX /= 1.3;
-    ObnovZobrazeni(false, false, false, Progress, 100);
-    Progress->setValue(0);
-    return true;
+    return krokProfilu(true);
 }
 
 bool TForm1::OddalProfil()
 {
+    return krokProfilu(false);
+}
+
+bool TForm1::krokProfilu(bool priblizit)
+{
     TNastaveniProfilu& p = FNast->Profil;
-    if (!(p.PomerX * 1.3 <= 1.0))
+    // The limit is tested on the stored fixed scale, before an automatic one replaces it.
+    if (priblizit ? !(p.PomerX / 1.3 >= 0.01) : !(p.PomerX * 1.3 <= 1.0))
         return false;
     if (p.AutoX) {
         p.AutoX = false;
         if (Profil && Profil->VratKmNaPixel() > 0)
             p.PomerX = Profil->VratKmNaPixel();
     }
-    p.PomerX *= 1.3;
+    if (priblizit)
+        p.PomerX /= 1.3;
+    else
+        p.PomerX *= 1.3;
     ObnovZobrazeni(false, false, false, Progress, 100);
     Progress->setValue(0);
     return true;
