@@ -92,7 +92,7 @@ static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
 // nothing. Take a command out of the list when its handler is connected.
 const char* const CekajiciPrikazy[] = {
     "MOtevritTrasu", "MOtevritReg", "BOtevritReg", "MUlozitReg", "MVlastnostiTrasy", "MNacistUpravy",
-    "MPravitko", "BPravitko", "MGps", "BGps", "MGeocaching", "BGeocaching", "MImport"};
+    "MGps", "BGps", "MGeocaching", "BGeocaching", "MImport"};
 
 bool Ceka(const char* jmeno)
 {
@@ -127,7 +127,7 @@ void TObrazek::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (!Bitmapa.isNull())
-        p.drawImage(QPoint(0, 0), Bitmapa);
+        p.drawImage(Posun, Bitmapa);
 }
 
 TKolecko::TKolecko(int prumer, QWidget* parent) : QWidget(parent)
@@ -831,6 +831,7 @@ void TForm1::propojUdalosti()
     connect(LVZakazanaMista->Model(), &QAbstractItemModel::rowsRemoved, this, poZmeneZakazanych);
     connect(LVZakazanaMista->Model(), &QAbstractItemModel::modelReset, this, poZmeneZakazanych);
     propojSeznamyTrasy();
+    propojMysAKlavesy();
 }
 
 // ---------------------------------------------------------------------------------------------

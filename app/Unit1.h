@@ -68,6 +68,9 @@ class TObrazek : public QWidget {
 public:
     explicit TObrazek(QWidget* parent = nullptr);
     QImage Bitmapa;
+    // Where the bitmap is drawn: moved while the map is dragged, so no frame is drawn until the
+    // button is released.
+    QPoint Posun;
     // Gives the bitmap a size in widget pixels (device pixels by the screen's ratio), white.
     void NastavVelikostBitmapy(int sirka, int vyska);
 
@@ -503,6 +506,69 @@ private:
     void zobrazMistoSCestami(TUzel* misto);
     // A place of an itinerary or statistics row: centred unless drawn, then highlighted.
     void ukazMistoRadku(TUzel* misto);
+
+public: // Mouse, wheel and keys over the map and the profile (app/Unit1Mapa.cpp).
+    // 0 while the mouse is over the map, 1 over the profile, 2 over one of the lists.
+    int OblastKurzoru = 0;
+    // Map and profile picture pixels of the last press and the last move.
+    int MysDoleX = 0, MysDoleY = 0, MysPosledniX = 0, MysPosledniY = 0;
+    bool TlacitkoDrzeno = false;
+    bool Posouvani = false;     // the map is being dragged
+    bool DvojKlik = false;      // a double click on the map, seen by the release after it
+    bool TazeniProfilu = false; // the profile is being dragged
+    bool DvojKlikProfilu = false;
+    bool MenuZobrazeno = false; // the pop-up menu opened from the profile is up
+    QTimer* TMapaClick = nullptr;
+    QTimer* TProfilClick = nullptr;
+    // The pop-up menu of the profile; its submenus are filled at each right click. Items of
+    // other kinds go into MMotivProfilu and the menu's own entries in their places below.
+    QMenu* PopUpMapa = nullptr;
+    QMenu* MLocalInformace = nullptr;
+    QMenu* MZakazatUzel = nullptr;
+    QMenu* MMotivProfilu = nullptr;
+
+    // True when the wheel was used (the map or the profile zoomed).
+    bool FormMouseWheel(int delta, const QPoint& globalni);
+    // True when the key was used up.
+    bool FormKeyDown(int klavesa, Qt::KeyboardModifiers shift);
+    void CMeritkoMapySelect(int polozka);
+    void CMeritkoProfiluSelect(int polozka);
+    void TMapaClickTimer();
+    void TProfilClickTimer();
+    void Image3MouseDown(Qt::MouseButton tlacitko, int x, int y);
+    void Image3MouseMove(int x, int y);
+    void Image3MouseUp(Qt::MouseButton tlacitko, int x, int y);
+    void IProfilMouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers shift, int x, int y);
+    void IProfilMouseMove(int x, int y);
+    void IProfilMouseUp(Qt::MouseButton tlacitko, Qt::KeyboardModifiers shift, int x, int y);
+    void IProfilDblClick();
+    // Opens the ruler window, or closes it when it is open.
+    void MPravitkoClick();
+    // A double click outside the working area on another area's sheet opens that area; false
+    // when the click was not one.
+    bool DvojklikNaList(int x, int y);
+    void MZobrazovatOznaceniClick();
+    // The measured line over the map picture (called while the map's mouse surface paints).
+    void KresliMereni();
+    // One zoom step of the profile's fixed scale; false when refused at the limit.
+    bool PriblizProfil();
+    bool OddalProfil();
+    // Fills and shows the profile's pop-up menu for column x (picture pixel x, y).
+    void NaplnMenuProfilu(int x);
+    // Other parts of the window add their items (the colour motifs) to the profile's menu here;
+    // it is called with the emptied submenu at each right click.
+    std::function<void(QMenu*)> PridejPolozkyMenuProfilu;
+
+private:
+    void propojMysAKlavesy();
+    bool krokProfilu(bool priblizit);
+    // The map's own picture pixel under a screen point.
+    QPoint bodMapy(const QPoint& globalni) const;
+    void kurzorMapy(int x, int y);
 };
 
 extern TForm1* Form1;
+
+// The profile's scroll position after a zoom from `stary` to `novy` km per pixel that keeps the
+// kilometre under the cursor column `sloupec` (counted from the picture's visible left edge).
+int PoziceProfiluPoZoomu(int pozice, int sloupec, double stary, double novy);

@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "app/Pravitko.h"
 #include "app/Aktualizace.h"
 #include "app/Nastaveni.h"
 #include "app/Otevrioblast.h"
@@ -233,6 +234,9 @@ bool TForm1::NabidniUlozeniOblasti() {
 }
 
 void TForm1::ZavriOblast() {
+    // The ruler measures on the view that goes now.
+    if (FPravitko)
+        FPravitko->close();
     delete Mapa;
     Mapa = nullptr;
     if (Trasa) ZavriTrasu(true);

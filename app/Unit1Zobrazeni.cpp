@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "app/Nastaveni.h"
+#include "app/Pravitko.h"
 #include "app/Unit1.h"
 #include "app/Unit1Udalosti.h"
 #include "app/Unit1Seznamy.h"
@@ -27,6 +28,7 @@
 #include "mapview/Piktogramy.h"
 #include "model/Oblast.h"
 #include "model/Stat.h"
+#include "model/Tridy.h"
 #include "model/Uzel.h"
 #include "route/HledaniTrasy.h"
 #include "route/Profil.h"
@@ -49,12 +51,31 @@ double TForm1::faktorZarizeni() const
 
 void TForm1::UkonciMereni()
 {
-    // The ruler and point picking come with the ruler window; nothing is in progress without it.
+    if (!FPravitko || !FPravitko->Aktivni)
+        return;
+    FPravitko->Aktivni = false;
+    FPravitko->Vzdalenost = 0;
+    FPravitko->PosledniX = FPravitko->PosledniY = -1;
+    FPravitko->LV->Model()->Vyprazdni();
+    if (Mapa)
+        Mapa->Mereni->SmazVse();
 }
 
 void TForm1::AktualizujPravitko()
 {
-    // Likewise: no ruler point to move without the ruler window.
+    // The rubber line of the next move starts at the last measured point in the new view.
+    if (!Mapa || Mapa->Mereni->VratPocet() == 0)
+        return;
+    TBod* b = Mapa->Mereni->VratPosledni();
+    int x = 0, y = 0;
+    Mapa->PrevedNaPixely(b->x, b->y, x, y);
+    MysPosledniX = x;
+    MysPosledniY = y;
+    if (FPravitko) {
+        FPravitko->PosledniX = x;
+        FPravitko->PosledniY = y;
+    }
+    PBMapa->update();
 }
 
 void TForm1::KresliMapu(bool sTrasou)
@@ -147,24 +168,16 @@ void TForm1::SplitterMoved()
     FormResize();
 }
 
-// The profile's zoom: a fixed scale 1.3 times finer or coarser, or both axes automatic again.
-// Only the settings change; the refresh redraws the profile alone.
+// The profile's zoom buttons: one step of the fixed scale (Unit1Mapa.cpp), or both axes
+// automatic again. Only the settings change; the refresh redraws the profile alone.
 void TForm1::BPriblizitProfilClick()
 {
-    FNast->Profil.PomerX = (FNast->Profil.AutoX && Profil && Profil->VratKmNaPixel() > 0 ? Profil->VratKmNaPixel()
-                                                                                         : FNast->Profil.PomerX) / 1.3;
-    FNast->Profil.AutoX = false;
-    ObnovZobrazeni(false, false, false, Progress, 100);
-    Progress->setValue(0);
+    PriblizProfil();
 }
 
 void TForm1::BOddalitProfilClick()
 {
-    FNast->Profil.PomerX = (FNast->Profil.AutoX && Profil && Profil->VratKmNaPixel() > 0 ? Profil->VratKmNaPixel()
-                                                                                         : FNast->Profil.PomerX) * 1.3;
-    FNast->Profil.AutoX = false;
-    ObnovZobrazeni(false, false, false, Progress, 100);
-    Progress->setValue(0);
+    OddalProfil();
 }
 
 void TForm1::BZoomProfiluClick()

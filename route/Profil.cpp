@@ -265,6 +265,22 @@ void TProfil::Vykresli(const TSeznamObrazku* obrazky, int sirkaObrazku, int vysk
     const double f = faktorX_;
     LevyOkraj = platnoOsy_ ? 5 : tr(30 * f);
     HorniOkraj = tr(10 * f);
+    const int H = vyska_;
+    rozvrh_.nebeOd = 0;
+    rozvrh_.nebeRadku = H + tr(25 * f);
+    rozvrh_.osaVyskyDole = HorniOkraj + H + tr(15 * f);
+    rozvrh_.osaX = tr(25 * f) + H;
+    rozvrh_.popisOsyX = tr(rozvrh_.osaX + f);
+    rozvrh_.mrizkaNahore = static_cast<int>(std::ceil(10 * f));
+    rozvrh_.zemeHorni = static_cast<int>(std::floor(10 * f));
+    rozvrh_.zemeDole = rozvrh_.zemeHorni + H + tr(15 * f - 1);
+    rozvrh_.zemeBarev = H + tr(15 * f - 1);
+    rozvrh_.sirkaKrivky = 3;
+    rozvrh_.F = f;
+    rozvrh_.yPoli = tr(9 * f) + H;
+    rozvrh_.yZnaceni3 = tr(15 * f) + H;
+    rozvrh_.yZnaceni2 = tr(21 * f) + H;
+    rozvrh_.tloustka = tr(5 * f);
 
     const int start = prubeh_ ? prubeh_->Pozice() : 0;
     const int faze = 3 + nebe_ + zeme_ + krivka_ + stylyCest_ + typyMist_ + nazvy_ + sportovniZnaceni_ +
@@ -287,52 +303,7 @@ void TProfil::Vykresli(const TSeznamObrazku* obrazky, int sirkaObrazku, int vysk
         platnoOsy_->fillRect(QRect(0, 0, sirkaOsy, vyskaObrazku), BarvaQt(podklad_));
     dalsi();
     const bool sloupce = sirka_ > 0 && vyska_ > 0 && !sloupce_.empty();
-    if (nebe_) {
-        if (sloupce)
-            nebe();
-        dalsi();
-    }
-    if (sloupce)
-        osaVysky(platnoOsy_ ? *platnoOsy_ : c, platnoOsy_ ? sirkaOsy - 1 : tr(30 * f - 1));
-    dalsi();
-    if (sloupce)
-        osaVzdalenosti();
-    dalsi();
-    if (zeme_) {
-        if (sloupce)
-            zeme();
-        dalsi();
-    }
-    if (krivka_) {
-        if (sloupce)
-            krivka();
-        dalsi();
-    }
-    if (stylyCest_) {
-        if (sloupce)
-            stylyCest();
-        dalsi();
-    }
-    if (typyMist_) {
-        if (sloupce && obrazky)
-            typyMist(*obrazky);
-        dalsi();
-    }
-    if (nazvy_) {
-        if (sloupce)
-            nazvyMist(obrazky);
-        dalsi();
-    }
-    if (sportovniZnaceni_) {
-        if (sloupce)
-            znaceniSportovni();
-        dalsi();
-    }
-    if (pesiZnaceni_) {
-        if (sloupce)
-            znaceniPesi();
-        dalsi();
-    }
+    vrstvy(platnoOsy_ ? *platnoOsy_ : c, platnoOsy_ ? sirkaOsy - 1 : tr(30 * f - 1), obrazky, false, dalsi);
     if (UpravovanaCesta && sloupce)
         upravovanaCesta();
     if (ZobrazitZnacku && sloupce)
@@ -347,17 +318,49 @@ void TProfil::Vykresli(const TSeznamObrazku* obrazky, int sirkaObrazku, int vysk
     c.restore();
 }
 
+void TProfil::vrstvy(QPainter& osy, int xr, const TSeznamObrazku* obrazky, bool tisk,
+                     const std::function<void()>& dalsi)
+{
+    const bool sloupce = sirka_ > 0 && vyska_ > 0 && !sloupce_.empty();
+    // A layer that is switched on counts as a phase of the progress even without columns.
+    auto vrstva = [&](bool zapnuta, const auto& kresli) {
+        if (!zapnuta)
+            return;
+        if (sloupce)
+            kresli();
+        dalsi();
+    };
+    vrstva(nebe_, [&] { nebe(); });
+    vrstva(true, [&] { osaVysky(osy, xr); });
+    vrstva(true, [&] { osaVzdalenosti(); });
+    vrstva(zeme_, [&] { zeme(); });
+    if (tisk) {
+        // On paper the curve is drawn whatever its switch, in path styles or plain.
+        vrstva(true, [&] { stylyCest_ ? stylyCest() : krivka(); });
+    } else {
+        vrstva(krivka_, [&] { krivka(); });
+        vrstva(stylyCest_, [&] { stylyCest(); });
+    }
+    vrstva(typyMist_, [&] {
+        if (obrazky)
+            typyMist(*obrazky);
+    });
+    vrstva(nazvy_, [&] { nazvyMist(obrazky); });
+    vrstva(sportovniZnaceni_, [&] { znaceniSportovni(); });
+    vrstva(pesiZnaceni_, [&] { znaceniPesi(); });
+}
+
 void TProfil::nebe()
 {
     QPainter& c = *platno_;
     const int L = LevyOkraj, W = sirka_;
-    const int radku = vyska_ + tr(25 * faktorX_);
+    const int od = rozvrh_.nebeOd, radku = rozvrh_.nebeRadku;
     if (nebe1_ != nebe2_) {
         const TBarvyLinGrad prechod = VytvorBarvyLinGrad(radku, nebe1_, nebe2_);
         for (int k = 0; k < radku; ++k)
-            c.fillRect(QRect(L, k, W, 1), BarvaQt(prechod[size_t(k)]));
+            c.fillRect(QRect(L, od + k, W, 1), BarvaQt(prechod[size_t(k)]));
     } else {
-        c.fillRect(QRect(L, 0, W, radku), BarvaQt(nebe1_));
+        c.fillRect(QRect(L, od, W, radku), BarvaQt(nebe1_));
     }
 }
 
@@ -394,15 +397,14 @@ void TProfil::osaVysky(QPainter& a, int xr)
         a.drawText(QRect(0, y - vyskaTextu / 2, xr - 2, vyskaTextu), Qt::AlignRight | Qt::AlignVCenter, popis(v));
     }
     a.setPen(pero(osy_));
-    a.drawLine(xr, T + H + tr(15 * faktorX_), xr, T);
+    a.drawLine(xr, rozvrh_.osaVyskyDole, xr, T);
 }
 
 void TProfil::osaVzdalenosti()
 {
     QPainter& c = *platno_;
-    const double f = faktorX_;
-    const int L = LevyOkraj, W = sirka_, H = vyska_;
-    const int yb = tr(25 * f) + H;
+    const int L = LevyOkraj, W = sirka_;
+    const int yb = rozvrh_.osaX;
     const QFont font = pismoOs();
     c.setFont(font);
     const QFontMetrics fm(font, c.device());
@@ -418,11 +420,11 @@ void TProfil::osaVzdalenosti()
         if (lx + tw > L + W)
             lx = L + W - tw;
         c.setPen(pero(osy_));
-        c.drawText(lx, tr(yb + f) + fm.ascent(), t);
+        c.drawText(lx, rozvrh_.popisOsyX + fm.ascent(), t);
         c.drawLine(x, yb + 1, x, yb + 3);
         if (mrizkaY_ && d > 0) {
             c.setPen(pero(mrizka_));
-            c.drawLine(x, yb - 1, x, static_cast<int>(std::ceil(10 * f)));
+            c.drawLine(x, yb - 1, x, rozvrh_.mrizkaNahore);
         }
     }
     c.setPen(pero(osy_));
@@ -432,11 +434,10 @@ void TProfil::osaVzdalenosti()
 void TProfil::zeme()
 {
     QPainter& c = *platno_;
-    const double f = faktorX_;
-    const int L = LevyOkraj, W = sirka_, H = vyska_;
-    const int horni = static_cast<int>(std::floor(10 * f));
-    const int dole = horni + H + tr(15 * f - 1);
-    const int barev = H + tr(15 * f - 1);
+    const int L = LevyOkraj, W = sirka_;
+    const int horni = rozvrh_.zemeHorni;
+    const int dole = rozvrh_.zemeDole;
+    const int barev = rozvrh_.zemeBarev;
     if (zeme1_ == zeme2_) {
         const QColor b = BarvaQt(zeme1_);
         for (int i = 0; i < W; ++i) {
@@ -475,13 +476,14 @@ void TProfil::krivka()
     QPainter& c = *platno_;
     const int L = LevyOkraj, T = HorniOkraj;
     for (int i = 0; i + 1 < sirka_; ++i)
-        VykresliSirokouCaru(c, L + i, T + radek(i), L + i + 1, T + radek(i + 1), barvaKrivky_, 3, vyhlazeni_);
+        VykresliSirokouCaru(c, L + i, T + radek(i), L + i + 1, T + radek(i + 1), barvaKrivky_, rozvrh_.sirkaKrivky,
+                            vyhlazeni_);
 }
 
 void TProfil::stylyCest()
 {
     QPainter& c = *platno_;
-    const double F = faktorX_;
+    const double F = rozvrh_.F;
     const int L = LevyOkraj, T = HorniOkraj, W = sirka_;
     // The path of a column is that of the last place column at or before it.
     std::vector<const THrana*> cesta(size_t(W), nullptr);
@@ -679,29 +681,29 @@ void TProfil::nazvyMist(const TSeznamObrazku* obrazky)
 void TProfil::znaceniSportovni()
 {
     QPainter& c = *platno_;
-    const double f = faktorX_;
-    const int L = LevyOkraj, H = vyska_;
+    const int L = LevyOkraj;
     std::vector<int> mista{0};
     for (int i = 1; i < sirka_; ++i)
         if (sloupce_[size_t(i)].Misto)
             mista.push_back(i);
-    const int tloustka = tr(5 * f);
+    const int tloustka = rozvrh_.tloustka;
+    const int yPoli = rozvrh_.yPoli, y3 = rozvrh_.yZnaceni3;
     int faze = 0;
     for (size_t k = 0; k + 1 < mista.size(); ++k)
         if (const THrana* h = sloupce_[size_t(mista[k])].Cesta)
-            VykresliZvyrazneni(c, *h, L + mista[k], tr(9 * f) + H, L + mista[k + 1], tr(9 * f) + H, tloustka, faze);
+            VykresliZvyrazneni(c, *h, L + mista[k], yPoli, L + mista[k + 1], yPoli, tloustka, faze);
     faze = 0;
     for (size_t k = 0; k + 1 < mista.size(); ++k)
         if (const THrana* h = sloupce_[size_t(mista[k])].Cesta)
-            VykresliZnaceni(c, *h, TypZnaceniLyze, L + mista[k], tr(15 * f) + H, L + mista[k + 1], tr(15 * f) + H,
-                            tloustka, faze, false, vyhlazeni_);
+            VykresliZnaceni(c, *h, TypZnaceniLyze, L + mista[k], y3, L + mista[k + 1], y3, tloustka, faze, false,
+                            vyhlazeni_);
 }
 
 void TProfil::znaceniPesi()
 {
     QPainter& c = *platno_;
-    const double f = faktorX_;
-    const int L = LevyOkraj, H = vyska_;
+    const int L = LevyOkraj;
+    const int y2 = rozvrh_.yZnaceni2;
     std::vector<int> mista{0};
     for (int i = 1; i < sirka_; ++i)
         if (sloupce_[size_t(i)].Misto)
@@ -709,8 +711,8 @@ void TProfil::znaceniPesi()
     int faze = 0;
     for (size_t k = 0; k + 1 < mista.size(); ++k)
         if (const THrana* h = sloupce_[size_t(mista[k])].Cesta)
-            VykresliZnaceni(c, *h, TypZnaceniPesi, L + mista[k], tr(21 * f) + H, L + mista[k + 1], tr(21 * f) + H,
-                            tr(5 * f), faze, false, vyhlazeni_);
+            VykresliZnaceni(c, *h, TypZnaceniPesi, L + mista[k], y2, L + mista[k + 1], y2, rozvrh_.tloustka, faze,
+                            false, vyhlazeni_);
 }
 
 void TProfil::upravovanaCesta()
@@ -719,8 +721,8 @@ void TProfil::upravovanaCesta()
     c.setPen(pero(0x000000));
     c.setBrush(BarvaQt(0x0000FF));
     for (const TBod* b : UpravovanaCesta->Profil->Body()) {
-        const int x = tr(LevyOkraj + b->x / kmNaPixel_);
-        const int y = tr(HorniOkraj + (nejvyssi_ - b->y) / metruNaPixel_);
+        int x = 0, y = 0;
+        PrevedBodNaPixel(b->x, b->y, x, y);
         c.drawEllipse(QRect(x - 3, y - 3, 6, 6));
     }
     c.setBrush(Qt::NoBrush);
@@ -729,8 +731,7 @@ void TProfil::upravovanaCesta()
 void TProfil::znacka()
 {
     QPainter& c = *platno_;
-    ZnackaX = tr(LevyOkraj + AktualniBod.x / kmNaPixel_);
-    ZnackaY = tr(HorniOkraj + (nejvyssi_ - AktualniBod.y) / metruNaPixel_);
+    PrevedBodNaPixel(AktualniBod.x, AktualniBod.y, ZnackaX, ZnackaY);
     c.setPen(pero(0x000000));
     c.setBrush(BarvaQt(0x0000FF));
     c.drawEllipse(QRect(ZnackaX - 5, ZnackaY - 5, 10, 10));
@@ -784,4 +785,135 @@ void NastavOsyZNastaveni(TProfil& profil, const TNastaveniProfilu& n, QPainter* 
 {
     profil.NastavOsy(platno, platnoOsy, n.AutoX, n.AutoY, n.MinY, n.MaxY, n.MrizkaX, n.MrizkaY, textMeritka,
                      faktor, faktor, prubeh);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing
+
+std::string TProfil::PopisCestyTisku(const THrana& cesta)
+{
+    const std::string poznamka = cesta.VratPoznamku();
+    const std::string cisla = cesta.VratCislaTras();
+    if (cisla.empty())
+        return poznamka;
+    return poznamka.empty() ? "Trasa " + cisla : poznamka + ", trasa " + cisla;
+}
+
+void TProfil::VykresliProTisk(const TSeznamObrazku* obrazky, int w, int h, bool popisyMist, bool popisyCest,
+                              int podil)
+{
+    if (!platno_)
+        return;
+    QPainter& c = *platno_;
+    const int x0 = w / 15, horni = h / 5, osa = h / 5 + h / 30, s = h / 50, t = h / 70;
+    const double cf = double(h / 300);
+    const int H = vyska_;
+    LevyOkraj = x0;
+    HorniOkraj = horni;
+    rozvrh_.nebeOd = horni;
+    rozvrh_.nebeRadku = H;
+    rozvrh_.osaVyskyDole = osa + H;
+    rozvrh_.osaX = osa + H;
+    rozvrh_.popisOsyX = tr(osa + H + cf);
+    rozvrh_.mrizkaNahore = horni;
+    rozvrh_.zemeHorni = horni;
+    rozvrh_.zemeDole = horni + H;
+    rozvrh_.zemeBarev = H;
+    rozvrh_.sirkaKrivky = std::max(1, tr(3 * cf));
+    rozvrh_.F = cf;
+    rozvrh_.yPoli = osa - 3 * s + H;
+    rozvrh_.yZnaceni3 = osa - 2 * s + H;
+    rozvrh_.yZnaceni2 = osa - s + H;
+    rozvrh_.tloustka = std::max(1, t);
+
+    const int start = prubeh_ ? prubeh_->Pozice() : 0;
+    const bool popisy = popisyMist || popisyCest;
+    const int faze = 3 + nebe_ + zeme_ + typyMist_ + nazvy_ + sportovniZnaceni_ + pesiZnaceni_ + popisy;
+    int hotovo = 0;
+    auto dalsi = [&] {
+        ++hotovo;
+        if (prubeh_)
+            prubeh_->NastavPozici(start + podil * hotovo / faze);
+    };
+    const bool sloupce = sirka_ > 0 && vyska_ > 0 && !sloupce_.empty();
+    c.save();
+    c.setRenderHint(QPainter::Antialiasing, false);
+    c.setRenderHint(QPainter::TextAntialiasing, true);
+    vrstvy(c, x0, obrazky, true, dalsi);
+    if (popisy) {
+        // Below the distance axis and its numbers, by the plot's height: the page's height would
+        // put them under the page.
+        if (sloupce)
+            popisyTisku(x0, horni + h / 10 + H, popisyMist, popisyCest);
+        dalsi();
+    }
+    c.restore();
+}
+
+void TProfil::popisyTisku(int x0, int y, bool popisyMist, bool popisyCest)
+{
+    QPainter& c = *platno_;
+    const int W = std::min(sirka_, static_cast<int>(sloupce_.size()));
+    QFont font(QStringLiteral("Calibri"));
+    font.setPointSize(10);
+    auto napis = [&](const QFontMetrics& fm, int x, const QString& t) {
+        c.save();
+        c.translate(x, y + fm.horizontalAdvance(t));
+        c.rotate(-90);
+        c.drawText(0, fm.ascent(), t);
+        c.restore();
+    };
+    c.setPen(Qt::black);
+    c.setBrush(Qt::NoBrush);
+    auto maPopis = [&](int i) {
+        const TUzel* m = sloupce_[size_t(i)].Misto;
+        return m && !m->VratPopis().empty();
+    };
+    if (popisyMist) {
+        c.setFont(font);
+        const QFontMetrics fm(font, c.device());
+        const int th = fm.height();
+        bool prvni = true;
+        int konec = 0;
+        for (int i = 0; i < W; ++i) {
+            if (!maPopis(i))
+                continue;
+            const int x = i == 0 ? x0 : i == W - 1 ? x0 + i - th : x0 + i - th / 2;
+            if (!prvni && !(konec < x))
+                continue;
+            napis(fm, x, text(sloupce_[size_t(i)].Misto->VratPopis()));
+            prvni = false;
+            konec = x + th;
+        }
+    }
+    if (popisyCest) {
+        QFont tucne = font;
+        tucne.setBold(true);
+        c.setFont(tucne);
+        const QFontMetrics fm(tucne, c.device());
+        const int th = fm.height();
+        bool prvni = true;
+        int konec = 0;
+        for (int i = 0; i < W; ++i) {
+            const THrana* h = sloupce_[size_t(i)].Cesta;
+            if (!h)
+                continue;
+            const QString t = text(PopisCestyTisku(*h));
+            if (t.isEmpty())
+                continue;
+            const int tw = fm.horizontalAdvance(t);
+            // A place's own label near the middle of the path takes precedence.
+            bool obsazeno = false;
+            for (int j = std::max(0, i - tw / 2); j <= std::min(W - 1, i + tw / 2) && !obsazeno; ++j)
+                obsazeno = maPopis(j);
+            if (obsazeno)
+                continue;
+            const int x = tr(x0 + i + (h->Delka / kmNaPixel_) / 2);
+            if (!prvni && !(konec < x))
+                continue;
+            napis(fm, x, t);
+            prvni = false;
+            konec = x + th;
+        }
+    }
 }

@@ -2,6 +2,8 @@
 // columns, and its drawing in layers onto any QPainter device.
 #pragma once
 #include <QFont>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,9 @@ class TUzel;
 class THrana;
 class TSeznamObrazku;
 class TPrubeh;
+class TVektorUzlu;
+class TVektorHran;
+class TBody;
 struct TNastaveniProfilu;
 struct TPismo;
 
@@ -64,6 +69,31 @@ public:
     void Vykresli(const TSeznamObrazku* obrazky, int sirkaObrazku, int vyskaObrazku, int sirkaOsy,
                   int podil);
 
+    // Draws onto a printer page of w x h pixels whose scale was computed for it; the curve is
+    // always drawn, the labels below the axis only when asked for.
+    void VykresliProTisk(const TSeznamObrazku* obrazky, int w, int h, bool popisyMist, bool popisyCest,
+                         int podil);
+
+    // Hit tests on pixel columns (canvas x less the left margin). The place at or nearest to the
+    // column (to the right on a tie; unnamed ones only with libovolne), else the path under it with
+    // the place the route travels to on it.
+    void NajdiMistoNeboCestu(int x, int r, bool libovolne, TUzel*& misto, THrana*& cesta) const;
+    // The places of the columns x - r .. x + r from the left, at most m.
+    std::unique_ptr<TVektorUzlu> NajdiMista(int x, int r, int m) const;
+    // The paths from column x + r leftwards, at most m, always including the one under x - r.
+    std::unique_ptr<TVektorHran> NajdiCesty(int x, int r, int m) const;
+    // The point of the list (distance, height) whose pixel is nearest within half side r, or null.
+    TBod* NajdiBodProfilu(int x, int y, TBody& body, int r) const;
+    // Whether the pixel lies strictly within 5 px of the marked point on both axes.
+    bool JeUZnacky(int x, int y) const;
+    // Sets the current point (and its marked pixel) from a pixel and returns it.
+    TBod NastavBodZPixelu(int x, int y);
+    void PrevedPixelNaBod(int x, int y, double& vzdalenost, double& vyska) const;
+    void PrevedBodNaPixel(double vzdalenost, double vyska, int& x, int& y) const;
+
+    // The label of a path on the printed profile: its note with its trail numbers.
+    static std::string PopisCestyTisku(const THrana& cesta);
+
     // The horizontal scale as the scale box shows it: "1:" + N + ".000", N = 100 000 km per pixel
     // / 28 rounded, with a '.' before its last three digits.
     static std::string TextMeritka(double kmNaPixel);
@@ -90,6 +120,23 @@ public:
     const THrana* UpravovanaCesta = nullptr;
 
 private:
+    // Where the layers go: the screen's places from the device factor, the printed page's from
+    // its height.
+    struct TRozvrh {
+        int nebeOd = 0, nebeRadku = 0;   // sky rows
+        int osaVyskyDole = 0;            // lower end of the height axis line
+        int osaX = 0, popisOsyX = 0;     // the distance axis line and the top of its labels
+        int mrizkaNahore = 0;            // upper end of the vertical grid lines
+        int zemeHorni = 0, zemeDole = 0; // the curve's offset and the ground's bottom row
+        int zemeBarev = 0;               // colours of the ground gradient
+        int sirkaKrivky = 3;
+        double F = 1.0;                  // factor of the path pens
+        int yPoli = 0, yZnaceni3 = 0, yZnaceni2 = 0, tloustka = 0; // marking strips
+    };
+    TRozvrh rozvrh_;
+    // The layers from the sky to the marking strips, in order, each followed by a progress step.
+    void vrstvy(QPainter& osy, int xr, const TSeznamObrazku* obrazky, bool tisk, const std::function<void()>& dalsi);
+    void popisyTisku(int x0, int y, bool popisyMist, bool popisyCest);
     void nebe();
     void osaVysky(QPainter& osy, int xr);
     void osaVzdalenosti();

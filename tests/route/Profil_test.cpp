@@ -3,13 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QPainter>
 #include <cmath>
+#include <tuple>
 
 #include "GrafTras.h"
 #include "app/Nastaveni.h"
 #include "mapview/Piktogramy.h"
+#include "model/Hrana.h"
 #include "model/Oblast.h"
+#include "platform/Kodovani.h"
 #include "route/Profil.h"
 #include "tools/TrasaPresOblast.h"
 #include "tools/gen/Generator.h"
@@ -535,4 +542,279 @@ TEST(Profil, AxisCanvasMarkedPointAndEditedPath)
     // distance, counted from the profile's start, as the path dialog draws it.
     const int x = L + 100, y = static_cast<int>(T + (k.profil.VratNejvyssi() - 650));
     EXPECT_EQ(k.pixel(x, y), TColor(0x0000FF));
+}
+
+namespace {
+
+// S -1.25 km- N -0.5 km- U (unnamed) -1.25 km- E at 0.125 km per pixel: S in column 0, N in 10,
+// U in 14, E in the last column 23.
+struct CtyriMista {
+    Graf g;
+    TUzel *s, *n, *u, *e;
+    THrana *p1, *p2, *p3;
+    std::unique_ptr<TTrasa> trasa;
+    Kresba k;
+    CtyriMista()
+    {
+        s = g.Misto(1, "S", 500);
+        n = g.Misto(2, "N", 520);
+        u = g.Misto(3, "", 540);
+        e = g.Misto(4, "E", 510);
+        p1 = g.Cesta(10, s, n, 1.25);
+        p2 = g.Cesta(11, n, u, 0.5);
+        p3 = g.Cesta(12, u, e, 1.25);
+        trasa = Trasa(s, {{p1, n}, {p2, u}, {p3, e}});
+        k.profil.SpocitejMeritko(*trasa, 0.125, 2, 0, 1000);
+    }
+};
+
+std::vector<TUzel*> polozky(const TVektorUzlu& v)
+{
+    std::vector<TUzel*> r;
+    for (int i = 0; i < v.VratPocet(); ++i)
+        r.push_back(v.VratPolozku(i));
+    return r;
+}
+
+std::vector<THrana*> polozky(const TVektorHran& v)
+{
+    std::vector<THrana*> r;
+    for (int i = 0; i < v.VratPocet(); ++i)
+        r.push_back(v.VratPolozku(i));
+    return r;
+}
+
+} // namespace
+
+TEST(ProfilHledani, PlaceNearestTheColumnElseThePathUnderIt)
+{
+    CtyriMista m;
+    ASSERT_EQ(m.k.profil.VratSirku(), 24);
+    ASSERT_EQ(m.k.profil.Sloupce()[14].Misto, m.u);
+    struct Pripad {
+        int x, r;
+        bool libovolne;
+        TUzel* misto;
+        THrana* cesta;
+    };
+    const std::vector<Pripad> pripady = {
+        {14, 10, false, m.u, nullptr},  // on an unnamed place's own column
+        {12, 10, false, m.n, nullptr},  // unnamed right, named left at the same distance
+        {12, 10, true, m.u, nullptr},   // both accepted: the right one wins the tie
+        {5, 5, false, m.n, nullptr},    // two named places five columns away
+        {5, 2, false, m.n, m.p1},       // no place near: the leg under it and where it leads
+        {18, 2, true, m.e, m.p3},
+        {-1, 1, true, m.s, nullptr},    // left of the picture, a place within reach
+        {-3, 2, true, nullptr, nullptr},
+        {30, 2, true, nullptr, nullptr},
+    };
+    for (const Pripad& p : pripady) {
+        TUzel* misto = reinterpret_cast<TUzel*>(1);
+        THrana* cesta = reinterpret_cast<THrana*>(1);
+        m.k.profil.NajdiMistoNeboCestu(p.x, p.r, p.libovolne, misto, cesta);
+        EXPECT_EQ(misto, p.misto) << p.x << " r " << p.r << " any " << p.libovolne;
+        EXPECT_EQ(cesta, p.cesta) << p.x << " r " << p.r << " any " << p.libovolne;
+    }
+}
+
+TEST(ProfilHledani, PlacesAndPathsAroundAColumnForTheMenu)
+{
+    CtyriMista m;
+    const TProfil& p = m.k.profil;
+    using M = std::vector<TUzel*>;
+    EXPECT_EQ(polozky(*p.NajdiMista(12, 10, 5)), (M{m.n, m.u}));
+    EXPECT_EQ(polozky(*p.NajdiMista(12, 11, 5)), (M{m.n, m.u, m.e}));
+    EXPECT_EQ(polozky(*p.NajdiMista(12, 12, 2)), (M{m.s, m.n}));
+    EXPECT_EQ(polozky(*p.NajdiMista(-5, 5, 5)), (M{m.s}));
+    EXPECT_EQ(polozky(*p.NajdiMista(40, 5, 5)), M{});
+
+    using C = std::vector<THrana*>;
+    EXPECT_EQ(polozky(*p.NajdiCesty(5, 2, 5)), C{m.p1}); // a window inside one leg
+    EXPECT_EQ(polozky(*p.NajdiCesty(12, 3, 5)), (C{m.p3, m.p2, m.p1}));
+    EXPECT_EQ(polozky(*p.NajdiCesty(12, 3, 2)), (C{m.p3, m.p2}));
+    EXPECT_EQ(polozky(*p.NajdiCesty(20, 2, 5)), C{m.p3});
+    EXPECT_EQ(polozky(*p.NajdiCesty(-5, 2, 5)), C{});
+}
+
+TEST(ProfilHledani, ConversionsRoundTripAndTheMarkedPoint)
+{
+    TriMista r(500, 620, 540);
+    Kresba k;
+    // Scales that are not whole binary fractions, so a plain round trip may fall a pixel short.
+    k.profil.SpocitejMeritko(*r.trasa, 0.02, 1.7, 0, 1000);
+    TProfil& p = k.profil;
+    p.LevyOkraj = 30;
+    p.HorniOkraj = 10;
+    double d = 0, v = 0;
+    p.PrevedPixelNaBod(30 + 50, 10 + 20, d, v);
+    EXPECT_NEAR(d, 1.0, 1e-12);
+    EXPECT_NEAR(v, p.VratNejvyssi() - 34, 1e-9);
+    for (int x = 30; x < 30 + p.VratSirku(); ++x)
+        for (int y = 10; y < 10 + p.VratVysku(); y += 7) {
+            p.PrevedPixelNaBod(x, y, d, v);
+            int px = 0, py = 0;
+            p.PrevedBodNaPixel(d, v, px, py);
+            ASSERT_EQ(px, x) << y;
+            ASSERT_EQ(py, y) << x;
+        }
+
+    const TBod b = p.NastavBodZPixelu(100, 40);
+    EXPECT_EQ(b.x, p.AktualniBod.x);
+    EXPECT_NEAR(b.x, 70 * 0.02, 1e-12);
+    EXPECT_EQ(p.ZnackaX, 100);
+    EXPECT_EQ(p.ZnackaY, 40);
+    const std::vector<std::tuple<int, int, bool>> znacka = {
+        {100, 40, true}, {104, 36, true}, {96, 44, true}, {105, 40, false},
+        {95, 40, false}, {100, 45, false}, {100, 35, false}, {104, 45, false}};
+    for (const auto& [x, y, ano] : znacka)
+        EXPECT_EQ(p.JeUZnacky(x, y), ano) << x << "," << y;
+
+    // The nearest point within the square; at equal distance the first of the list.
+    auto pixelNaBod = [&](TBody& body, int x, int y) {
+        p.PrevedPixelNaBod(x, y, d, v);
+        body.Pridej(d, v);
+    };
+    TBody body;
+    EXPECT_EQ(p.NajdiBodProfilu(100, 40, body, 5), nullptr);
+    pixelNaBod(body, 110, 40); // outside the square of half side 5
+    pixelNaBod(body, 103, 40);
+    pixelNaBod(body, 97, 40);
+    pixelNaBod(body, 101, 38);
+    TBod* prvni = body.VratPrvni();
+    TBod* druhy = body.VratDalsi();
+    TBod* treti = body.VratDalsi();
+    TBod* ctvrty = body.VratDalsi();
+    EXPECT_EQ(p.NajdiBodProfilu(100, 40, body, 5), ctvrty);
+    EXPECT_EQ(p.NajdiBodProfilu(100, 43, body, 5), druhy) << "103,40 and 97,40 are as near";
+    EXPECT_EQ(p.NajdiBodProfilu(96, 40, body, 5), treti);
+    EXPECT_EQ(p.NajdiBodProfilu(114, 40, body, 5), prvni);
+    EXPECT_EQ(p.NajdiBodProfilu(100, 45, body, 5), nullptr);
+}
+
+TEST(ProfilTisk, PathLabelsJoinTheNoteAndTheTrailNumbers)
+{
+    const std::vector<std::tuple<std::string, std::string, std::string>> pripady = {
+        {"", "1 2", "Trasa 1 2"},
+        {"lesní cesta", "1 2", "Lesní cesta, trasa 1 2"},
+        {"lesní cesta", "", "Lesní cesta"},
+        {"", "", ""},
+    };
+    for (const auto& [poznamka, cisla, text] : pripady) {
+        THrana h;
+        h.KratkaPoznamka = platform::utf8ToCp1250(poznamka);
+        h.CislaTras = cisla;
+        EXPECT_EQ(TProfil::PopisCestyTisku(h), platform::utf8ToCp1250(text)) << poznamka << "|" << cisla;
+    }
+}
+
+namespace {
+
+// A route whose places and paths have printed labels, on a profile without fills.
+struct TiskovaTrasa {
+    TriMista r{500, 620, 540, 2.0, 3.0};
+    TiskovaTrasa()
+    {
+        r.a->KratkaPoznamka = platform::utf8ToCp1250("start u nádraží");
+        r.b->KratkaPoznamka = "vrchol";
+        r.c->KratkaPoznamka = platform::utf8ToCp1250("cíl");
+        r.p1->CislaTras = "1 2";
+        r.p2->KratkaPoznamka = platform::utf8ToCp1250("lesní cesta");
+    }
+    void nastav(TProfil& p, QPainter* platno, Zaznamnik* prubeh, int w, int h, bool krivka)
+    {
+        p.NastavZobrazeni(false, false, true, false, false, false, krivka, false, nullptr, false, false, false,
+                          false);
+        p.NastavBarvy(false, Nebe, Nebe, false, Zeme, Zeme, 0xFFFFFF, Mrizka, 0xFF0000, 0x000000, 0xFFFFFF);
+        p.NastavOsy(platno, nullptr, true, true, false, false, false, false, nullptr, 1.0, 1.0, prubeh);
+        p.SpocitejMeritko(*r.trasa, 0.9 * w, 0.4 * h, 0, 1000);
+    }
+};
+
+} // namespace
+
+TEST(ProfilTisk, TheCurveIsPrintedAtThePagePlacesWhateverItsSwitch)
+{
+    TiskovaTrasa t;
+    const int w = 1600, h = 1100;
+    QImage obraz(w, h, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    QPainter painter(&obraz);
+    TProfil p;
+    Zaznamnik prubeh;
+    prubeh.pozice = 10;
+    t.nastav(p, &painter, &prubeh, w, h, false);
+    p.VykresliProTisk(nullptr, w, h, true, true, 60);
+    painter.end();
+    EXPECT_EQ(p.LevyOkraj, w / 15);
+    EXPECT_EQ(p.HorniOkraj, h / 5);
+    EXPECT_EQ(prubeh.pozice, 70);
+    // Black on the curve in a few columns, the curve switch off notwithstanding.
+    for (int i : {5, p.VratSirku() / 2, p.VratSirku() - 5}) {
+        const int y = p.HorniOkraj + static_cast<int>(p.Sloupce()[size_t(i)].Radek);
+        bool cerna = false;
+        for (int dy = -3; dy <= 3; ++dy)
+            cerna = cerna || BarvaZQt(obraz.pixelColor(p.LevyOkraj + i, y + dy)) == 0x000000;
+        EXPECT_TRUE(cerna) << i;
+    }
+    // The distance axis line lies at h / 5 + h / 30 + H, in the axis colour.
+    const int osa = h / 5 + h / 30 + p.VratVysku();
+    EXPECT_EQ(BarvaZQt(obraz.pixelColor(p.LevyOkraj + 10, osa)), 0xFF0000u);
+    // Nothing is drawn above the plot: no background fill, no caption.
+    for (int y = 0; y < p.HorniOkraj - 20; y += 7)
+        for (int x = 0; x < w; x += 7)
+            ASSERT_EQ(obraz.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+}
+
+// The printed page rasterised by pdftoppm: the curve and the labels below the axis lie on it.
+TEST(ProfilTisk, APrintedPdfPageHoldsTheCurveAndTheLabels)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("profil.pdf"));
+    QPrinter tiskarna(QPrinter::HighResolution);
+    tiskarna.setOutputFormat(QPrinter::PdfFormat);
+    tiskarna.setOutputFileName(pdf);
+    tiskarna.setResolution(150);
+    tiskarna.setPageOrientation(QPageLayout::Landscape);
+    const QRect stranka = tiskarna.pageLayout().paintRectPixels(tiskarna.resolution());
+    const int w = stranka.width(), h = stranka.height();
+    TiskovaTrasa t;
+    TProfil p;
+    QPainter painter;
+    ASSERT_TRUE(painter.begin(&tiskarna));
+    Zaznamnik prubeh;
+    t.nastav(p, &painter, &prubeh, w, h, true);
+    p.VykresliProTisk(nullptr, w, h, true, true, 100);
+    painter.end();
+
+    QProcess proc;
+    proc.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                          QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("strana"))});
+    ASSERT_TRUE(proc.waitForFinished(60000));
+    ASSERT_EQ(proc.exitCode(), 0) << proc.readAllStandardError().toStdString();
+    const QImage obraz(dir.filePath(QStringLiteral("strana.png")));
+    ASSERT_FALSE(obraz.isNull());
+    // Page pixels at 50 dpi of printer pixels at 150 dpi, the paint area moved by its margins.
+    const double m = 50.0 / 150.0;
+    const QRect plna = tiskarna.pageLayout().fullRectPixels(tiskarna.resolution());
+    const int ox = stranka.x() - plna.x(), oy = stranka.y() - plna.y();
+    auto tmava = [&](int x, int y) { return qGray(obraz.pixel(x, y)) < 100; };
+    auto inkoust = [&](int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = std::max(0, y1); y < std::min(obraz.height(), y2); ++y)
+            for (int x = std::max(0, x1); x < std::min(obraz.width(), x2); ++x)
+                n += tmava(x, y);
+        return n;
+    };
+    const int L = int((ox + p.LevyOkraj) * m), R = int((ox + p.LevyOkraj + p.VratSirku()) * m);
+    const int T = int((oy + p.HorniOkraj) * m), B = int((oy + p.HorniOkraj + p.VratVysku()) * m);
+    EXPECT_GT(inkoust(L, T, R, B + 1), p.VratSirku() * m / 2) << "the curve";
+    // Below the distance axis and its numbers: the place and path labels, inside the page.
+    const int popisy = int((oy + p.HorniOkraj + h / 10 + p.VratVysku()) * m);
+    EXPECT_GT(inkoust(L - 20, popisy, R + 20, obraz.height()), 20) << "the labels";
+    EXPECT_LT(popisy + 40, obraz.height());
+    EXPECT_EQ(inkoust(0, obraz.height() - 3, obraz.width(), obraz.height()), 0) << "nothing at the page's edge";
 }
