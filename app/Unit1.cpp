@@ -292,9 +292,9 @@ void TForm1::vytvorMenu()
     MTiskVyskovehoProfilu = akce(MTisk, "MTiskVyskovehoProfilu", "&Výškového profilu...");
     MTiskStatistiky = akce(MTisk, "MTiskStatistiky", "&Statistiky...");
     MTrasa->addSeparator();
-    MOtocitTrasu = akce(MTrasa, "MOtocitTrasu", "Otočit trasu");
-    MUzavritTrasu = akce(MTrasa, "MUzavritTrasu", "Uzavřít trasu");
-    MStejnouCestouZpet = akce(MTrasa, "MStejnouCestouZpet", "Stejnou cestou zpět");
+    MOtocitTrasu = akce(MTrasa, "MOtocitTrasu", "Otoč&it trasu");
+    MUzavritTrasu = akce(MTrasa, "MUzavritTrasu", "Uz&avřít okruh");
+    MStejnouCestouZpet = akce(MTrasa, "MStejnouCestouZpet", "Stejnou trasou &zpět");
     MVlastnostiCest = akce(MTrasa, "MVlastnostiCest", "&Vlastnosti cest v trase...");
     MVlastnostiTrasy = akce(MTrasa, "MVlastnostiTrasy", "&Vlastnosti...");
 
@@ -705,6 +705,12 @@ void TForm1::propojUdalosti()
     spoj(MUlozitTrasu, &TForm1::MUlozitTrasuClick);
     spojB(BUlozitTrasu, &TForm1::MUlozitTrasuClick);
     spoj(MUlozitSoub, &TForm1::MUlozitSoubClick);
+    spoj(MOtocitTrasu, &TForm1::MOtocitTrasuClick);
+    spojB(BOtocitTrasu, &TForm1::MOtocitTrasuClick);
+    spoj(MUzavritTrasu, &TForm1::MUzavritTrasuClick);
+    spojB(BUzavritTrasu, &TForm1::MUzavritTrasuClick);
+    spoj(MStejnouCestouZpet, &TForm1::MStejnouCestouZpetClick);
+    spojB(BStejnouCestouZpet, &TForm1::MStejnouCestouZpetClick);
     spoj(MNepojmenovane, &TForm1::MNepojmenovaneClick);
     spoj(MAutoNazev, &TForm1::MAutoNazevClick);
     for (int i = 0; i < 5; ++i)

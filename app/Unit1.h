@@ -281,6 +281,13 @@ public:
     // The caption "Sordana 2.52" with the area and the route parts.
     void NastavTitulek();
 
+    // Route commands that reshape the passing places or the route (Unit1Trasa.cpp).
+    QAction* MStartOkruhu = nullptr; // "Začít okruh zde" of the passing places' pop-up menu
+    void MStartOkruhuClick();
+    void MUzavritTrasuClick();
+    void MOtocitTrasuClick();
+    void MStejnouCestouZpetClick();
+
     // Starts the start-up timer; the program calls it once after showing the window (tests that
     // show the window do not, so no dialog of the start-up opens under them).
     void SpustUvod();
@@ -450,6 +457,8 @@ public: // Route finding and the place lists (app/Unit1Trasa.cpp).
 
 private:
     void propojSeznamyTrasy();
+    // Puts the passing items into the order of `poradi` (indexes into the old list).
+    void preusporadejPruchozi(const std::vector<int>& poradi);
     void nastavTlacitkaPruchozich();
     void smazPruchozi(int radek);
     void kresliZvyraznene(TZakladniInfo* zvyrazneny);

@@ -38,10 +38,14 @@ void TForm1::NastavTitulek()
 void TForm1::nastavStavTrasy(bool zobrazena)
 {
     // Of the commands that follow the route, these work here; the others (e-mail, the diary,
-    // printing, the image export, the route commands and the route's properties) come with their
-    // own windows and stay disabled until then.
+    // printing, the image export) come with their own windows and stay disabled until then.
     MUlozitTrasuJako->menuAction()->setEnabled(zobrazena);
     MUlozitSoub->setEnabled(zobrazena);
+    for (QAction* a : {MOtocitTrasu, MUzavritTrasu, MStejnouCestouZpet, MStartOkruhu})
+        if (a)
+            a->setEnabled(zobrazena);
+    for (QToolButton* b : {BOtocitTrasu, BUzavritTrasu, BStejnouCestouZpet})
+        b->setEnabled(zobrazena);
     BZoomTrasa->setEnabled(zobrazena && Mapa);
     for (QWidget* w : {static_cast<QWidget*>(BZoomProfilu), static_cast<QWidget*>(BPriblizitProfil),
                        static_cast<QWidget*>(BOddalitProfil), static_cast<QWidget*>(CMeritkoProfilu)})
