@@ -72,19 +72,6 @@ platform::TRadek RadekMista(TUzel* u)
     return r;
 }
 
-TNastaveniHledani NastaveniHledani(const TNastaveniTrasy& t, bool uzky)
-{
-    TNastaveniHledani n;
-    n.typy = std::span<const bool>(t.Typ.data(), 12);
-    n.znaceni = std::span<const bool>(t.Znaceni.data(), 12);
-    n.jenZnacene = t.PouzeZnaceneCesty;
-    n.preference = t.Preference;
-    n.sila = t.SilaPreference;
-    n.zakaz = t.Zakaz;
-    n.uzkyRozsah = uzky;
-    return n;
-}
-
 std::vector<TUzel*> MistaSeznamu(const TSeznamRadku* s)
 {
     std::vector<TUzel*> v;

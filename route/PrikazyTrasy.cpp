@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 
 #include "route/Trasa.h"
 
@@ -43,4 +44,17 @@ std::vector<int> PoradiZpet(const TTrasa& trasa, const std::vector<TUzel*>& pruc
     for (int j = k - 1; j >= 0; --j)
         v.push_back(j);
     return v;
+}
+
+TNastaveniHledani NastaveniHledani(const TNastaveniTrasy& t, bool uzkyRozsah)
+{
+    TNastaveniHledani n;
+    n.typy = std::span<const bool>(t.Typ.data(), 12);
+    n.znaceni = std::span<const bool>(t.Znaceni.data(), 12);
+    n.jenZnacene = t.PouzeZnaceneCesty;
+    n.preference = t.Preference;
+    n.sila = t.SilaPreference;
+    n.zakaz = t.Zakaz;
+    n.uzkyRozsah = uzkyRozsah;
+    return n;
 }

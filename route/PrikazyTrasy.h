@@ -4,6 +4,9 @@
 #pragma once
 #include <vector>
 
+#include "route/Hledani.h"
+#include "settings/Nastaveni.h"
+
 class TTrasa;
 class TUzel;
 
@@ -19,3 +22,7 @@ std::vector<int> PoradiUzavreni(const std::vector<TUzel*>& pruchozi);
 // last place, appended again from the last of them back to the first. A, B, C, D gives
 // A, B, C, D, C, B, A. Empty when the route meets none of them.
 std::vector<int> PoradiZpet(const TTrasa& trasa, const std::vector<TUzel*>& pruchozi);
+
+// The search settings as the finder takes them: the first 12 path kinds and markings, the ones
+// the options offer. The switches stay in `t`, which must outlive the result.
+TNastaveniHledani NastaveniHledani(const TNastaveniTrasy& t, bool uzkyRozsah);
