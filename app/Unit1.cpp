@@ -79,7 +79,7 @@ static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
 // while a command is named here it stays disabled all the same, so nothing is offered that does
 // nothing. Take a command out of the list when its handler is connected.
 const char* const CekajiciPrikazy[] = {
-    "MOtevritTrasu", "MOtevritReg", "BOtevritReg", "MUlozitReg", "MTisk", "MVlastnostiTrasy", "MNacistUpravy",
+    "MOtevritReg", "BOtevritReg", "MUlozitReg", "MTisk", "MNacistUpravy",
     "MPravitko", "BPravitko", "MGps", "BGps", "MGeocaching", "BGeocaching", "MImport"};
 
 bool Ceka(const char* jmeno)
@@ -278,7 +278,7 @@ void TForm1::vytvorMenu()
     MNovaTrasa->setVisible(false);
     MOtevritTrasu = menu(MTrasa, "MOtevritTrasu", "&Otevřít");
     MOtevritReg = akce(MOtevritTrasu, "MOtevritReg", "&Trasy mapy...");
-    MOtevritSoub = akce(MOtevritTrasu, "MOtevritSoub", "&Soubory...");
+    MOtevritSoub = akce(MOtevritTrasu, "MOtevritSoub", "&Soubory...", true);
     GPSsoubory1 = akce(MOtevritTrasu, "GPSsoubory1", "Soubory navigace...");
     MUlozitTrasu = akce(MTrasa, "MUlozitTrasu", "&Uložit");
     MUlozitTrasuJako = menu(MTrasa, "MUlozitTrasuJako", "Uložit &jako");
@@ -705,6 +705,8 @@ void TForm1::propojUdalosti()
     spoj(MUlozitTrasu, &TForm1::MUlozitTrasuClick);
     spojB(BUlozitTrasu, &TForm1::MUlozitTrasuClick);
     spoj(MUlozitSoub, &TForm1::MUlozitSoubClick);
+    spoj(MOtevritSoub, &TForm1::MImportTrasyClick);
+    spoj(MVlastnostiTrasy, &TForm1::MVlastnostiTrasyClick);
     spoj(MOtocitTrasu, &TForm1::MOtocitTrasuClick);
     spojB(BOtocitTrasu, &TForm1::MOtocitTrasuClick);
     spoj(MUzavritTrasu, &TForm1::MUzavritTrasuClick);

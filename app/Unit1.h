@@ -287,6 +287,11 @@ public:
     void MUzavritTrasuClick();
     void MOtocitTrasuClick();
     void MStejnouCestouZpetClick();
+    // Opening a separate route file and the route's properties (Unit1Trasy.cpp).
+    void OtevriTrasuZeSouboru(const std::filesystem::path& soubor, bool docasna);
+    void MImportTrasyClick();
+    void MVlastnostiTrasyClick();
+    std::filesystem::path SlozkaTras; // the route file dialogs' starting folder
 
     // Starts the start-up timer; the program calls it once after showing the window (tests that
     // show the window do not, so no dialog of the start-up opens under them).
