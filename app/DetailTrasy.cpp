@@ -18,6 +18,15 @@
 
 TFDetailTrasy* FDetailTrasy = nullptr;
 
+TFDetailTrasy& DetailTrasy(QWidget* rodic)
+{
+    if (!FDetailTrasy) {
+        FDetailTrasy = new TFDetailTrasy(rodic);
+        QObject::connect(FDetailTrasy, &QObject::destroyed, [] { FDetailTrasy = nullptr; });
+    }
+    return *FDetailTrasy;
+}
+
 namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 } // namespace

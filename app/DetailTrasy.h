@@ -44,5 +44,6 @@ private:
     bool ok_ = false;
 };
 
-// Made with the main window; lives as long as it.
+// Made on first use with the window that asks first; lives as long as that window.
 extern TFDetailTrasy* FDetailTrasy;
+TFDetailTrasy& DetailTrasy(QWidget* rodic);

@@ -79,7 +79,7 @@ static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
 // while a command is named here it stays disabled all the same, so nothing is offered that does
 // nothing. Take a command out of the list when its handler is connected.
 const char* const CekajiciPrikazy[] = {
-    "MOtevritReg", "BOtevritReg", "MUlozitReg", "MTisk", "MNacistUpravy",
+    "MTisk", "MNacistUpravy",
     "MPravitko", "BPravitko", "MGps", "BGps", "MGeocaching", "BGeocaching", "MImport"};
 
 bool Ceka(const char* jmeno)

@@ -15,10 +15,12 @@
 
 #include "app/DetailTrasy.h"
 #include "app/Nastaveni.h"
+#include "app/SeznamTras.h"
 #include "app/Unit1.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Zprava.h"
 #include "mapview/Mapa.h"
+#include "mapview/Piktogramy.h"
 #include "model/Oblast.h"
 #include "model/Slozky.h"
 #include "model/Stat.h"
@@ -47,6 +49,7 @@ void TForm1::nastavStavTrasy(bool zobrazena)
     // printing, the image export) come with their own windows and stay disabled until then.
     MUlozitTrasuJako->menuAction()->setEnabled(zobrazena);
     MUlozitSoub->setEnabled(zobrazena);
+    MUlozitReg->setEnabled(zobrazena && !SpojeneOblasti);
     for (QAction* a : {MOtocitTrasu, MUzavritTrasu, MStejnouCestouZpet, MStartOkruhu, MVlastnostiTrasy})
         if (a)
             a->setEnabled(zobrazena);
@@ -130,9 +133,21 @@ bool TForm1::UlozTrasuMapy(TTrasa* nahradit, TTrasa* nova)
 
 bool TForm1::UlozJakoTrasuMapy()
 {
-    // Storing under a name picked among the area's routes runs through the route-list dialog,
-    // which comes with its own window; its menu item stays disabled until then.
-    return false;
+    if (!Trasa || !Oblast)
+        return false;
+    if (!Oblast->Trasy) {
+        const bool chyba = bool(NactiTrasy(*Oblast, slozkaMap(), PrubehOkna(), 100));
+        Progress->setValue(0);
+        if (chyba) {
+            FZprava->Zobraz(Zpravy("SouborNeulozen"), TFZprava::IkonaChyba, TFZprava::SadaOk);
+            return false;
+        }
+    }
+    TFTrasa& f = SeznamTras(this);
+    f.SlozkaMap = slozkaMap();
+    if (!f.UlozMeziTrasyMapy(Trasa->Nazev, Oblast, Oblast->Trasy.get(), Trasa, &ILItinerar(), Nazvy))
+        return false;
+    return UlozTrasuMapy(f.VybranaTrasa, Trasa->Kopiruj(true));
 }
 
 bool TForm1::UlozTrasuDoSouboru()
@@ -258,12 +273,7 @@ void TForm1::MVlastnostiTrasyClick()
 {
     if (!Trasa)
         return;
-    if (!FDetailTrasy) {
-        FDetailTrasy = new TFDetailTrasy(this);
-        // The window goes with the main window that owns it; the next one makes its own.
-        QObject::connect(FDetailTrasy, &QObject::destroyed, [] { FDetailTrasy = nullptr; });
-    }
-    if (FDetailTrasy->Zobraz(*Trasa, 1, Nazvy)) {
+    if (DetailTrasy(this).Zobraz(*Trasa, 1, Nazvy)) {
         MUlozitTrasu->setEnabled(true);
         BUlozitTrasu->setEnabled(true);
         TrasaZmenena = true;
@@ -309,8 +319,10 @@ void TForm1::MOtevritTrasuClick()
         NactiTrasy(*Oblast, slozkaMap(), PrubehOkna(), 100);
         Progress->setValue(0);
     }
-    // The choice among the stored routes is the route-list dialog's, which comes with its own
-    // window; the command stays disabled until then. OtevriUlozenouTrasu opens the chosen one.
+    TFTrasa& f = SeznamTras(this);
+    f.SlozkaMap = slozkaMap();
+    if (f.Zobraz(Oblast, Oblast->Trasy.get(), &ILItinerar(), Nazvy, MUpravy->isEnabled(), 0) && f.VybranaTrasa)
+        OtevriUlozenouTrasu(*f.VybranaTrasa);
 }
 
 void TForm1::OtevriUlozenouTrasu(const TTrasa& vybrana)
