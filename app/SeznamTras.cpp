@@ -68,32 +68,25 @@ TTrasa* TrasaRadku(const platform::TRadek* r) { return r ? static_cast<TTrasa*>(
 
 } // namespace
 
-// The rows of the list; route names are edited in place where the list allows it.
-class TModelTras : public TModelRadku {
-public:
-    using TModelRadku::TModelRadku;
-    bool Upravitelne = false;
-    std::function<void(int, const QString&)> PoPrejmenovani;
+Qt::ItemFlags TModelTras::flags(const QModelIndex& i) const
+{
+    Qt::ItemFlags f = TModelRadku::flags(i);
+    if (Upravitelne && i.column() == 0)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
 
-    Qt::ItemFlags flags(const QModelIndex& i) const override
-    {
-        Qt::ItemFlags f = TModelRadku::flags(i);
-        if (Upravitelne && i.column() == 0)
-            f |= Qt::ItemIsEditable;
-        return f;
-    }
-    bool setData(const QModelIndex& i, const QVariant& v, int role) override
-    {
-        if (role != Qt::EditRole || i.column() != 0 || !PoPrejmenovani)
-            return false;
-        const int radek = i.row();
-        const QString nazev = v.toString();
-        // The rows are rebuilt by the rename: that happens after the editor lets go of them.
-        QMetaObject::invokeMethod(
-            this, [this, radek, nazev] { Bezpecne([&] { PoPrejmenovani(radek, nazev); }); }, Qt::QueuedConnection);
-        return true;
-    }
-};
+bool TModelTras::setData(const QModelIndex& i, const QVariant& v, int role)
+{
+    if (role != Qt::EditRole || i.column() != 0 || !PoPrejmenovani)
+        return false;
+    const int radek = i.row();
+    const QString nazev = v.toString();
+    // The rows are rebuilt by the rename: that happens after the editor lets go of them.
+    QMetaObject::invokeMethod(
+        this, [this, radek, nazev] { Bezpecne([&] { PoPrejmenovani(radek, nazev); }); }, Qt::QueuedConnection);
+    return true;
+}
 
 TFTrasa::TFTrasa(QWidget* parent) : QDialog(parent)
 {

@@ -4,8 +4,10 @@
 #include <QDialog>
 #include <QImage>
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "app/Unit1Seznamy.h"
 #include "model/NazvyKonstant.h"
 
 class QComboBox;
@@ -15,12 +17,22 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTreeView;
-class TModelTras;
 class TOblast;
 class TSeznamObrazku;
 class TTrasa;
 class TUkazateleNaTrasy;
 class TUzel;
+
+// The rows of the list; route names are edited in place where the list allows it.
+class TModelTras : public TModelRadku {
+public:
+    using TModelRadku::TModelRadku;
+    bool Upravitelne = false;
+    std::function<void(int radek, const QString& nazev)> PoPrejmenovani;
+
+    Qt::ItemFlags flags(const QModelIndex& i) const override;
+    bool setData(const QModelIndex& i, const QVariant& v, int role) override;
+};
 
 class TFTrasa : public QDialog {
 public:
