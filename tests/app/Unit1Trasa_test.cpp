@@ -128,6 +128,13 @@ struct TOknoTrasy : okno::TOkno {
         for (TUzel* u : mista)
             ASSERT_TRUE(w->PridejPruchoziMisto(P()->Model()->VratPocet(), u)) << u->ID;
     }
+    // Forbids the kind of every path of the area (and forgets the cached legs), so that no leg
+    // can be found any more.
+    void ZakazDruhCest()
+    {
+        FNast->Trasa.Typ[2] = false;
+        w->Oblast->Mezivysledky->SmazVse();
+    }
     void Napis(QWidget* kam, int klavesa, const QString& text = {})
     {
         QKeyEvent stisk(QEvent::KeyPress, klavesa, Qt::NoModifier, text);
@@ -307,9 +314,7 @@ TEST(NajdiTrasuOkno, ASearchThatFindsNothingClosesTheShownRouteAndKeepsTheLists)
     t.w->BNajdiTrasuClick();
     ASSERT_NE(t.w->Trasa, nullptr);
 
-    // With the only path's kind forbidden the leg no longer exists.
-    FNast->Trasa.Typ[2] = false;
-    t.w->Oblast->Mezivysledky->SmazVse();
+    t.ZakazDruhCest();
     okno::TUzivatel uzivatel;
     t.w->BNajdiTrasuClick();
     EXPECT_EQ(t.w->Trasa, nullptr);
@@ -741,8 +746,7 @@ TEST(PrikazyTrasyOkno, ReversingKeepsTheRouteOrSearchesAgainPastAOneWayPath)
         t.Pridej({t.m.a, t.m.b});
         t.w->BNajdiTrasuClick();
         ASSERT_NE(t.w->Trasa, nullptr);
-        FNast->Trasa.Typ[2] = false;
-        t.w->Oblast->Mezivysledky->SmazVse();
+        t.ZakazDruhCest();
         okno::TUzivatel uzivatel;
         t.w->BOtocitTrasu->click();
         EXPECT_EQ(t.w->Trasa, nullptr);

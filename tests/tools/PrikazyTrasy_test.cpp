@@ -2,8 +2,6 @@
 // file written here.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +18,7 @@
 #include "route/TrasyOblasti.h"
 #include "settings/Nastaveni.h"
 #include "tests/support/DocasneNastaveni.h"
+#include "tests/support/Nastroj.h"
 #include "tests/support/TestSupport.h"
 #include "tools/gen/Generator.h"
 
@@ -28,30 +27,11 @@ using testsupport::ScratchDir;
 
 namespace {
 
-fs::path Nastroj()
-{
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "sordana-routecmd";
-}
+fs::path Nastroj() { return testsupport::CestaNastroje("routecmd"); }
 
-struct Beh {
-    int kod = -1;
-    std::string vystup; // stdout and stderr together
-};
-
-Beh Spust(const std::string& argumenty)
+testsupport::TBehNastroje Spust(const std::string& argumenty)
 {
-    Beh b;
-    const std::string cmd = Nastroj().string() + " " + argumenty + " 2>&1";
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p)
-        return b;
-    char kus[512];
-    std::size_t n;
-    while ((n = std::fread(kus, 1, sizeof kus, p)) > 0)
-        b.vystup.append(kus, n);
-    const int stav = ::pclose(p);
-    b.kod = WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
-    return b;
+    return testsupport::SpustNastroj("routecmd", argumenty, true);
 }
 
 class TPrvniCesta : public TRozhraniHledaniTrasy {
@@ -157,7 +137,7 @@ struct TMapa {
     // Runs the tool on `vstup` and reads the route it wrote.
     std::unique_ptr<TTrasa> Prikaz(const std::string& prikaz, const std::string& vstup, const std::string& vystup)
     {
-        const Beh b = Spust(prikaz + " " + (d / vstup).string() + " " + (d / vystup).string() + " --map " +
+        const testsupport::TBehNastroje b = Spust(prikaz + " " + (d / vstup).string() + " " + (d / vystup).string() + " --map " +
                             d.path().string());
         EXPECT_EQ(b.kod, 0) << prikaz << ": " << b.vystup;
         if (b.kod != 0)
@@ -238,7 +218,7 @@ TEST(PrikazyTrasyNastroj, CommandsThatCannotApplyFailWithAMessageAndWriteNothing
         {"loop " + (m.d / "chybi.t").string(), "chybi.t"},
     };
     for (const Pripad& p : pripady) {
-        const Beh b = Spust(p.argumenty + " " + (m.d / "vysledek.t").string() + mapa);
+        const testsupport::TBehNastroje b = Spust(p.argumenty + " " + (m.d / "vysledek.t").string() + mapa);
         EXPECT_NE(b.kod, 0) << p.argumenty;
         EXPECT_NE(b.vystup.find(p.hlaska), std::string::npos) << p.argumenty << ": " << b.vystup;
         EXPECT_FALSE(fs::exists(m.d / "vysledek.t")) << p.argumenty;
@@ -250,7 +230,7 @@ TEST(PrikazyTrasyNastroj, CommandsThatCannotApplyFailWithAMessageAndWriteNothing
         t.PridejStart(m.o->Uzly->VratPrvni());
         ASSERT_TRUE(UlozTrasuDoSouboru(m.d / "cizi.t", "55", t));
     }
-    const Beh b = Spust("loop " + (m.d / "cizi.t").string() + " " + (m.d / "vysledek.t").string() + mapa);
+    const testsupport::TBehNastroje b = Spust("loop " + (m.d / "cizi.t").string() + " " + (m.d / "vysledek.t").string() + mapa);
     EXPECT_NE(b.kod, 0);
     EXPECT_NE(b.vystup.find("55"), std::string::npos) << b.vystup;
     EXPECT_FALSE(fs::exists(m.d / "vysledek.t"));
