@@ -18,10 +18,12 @@
 
 #include "model/Hrana.h"
 #include "model/Oblast.h"
+#include "model/Slozky.h"
 #include "model/Stat.h"
 #include "model/Uzel.h"
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
+#include "platform/Registr.h"
 #include "route/HledaniTrasy.h"
 #include "route/PrikazyTrasy.h"
 #include "route/Trasa.h"
@@ -85,8 +87,12 @@ int main(int argc, char** argv)
     } else if (prikaz != "reverse" && prikaz != "loop" && prikaz != "back") {
         return Pouziti();
     }
-    if (!slozka)
-        slozka = TNastaveni().Prostredi.SlozkaMap;
+    if (!slozka) {
+        // Read only: the tool never moves or rewrites the user's settings.
+        QCoreApplication::setOrganizationName(QStringLiteral("Ostriva Software"));
+        QCoreApplication::setApplicationName(QStringLiteral("Sordana"));
+        slozka = platform::TRegistr().ReadCesta("Prostredi", "SlozkaMap", VratSlozkuMap().string());
+    }
 
     // The search settings' defaults, read from an empty store of our own so that the user's own
     // settings change nothing.
