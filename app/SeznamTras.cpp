@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -179,8 +180,13 @@ TFTrasa::TFTrasa(QWidget* parent) : QDialog(parent)
                 NaplnSeznam(static_cast<TUzel*>(CUzel->currentData().value<void*>()));
         });
     });
+    THledani = new QTimer(this);
+    THledani->setInterval(2000);
+    THledani->setSingleShot(true);
+    connect(THledani, &QTimer::timeout, this, bezpecne(&TFTrasa::THledaniTimer));
     LVTrasy->installEventFilter(this);
     ENazev->installEventFilter(this);
+    CUzel->installEventFilter(this);
 }
 
 TFTrasa::~TFTrasa()
@@ -532,6 +538,30 @@ void TFTrasa::CUzelSelect()
         LVTrasySelectItem();
 }
 
+void TFTrasa::CUzelKeyPress(const QString& znak)
+{
+    THledani->stop();
+    naplnit_ = true;
+    napsano_ += znak.toLower();
+    for (int i = 0; i < CUzel->count(); ++i)
+        if (CUzel->itemText(i).toLower().startsWith(napsano_)) {
+            CUzel->setCurrentIndex(i);
+            CUzelSelect();
+            break;
+        }
+    THledani->start();
+}
+
+void TFTrasa::THledaniTimer()
+{
+    THledani->stop();
+    napsano_.clear();
+    if (naplnit_) {
+        NaplnSeznam(CUzel->currentIndex() > 0 ? static_cast<TUzel*>(CUzel->currentData().value<void*>()) : nullptr);
+        naplnit_ = false;
+    }
+}
+
 void TFTrasa::BProhlizetClick()
 {
     if (rezimUlozeni_) {
@@ -553,6 +583,15 @@ bool TFTrasa::eventFilter(QObject* o, QEvent* e)
 {
     bool hotovo = false;
     Bezpecne([&] {
+        if (o == CUzel && e->type() == QEvent::KeyPress) {
+            const QString znak = static_cast<QKeyEvent*>(e)->text();
+            if (!znak.isEmpty() && znak[0].isPrint()) {
+                CUzelKeyPress(znak);
+                hotovo = true;
+            }
+        }
+        if (o == CUzel && e->type() == QEvent::FocusIn)
+            THledaniTimer();
         if (o == ENazev && e->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace)
             ENazevBackspace();

@@ -16,6 +16,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QTimer;
 class QTreeView;
 class TOblast;
 class TSeznamObrazku;
@@ -58,6 +59,10 @@ public:
     // Backspace in ENazev: the completed tail goes first; false lets the key go on as usual.
     void ENazevBackspace();
     void CUzelSelect();
+    // Typing into the crossing-place box: the letters typed so far pick the first place whose
+    // name begins with them; THledaniTimer ends the word after a pause.
+    void CUzelKeyPress(const QString& znak);
+    void THledaniTimer();
     void BProhlizetClick();
 
     // The route of the selected row; null when none (read by the caller after the dialog).
@@ -82,6 +87,7 @@ public:
     QPushButton* BDetaily;
     QLabel* IProfil;
     QProgressBar* Progress;
+    QTimer* THledani;
     QImage Nahled; // the preview picture as last drawn
 
 protected:
@@ -103,6 +109,8 @@ private:
     int vysledek_ = 0;
     TTrasa* ukladana_ = nullptr;
     int zacatekDoplneni_ = 0;
+    QString napsano_;        // lower-case letters typed into CUzel since the last pause
+    bool naplnit_ = false;   // the typing changed the place: the rows are refilled at the pause
     bool menim_ = false; // code is changing the rows or the name: their handlers do nothing
 };
 

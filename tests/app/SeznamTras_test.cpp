@@ -290,3 +290,40 @@ TEST_F(SeznamTrasOkno, AnEmptyListHasNoRowsAndNothingToConfirm)
     EXPECT_FALSE(f->Zobraz(w.Oblast, &prazdne, &ILItinerar(), w.Nazvy, false, 0));
     EXPECT_EQ(f->VybranaTrasa, nullptr);
 }
+
+TEST_F(SeznamTrasOkno, ACrossingPlaceKeepsTheRoutesThroughItOrNearIt)
+{
+    TTrasa* certovka = nullptr;
+    for (TTrasa* t = w.Oblast->Trasy->VratPrvni(); t; t = w.Oblast->Trasy->VratDalsi())
+        if (t->ID == 3)
+            certovka = t;
+    ASSERT_NE(certovka, nullptr);
+    // The walks share their start, so the end of the longest is on no other route.
+    TUzel* konec = MistaTrasy(*certovka).back();
+    Potom(f, [&] {
+        const int i = f->CUzel->findData(QVariant::fromValue(static_cast<void*>(konec)));
+        ASSERT_GT(i, 0);
+        f->CUzel->setCurrentIndex(i);
+        f->CUzelSelect();
+        EXPECT_EQ(Nazvy(*f), std::vector<std::string>{"Čertovka"});
+        EXPECT_EQ(Vybrany(*f), 0);
+        f->SETolerance->setValue(9);
+        EXPECT_EQ(f->Model->VratPocet(), 3);
+        f->SETolerance->setValue(0);
+
+        // A typed letter picks the first place whose name begins with it; the pause refills.
+        const QString prvni = f->CUzel->itemText(1).left(1).toLower();
+        int cekany = -1;
+        for (int k = 0; k < f->CUzel->count() && cekany < 0; ++k)
+            if (f->CUzel->itemText(k).toLower().startsWith(prvni))
+                cekany = k;
+        f->CUzel->setFocus();
+        Napis(f->CUzel, Qt::Key_unknown, prvni);
+        EXPECT_EQ(f->CUzel->currentIndex(), cekany);
+        EXPECT_TRUE(f->THledani->isActive());
+        f->THledaniTimer();
+        EXPECT_EQ(Vybrany(*f), -1);
+        f->reject();
+    });
+    f->Zobraz(w.Oblast, w.Oblast->Trasy.get(), &ILItinerar(), w.Nazvy, true, 0);
+}
