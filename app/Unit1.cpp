@@ -91,8 +91,7 @@ static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
 // while a command is named here it stays disabled all the same, so nothing is offered that does
 // nothing. Take a command out of the list when its handler is connected.
 const char* const CekajiciPrikazy[] = {
-    "MOtevritTrasu", "MOtevritReg", "BOtevritReg", "MUlozitReg", "MVlastnostiTrasy", "MNacistUpravy",
-    "MGps", "BGps", "MGeocaching", "BGeocaching", "MImport"};
+    "MNacistUpravy", "MGps", "BGps", "MGeocaching", "BGeocaching", "MImport"};
 
 bool Ceka(const char* jmeno)
 {
@@ -330,7 +329,7 @@ void TForm1::vytvorMenu()
     MNovaTrasa->setVisible(false);
     MOtevritTrasu = menu(MTrasa, "MOtevritTrasu", "&Otevřít");
     MOtevritReg = akce(MOtevritTrasu, "MOtevritReg", "&Trasy mapy...");
-    MOtevritSoub = akce(MOtevritTrasu, "MOtevritSoub", "&Soubory...");
+    MOtevritSoub = akce(MOtevritTrasu, "MOtevritSoub", "&Soubory...", true);
     GPSsoubory1 = akce(MOtevritTrasu, "GPSsoubory1", "Soubory navigace...");
     MUlozitTrasu = akce(MTrasa, "MUlozitTrasu", "&Uložit");
     MUlozitTrasuJako = menu(MTrasa, "MUlozitTrasuJako", "Uložit &jako");
@@ -346,9 +345,9 @@ void TForm1::vytvorMenu()
     MTiskItinerare = akce(MTisk, "MTiskItinerare", "&Itineráře...", true);
     MTisk->menuAction()->setEnabled(false);
     MTrasa->addSeparator();
-    MOtocitTrasu = akce(MTrasa, "MOtocitTrasu", "Otočit trasu");
-    MUzavritTrasu = akce(MTrasa, "MUzavritTrasu", "Uzavřít trasu");
-    MStejnouCestouZpet = akce(MTrasa, "MStejnouCestouZpet", "Stejnou cestou zpět");
+    MOtocitTrasu = akce(MTrasa, "MOtocitTrasu", "Otoč&it trasu");
+    MUzavritTrasu = akce(MTrasa, "MUzavritTrasu", "Uz&avřít okruh");
+    MStejnouCestouZpet = akce(MTrasa, "MStejnouCestouZpet", "Stejnou trasou &zpět");
     MVlastnostiCest = akce(MTrasa, "MVlastnostiCest", "&Vlastnosti cest v trase...");
     MVlastnostiTrasy = akce(MTrasa, "MVlastnostiTrasy", "&Vlastnosti...");
 
@@ -779,6 +778,14 @@ void TForm1::propojUdalosti()
     spoj(MUlozitTrasu, &TForm1::MUlozitTrasuClick);
     spojB(BUlozitTrasu, &TForm1::MUlozitTrasuClick);
     spoj(MUlozitSoub, &TForm1::MUlozitSoubClick);
+    spoj(MOtevritSoub, &TForm1::MImportTrasyClick);
+    spoj(MVlastnostiTrasy, &TForm1::MVlastnostiTrasyClick);
+    spoj(MOtocitTrasu, &TForm1::MOtocitTrasuClick);
+    spojB(BOtocitTrasu, &TForm1::MOtocitTrasuClick);
+    spoj(MUzavritTrasu, &TForm1::MUzavritTrasuClick);
+    spojB(BUzavritTrasu, &TForm1::MUzavritTrasuClick);
+    spoj(MStejnouCestouZpet, &TForm1::MStejnouCestouZpetClick);
+    spojB(BStejnouCestouZpet, &TForm1::MStejnouCestouZpetClick);
     spoj(MNepojmenovane, &TForm1::MNepojmenovaneClick);
     spoj(MAutoNazev, &TForm1::MAutoNazevClick);
     for (int i = 0; i < 5; ++i)

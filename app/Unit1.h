@@ -287,6 +287,18 @@ public:
     // The caption "Sordana 2.52" with the area and the route parts.
     void NastavTitulek();
 
+    // Route commands that reshape the passing places or the route (Unit1Trasa.cpp).
+    QAction* MStartOkruhu = nullptr; // "Začít okruh zde" of the passing places' pop-up menu
+    void MStartOkruhuClick();
+    void MUzavritTrasuClick();
+    void MOtocitTrasuClick();
+    void MStejnouCestouZpetClick();
+    // Opening a separate route file and the route's properties (Unit1Trasy.cpp).
+    void OtevriTrasuZeSouboru(const std::filesystem::path& soubor, bool docasna);
+    void MImportTrasyClick();
+    void MVlastnostiTrasyClick();
+    std::filesystem::path SlozkaTras; // the route file dialogs' starting folder
+
     // Makes the first show a program start: the splash comes up and the start-up timer runs. The
     // program calls it once before showing the window (tests that show the window do not, so no
     // dialog of the start-up opens under them).
@@ -500,6 +512,8 @@ public: // Route finding and the place lists (app/Unit1Trasa.cpp).
 
 private:
     void propojSeznamyTrasy();
+    // Puts the passing items into the order of `poradi` (indexes into the old list).
+    void preusporadejPruchozi(const std::vector<int>& poradi);
     void nastavTlacitkaPruchozich();
     void smazPruchozi(int radek);
     void kresliZvyraznene(TZakladniInfo* zvyrazneny);

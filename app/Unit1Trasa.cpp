@@ -33,6 +33,7 @@
 #include "model/Uzel.h"
 #include "platform/Kodovani.h"
 #include "route/HledaniTrasy.h"
+#include "route/PrikazyTrasy.h"
 #include "route/Trasa.h"
 
 namespace {
@@ -69,19 +70,6 @@ platform::TRadek RadekMista(TUzel* u)
     r.ImageIndex = u->Druh;
     r.Data = u;
     return r;
-}
-
-TNastaveniHledani NastaveniHledani(const TNastaveniTrasy& t, bool uzky)
-{
-    TNastaveniHledani n;
-    n.typy = std::span<const bool>(t.Typ.data(), 12);
-    n.znaceni = std::span<const bool>(t.Znaceni.data(), 12);
-    n.jenZnacene = t.PouzeZnaceneCesty;
-    n.preference = t.Preference;
-    n.sila = t.SilaPreference;
-    n.zakaz = t.Zakaz;
-    n.uzkyRozsah = uzky;
-    return n;
 }
 
 std::vector<TUzel*> MistaSeznamu(const TSeznamRadku* s)
@@ -283,6 +271,8 @@ void TForm1::propojSeznamyTrasy()
     MOznacitPruchozi = akce(PopUpPruchozi, "MOznacitPruchozi", "Označit v mapě", &TForm1::MOznacitPruchoziClick);
     MZakazanyUzel3 = akce(PopUpPruchozi, "MZakazanyUzel3", "Nevést tudy trasu", &TForm1::MZakazanyUzel3Click);
     MOdstranitPruchozi = akce(PopUpPruchozi, "MOdstranitPruchozi", "Odstranit z trasy", &TForm1::BPruchoziSmazClick);
+    MStartOkruhu = akce(PopUpPruchozi, "MStartOkruhu", "Začít okruh zde", &TForm1::MStartOkruhuClick);
+    MStartOkruhu->setEnabled(false);
     PopUpZakazana = new QMenu(this);
     MOznacitZakazane = akce(PopUpZakazana, "MOznacitZakazane", "Označit v mapě", &TForm1::MOznacitZakazaneClick);
     MOdstranitZakazane = akce(PopUpZakazana, "MOdstranitZakazane", "Odstranit", &TForm1::MOdstranitZakazaneClick);
@@ -375,6 +365,94 @@ void TForm1::PridejCestuDoTrasy(THrana* cesta)
             ++pozice;
     }
     FNast->Trasa.Okamzite = okamzite;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Route commands
+
+void TForm1::preusporadejPruchozi(const std::vector<int>& poradi)
+{
+    const std::vector<platform::TRadek> stare = LVPruchoziMista->Model()->Radky();
+    std::vector<platform::TRadek> nove;
+    nove.reserve(poradi.size());
+    for (int i : poradi)
+        nove.push_back(stare.at(size_t(i)));
+    Zaneprazdneno = true;
+    LVPruchoziMista->clearSelection();
+    LVPruchoziMista->Model()->NastavRadky(std::move(nove));
+    Zaneprazdneno = false;
+    nastavTlacitkaPruchozich();
+}
+
+void TForm1::MStartOkruhuClick()
+{
+    const std::vector<int> v = LVPruchoziMista->Vybrane();
+    preusporadejPruchozi(PoradiOkruhu(MistaSeznamu(LVPruchoziMista), v.empty() ? -1 : v.front()));
+    if (LVPruchoziMista->Model()->VratPocet() > 0)
+        LVPruchoziMista->Vyber(0);
+    if (FNast->Trasa.Okamzite)
+        NajdiTrasu(false, false);
+}
+
+void TForm1::MUzavritTrasuClick()
+{
+    const std::vector<TUzel*> mista = MistaSeznamu(LVPruchoziMista);
+    if (PoradiUzavreni(mista).size() > mista.size())
+        PridejPruchoziMisto(int(mista.size()), mista.front());
+}
+
+void TForm1::MOtocitTrasuClick()
+{
+    if (!Trasa)
+        return;
+    std::vector<int> poradi(size_t(LVPruchoziMista->Model()->VratPocet()));
+    for (size_t i = 0; i < poradi.size(); ++i)
+        poradi[i] = int(poradi.size() - 1 - i);
+    preusporadejPruchozi(poradi);
+    if (TTrasa* otocena = Trasa->VratOtocenou()) {
+        delete Trasa;
+        Trasa = otocena;
+        MUlozitTrasu->setEnabled(true);
+        BUlozitTrasu->setEnabled(true);
+        TrasaZmenena = true;
+        ObnovZobrazeni(true, FNast->Mapa.StartTrasy, false, Progress, 100);
+        if (SBProfilHoriz->isVisible() && SBProfilHoriz->isEnabled())
+            SBProfilHoriz->setValue(SBProfilHoriz->maximum());
+    } else {
+        // A one-way path refuses the way back: the reversed places are searched anew. The old
+        // route is closed first, so a search that finds nothing leaves no view of it behind.
+        ZavriTrasu(false);
+        NajdiTrasu(true, false);
+    }
+    Progress->setValue(0);
+}
+
+void TForm1::MStejnouCestouZpetClick()
+{
+    if (!Trasa)
+        return;
+    const std::vector<int> poradi = PoradiZpet(*Trasa, MistaSeznamu(LVPruchoziMista));
+    if (poradi.empty())
+        return;
+    const int stary = LVPruchoziMista->Model()->VratPocet();
+    std::vector<platform::TRadek> radky = LVPruchoziMista->Model()->Radky();
+    for (size_t i = size_t(stary); i < poradi.size(); ++i) {
+        TUzel* u = static_cast<TUzel*>(radky[size_t(poradi[i])].Data);
+        platform::TRadek r;
+        r.Caption = u->VratNazev();
+        r.ImageIndex = u->Druh;
+        r.Data = u;
+        radky.push_back(std::move(r));
+    }
+    Zaneprazdneno = true;
+    LVPruchoziMista->clearSelection();
+    LVPruchoziMista->Model()->NastavRadky(std::move(radky));
+    Zaneprazdneno = false;
+    NajdiTrasu(false, false);
+    Zaneprazdneno = true;
+    LVPruchoziMista->Vyber(LVPruchoziMista->Model()->VratPocet() - 1);
+    Zaneprazdneno = false;
+    nastavTlacitkaPruchozich();
 }
 
 // ---------------------------------------------------------------------------------------------

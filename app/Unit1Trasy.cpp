@@ -10,14 +10,22 @@
 #include <QMenu>
 #include <QGroupBox>
 #include <QToolButton>
+#include <cctype>
+#include <optional>
 
+#include "app/DetailTrasy.h"
 #include "app/Nastaveni.h"
+#include "app/SeznamTras.h"
 #include "app/Unit1.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Zprava.h"
 #include "mapview/Mapa.h"
+#include "mapview/Piktogramy.h"
 #include "model/Oblast.h"
+#include "model/Slozky.h"
+#include "model/Stat.h"
 #include "model/Uzel.h"
+#include "platform/Cisla.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
 #include "route/Trasa.h"
@@ -38,11 +46,16 @@ void TForm1::NastavTitulek()
 void TForm1::nastavStavTrasy(bool zobrazena)
 {
     // Of the commands that follow the route, these work here; the others (e-mail, the diary,
-    // printing, the image export, the route commands and the route's properties) come with their
-    // own windows and stay disabled until then.
+    // printing, the image export) come with their own windows and stay disabled until then.
     MUlozitTrasuJako->menuAction()->setEnabled(zobrazena);
     MUlozitSoub->setEnabled(zobrazena);
     MTisk->menuAction()->setEnabled(zobrazena);
+    MUlozitReg->setEnabled(zobrazena && !SpojeneOblasti);
+    for (QAction* a : {MOtocitTrasu, MUzavritTrasu, MStejnouCestouZpet, MStartOkruhu, MVlastnostiTrasy})
+        if (a)
+            a->setEnabled(zobrazena);
+    for (QToolButton* b : {BOtocitTrasu, BUzavritTrasu, BStejnouCestouZpet})
+        b->setEnabled(zobrazena);
     BZoomTrasa->setEnabled(zobrazena && Mapa);
     for (QWidget* w : {static_cast<QWidget*>(BZoomProfilu), static_cast<QWidget*>(BPriblizitProfil),
                        static_cast<QWidget*>(BOddalitProfil), static_cast<QWidget*>(CMeritkoProfilu)})
@@ -121,31 +134,48 @@ bool TForm1::UlozTrasuMapy(TTrasa* nahradit, TTrasa* nova)
 
 bool TForm1::UlozJakoTrasuMapy()
 {
-    // Storing under a name picked among the area's routes runs through the route-list dialog,
-    // which comes with its own window; its menu item stays disabled until then.
-    return false;
+    if (!Trasa || !Oblast)
+        return false;
+    if (!Oblast->Trasy) {
+        const bool chyba = bool(NactiTrasy(*Oblast, slozkaMap(), PrubehOkna(), 100));
+        Progress->setValue(0);
+        if (chyba) {
+            FZprava->Zobraz(Zpravy("SouborNeulozen"), TFZprava::IkonaChyba, TFZprava::SadaOk);
+            return false;
+        }
+    }
+    TFTrasa& f = SeznamTras(this);
+    f.SlozkaMap = slozkaMap();
+    if (!f.UlozMeziTrasyMapy(Trasa->Nazev, Oblast, Oblast->Trasy.get(), Trasa, &ILItinerar(), Nazvy))
+        return false;
+    return UlozTrasuMapy(f.VybranaTrasa, Trasa->Kopiruj(true));
 }
 
 bool TForm1::UlozTrasuDoSouboru()
 {
     if (!Trasa || !Oblast)
         return false;
-    QFileDialog d(this, QString::fromUtf8("Uložit trasu"));
-    d.setObjectName(QStringLiteral("DUlozitTrasu"));
+    std::error_code ec;
+    const std::filesystem::path slozkaSouboru = std::filesystem::path(SouborTrasy).parent_path();
+    if (!SouborTrasy.empty() && std::filesystem::is_directory(slozkaSouboru, ec))
+        SlozkaTras = slozkaSouboru;
+    QFileDialog d(this, QString::fromUtf8("Uložit trasu do souboru"));
+    d.setObjectName(QStringLiteral("SD"));
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setNameFilter(QString::fromUtf8("Trasa (*.t)"));
-    d.setDefaultSuffix(QStringLiteral("t"));
-    const std::string titul = Trasa->VratNazev(SouborTrasy);
-    d.selectFile(platform::cp1250ToQString(titul));
+    d.setNameFilter(QString::fromUtf8("Samostatné trasy (*.t)"));
+    if (!SlozkaTras.empty())
+        d.setDirectory(QString::fromStdString(SlozkaTras.string()));
+    d.selectFile(platform::cp1250ToQString(OdstranZakazaneZnaky(Trasa->VratNazev(SouborTrasy))));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return false;
-    const std::string soubor = d.selectedFiles().front().toStdString();
+    const std::filesystem::path soubor = SPriponouTrasy(d.selectedFiles().front().toStdString());
+    SlozkaTras = soubor.parent_path();
     if (!::UlozTrasuDoSouboru(*Oblast, soubor, *Trasa)) {
         FZprava->Zobraz(Zpravy("SouborNeulozen"), TFZprava::IkonaChyba, TFZprava::SadaOk);
         return false;
     }
-    SouborTrasy = soubor;
+    SouborTrasy = soubor.string();
     TrasaZmenena = false;
     MUlozitTrasu->setEnabled(false);
     BUlozitTrasu->setEnabled(false);
@@ -153,12 +183,111 @@ bool TForm1::UlozTrasuDoSouboru()
     return true;
 }
 
-void TForm1::MUlozitTrasuClick()
+void TForm1::MImportTrasyClick()
 {
-    // The same order of targets as the save prompt, without the question.
+    if (!NabidniUlozeniTrasy())
+        return;
+    QFileDialog d(this, QString::fromUtf8("Otevřít trasu ze souboru"));
+    d.setObjectName(QStringLiteral("OD"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFile);
+    d.setNameFilter(QString::fromUtf8("Samostatné trasy (*.t??? *.t)"));
+    if (!SlozkaTras.empty())
+        d.setDirectory(QString::fromStdString(SlozkaTras.string()));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return;
+    const std::filesystem::path soubor = d.selectedFiles().front().toStdString();
+    SlozkaTras = soubor.parent_path();
+    OtevriTrasuZeSouboru(soubor, false);
+}
+
+void TForm1::OtevriTrasuZeSouboru(const std::filesystem::path& soubor, bool docasna)
+{
+    const TOblastiTrasy seznam = VratOblastiTrasy(soubor);
+    if (seznam.chyba || seznam.cisla.empty()) {
+        // Without a list of area numbers nothing can be opened, and no number names a file.
+        FZprava->Zobraz(Zpravy("ChybaTrasy"), TFZprava::IkonaInfo, TFZprava::SadaOk);
+        return;
+    }
+    const std::string chybi = ZjistiChybejiciOblast(slozkaMap(), seznam.seznam);
+    if (!chybi.empty()) {
+        FZprava->Zobraz(chybi + ": " + Zpravy("OblastNenainstalovana"), TFZprava::IkonaInfo, TFZprava::SadaOk);
+        return;
+    }
+    if (Mapa && Oblast && Oblast->Soubor != seznam.seznam) {
+        if (!NabidniUlozeniOblasti())
+            return;
+        ZavriOblast();
+    }
+    if (!Mapa) {
+        // The catalogue may not know an area installed since it was read.
+        std::vector<THlavickaOblasti*> hlavicky;
+        for (int pokus = 0; pokus < 2 && hlavicky.size() != seznam.cisla.size(); ++pokus) {
+            if (pokus == 1)
+                Stat->NactiHlavickyOblasti(slozkaMap());
+            hlavicky.clear();
+            for (const std::string& c : seznam.cisla) {
+                const std::optional<int> cislo = platform::parseInt(c);
+                THlavickaOblasti* h = cislo ? NajdiHlavickuOblasti(Stat->Hlavicky, *cislo) : nullptr;
+                if (!h)
+                    break;
+                hlavicky.push_back(h);
+            }
+        }
+        if (hlavicky.size() != seznam.cisla.size()) {
+            FZprava->Zobraz(seznam.cisla[hlavicky.size()] + ": " + Zpravy("OblastNenainstalovana"),
+                            TFZprava::IkonaInfo, TFZprava::SadaOk);
+            return;
+        }
+        Stat->OtevreneOblasti.Vyprazdni();
+        for (THlavickaOblasti* h : hlavicky)
+            Stat->OtevreneOblasti.Pridej(h);
+        OtevriOblasti(true);
+        if (!Mapa || !Oblast)
+            return;
+    }
+    // The old route goes first, so a file without a route leaves no view of it behind.
+    LVPruchoziMista->Model()->Vyprazdni();
+    ZavriTrasu(false);
+    std::string pripona = soubor.extension().string();
+    for (char& c : pripona)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    const bool samostatna = pripona == ".t";
+    TVysledekTrasy r = samostatna
+                           ? NactiSamostatnouTrasu(*Oblast, slozkaMap(), soubor, false, false, PrubehOkna(), 100)
+                           : NactiTrasu(*Oblast, soubor, PrubehOkna(), 100);
+    Progress->setValue(0);
+    if (!r.trasa) {
+        FZprava->Zobraz(Zpravy("ChybaTrasy"), TFZprava::IkonaInfo, TFZprava::SadaOk);
+        return;
+    }
+    if (r.chyba)
+        r.trasa->Kompletni = false;
+    Trasa = r.trasa.release();
+    SouborTrasy = samostatna && !docasna ? soubor.string() : std::string();
+    ZobrazOtevrenouTrasu();
+    TrasaMapy = false;
+}
+
+void TForm1::MVlastnostiTrasyClick()
+{
     if (!Trasa)
         return;
-    if (!SouborTrasy.empty()) {
+    if (DetailTrasy(this).Zobraz(*Trasa, 1, Nazvy)) {
+        MUlozitTrasu->setEnabled(true);
+        BUlozitTrasu->setEnabled(true);
+        TrasaZmenena = true;
+        NastavTitulek();
+    }
+}
+
+void TForm1::MUlozitTrasuClick()
+{
+    // A changed route goes back where it came from; anything else asks for a file.
+    if (!Trasa)
+        return;
+    if (TrasaZmenena && !SouborTrasy.empty()) {
         if (!Oblast || !::UlozTrasuDoSouboru(*Oblast, SouborTrasy, *Trasa)) {
             FZprava->Zobraz(Zpravy("SouborNeulozen"), TFZprava::IkonaChyba, TFZprava::SadaOk);
             return;
@@ -166,7 +295,7 @@ void TForm1::MUlozitTrasuClick()
         TrasaZmenena = false;
         MUlozitTrasu->setEnabled(false);
         BUlozitTrasu->setEnabled(false);
-    } else if (TrasaMapy) {
+    } else if (TrasaZmenena && TrasaMapy) {
         UlozTrasuMapy(Trasa, Trasa->Kopiruj(true));
     } else {
         UlozTrasuDoSouboru();
@@ -191,8 +320,10 @@ void TForm1::MOtevritTrasuClick()
         NactiTrasy(*Oblast, slozkaMap(), PrubehOkna(), 100);
         Progress->setValue(0);
     }
-    // The choice among the stored routes is the route-list dialog's, which comes with its own
-    // window; the command stays disabled until then. OtevriUlozenouTrasu opens the chosen one.
+    TFTrasa& f = SeznamTras(this);
+    f.SlozkaMap = slozkaMap();
+    if (f.Zobraz(Oblast, Oblast->Trasy.get(), &ILItinerar(), Nazvy, MUpravy->isEnabled(), 0) && f.VybranaTrasa)
+        OtevriUlozenouTrasu(*f.VybranaTrasa);
 }
 
 void TForm1::OtevriUlozenouTrasu(const TTrasa& vybrana)
@@ -247,9 +378,10 @@ void TForm1::ZavriTrasu(bool smazatSeznamy)
         MNovaTrasa->setVisible(false);
         BNovaTrasa->setVisible(false);
     }
-    MVlastnostiTrasy->setEnabled(false);
-    if (!Trasa)
+    if (!Trasa) {
+        MVlastnostiTrasy->setEnabled(false);
         return;
+    }
     if (Oblast && Oblast->Mezivysledky)
         Oblast->Mezivysledky->SmazVse();
     delete Trasa;

@@ -502,3 +502,11 @@ TVysledekZapisu UlozTrasuDoSouboru(TOblast& oblast, const fs::path& soubor, cons
 {
     return UlozTrasuDoSouboru(soubor, oblast.Soubor, trasa);
 }
+
+fs::path SPriponouTrasy(const fs::path& soubor)
+{
+    const std::string s = soubor.string();
+    if (s.size() >= 2 && s[s.size() - 2] == '.' && (s.back() == 't' || s.back() == 'T'))
+        return soubor;
+    return fs::path(s + ".t");
+}

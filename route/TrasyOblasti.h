@@ -126,3 +126,7 @@ TVysledekZapisu UlozTrasy(TOblast& oblast, const std::filesystem::path& slozka,
 // Writes a separate route file whose area list is the area's file base name.
 TVysledekZapisu UlozTrasuDoSouboru(TOblast& oblast, const std::filesystem::path& soubor,
                                    const TTrasa& trasa);
+
+// The name of a separate route file as typed: ".t" appended unless it already ends so (in any
+// case).
+std::filesystem::path SPriponouTrasy(const std::filesystem::path& soubor);

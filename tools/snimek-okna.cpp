@@ -77,32 +77,10 @@ int main(int argc, char** argv)
     // Settings and maps in a scratch folder: the user's own are never read or touched.
     QTemporaryDir tmp;
     PripravNastaveniSnimku(tmp);
-    const std::string mapy = tmp.filePath(QStringLiteral("Mapy")).toStdString() + "/";
-    QDir().mkpath(QString::fromStdString(mapy));
-
-    gen::Nastaveni n;
-    n.mist = 900;
-    n.cislo = 12;
-    n.seed = 5;
-    n.nazev = "Hřebeny";
-    if (!gen::generuj(n, mapy)) {
-        std::fprintf(stderr, "the area could not be generated\n");
+    TOblast* o = OknoSOblastiSnimku(tmp, 900);
+    if (!o)
         return 1;
-    }
-
-    Form1 = new TForm1;
-    FNast->Prostredi.SlozkaMap = mapy;
     FNast->Profil.AutoX = true;
-    Form1->show();
-    QApplication::processEvents();
-
-    auto* o = new TOblast;
-    o->NastavSoubor("12");
-    if (!o->Nacti(mapy, true, true)) {
-        std::fprintf(stderr, "the area could not be read\n");
-        return 1;
-    }
-    Form1->Oblast = o;
     Form1->Mapa = new TMapa;
     Form1->NastavZobrazeniMapy();
     // What the opening of areas enables with a map view.

@@ -128,6 +128,13 @@ struct TOknoTrasy : okno::TOkno {
         for (TUzel* u : mista)
             ASSERT_TRUE(w->PridejPruchoziMisto(P()->Model()->VratPocet(), u)) << u->ID;
     }
+    // Forbids the kind of every path of the area (and forgets the cached legs), so that no leg
+    // can be found any more.
+    void ZakazDruhCest()
+    {
+        FNast->Trasa.Typ[2] = false;
+        w->Oblast->Mezivysledky->SmazVse();
+    }
     void Napis(QWidget* kam, int klavesa, const QString& text = {})
     {
         QKeyEvent stisk(QEvent::KeyPress, klavesa, Qt::NoModifier, text);
@@ -307,9 +314,7 @@ TEST(NajdiTrasuOkno, ASearchThatFindsNothingClosesTheShownRouteAndKeepsTheLists)
     t.w->BNajdiTrasuClick();
     ASSERT_NE(t.w->Trasa, nullptr);
 
-    // With the only path's kind forbidden the leg no longer exists.
-    FNast->Trasa.Typ[2] = false;
-    t.w->Oblast->Mezivysledky->SmazVse();
+    t.ZakazDruhCest();
     okno::TUzivatel uzivatel;
     t.w->BNajdiTrasuClick();
     EXPECT_EQ(t.w->Trasa, nullptr);
@@ -638,6 +643,120 @@ TEST(SeznamyMist, TheSearchBoxFindsPlacesByTheirKindAndJunctionsByAPathsName)
         EXPECT_EQ(r->Data, t.m.*c.misto) << c.napsano;
         EXPECT_EQ(t.w->LVMista->Vybrane(), std::vector<int>{0}) << c.napsano;
         EXPECT_EQ(t.w->EMisto->text(), QString::fromUtf8(c.vPoli)) << c.napsano;
+    }
+}
+
+
+// The route commands on the small area: the new passing places, and the route searched, reversed
+// or closed with them.
+TEST(PrikazyTrasyOkno, StartingTheLoopAtCRotatesThePlacesAndSearchesTheLoopAgain)
+{
+    TOknoTrasy t(true);
+    t.Pridej({t.m.a, t.m.b, t.m.c, t.m.d});
+    ASSERT_NE(t.w->Trasa, nullptr);
+    ASSERT_TRUE(t.w->MStartOkruhu->isEnabled());
+    t.P()->Vyber(2);
+    t.w->MStartOkruhu->trigger();
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{3, 4, 1, 2, 3}));
+    EXPECT_EQ(t.P()->Vybrane(), std::vector<int>{0});
+    ASSERT_NE(t.w->Trasa, nullptr);
+    const std::vector<int> mista = t.Trasa();
+    ASSERT_FALSE(mista.empty());
+    EXPECT_EQ(mista.front(), 3);
+    EXPECT_EQ(mista.back(), 3);
+    // D-C, then C-A the short way (1.2 + 1.0 over B against 2 + 2 over E), A-B, B-C.
+    double soucet = 0;
+    for (THrana* h : CestyTrasy(*t.w->Trasa))
+        soucet += h->Delka;
+    EXPECT_NEAR(t.w->Trasa->Delka, soucet, 1e-9);
+    EXPECT_NEAR(t.w->Trasa->Delka, 1.1 * 2 + (1.2 + 1.0) * 2, 1e-9);
+    ASSERT_NE(t.w->Profil, nullptr);
+    EXPECT_NEAR(t.w->Profil->VratDelkuTrasy(), t.w->Trasa->Delka, 1e-9);
+}
+
+TEST(PrikazyTrasyOkno, ClosingTheLoopAddsTheFirstPlaceOnce)
+{
+    TOknoTrasy t(true);
+    t.Pridej({t.m.a, t.m.b});
+    t.w->BUzavritTrasu->click();
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{1, 2, 1}));
+    EXPECT_EQ(t.Trasa(), (std::vector<int>{1, 2, 1}));
+    t.w->MUzavritTrasu->trigger();
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{1, 2, 1}));
+}
+
+TEST(PrikazyTrasyOkno, TheSameWayBackSearchesEvenWithoutTheAutomaticSearch)
+{
+    TOknoTrasy t(false);
+    t.Pridej({t.m.a, t.m.b, t.m.c, t.m.d});
+    t.w->BNajdiTrasuClick();
+    ASSERT_NE(t.w->Trasa, nullptr);
+    const double tam = t.w->Trasa->Delka;
+    t.w->BStejnouCestouZpet->click();
+    EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{1, 2, 3, 4, 3, 2, 1}));
+    EXPECT_EQ(t.Trasa(), (std::vector<int>{1, 2, 3, 4, 3, 2, 1}));
+    EXPECT_EQ(t.P()->Vybrane(), std::vector<int>{6});
+    EXPECT_NEAR(t.w->Trasa->Delka, 2 * tam, 1e-9);
+    EXPECT_TRUE(t.w->TrasaZmenena);
+}
+
+TEST(PrikazyTrasyOkno, ReversingKeepsTheRouteOrSearchesAgainPastAOneWayPath)
+{
+    {
+        TOknoTrasy t;
+        t.Pridej({t.m.a, t.m.b, t.m.c});
+        t.w->BNajdiTrasuClick();
+        ASSERT_NE(t.w->Trasa, nullptr);
+        t.w->Trasa->Nazev = "Okruh";
+        t.w->Trasa->ID = 5;
+        const double delka = t.w->Trasa->Delka;
+        t.w->TrasaZmenena = false;
+        t.w->BOtocitTrasu->click();
+        EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{3, 2, 1}));
+        EXPECT_EQ(t.Trasa(), (std::vector<int>{3, 2, 1}));
+        EXPECT_EQ(t.w->Trasa->Nazev, "Okruh");
+        EXPECT_EQ(t.w->Trasa->ID, 5);
+        EXPECT_NEAR(t.w->Trasa->Delka, delka, 1e-9);
+        EXPECT_TRUE(t.w->TrasaZmenena);
+        EXPECT_TRUE(t.w->BUlozitTrasu->isEnabled());
+        ASSERT_NE(t.w->Profil, nullptr);
+        EXPECT_NEAR(t.w->Profil->VratDelkuTrasy(), delka, 1e-9);
+        EXPECT_EQ(t.w->LVItinerar->Model()->Radek(0)->Data, t.m.c);
+    }
+    {
+        // A-B may be walked only from A: the reversed places are searched anew, and the new
+        // route is not the old one under its name.
+        TOknoTrasy t;
+        t.m.ab->SeznamPesi.Pridej(DruhPesiJednosmerka);
+        t.Pridej({t.m.a, t.m.b});
+        t.w->BNajdiTrasuClick();
+        ASSERT_NE(t.w->Trasa, nullptr);
+        t.w->Trasa->Nazev = "Okruh";
+        t.w->BOtocitTrasu->click();
+        EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{2, 1}));
+        ASSERT_NE(t.w->Trasa, nullptr);
+        EXPECT_EQ(t.Trasa().front(), 2);
+        EXPECT_EQ(t.Trasa().back(), 1);
+        EXPECT_EQ(t.w->Trasa->Nazev, "");
+    }
+    {
+        // When that search finds nothing the window shows no route at all.
+        TOknoTrasy t;
+        t.m.ab->SeznamPesi.Pridej(DruhPesiJednosmerka);
+        t.Pridej({t.m.a, t.m.b});
+        t.w->BNajdiTrasuClick();
+        ASSERT_NE(t.w->Trasa, nullptr);
+        t.ZakazDruhCest();
+        okno::TUzivatel uzivatel;
+        t.w->BOtocitTrasu->click();
+        EXPECT_EQ(t.w->Trasa, nullptr);
+        EXPECT_EQ(t.w->LVItinerar->Model()->VratPocet(), 0);
+        EXPECT_FALSE(t.w->BOtocitTrasu->isEnabled());
+        EXPECT_TRUE(t.w->PTrasa->isHidden());
+        EXPECT_EQ(TOknoTrasy::Id(t.P()), (std::vector<int>{2, 1}));
+        // Drawing the window again touches nothing of the old route.
+        t.w->KresliMapu();
+        QApplication::processEvents();
     }
 }
 

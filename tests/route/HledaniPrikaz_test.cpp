@@ -1,8 +1,6 @@
 // Tests of the route command, run as the program it is over a small area written here.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -10,36 +8,20 @@
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Uzel.h"
+#include "tests/support/Nastroj.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path prikaz()
-{
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "sordana-route";
-}
+fs::path prikaz() { return testsupport::CestaNastroje("route"); }
 
-struct Beh {
-    int kod = -1;
-    std::string vystup; // stdout only
-};
+using Beh = testsupport::TBehNastroje; // stdout only
 
 Beh spust(const std::string& argumenty)
 {
-    Beh b;
-    const std::string cmd = prikaz().string() + " " + argumenty + " 2>/dev/null";
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p)
-        return b;
-    char kus[512];
-    std::size_t n;
-    while ((n = std::fread(kus, 1, sizeof kus, p)) > 0)
-        b.vystup.append(kus, n);
-    const int stav = ::pclose(p);
-    b.kod = WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
-    return b;
+    return testsupport::SpustNastroj("route", argumenty, false);
 }
 
 // Area `cislo`: places 1 "Horní" (west), 2 "Dolní" (east) and a crossing 3 between them, a

@@ -13,6 +13,7 @@
 #include "model/Uzel.h"
 #include "route/TrasyOblasti.h"
 #include "tests/model/OblastPriklad.h"
+#include "tests/support/Nastroj.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -22,31 +23,13 @@ using testsupport::writeFile;
 
 namespace {
 
-// The commands are built beside the tests: <build>/tools/sordana-<name>.
-fs::path prikaz(const std::string& nazev)
-{
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / ("sordana-" + nazev);
-}
+fs::path prikaz(const std::string& nazev) { return testsupport::CestaNastroje(nazev); }
 
-struct Beh {
-    int kod = -1;
-    std::string vystup; // stdout and stderr together
-};
+using Beh = testsupport::TBehNastroje;
 
 Beh spust(const std::string& nazev, const std::string& argumenty)
 {
-    Beh b;
-    const std::string cmd = prikaz(nazev).string() + " " + argumenty + " 2>&1";
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p)
-        return b;
-    char kus[512];
-    std::size_t n;
-    while ((n = std::fread(kus, 1, sizeof kus, p)) > 0)
-        b.vystup.append(kus, n);
-    const int stav = ::pclose(p);
-    b.kod = WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
-    return b;
+    return testsupport::SpustNastroj(nazev, argumenty, true);
 }
 
 TEST(Prikazy, GenWritesAnAreaThatResaveGivesBackByteForByte)
