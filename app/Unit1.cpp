@@ -173,12 +173,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     MAktualizaceWeb->setVisible(false);
     setWindowTitle(U(TitulekProgramu));
     OtevriAdresu = [](const QUrl& u) { QDesktopServices::openUrl(u); };
-    // Route files open with the route commands; until then the start says so.
-    OtevriTrasuPriStartu = [](const std::filesystem::path& soubor) {
-        FZprava->Zobraz(C("Soubor trasy ") + platform::utf8ToCp1250(soubor.string()) +
-                            C(" nelze otevřít: otevírání souborů tras v této verzi ještě není."),
-                        TFZprava::IkonaInfo, TFZprava::SadaOk);
-    };
+    // A route file named on the command line opens as from the menu (tests count the calls).
+    OtevriTrasuPriStartu = [this](const std::filesystem::path& soubor) { OtevriTrasuZeSouboru(soubor, false); };
 
     setMinimumSize(400, 450);
     resize(792, 584);

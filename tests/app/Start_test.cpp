@@ -16,6 +16,8 @@
 #include "model/Slozky.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
+#include "route/Trasa.h"
+#include "route/TrasyOblasti.h"
 #include "tests/app/Unit1Okno.h"
 #include "tests/support/DocasneNastaveni.h"
 #include "tests/support/MalyServer.h"
@@ -177,6 +179,46 @@ TEST(Start, TheCommandLineFileIsOpenedByItsExtension)
         EXPECT_EQ(std::count(d.begin(), d.end(), std::string("FOblast")), p.dalsiDialog && !*p.oblast ? 1 : 0);
         EXPECT_EQ(std::count(d.begin(), d.end(), std::string("FAktualizace")), 0);
     }
+}
+
+// A route file on the command line is opened for real: its area and route come up, the areas of
+// the last close do not.
+TEST(Start, ARouteFileOnTheCommandLineOpensWithItsAreaInsteadOfTheLastOnes)
+{
+    testsupport::ScratchDir mapy;
+    gen::NastaveniSousedu n;
+    n.zaklad.mist = 60;
+    n.zaklad.seed = 5;
+    n.cisla = {21, 22};
+    ASSERT_TRUE(gen::generujSousedy(n, mapy.path()).Ok());
+    const fs::path soubor = mapy / "Hrebeny.t";
+    {
+        TOblast o;
+        o.NastavSoubor("22");
+        ASSERT_TRUE(o.Nacti(mapy.path(), true, true).Ok());
+        const std::unique_ptr<TTrasa> t = okno::ProjdiOblast(o, 4, 1, "Hrebeny");
+        ASSERT_TRUE(t && t->Uzly->VratPocet() >= 3);
+        ASSERT_TRUE(UlozTrasuDoSouboru(soubor, "22", *t));
+    }
+    testsupport::DocasneNastaveni nastaveni;
+    Nastav(mapy.path(), "21", true);
+    auto w = std::make_unique<TForm1>();
+    w->ParametrPrikazoveRadky = soubor.string();
+    w->SpustUvod();
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(w->Oblast, nullptr) << "the areas of the last close are not reopened first";
+    w->TUvod->stop();
+    okno::TUzivatel uzivatel(0);
+    for (int i = 0; FAbout && i < 100; ++i)
+        w->TUvodTimer();
+    QApplication::processEvents();
+    ASSERT_NE(w->Oblast, nullptr);
+    EXPECT_EQ(w->Oblast->Soubor, "22");
+    ASSERT_NE(w->Trasa, nullptr);
+    EXPECT_GE(w->Trasa->Uzly->VratPocet(), 3);
+    EXPECT_EQ(w->SouborTrasy, soubor.string());
+    w->TrasaZmenena = false;
 }
 
 TEST(Start, TheAdministratorGetsTheObjectExportItemsOnePerKind)
