@@ -66,14 +66,6 @@ std::string Bunka(const platform::TRadek& r, int sloupec)
 
 // The profile drawn for paper at the painter's origin. The profile's own printing comes with the
 // profile; until then its screen drawing serves.
-void KresliProfilProTisk(TProfil& profil, const TSeznamObrazku* obrazky, int sirka, int vyska, bool poznMist,
-                         bool poznCest)
-{
-    (void)poznMist;
-    (void)poznCest;
-    profil.Vykresli(obrazky, sirka, vyska, 0, 100);
-}
-
 } // namespace
 
 std::string NazevDokumentuTisku(const std::string& titulek)
@@ -119,24 +111,17 @@ void KresliStranuProfilu(QPainter& p, int W, int H, bool naSirku, const std::str
 {
     const TNastaveniProfilu& n = nastaveni.Profil;
     TProfil profil;
-    // On paper without fills the curve is the profile, so it is drawn whatever the screen does.
-    profil.NastavZobrazeni(n.CykloZnaceni, n.PesiZnaceni, n.Nazev, n.CyklisteVitani, false, n.TypCesty, true,
+    // The printed profile draws its curve whatever the switch says: without fills it is the profile.
+    profil.NastavZobrazeni(n.CykloZnaceni, n.PesiZnaceni, n.Nazev, n.CyklisteVitani, false, n.TypCesty, n.Krivka,
                            n.PodkladNazvu, nullptr, false, false, false, false);
     profil.NastavBarvy(false, Bila, Bila, false, Bila, Bila, Bila, 0xC0C0C0, 0, n.BarvaKrivky, n.BarvaPodkladuNazvu);
     profil.NastavOsy(&p, nullptr, true, true, n.MinY, n.MaxY, n.MrizkaX, n.MrizkaY, nullptr, faktorObrazovky,
                      faktorObrazovky, prubeh);
     const int sirka = int(0.9 * W);
     const int vyska = int((naSirku ? 0.4 : 0.2) * H);
-    // The screen drawing serves until the profile draws for paper itself: it works in screen
-    // pixels, so the page is scaled to 96 dots per inch for it.
-    const double k = std::max(1.0, p.device()->logicalDpiX() / 96.0);
-    profil.SpocitejMeritko(trasa, sirka / k, vyska / k, n.HodnotaMinY, n.HodnotaMaxY);
+    profil.SpocitejMeritko(trasa, sirka, vyska, n.HodnotaMinY, n.HodnotaMaxY);
     Nadpis(p, 50, naSirku ? 4 : 2, titulek);
-    p.save();
-    p.translate(int(0.05 * W), int((naSirku ? 0.1 : 0.06) * H));
-    p.scale(k, k);
-    KresliProfilProTisk(profil, obrazky, int(sirka / k), int(vyska / k), n.PoznMist, n.PoznCest);
-    p.restore();
+    profil.VykresliProTisk(obrazky, sirka, vyska, n.PoznMist, n.PoznCest, 100);
 }
 
 void KresliItinerar(QPainter& p, int W, int H, bool naSirku, const std::string& titulek,

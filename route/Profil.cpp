@@ -836,6 +836,12 @@ void TProfil::VykresliProTisk(const TSeznamObrazku* obrazky, int w, int h, bool 
             prubeh_->NastavPozici(start + podil * hotovo / faze);
     };
     const bool sloupce = sirka_ > 0 && vyska_ > 0 && !sloupce_.empty();
+    // Texts are sized in screen pixels times the device factors; on paper they keep their point
+    // size, so the factors grow by the page's dots per inch for this drawing.
+    const double fx = faktorX_, fy = faktorY_;
+    const double dpi = c.device() ? c.device()->logicalDpiY() / 96.0 : 1.0;
+    faktorX_ = fx * std::max(1.0, dpi);
+    faktorY_ = fy * std::max(1.0, dpi);
     c.save();
     c.setRenderHint(QPainter::Antialiasing, false);
     c.setRenderHint(QPainter::TextAntialiasing, true);
@@ -848,6 +854,8 @@ void TProfil::VykresliProTisk(const TSeznamObrazku* obrazky, int w, int h, bool 
         dalsi();
     }
     c.restore();
+    faktorX_ = fx;
+    faktorY_ = fy;
 }
 
 void TProfil::popisyTisku(int x0, int y, bool popisyMist, bool popisyCest)

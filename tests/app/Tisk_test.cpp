@@ -70,6 +70,21 @@ std::pair<double, double> RadkyKresby(const QImage& s, double x0, double x1, dou
     return {double(prvni) / s.height(), double(posledni) / s.height()};
 }
 
+// The lowest row (as a fraction of the height) between y0 and y1 that is dark across most of the
+// columns x0..x1: the distance axis of a printed profile. -1 when there is none.
+double RadekOsy(const QImage& s, double x0, double x1, double y0, double y1)
+{
+    double osa = -1;
+    for (int y = int(y0 * s.height()); y < std::min(s.height(), int(y1 * s.height())); ++y) {
+        int tmave = 0;
+        for (int x = int(x0 * s.width()); x < int(x1 * s.width()); ++x)
+            tmave += qGray(s.pixel(x, y)) < 128;
+        if (tmave > (x1 - x0) * s.width() * 0.8)
+            osa = double(y) / s.height();
+    }
+    return osa;
+}
+
 // A shown window with an area, a route through named places and its lists filled; printing goes
 // into a PDF file of a scratch folder.
 struct TTisk {
@@ -187,9 +202,12 @@ TEST(Tisk, TheProfilePageTakesFortyPercentOfALandscapePageAndTwentyOfAPortrait)
         EXPECT_LE(titul.first, p.titul + 0.025);
         const auto profil = RadkyKresby(s, 0.05, 0.95, p.naSirku ? 0.085 : 0.05, 1);
         ASSERT_GE(profil.first, 0.0);
-        // The picture's height, and the distance labels under it.
-        EXPECT_LE(profil.second - profil.first, p.vyska + 0.03);
-        EXPECT_GE(profil.second - profil.first, p.vyska * 0.9);
+        // The plot from its top to the distance axis; the place and path names hang below it.
+        const double osa = RadekOsy(s, 0.1, 0.9, profil.first, profil.first + p.vyska + 0.05);
+        ASSERT_GT(osa, 0.0) << "a distance axis";
+        EXPECT_LE(osa - profil.first, p.vyska + 0.03);
+        EXPECT_GE(osa - profil.first, p.vyska * 0.9);
+        EXPECT_LT(profil.second, 0.95) << "the names below stay on the page";
         // No sky or ground fill: the page beside the curve stays white below the profile.
         EXPECT_EQ(RadkyKresby(s, 0, 1, profil.second + 0.02, 1).first, -1.0 / s.height());
     }
