@@ -208,6 +208,12 @@ TEST(Tisk, TheProfilePageTakesFortyPercentOfALandscapePageAndTwentyOfAPortrait)
         EXPECT_LE(osa - profil.first, p.vyska + 0.03);
         EXPECT_GE(osa - profil.first, p.vyska * 0.9);
         EXPECT_LT(profil.second, 0.95) << "the names below stay on the page";
+        // Labels and grid at their paper size: a grid spaced by screen-sized texts would fill the plot.
+        int inkoust = 0, vse = 0;
+        for (int y = int(profil.first * s.height()) + 2; y < int(osa * s.height()) - 2; ++y)
+            for (int x = int(0.1 * s.width()); x < int(0.9 * s.width()); ++x, ++vse)
+                inkoust += !Bily(s.pixel(x, y));
+        EXPECT_LT(inkoust, vse / 3) << "the plot is mostly white paper";
         // No sky or ground fill: the page beside the curve stays white below the profile.
         EXPECT_EQ(RadkyKresby(s, 0, 1, profil.second + 0.02, 1).first, -1.0 / s.height());
     }
