@@ -112,7 +112,7 @@ TEST(RozlozeniPopisku, CommaCut)
     EXPECT_EQ(PredCarkou(",x"), "");
 }
 
-TEST(PrekryvPopisku, BordersCountAndPlusSignsDoNot)
+TEST(PrekryvPopisku, BordersAndCrossingsCount)
 {
     struct R {
         TObdelnikPopisku stary, novy;
@@ -123,8 +123,12 @@ TEST(PrekryvPopisku, BordersCountAndPlusSignsDoNot)
         {{0, 0, 10, 10}, {11, 0, 20, 10}, false}, // one pixel apart
         {{0, 0, 10, 10}, {10, 10, 20, 20}, true}, // touching at one corner pixel
         {{0, 0, 10, 10}, {0, 11, 10, 20}, false},
-        {{0, 10, 30, 20}, {10, 0, 20, 30}, false}, // a plus sign
-        {{10, 0, 20, 30}, {0, 10, 30, 20}, false},
+        // A plus sign: a wide one-line name across a narrow two-line one covers its middle.
+        {{0, 10, 30, 20}, {10, 0, 20, 30}, true},
+        {{10, 0, 20, 30}, {0, 10, 30, 20}, true},
+        {{0, 10, 30, 20}, {31, 0, 40, 30}, false}, // beside the bar of the plus
+        {{20, 20, 10, 10}, {15, 0, 16, 9}, false}, // edges given swapped, just above
+        {{20, 20, 10, 10}, {15, 0, 16, 10}, true},
         {{0, 0, 30, 30}, {10, 10, 20, 20}, true}, // inside
         {{10, 10, 20, 20}, {0, 0, 30, 30}, true}, // around
         {{0, 0, 10, 10}, {5, 5, 15, 15}, true},
