@@ -145,6 +145,35 @@ TEST(PrekryvPopisku, BordersAndCrossingsCount)
     }
 }
 
+// A turned text claims the pixels along it and not the rest of the square around it.
+TEST(PrekryvPopisku, TurnedTextsClaimTheirOwnStrip)
+{
+    constexpr double Pi = 3.14159265358979323846;
+    struct R {
+        double a;
+        int x, y;   // a pixel to test
+        bool kryje; // covered by the text's boxes
+    };
+    // A text 100 x 10 with its top-left corner at (50, 50), no halo margin. Turned clockwise by
+    // a right angle it runs down and lies left of its corner.
+    const R radky[] = {
+        {0, 55, 55, true},         {0, 149, 59, true},        {0, 151, 55, false},
+        {0, 55, 61, false},        {0, 55, 45, false},        {Pi / 2, 45, 100, true},
+        {Pi / 2, 55, 100, false},  {Pi / 4, 120, 120, true},  {Pi / 4, 120, 60, false},
+        {Pi / 4, 60, 120, false},  {-Pi / 4, 120, -20, true}, {-Pi / 4, 120, 120, false},
+    };
+    for (const R& r : radky) {
+        TPopiskyMapy p;
+        ASSERT_TRUE(p.RezervujVse(BoxyOtocenehoTextu(50, 50, r.a, 100, 10, 0)));
+        EXPECT_EQ(!p.Volny({r.x, r.y, r.x, r.y}), r.kryje) << r.a << " at " << r.x << "," << r.y;
+    }
+    // The boxes of one text go in together or not at all.
+    TPopiskyMapy p;
+    ASSERT_TRUE(p.RezervujPopisek(140, 40, 160, 60));
+    EXPECT_FALSE(p.RezervujVse(BoxyOtocenehoTextu(50, 50, 0, 100, 10)));
+    EXPECT_EQ(p.Boxy().size(), 1u);
+}
+
 // The grid accepts exactly the boxes the plain test does, in the same order, on random sets
 // that mix small labels, boxes over many cells, negative and far-off pixels and boxes given
 // with their edges swapped.
