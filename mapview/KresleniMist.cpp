@@ -108,9 +108,10 @@ void NapisSHalo(QPainter& p, int x, int y, const QString& text, int ascent, bool
 } // namespace
 
 void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopiskyMapy& boxy,
-                 const TMetrikyPisma* metriky, const TRadekPopisku* radek)
+                 const TMetrikyPisma* metriky, const TRadekPopisku* radek, bool vyprazdnit)
 {
-    boxy.Vyprazdni();
+    if (vyprazdnit)
+        boxy.Vyprazdni();
     if (!m.Platno || !m.Oblast || !m.Oblast->Uzly || !(m.PixeluNaStupenX > 0))
         return;
     QPainter& p = *m.Platno;
@@ -204,6 +205,8 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
 
             const int x = Orez(m.PocatekX + (u->ZemDelka - b.W) * m.PixeluNaStupenX);
             const int y = Orez(m.PocatekY + (b.N - u->ZemSirka) * m.PixeluNaStupenY);
+            if (boxy.NazevNaMiste(text, x, y) || boxy.NazevNaMiste(u->Nazev, x, y))
+                continue;
             const int mezera = u->Druh == DruhVrchol ? vyskaObrazku / 4 : vyskaObrazku / 2;
             int vlevo = x - l.Sirka / 2;
             if (!tiskarna) {

@@ -10,7 +10,10 @@ class TZakladniInfo;
 // Writes the labels of the working area's places into the bound painter. `zvyrazneny` is a place
 // or a path (its two end places) to label first; the route's places are labelled even where
 // their importance has no size. The row comes from the view's density class and frame scale
-// unless given. Every label and height text written has its box in `boxy` (emptied first).
-// `metriky` measures the texts; by default the painter's font does.
+// unless given. Every label and height text written has its box in `boxy`, emptied first unless
+// `vyprazdnit` is false: the frame keeps there the texts written before the places, which the
+// labels then keep clear of, and a place standing on an object already named there is not named
+// again. `metriky` measures the texts; by default the painter's font does.
 void KresliMista(TMapa& mapa, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopiskyMapy& boxy,
-                 const TMetrikyPisma* metriky = nullptr, const TRadekPopisku* radek = nullptr);
+                 const TMetrikyPisma* metriky = nullptr, const TRadekPopisku* radek = nullptr,
+                 bool vyprazdnit = true);

@@ -212,6 +212,8 @@ void KresliCislaTras(TMapa& m, int velikost)
         const double sx = (u->x1 + u->x2) / 2, sy = (u->y1 + u->y2) / 2;
         const int x0 = Orez(sx - W / 2), y0 = Orez(sy - H / 2);
         const int vlevo = Orez(x0 - f), vpravo = Orez(x0 + W + f);
+        if (!m.PopiskyMapy.RezervujPopisek(vlevo, y0, vpravo - 1, y0 + H - 1))
+            return;
         p.fillRect(QRect(QPoint(vlevo, y0), QPoint(vpravo - 1, y0 + H - 1)),
                    BarvaQt(BarvaCiselTras(h)));
         int y = y0;
@@ -240,6 +242,11 @@ void KresliNazvyObjektu(TMapa& m, int velikost)
             const TRozlozeniPopisku r = RozlozPopisek(e->Nazev, pismo);
             const int x = (R - L) / 2 + L - r.Sirka / 2;
             const int y = (B - T) / 2 + T - pismo.Vyska(r.Radek1) / 2;
+            const int dole =
+                y + (r.DvaRadky ? r.Mezera2 + pismo.Vyska(r.Radek2) : pismo.Vyska(r.Radek1));
+            if (!m.PopiskyMapy.RezervujPopisek(x - 1, y - 1, x + r.Sirka + 1, dole + 1))
+                continue;
+            m.PopiskyMapy.PridejNazev(e->Nazev, {z.Vlevo, z.Nahore, z.Vpravo, z.Dole});
             pismo.Napis(x + r.Odsazeni1, y, 0, r.Radek1, true, barva);
             if (r.DvaRadky)
                 pismo.Napis(x + r.Odsazeni2, y + r.Mezera2, 0, r.Radek2, true, barva);
@@ -260,9 +267,12 @@ void KresliNazvyObjektu(TMapa& m, int velikost)
                 a += Pi;
             const int mx = nej->x1 + (nej->x2 - nej->x1) / 2;
             const int my = nej->y1 + (nej->y2 - nej->y1) / 2;
-            const int hw = pismo.Sirka(e->Nazev) / 2;
-            pismo.Napis(Orez(mx - hw * std::cos(a)), Orez(my - hw * std::sin(a)), a, e->Nazev, true,
-                        barva);
+            const int w = pismo.Sirka(e->Nazev), hw = w / 2;
+            const int x = Orez(mx - hw * std::cos(a)), y = Orez(my - hw * std::sin(a));
+            if (!m.PopiskyMapy.RezervujVse(BoxyOtocenehoTextu(x, y, a, w, pismo.Vyska(e->Nazev))))
+                continue;
+            m.PopiskyMapy.PridejNazev(e->Nazev, {z.Vlevo, z.Nahore, z.Vpravo, z.Dole});
+            pismo.Napis(x, y, a, e->Nazev, true, barva);
         }
     }
 }
@@ -294,11 +304,21 @@ void KresliNapisy(TMapa& m)
             continue;
         pismo.Velikost(zaklad, 24);
         const double d = (T - pismo.Sirka(text.substr(std::size_t(n - 1)))) / (n - 1);
+        // The letters are placed first and written only when none of them covers another label.
+        struct TPismeno {
+            int x, y;
+            double a;
+            std::string c;
+        };
+        std::vector<TPismeno> pismena;
+        std::vector<TObdelnikPopisku> boxy;
         auto pismeno = [&](int j, double x, double y, double a) {
-            const std::string c = text.substr(std::size_t(j), 1);
+            std::string c = text.substr(std::size_t(j), 1);
             const int h = pismo.Vyska(c);
-            pismo.Napis(Orez(x + (h / 2) * std::sin(a)), Orez(y - (h / 2) * std::cos(a)), a, c,
-                        true, Qt::black);
+            const int px = Orez(x + (h / 2) * std::sin(a)), py = Orez(y - (h / 2) * std::cos(a));
+            for (const TObdelnikPopisku& b : BoxyOtocenehoTextu(px, py, a, pismo.Sirka(c), h))
+                boxy.push_back(b);
+            pismena.push_back({px, py, a, std::move(c)});
         };
         const TObrysEntityMapy& o0 = z.Obrys.front();
         pismeno(0, o0.x1, o0.y1, VratUhel(o0.x2 - o0.x1, o0.y2 - o0.y1));
@@ -317,6 +337,10 @@ void KresliNapisy(TMapa& m)
             }
             c = L + d - t;
         }
+        if (!m.PopiskyMapy.RezervujVse(boxy))
+            continue;
+        for (const TPismeno& z2 : pismena)
+            pismo.Napis(z2.x, z2.y, z2.a, z2.c, true, Qt::black);
     }
 }
 
@@ -351,8 +375,10 @@ void KresliNazvyCest(TMapa& m, int velikost)
         const int W = pismo.Sirka(text), vy = pismo.Vyska(text);
         const double q = (h.Typ >= 4 && h.Typ <= 8) ? 0.6 : 1.0;
         const double mx = (nej->x1 + nej->x2) / 2, my = (nej->y1 + nej->y2) / 2;
-        pismo.Napis(Orez(mx + q * vy * std::sin(a) - (W / 2) * std::cos(a)),
-                    Orez(my - q * vy * std::cos(a) - (W / 2) * std::sin(a)), a, text, true,
-                    Qt::black);
+        const int x = Orez(mx + q * vy * std::sin(a) - (W / 2) * std::cos(a));
+        const int y = Orez(my - q * vy * std::cos(a) - (W / 2) * std::sin(a));
+        if (!m.PopiskyMapy.RezervujVse(BoxyOtocenehoTextu(x, y, a, W, vy)))
+            return;
+        pismo.Napis(x, y, a, text, true, Qt::black);
     });
 }

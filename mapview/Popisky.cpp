@@ -58,17 +58,6 @@ std::string Orizni(const std::string& s)
     return s.substr(a, b - a);
 }
 
-bool Uvnitr(int x, int y, const TObdelnikPopisku& b)
-{
-    return b.Vlevo <= x && x <= b.Vpravo && b.Nahore <= y && y <= b.Dole;
-}
-
-bool RohUvnitr(const TObdelnikPopisku& a, const TObdelnikPopisku& b)
-{
-    return Uvnitr(a.Vlevo, a.Nahore, b) || Uvnitr(a.Vpravo, a.Nahore, b) ||
-           Uvnitr(a.Vlevo, a.Dole, b) || Uvnitr(a.Vpravo, a.Dole, b);
-}
-
 int64_t BunkaSouradnice(int v, int bunka)
 {
     // Floor division, so negative pixels get cells of their own.
@@ -137,7 +126,36 @@ TRozlozeniPopisku RozlozPopisek(const std::string& text, const TMetrikyPisma& me
 
 bool PopiskyKoliduji(const TObdelnikPopisku& novy, const TObdelnikPopisku& stary)
 {
-    return RohUvnitr(novy, stary) || RohUvnitr(stary, novy);
+    return std::max(std::min(novy.Vlevo, novy.Vpravo), std::min(stary.Vlevo, stary.Vpravo)) <=
+               std::min(std::max(novy.Vlevo, novy.Vpravo), std::max(stary.Vlevo, stary.Vpravo)) &&
+           std::max(std::min(novy.Nahore, novy.Dole), std::min(stary.Nahore, stary.Dole)) <=
+               std::min(std::max(novy.Nahore, novy.Dole), std::max(stary.Nahore, stary.Dole));
+}
+
+std::vector<TObdelnikPopisku> BoxyOtocenehoTextu(double x, double y, double a, int w, int h,
+                                                 int okraj)
+{
+    const double ux = std::cos(a), uy = std::sin(a); // along the text
+    const double vx = -uy, vy = ux;                  // down across it
+    const int kusu = std::clamp(h > 0 ? (w + h - 1) / h : 1, 1, 200);
+    std::vector<TObdelnikPopisku> boxy;
+    boxy.reserve(std::size_t(kusu));
+    for (int i = 0; i < kusu; ++i) {
+        const double t0 = double(w) * i / kusu, t1 = double(w) * (i + 1) / kusu;
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (double t : {t0, t1})
+            for (double s : {0.0, double(h)}) {
+                const double px = x + t * ux + s * vx, py = y + t * uy + s * vy;
+                x0 = std::min(x0, px);
+                y0 = std::min(y0, py);
+                x1 = std::max(x1, px);
+                y1 = std::max(y1, py);
+            }
+        const auto pix = [](double v) { return int(std::clamp(v, -2.0e9, 2.0e9)); };
+        boxy.push_back({pix(std::floor(x0)) - okraj, pix(std::floor(y0)) - okraj,
+                        pix(std::ceil(x1)) + okraj, pix(std::ceil(y1)) + okraj});
+    }
+    return boxy;
 }
 
 bool RezervujPopisekPrimo(std::vector<TObdelnikPopisku>& boxy, int vlevo, int nahore, int vpravo,
@@ -153,6 +171,8 @@ bool RezervujPopisekPrimo(std::vector<TObdelnikPopisku>& boxy, int vlevo, int na
 
 void TPopiskyMapy::Vyprazdni()
 {
+    nazvy_.clear();
+    textu_ = 0;
     boxy_.clear();
     bunky_.clear();
     velke_.clear();
@@ -161,15 +181,62 @@ void TPopiskyMapy::Vyprazdni()
 
 bool TPopiskyMapy::RezervujPopisek(int vlevo, int nahore, int vpravo, int dole)
 {
-    const TObdelnikPopisku novy{vlevo, nahore, vpravo, dole};
-    // Two boxes can collide only when their spans, taken with the smaller edge first, overlap:
-    // a corner inside a box lies within its span. The cells of the span hold every such box.
-    const int64_t cx0 = BunkaSouradnice(std::min(vlevo, vpravo), Bunka);
-    const int64_t cx1 = BunkaSouradnice(std::max(vlevo, vpravo), Bunka);
-    const int64_t cy0 = BunkaSouradnice(std::min(nahore, dole), Bunka);
-    const int64_t cy1 = BunkaSouradnice(std::max(nahore, dole), Bunka);
-    const bool velky = (cx1 - cx0 + 1) * (cy1 - cy0 + 1) > MaxBunek;
+    const TObdelnikPopisku box{vlevo, nahore, vpravo, dole};
+    if (!Volny(box))
+        return false;
+    Pridej(box, ++textu_);
+    return true;
+}
 
+bool TPopiskyMapy::RezervujVse(const std::vector<TObdelnikPopisku>& boxy)
+{
+    for (const TObdelnikPopisku& b : boxy)
+        if (!Volny(b))
+            return false;
+    ++textu_;
+    for (const TObdelnikPopisku& b : boxy)
+        Pridej(b, textu_);
+    return true;
+}
+
+void TPopiskyMapy::PridejNazev(const std::string& nazev, const TObdelnikPopisku& objekt)
+{
+    if (!nazev.empty())
+        nazvy_.emplace_back(nazev, objekt);
+}
+
+bool TPopiskyMapy::NazevNaMiste(const std::string& nazev, int x, int y) const
+{
+    const TObdelnikPopisku bod{x, y, x, y};
+    for (const auto& [n, b] : nazvy_)
+        if (n == nazev && PopiskyKoliduji(bod, b))
+            return true;
+    return false;
+}
+
+namespace {
+struct TRozsahBunek {
+    int64_t cx0, cx1, cy0, cy1;
+    bool velky;
+};
+} // namespace
+
+static TRozsahBunek RozsahBunek(const TObdelnikPopisku& b, int bunka, int64_t maxBunek)
+{
+    // Two boxes can share a pixel only when their spans, taken with the smaller edge first,
+    // overlap; the cells of the span hold every such box.
+    TRozsahBunek r{};
+    r.cx0 = BunkaSouradnice(std::min(b.Vlevo, b.Vpravo), bunka);
+    r.cx1 = BunkaSouradnice(std::max(b.Vlevo, b.Vpravo), bunka);
+    r.cy0 = BunkaSouradnice(std::min(b.Nahore, b.Dole), bunka);
+    r.cy1 = BunkaSouradnice(std::max(b.Nahore, b.Dole), bunka);
+    r.velky = (r.cx1 - r.cx0 + 1) * (r.cy1 - r.cy0 + 1) > maxBunek;
+    return r;
+}
+
+bool TPopiskyMapy::Volny(const TObdelnikPopisku& novy) const
+{
+    const TRozsahBunek r = RozsahBunek(novy, Bunka, MaxBunek);
     if (++kolo_ == 0) {
         std::fill(videno_.begin(), videno_.end(), 0);
         kolo_ = 1;
@@ -184,32 +251,37 @@ bool TPopiskyMapy::RezervujPopisek(int vlevo, int nahore, int vpravo, int dole)
     for (int i : velke_)
         if (zkus(i))
             return false;
-    if (velky) {
+    if (r.velky) {
         // A box over a large part of the canvas is compared with every box.
         for (int i = 0; i < int(boxy_.size()); ++i)
             if (zkus(i))
                 return false;
-    } else {
-        for (int64_t cy = cy0; cy <= cy1; ++cy)
-            for (int64_t cx = cx0; cx <= cx1; ++cx) {
-                const auto it = bunky_.find(Klic(cx, cy));
-                if (it == bunky_.end())
-                    continue;
-                for (int i : it->second)
-                    if (zkus(i))
-                        return false;
-            }
+        return true;
     }
+    for (int64_t cy = r.cy0; cy <= r.cy1; ++cy)
+        for (int64_t cx = r.cx0; cx <= r.cx1; ++cx) {
+            const auto it = bunky_.find(Klic(cx, cy));
+            if (it == bunky_.end())
+                continue;
+            for (int i : it->second)
+                if (zkus(i))
+                    return false;
+        }
+    return true;
+}
 
+void TPopiskyMapy::Pridej(TObdelnikPopisku box, int text)
+{
+    box.Text = text;
+    const TRozsahBunek r = RozsahBunek(box, Bunka, MaxBunek);
     const int index = static_cast<int>(boxy_.size());
-    boxy_.push_back(novy);
+    boxy_.push_back(box);
     videno_.push_back(0);
-    if (velky) {
+    if (r.velky) {
         velke_.push_back(index);
     } else {
-        for (int64_t cy = cy0; cy <= cy1; ++cy)
-            for (int64_t cx = cx0; cx <= cx1; ++cx)
+        for (int64_t cy = r.cy0; cy <= r.cy1; ++cy)
+            for (int64_t cx = r.cx0; cx <= r.cx1; ++cx)
                 bunky_[Klic(cx, cy)].push_back(index);
     }
-    return true;
 }

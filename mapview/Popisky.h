@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // Point sizes e0 .. e6 of one row: e1..e5 for places of importance 1..5, e0 for highlighted
@@ -43,23 +44,42 @@ std::string PredCarkou(const std::string& text);
 // A label box in canvas pixels, borders included.
 struct TObdelnikPopisku {
     int Vlevo = 0, Nahore = 0, Vpravo = 0, Dole = 0;
+    int Text = 0; // in a frame's record, the boxes of one text share this number
 };
 
-// True when a corner of either box lies inside the other or on its border. Boxes that cross
-// like a plus sign, with no corner inside the other, do not collide.
+// True when the boxes share a pixel, borders included: one inside the other, overlapping at a
+// corner or crossing like a plus sign. Edges may be given in either order.
 bool PopiskyKoliduji(const TObdelnikPopisku& novy, const TObdelnikPopisku& stary);
 
-// The label boxes of one frame. A new box is accepted when it collides with no earlier one;
-// a grid of cells finds the earlier boxes near it, so each test looks at the neighbourhood only
-// and accepts exactly the boxes a test against every earlier box would.
+// Boxes covering a text w x h pixels whose top-left corner is at (x, y), turned clockwise by angle
+// a (radians) about that corner, grown by `okraj` for the halo. A turned text gets one box per
+// piece about as long as it is high, so a slanted name does not claim the whole square around it.
+std::vector<TObdelnikPopisku> BoxyOtocenehoTextu(double x, double y, double a, int w, int h,
+                                                 int okraj = 1);
+
+// The label boxes of one frame, shared by every kind of text written on the map: the first to be
+// written keeps its place and later ones that would cover it are left out. A grid of cells finds
+// the earlier boxes near a new one, so each test looks at the neighbourhood only and accepts
+// exactly the boxes a test against every earlier box would.
 class TPopiskyMapy {
 public:
     // Appends the box and returns true when it is free; false when it collides.
     bool RezervujPopisek(int vlevo, int nahore, int vpravo, int dole);
+    // All boxes of one text: appended together when none collides with an earlier box.
+    bool RezervujVse(const std::vector<TObdelnikPopisku>& boxy);
+    bool Volny(const TObdelnikPopisku& box) const;
     const std::vector<TObdelnikPopisku>& Boxy() const { return boxy_; }
     void Vyprazdni();
 
+    // The name of a map object written in this frame with the object's box, so a place of the same
+    // name standing on the object is not named a second time.
+    void PridejNazev(const std::string& nazev, const TObdelnikPopisku& objekt);
+    bool NazevNaMiste(const std::string& nazev, int x, int y) const;
+
 private:
+    void Pridej(TObdelnikPopisku box, int text);
+    int textu_ = 0;
+    std::vector<std::pair<std::string, TObdelnikPopisku>> nazvy_;
     static constexpr int Bunka = 64;       // cell side in pixels
     static constexpr int64_t MaxBunek = 256; // boxes over more cells are kept aside
     std::vector<TObdelnikPopisku> boxy_;

@@ -78,10 +78,11 @@ void TMapa::VykresliStartyStop(int rezimGps) { KresliSmerStop(*this, rezimGps); 
 // Direction arrows along the route.
 void TMapa::VykresliSmeryTrasy(const TTrasa* trasa) { KresliSmerTrasy(*this, trasa); }
 
-// Place labels (and the highlighted item's label first).
+// Place labels (and the highlighted item's label first), kept clear of the texts written before
+// them in this frame.
 void TMapa::VykresliMista(TZakladniInfo* zvyrazneny, const TTrasa* trasa)
 {
-    KresliMista(*this, zvyrazneny, trasa, PopiskyMapy);
+    KresliMista(*this, zvyrazneny, trasa, PopiskyMapy, nullptr, nullptr, false);
 }
 
 // The scale bar.

@@ -199,6 +199,8 @@ void TMapa::Vykresli(TTrasa* trasa, TZakladniInfo* zvyrazneny, bool prestavet, i
     if (!Platno || !(PixeluNaStupenX > 0))
         return;
     Platno->save();
+    // Every text of the frame keeps clear of the texts written before it in the same frame.
+    PopiskyMapy.Vyprazdni();
     VykresliPozadi();
     Uroven = SpocitejUroven();
     const double s = MeritkoSnimku();

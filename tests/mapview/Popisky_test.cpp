@@ -112,7 +112,7 @@ TEST(RozlozeniPopisku, CommaCut)
     EXPECT_EQ(PredCarkou(",x"), "");
 }
 
-TEST(PrekryvPopisku, BordersCountAndPlusSignsDoNot)
+TEST(PrekryvPopisku, BordersAndCrossingsCount)
 {
     struct R {
         TObdelnikPopisku stary, novy;
@@ -123,8 +123,12 @@ TEST(PrekryvPopisku, BordersCountAndPlusSignsDoNot)
         {{0, 0, 10, 10}, {11, 0, 20, 10}, false}, // one pixel apart
         {{0, 0, 10, 10}, {10, 10, 20, 20}, true}, // touching at one corner pixel
         {{0, 0, 10, 10}, {0, 11, 10, 20}, false},
-        {{0, 10, 30, 20}, {10, 0, 20, 30}, false}, // a plus sign
-        {{10, 0, 20, 30}, {0, 10, 30, 20}, false},
+        // A plus sign: a wide one-line name across a narrow two-line one covers its middle.
+        {{0, 10, 30, 20}, {10, 0, 20, 30}, true},
+        {{10, 0, 20, 30}, {0, 10, 30, 20}, true},
+        {{0, 10, 30, 20}, {31, 0, 40, 30}, false}, // beside the bar of the plus
+        {{20, 20, 10, 10}, {15, 0, 16, 9}, false}, // edges given swapped, just above
+        {{20, 20, 10, 10}, {15, 0, 16, 10}, true},
         {{0, 0, 30, 30}, {10, 10, 20, 20}, true}, // inside
         {{10, 10, 20, 20}, {0, 0, 30, 30}, true}, // around
         {{0, 0, 10, 10}, {5, 5, 15, 15}, true},
@@ -139,6 +143,35 @@ TEST(PrekryvPopisku, BordersCountAndPlusSignsDoNot)
                   !r.koliduje);
         EXPECT_EQ(p.Boxy().size(), r.koliduje ? 1u : 2u);
     }
+}
+
+// A turned text claims the pixels along it and not the rest of the square around it.
+TEST(PrekryvPopisku, TurnedTextsClaimTheirOwnStrip)
+{
+    constexpr double Pi = 3.14159265358979323846;
+    struct R {
+        double a;
+        int x, y;   // a pixel to test
+        bool kryje; // covered by the text's boxes
+    };
+    // A text 100 x 10 with its top-left corner at (50, 50), no halo margin. Turned clockwise by
+    // a right angle it runs down and lies left of its corner.
+    const R radky[] = {
+        {0, 55, 55, true},         {0, 149, 59, true},        {0, 151, 55, false},
+        {0, 55, 61, false},        {0, 55, 45, false},        {Pi / 2, 45, 100, true},
+        {Pi / 2, 55, 100, false},  {Pi / 4, 120, 120, true},  {Pi / 4, 120, 60, false},
+        {Pi / 4, 60, 120, false},  {-Pi / 4, 120, -20, true}, {-Pi / 4, 120, 120, false},
+    };
+    for (const R& r : radky) {
+        TPopiskyMapy p;
+        ASSERT_TRUE(p.RezervujVse(BoxyOtocenehoTextu(50, 50, r.a, 100, 10, 0)));
+        EXPECT_EQ(!p.Volny({r.x, r.y, r.x, r.y}), r.kryje) << r.a << " at " << r.x << "," << r.y;
+    }
+    // The boxes of one text go in together or not at all.
+    TPopiskyMapy p;
+    ASSERT_TRUE(p.RezervujPopisek(140, 40, 160, 60));
+    EXPECT_FALSE(p.RezervujVse(BoxyOtocenehoTextu(50, 50, 0, 100, 10)));
+    EXPECT_EQ(p.Boxy().size(), 1u);
 }
 
 // The grid accepts exactly the boxes the plain test does, in the same order, on random sets
