@@ -1,14 +1,13 @@
 // Tests of the maintainer command sordana-gps, run as the program it is.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "route/TrasyOblasti.h"
 #include "tests/route/GrafTras.h"
+#include "tests/support/Prikaz.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -25,16 +24,10 @@ Beh spust(const std::string& argumenty, const fs::path& slozka)
 {
     const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "sordana-gps";
     Beh b;
-    const std::string cmd = "TZ=Europe/Prague " + exe.string() + " " + argumenty + " 2>" + (slozka / "err").string();
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p)
-        return b;
-    char kus[512];
-    std::size_t n;
-    while ((n = std::fread(kus, 1, sizeof kus, p)) > 0)
-        b.vystup.append(kus, n);
-    const int stav = ::pclose(p);
-    b.kod = WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
+    const testsupport::BehPrikazu r = testsupport::spustRadek("TZ=Europe/Prague " + exe.string() + " " + argumenty +
+                                                              " 2>" + (slozka / "err").string());
+    b.kod = r.kod;
+    b.vystup = r.vystup;
     b.chyby = testsupport::readFile(slozka / "err");
     return b;
 }

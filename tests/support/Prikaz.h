@@ -13,10 +13,12 @@ struct BehPrikazu {
     std::string vystup;
 };
 
-inline BehPrikazu spustPrikaz(const std::string& radek)
+// Runs a shell line and collects its standard output (a line ending in " 2>&1" gets standard
+// error too) and its exit code; -1 when it did not start or did not exit.
+inline BehPrikazu spustRadek(const std::string& radek)
 {
     BehPrikazu b;
-    FILE* p = ::popen((radek + " 2>&1").c_str(), "r");
+    FILE* p = ::popen(radek.c_str(), "r");
     if (!p)
         return b;
     char kus[512];
@@ -27,5 +29,7 @@ inline BehPrikazu spustPrikaz(const std::string& radek)
     b.kod = WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
     return b;
 }
+
+inline BehPrikazu spustPrikaz(const std::string& radek) { return spustRadek(radek + " 2>&1"); }
 
 } // namespace testsupport
