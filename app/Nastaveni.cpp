@@ -86,6 +86,19 @@ QRadioButton* Prepinac(QWidget* rodic, const char* jmeno, const char* text)
     return r;
 }
 
+// A list to choose from whose text cannot be typed over; the arrow keys still choose an item.
+template <class Polozky>
+QComboBox* SeznamKVyberu(QWidget* rodic, const char* jmeno, const Polozky& polozky)
+{
+    auto* c = new QComboBox(rodic);
+    c->setObjectName(QString::fromLatin1(jmeno));
+    c->setEditable(true);
+    c->lineEdit()->setReadOnly(true);
+    for (const char* t : polozky)
+        c->addItem(U(t));
+    return c;
+}
+
 QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const char* text)
 {
     auto* b = new QPushButton(U(text), rodic);
@@ -418,12 +431,7 @@ void TFNast::vytvorProfil()
     auto* lx = new QVBoxLayout(GBPMeritkoX);
     RBPAutoX = Prepinac(GBPMeritkoX, "RBPAutoX", "Automatické");
     RBPNeAutoX = Prepinac(GBPMeritkoX, "RBPNeAutoX", "Přednastavené");
-    CPPomerX = new QComboBox(GBPMeritkoX);
-    CPPomerX->setObjectName(QStringLiteral("CPPomerX"));
-    CPPomerX->setEditable(true);
-    CPPomerX->lineEdit()->setReadOnly(true);
-    for (const char* t : PolozkyPomeruX)
-        CPPomerX->addItem(U(t));
+    CPPomerX = SeznamKVyberu(GBPMeritkoX, "CPPomerX", PolozkyPomeruX);
     lx->addWidget(RBPAutoX);
     lx->addWidget(RBPNeAutoX);
     lx->addWidget(CPPomerX);
@@ -435,12 +443,7 @@ void TFNast::vytvorProfil()
     auto* ly = new QGridLayout(gbY);
     RBPAutoY = Prepinac(gbY, "RBPAutoY", "Automatické");
     RBPNeAutoY = Prepinac(gbY, "RBPNeAutoY", "Přednastavené");
-    CPPomerY = new QComboBox(gbY);
-    CPPomerY->setObjectName(QStringLiteral("CPPomerY"));
-    CPPomerY->setEditable(true);
-    CPPomerY->lineEdit()->setReadOnly(true);
-    for (const char* t : PolozkyPomeruY)
-        CPPomerY->addItem(U(t));
+    CPPomerY = SeznamKVyberu(gbY, "CPPomerY", PolozkyPomeruY);
     CBPMinY = Zaskrtavatko(gbY, "CBPMinY", "Minimum");
     CSPHodnotaMinY = Cislice(gbY, "CSPHodnotaMinY", 0, 9000);
     CBPMaxY = Zaskrtavatko(gbY, "CBPMaxY", "Maximum");
