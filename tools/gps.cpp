@@ -1,7 +1,7 @@
 // Reads and writes GPS files from the command line, for checking the readers and writers against
 // other programs.
 //
-//   sordana-gps read FILE [--points]
+//   sordana-gps read FILE [--points]          (FILE: .gpx, .kml, .kmz or .plt)
 //   sordana-gps write gpx ROUTE_FILE OUT [--map MAP_FOLDER] [--speed KMH] [--start "YYYY-MM-DD HH:MM"]
 //                         [--what track,route,waypoints] [--heights]
 //
@@ -18,6 +18,8 @@
 
 #include "gps/GpxCteni.h"
 #include "gps/GpxZapis.h"
+#include "gps/Kml.h"
+#include "gps/Ozi.h"
 #include "gps/Vysky.h"
 #include "platform/Cisla.h"
 #include "platform/DatumCas.h"
@@ -97,11 +99,17 @@ int Cti(int argc, char** argv)
             return Pouziti();
     }
     const std::string pripona = Pripona(soubor);
-    if (pripona != ".gpx")
+    using TCtecka = TVysledekGpx (*)(TGpx&, const std::filesystem::path&, const TSluzbaVysek*);
+    const TCtecka ctecka = pripona == ".gpx" ? &NactiZGpx
+                           : pripona == ".kml" ? &NactiZKml
+                           : pripona == ".kmz" ? &NactiZKmz
+                           : pripona == ".plt" ? &NactiZPlt
+                                               : nullptr;
+    if (!ctecka)
         return Chyba(soubor + ": no reader for files of type \"" + pripona + "\"");
     TGpx gpx;
     gpx.NazevSouboru = soubor;
-    const TVysledekGpx r = NactiZGpx(gpx, soubor);
+    const TVysledekGpx r = ctecka(gpx, soubor, nullptr);
     if (!r.Otevreno)
         return Chyba(soubor + ": the file cannot be opened");
     const std::set<const TPlt*> bez(r.BezVysky.begin(), r.BezVysky.end());

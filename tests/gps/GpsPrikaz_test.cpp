@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/Zip.h"
 #include "route/TrasyOblasti.h"
 #include "tests/route/GrafTras.h"
 #include "tests/support/Prikaz.h"
@@ -53,15 +54,39 @@ TEST(GpsPrikaz, ReadListsTracksRoutesAndWaypointsWithTheirPoints)
                            "route 1 R\npt 1 2 3 -\nwpt 50.5 14 300 \xC5\xBD" "ab\nwpt 1 2 - \n");
 }
 
+TEST(GpsPrikaz, ReadPicksTheReaderByTheExtension)
+{
+    testsupport::ScratchDir d;
+    testsupport::writeFile(d / "t.KML", "<kml><Document><Placemark><name>L</name><LineString><coordinates>"
+                                        "-1,2,3 4,5,6</coordinates></LineString></Placemark></Document></kml>");
+    testsupport::writeFile(d / "t.plt", "a\nb\nc\nd\ne\n1\n50.5,14,1,1000,43646.5,,\n");
+    std::string chyba;
+    ASSERT_TRUE(platform::zapisZip(d / "t.kmz", {{"doc.kml", testsupport::readFile(d / "t.KML")}}, chyba));
+    struct {
+        const char* soubor;
+        std::string vystup;
+    } const pripady[] = {
+        {"t.KML", "route 2 L\npt 2 -1 3 -\npt 5 4 6 -\n"},
+        {"t.kmz", "route 2 L\npt 2 -1 3 -\npt 5 4 6 -\n"},
+        {"t.plt", "track 1 \npt 50.5 14 305 2019-06-30T12:00:00\n"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.soubor);
+        const Beh b = spust("read " + (d / p.soubor).string() + " --points", d.path());
+        EXPECT_EQ(b.kod, 0) << b.chyby;
+        EXPECT_EQ(b.vystup, p.vystup);
+    }
+}
+
 TEST(GpsPrikaz, ReadRefusesWithTheReadersMessage)
 {
     testsupport::ScratchDir d;
-    testsupport::writeFile(d / "t.plt", "OziExplorer Track Point File Version 2.1\n");
+    testsupport::writeFile(d / "t.loc", "<loc></loc>\n");
     testsupport::writeFile(d / "bad.gpx", "<gpx><wpt lat=\"1\" lon=\"2\"/><wpt lat=\"x\" lon=\"2\"/></gpx>");
     struct {
         std::string argumenty, vystup, chyba;
     } const pripady[] = {
-        {(d / "t.plt").string(), "", "no reader for files of type \".plt\""},
+        {(d / "t.loc").string(), "", "no reader for files of type \".loc\""},
         {(d / "none.gpx").string(), "", "the file cannot be opened"},
         {(d / "bad.gpx").string(), "wpt 1 2 - \n", "'x' is not a valid floating point value"},
         {"read-nothing", "", "usage"},
