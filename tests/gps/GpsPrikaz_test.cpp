@@ -148,3 +148,38 @@ TEST(GpsPrikaz, WriteGpxExportsARouteFileWithTheGivenOptions)
         EXPECT_FALSE(std::filesystem::exists(d / "bad.gpx"));
     }
 }
+
+TEST(GpsPrikaz, WriteKmlKmzAndPltExportTheRouteFileAndReportAFailure)
+{
+    testsupport::ScratchDir d;
+    graftras::Graf g;
+    TUzel* a = g.Misto(1, "A", 345);
+    TUzel* b = g.Misto(2, "B", 350);
+    THrana* ab = g.Cesta(11, a, b, 12);
+    ab->Tvar->Pridej(18.015, 49.015);
+    const auto t = graftras::Trasa(a, {{ab, b}});
+    ASSERT_TRUE(UlozTrasuDoSouboru(d / "walk.t", "123", *t));
+
+    struct {
+        const char* format;
+        const char* soubor;
+    } const pripady[] = {{"kml", "out.kml"}, {"kmz", "out.kmz"}, {"plt", "out.plt"}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.format);
+        const Beh z = spust(std::string("write ") + p.format + " " + (d / "walk.t").string() + " " +
+                                (d / "out").string(),
+                            d.path());
+        ASSERT_EQ(z.kod, 0) << z.chyby;
+        EXPECT_EQ(z.vystup, (d / p.soubor).string() + "\n");
+        // What was written reads back as three points.
+        const Beh c = spust("read " + (d / p.soubor).string(), d.path());
+        EXPECT_EQ(c.kod, 0) << c.chyby;
+        EXPECT_EQ(c.vystup, std::string(p.format) == "plt" ? "track 3 \n" : "route 3 out\n");
+
+        const Beh spatne = spust(std::string("write ") + p.format + " " + (d / "walk.t").string() + " " +
+                                     (d / "none" / "out").string(),
+                                 d.path());
+        EXPECT_NE(spatne.kod, 0);
+        EXPECT_NE(spatne.chyby.find("could not be written"), std::string::npos) << spatne.chyby;
+    }
+}
