@@ -96,7 +96,9 @@ std::string Kml(const TTrasa& trasa, const std::filesystem::path& soubor)
     return s;
 }
 
-TVysledekZapisuGpx Zapis(const std::filesystem::path& soubor, const std::string& obsah)
+} // namespace
+
+TVysledekZapisuGpx UlozSoubor(const std::filesystem::path& soubor, const std::string& obsah)
 {
     TVysledekZapisuGpx r;
     r.Soubor = soubor;
@@ -109,12 +111,10 @@ TVysledekZapisuGpx Zapis(const std::filesystem::path& soubor, const std::string&
     return r;
 }
 
-} // namespace
-
 TVysledekZapisuGpx UlozDoKml(const TTrasa& trasa, const std::filesystem::path& soubor)
 {
     const std::filesystem::path jmeno = JmenoSPriponou(soubor, ".kml");
-    return Zapis(jmeno, Kml(trasa, jmeno));
+    return UlozSoubor(jmeno, Kml(trasa, jmeno));
 }
 
 TVysledekZapisuGpx UlozDoKmz(const TTrasa& trasa, const std::filesystem::path& soubor)
@@ -130,32 +130,32 @@ TVysledekZapisuGpx UlozDoKmz(const TTrasa& trasa, const std::filesystem::path& s
     return r;
 }
 
+std::string HlavickaPlt(std::size_t pocet)
+{
+    return std::string("OziExplorer Track Point File Version 2.1") + Konec + "WGS 84" + Konec + "Altitude is in Feet" +
+           Konec + "Reserved 3" + Konec + "0,2,255,Sordana " + WebProgramu + " ,0,0,2,8421376" + Konec +
+           std::to_string(pocet) + Konec;
+}
+
+void PridejBodPlt(std::string& s, double sirka, double delka, bool zacatek, std::optional<double> vyska)
+{
+    s += PrevedSouradniciProOzi(sirka);
+    s += ',';
+    s += PrevedSouradniciProOzi(delka);
+    s += zacatek ? ",1," : ",0,";
+    s += vyska ? PrevedVyskuProOzi(*vyska) : std::string(" -777.0");
+    s += ", 0.0000000,,";
+    s += Konec;
+}
+
 TVysledekZapisuGpx UlozDoPlt(const TTrasa& trasa, const std::filesystem::path& soubor)
 {
     const std::vector<TBodCary> body = BodyTrasy(trasa);
-    std::string s;
-    s += "OziExplorer Track Point File Version 2.1";
-    s += Konec;
-    s += "WGS 84";
-    s += Konec;
-    s += "Altitude is in Feet";
-    s += Konec;
-    s += "Reserved 3";
-    s += Konec;
-    s += std::string("0,2,255,Sordana ") + WebProgramu + " ,0,0,2,8421376";
-    s += Konec;
-    s += std::to_string(body.size());
-    s += Konec;
+    std::string s = HlavickaPlt(body.size());
     bool prvni = true;
     for (const TBodCary& b : body) {
-        s += PrevedSouradniciProOzi(b.sirka);
-        s += ',';
-        s += PrevedSouradniciProOzi(b.delka);
-        s += prvni ? ",1," : ",0,";
-        s += b.vyska ? PrevedVyskuProOzi(*b.vyska) : std::string(" -777.0");
-        s += ", 0.0000000,,";
-        s += Konec;
+        PridejBodPlt(s, b.sirka, b.delka, prvni, b.vyska);
         prvni = false;
     }
-    return Zapis(JmenoSPriponou(soubor, ".plt"), s);
+    return UlozSoubor(JmenoSPriponou(soubor, ".plt"), s);
 }

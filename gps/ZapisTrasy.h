@@ -2,7 +2,10 @@
 // "doc.kml") and OziExplorer track files. Every place and every shape point is written, in
 // travel order; the writers take no options.
 #pragma once
+#include <cstddef>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "gps/GpxZapis.h"
 
@@ -14,3 +17,10 @@ TVysledekZapisuGpx UlozDoKml(const TTrasa& trasa, const std::filesystem::path& s
 TVysledekZapisuGpx UlozDoKmz(const TTrasa& trasa, const std::filesystem::path& soubor);
 // Altitudes in feet, " -777.0" for a shape point; the first point opens the track's one segment.
 TVysledekZapisuGpx UlozDoPlt(const TTrasa& trasa, const std::filesystem::path& soubor);
+
+// The six header lines of an OziExplorer track file announcing `pocet` point lines.
+std::string HlavickaPlt(std::size_t pocet);
+// One point line: segment code 1 when `zacatek`, the height in feet or " -777.0" for none.
+void PridejBodPlt(std::string& s, double sirka, double delka, bool zacatek, std::optional<double> vyska);
+// Replaces the file atomically with the bytes; the reason, with the file's name, when it fails.
+TVysledekZapisuGpx UlozSoubor(const std::filesystem::path& soubor, const std::string& obsah);
