@@ -1,4 +1,4 @@
-// The OziExplorer track reader: a byte scanner over the comma-separated lines of the file.
+// The OziExplorer readers: byte scanners over the comma-separated lines of the files.
 #include "gps/Ozi.h"
 
 #include <cmath>
@@ -108,9 +108,106 @@ private:
     double sirka_ = 0, delka_ = 0, vyska_ = 0;
 };
 
-} // namespace
+class TCteckaWpt {
+public:
+    explicit TCteckaWpt(TGpx& gpx) : gpx_(gpx) {}
 
-TVysledekGpx NactiZPlt(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba)
+    bool Znak(char c)
+    {
+        if (c == '\n') {
+            Radek();
+            ++radek_;
+            pole_ = 1;
+            text_.clear();
+            return true;
+        }
+        if (c == ' ' && text_.empty())
+            return true;
+        if (c != ',' && c != '\t') {
+            text_ += static_cast<unsigned char>(c) == 209 ? ',' : c;
+            return true;
+        }
+        const bool ok = radek_ < 5 || Pole();
+        ++pole_;
+        text_.clear();
+        return ok;
+    }
+
+    // A last line without a line feed still counts.
+    void Dokonci() { Radek(); }
+
+    std::string Chyba;
+    std::vector<TPlt*> BezVysky;
+
+private:
+    bool Cislo(double& cil)
+    {
+        const std::optional<double> v = platform::parseDouble(text_);
+        if (!v) {
+            Chyba = "'" + text_ + "' is not a valid floating point value";
+            return false;
+        }
+        cil = *v;
+        return true;
+    }
+
+    bool Pole()
+    {
+        switch (pole_) {
+        case 2:
+            bod_ = std::make_unique<TWpt>();
+            while (!text_.empty() && text_.back() == ' ')
+                text_.pop_back();
+            bod_->Nazev = text_;
+            return true;
+        case 3:
+            return Cislo(sirka_);
+        case 4:
+            if (!Cislo(delka_))
+                return false;
+            bod_->ZemSirka = sirka_;
+            bod_->ZemDelka = delka_;
+            return true;
+        case 11:
+            bod_->Popis = text_;
+            return true;
+        case 15: {
+            double stopy = 0;
+            if (!Cislo(stopy))
+                return false;
+            vyska_ = stopy == -777 ? 0 : std::round(stopy * 0.3048);
+            return true;
+        }
+        default:
+            return true;
+        }
+    }
+
+    // A data line that reached its longitude makes a waypoint.
+    void Radek()
+    {
+        if (bod_ && pole_ > 4) {
+            if (vyska_ != 0)
+                bod_->Vyska = vyska_;
+            else
+                BezVysky.push_back(bod_.get());
+            gpx_.Wpts.Pridej(bod_.release());
+        }
+        bod_.reset();
+        vyska_ = 0;
+    }
+
+    TGpx& gpx_;
+    std::unique_ptr<TWpt> bod_;
+    std::string text_;
+    int radek_ = 1;
+    int pole_ = 1;
+    double sirka_ = 0, delka_ = 0, vyska_ = 0;
+};
+
+// Opens the file, empties the lists, runs the scanner and completes the heights.
+template <class TCtecka>
+TVysledekGpx Nacti(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba)
 {
     TVysledekGpx r;
     std::FILE* f = std::fopen(soubor.c_str(), "rb");
@@ -120,8 +217,7 @@ TVysledekGpx NactiZPlt(TGpx& gpx, const std::filesystem::path& soubor, const TSl
     gpx.Tracks.SmazVse();
     gpx.Routes.SmazVse();
     gpx.Wpts.SmazVse();
-
-    TCteckaPlt ctecka(gpx);
+    TCtecka ctecka(gpx);
     const bool ok = CtiBajty(f, [&](char c) { return ctecka.Znak(c); }, ctecka.Chyba);
     std::fclose(f);
     ctecka.Dokonci();
@@ -132,4 +228,16 @@ TVysledekGpx NactiZPlt(TGpx& gpx, const std::filesystem::path& soubor, const TSl
     }
     DoplnVysky(ctecka.BezVysky, sluzba, r);
     return r;
+}
+
+} // namespace
+
+TVysledekGpx NactiZPlt(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba)
+{
+    return Nacti<TCteckaPlt>(gpx, soubor, sluzba);
+}
+
+TVysledekGpx NactiZWpt(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba)
+{
+    return Nacti<TCteckaWpt>(gpx, soubor, sluzba);
 }

@@ -1,7 +1,7 @@
 // Reads and writes GPS files from the command line, for checking the readers and writers against
 // other programs.
 //
-//   sordana-gps read FILE [--points]          (FILE: .gpx, .kml, .kmz or .plt)
+//   sordana-gps read FILE [--points]          (FILE: .gpx, .kml, .kmz, .plt or .wpt)
 //   sordana-gps write gpx ROUTE_FILE OUT [--map MAP_FOLDER] [--speed KMH] [--start "YYYY-MM-DD HH:MM"]
 //                         [--what track,route,waypoints] [--heights]
 //   sordana-gps write kml|kmz|plt ROUTE_FILE OUT [--map MAP_FOLDER]
@@ -108,6 +108,7 @@ int Cti(int argc, char** argv)
                            : pripona == ".kml" ? &NactiZKml
                            : pripona == ".kmz" ? &NactiZKmz
                            : pripona == ".plt" ? &NactiZPlt
+                           : pripona == ".wpt" ? &NactiZWpt
                                                : nullptr;
     if (!ctecka)
         return Chyba(soubor + ": no reader for files of type \"" + pripona + "\"");

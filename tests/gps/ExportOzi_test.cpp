@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <memory>
 #include <vector>
 
+#include "gps/Ozi.h"
 #include "model/Entita.h"
+#include "platform/Cisla.h"
 #include "tests/route/GrafTras.h"
 #include "tests/support/TestSupport.h"
 
@@ -115,4 +119,34 @@ TEST(ExportOzi, PlacesBecomeNumberedWaypointsWithPlainFixedWidthTexts)
                         ",0,0,0, 1131.9,6,0,17");
     EXPECT_EQ(v[4 + 9998].substr(0, 5), "9999,");
     EXPECT_EQ(v[4 + 9999].substr(0, 5), "1000,");
+}
+
+TEST(ExportOzi, ExportedWaypointsReadBackWithTheirPositionsAndNames)
+{
+    testsupport::ScratchDir d;
+    graftras::Graf g;
+    TUzel* a = g.Misto(1, "Vrch", 1000);
+    a->ZemSirka = -33.5;
+    a->ZemDelka = -70.25;
+    g.Misto(2, "", 0);
+    ASSERT_TRUE(UlozMistaDoWpt(g.Uzly, d / "p.wpt").Ok);
+    TGpx gpx;
+    const TVysledekGpx r = NactiZWpt(gpx, d / "p.wpt");
+    ASSERT_TRUE(r.Ok()) << r.Chyba;
+    std::string s;
+    for (const TWpt* w : gpx.Wpts)
+        s += w->Nazev + " " + platform::formatGeneral(w->ZemSirka) + " " + platform::formatGeneral(w->ZemDelka) + " " +
+             platform::formatGeneral(w->Vyska) + "\n";
+    EXPECT_EQ(s, "Vrch -33.5 -70.25 1000\n(2) 49.02 18.02 0\n");
+
+    const QString babel = QStandardPaths::findExecutable(QStringLiteral("gpsbabel"));
+    if (babel.isEmpty())
+        GTEST_SKIP() << "gpsbabel is not installed";
+    QProcess p;
+    p.start(babel, {"-i", "ozi", "-f", QString::fromStdString((d / "p.wpt").string()), "-o", "unicsv", "-F", "-"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0);
+    const QStringList radky = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(radky.size(), 3) << radky.join('|').toStdString();
+    EXPECT_TRUE(radky[1].startsWith(QStringLiteral("1,-33.500000,-70.250000,\"Vrch\""))) << radky[1].toStdString();
 }

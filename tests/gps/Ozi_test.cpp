@@ -108,3 +108,70 @@ TEST(OziCteni, TheRealTrackGivesThePointsAnotherProgramReads)
     EXPECT_NEAR(g.Tracks.front()->front()->ZemSirka, prvni[1].toDouble(), 1e-6);
     EXPECT_NEAR(g.Tracks.front()->front()->ZemDelka, prvni[3].toDouble(), 1e-6);
 }
+
+TEST(OziCteni, WaypointLinesGiveNamedWaypoints)
+{
+    const std::string zahlavi = "OziExplorer Waypoint File Version 1.1\r\nWGS 84\r\nReserved 2\r\nReserved 3\r\n";
+    struct {
+        const char* nazev;
+        std::string obsah, vypis, chyba = {};
+    } const pripady[] = {
+        {"fields 2, 3, 4, 11 and 15; trailing blanks of the name go, a comma byte comes back",
+         zahlavi + "   1,Hrad\xD1 z\xF8" "cenin ,  49.500000, -16.250000,,0,1,3,0,65535,Ruins" + std::string(35, ' ') +
+             ",0,0,0, 1000.0,6,0,17\r\n",
+         "[Hrad, z\xF8" "cenin] 49.5 -16.25 305 {Ruins" + std::string(35, ' ') + "}\n"},
+        {"-777 and 0 feet ask the service; a last line without a line feed counts; coordinates not rounded",
+         zahlavi + "1,A,1.1234567,2,,0,1,3,0,65535,,0,0,0,-777,6,0,17\n2,B,3,4,,0,1,3,0,65535,,0,0,0,0,6,0,17",
+         "[A] 1.1234567 2 - {}\n[B] 3 4 - {}\n"},
+        {"a line that ends before its longitude makes no waypoint", zahlavi + "1,A,1\n", ""},
+        {"a bad number stops the reading and keeps what came before",
+         zahlavi + "1,A,1,2,,0,1,3,0,65535,,0,0,0,10,6,0,17\n2,B,north,4,\n", "[A] 1 2 3 {}\n",
+         "'north' is not a valid floating point value"},
+    };
+    testsupport::ScratchDir d;
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        testsupport::writeFile(d / "a.wpt", p.obsah);
+        TGpx g;
+        const TVysledekGpx r = NactiZWpt(g, d / "a.wpt");
+        EXPECT_TRUE(r.Otevreno);
+        const std::set<const TPlt*> bez(r.BezVysky.begin(), r.BezVysky.end());
+        std::string s;
+        for (const TWpt* w : g.Wpts)
+            s += "[" + w->Nazev + "] " + platform::formatGeneral(w->ZemSirka) + " " +
+                 platform::formatGeneral(w->ZemDelka) + " " + (bez.count(w) ? "-" : platform::formatGeneral(w->Vyska)) +
+                 " {" + w->Popis + "}\n";
+        EXPECT_EQ(s, p.vypis);
+        EXPECT_EQ(r.Chyba, p.chyba);
+        EXPECT_EQ(g.Tracks.VratPocet() + g.Routes.VratPocet(), 0);
+    }
+}
+
+TEST(OziCteni, TheRealWaypointFileGivesTheWaypointsAnotherProgramReads)
+{
+    SKIP_WITHOUT_SHARED();
+    const QString babel = QStandardPaths::findExecutable(QStringLiteral("gpsbabel"));
+    if (babel.isEmpty())
+        GTEST_SKIP() << "gpsbabel is not installed";
+    const auto soubor = testsupport::sharedDir() / "data" / "gps" / "ozi.wpt";
+    if (!std::filesystem::exists(soubor))
+        GTEST_SKIP() << soubor << " is missing";
+    QProcess p;
+    p.start(babel, {"-i", "ozi", "-f", QString::fromStdString(soubor.string()), "-o", "unicsv", "-F", "-"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0);
+    const QStringList radky = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    TGpx g;
+    const TVysledekGpx r = NactiZWpt(g, soubor);
+    ASSERT_TRUE(r.Ok()) << r.Chyba;
+    ASSERT_EQ(g.Wpts.VratPocet(), radky.size() - 1); // the first line names the columns
+    int i = 1;
+    for (const TWpt* w : g.Wpts) {
+        SCOPED_TRACE(i);
+        const QStringList pole = radky[i++].split(','); // No,Latitude,Longitude,Name,...
+        ASSERT_GE(pole.size(), 4);
+        EXPECT_NEAR(w->ZemSirka, pole[1].toDouble(), 1e-6);
+        EXPECT_NEAR(w->ZemDelka, pole[2].toDouble(), 1e-6);
+        EXPECT_EQ("\"" + w->Nazev + "\"", pole[3].toStdString());
+    }
+}
