@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "gps/Vysky.h"
+#include "platform/Cisla.h"
 
 void DoplnVysky(const std::vector<TPlt*>& bezVysky, const TSluzbaVysek* sluzba, TVysledekGpx& r)
 {
@@ -42,5 +44,16 @@ bool CtiBajty(std::FILE* f, const std::function<bool(char)>& znak, std::string& 
         chyba = "the file could not be read to its end";
         return false;
     }
+    return true;
+}
+
+bool CtiCislo(const std::string& text, double& cil, std::string& chyba)
+{
+    const std::optional<double> v = platform::parseDouble(text);
+    if (!v) {
+        chyba = "'" + text + "' is not a valid floating point value";
+        return false;
+    }
+    cil = *v;
     return true;
 }

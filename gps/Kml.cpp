@@ -182,39 +182,11 @@ private:
     bool dokument_ = false, placemark_ = false, bod_ = false, cara_ = false;
 };
 
-void Vyprazdni(TGpx& gpx)
-{
-    gpx.Tracks.SmazVse();
-    gpx.Routes.SmazVse();
-    gpx.Wpts.SmazVse();
-}
-
-void Zakonci(TCteckaKml& ctecka, bool ok, const TSluzbaVysek* sluzba, TVysledekGpx& r)
-{
-    ctecka.Dokonci();
-    if (!ok) {
-        // What was read is kept, and its heights are not asked for.
-        r.Chyba = ctecka.Chyba;
-        sluzba = nullptr;
-    }
-    DoplnVysky(ctecka.BezVysky, sluzba, r);
-}
-
 } // namespace
 
 TVysledekGpx NactiZKml(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba)
 {
-    TVysledekGpx r;
-    std::FILE* f = std::fopen(soubor.c_str(), "rb");
-    if (!f)
-        return r;
-    r.Otevreno = true;
-    Vyprazdni(gpx);
-    TCteckaKml ctecka(gpx);
-    const bool ok = CtiBajty(f, [&](char c) { return ctecka.Znak(c); }, ctecka.Chyba);
-    std::fclose(f);
-    Zakonci(ctecka, ok, sluzba, r);
-    return r;
+    return CtiSouborem<TCteckaKml>(gpx, soubor, sluzba);
 }
 
 TVysledekGpx NactiZKmz(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba)
@@ -224,7 +196,9 @@ TVysledekGpx NactiZKmz(TGpx& gpx, const std::filesystem::path& soubor, const TSl
     if (!data)
         return r;
     r.Otevreno = true;
-    Vyprazdni(gpx);
+    gpx.Tracks.SmazVse();
+    gpx.Routes.SmazVse();
+    gpx.Wpts.SmazVse();
     platform::TZip zip;
     std::optional<std::string> kml;
     if (zip.Otevri(std::move(*data), r.Chyba))
@@ -237,6 +211,11 @@ TVysledekGpx NactiZKmz(TGpx& gpx, const std::filesystem::path& soubor, const TSl
     bool ok = true;
     for (std::size_t i = 0; i < kml->size() && ok; ++i)
         ok = ctecka.Znak((*kml)[i]);
-    Zakonci(ctecka, ok, sluzba, r);
+    ctecka.Dokonci();
+    if (!ok) {
+        r.Chyba = ctecka.Chyba;
+        sluzba = nullptr;
+    }
+    DoplnVysky(ctecka.BezVysky, sluzba, r);
     return r;
 }

@@ -50,16 +50,7 @@ public:
     std::vector<TPlt*> BezVysky;
 
 private:
-    bool Cislo(double& cil)
-    {
-        const std::optional<double> v = platform::parseDouble(text_);
-        if (!v) {
-            Chyba = "'" + text_ + "' is not a valid floating point value";
-            return false;
-        }
-        cil = *v;
-        return true;
-    }
+    bool Cislo(double& cil) { return CtiCislo(text_, cil, Chyba); }
 
     bool Pole()
     {
@@ -140,16 +131,7 @@ public:
     std::vector<TPlt*> BezVysky;
 
 private:
-    bool Cislo(double& cil)
-    {
-        const std::optional<double> v = platform::parseDouble(text_);
-        if (!v) {
-            Chyba = "'" + text_ + "' is not a valid floating point value";
-            return false;
-        }
-        cil = *v;
-        return true;
-    }
+    bool Cislo(double& cil) { return CtiCislo(text_, cil, Chyba); }
 
     bool Pole()
     {
@@ -205,39 +187,14 @@ private:
     double sirka_ = 0, delka_ = 0, vyska_ = 0;
 };
 
-// Opens the file, empties the lists, runs the scanner and completes the heights.
-template <class TCtecka>
-TVysledekGpx Nacti(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba)
-{
-    TVysledekGpx r;
-    std::FILE* f = std::fopen(soubor.c_str(), "rb");
-    if (!f)
-        return r;
-    r.Otevreno = true;
-    gpx.Tracks.SmazVse();
-    gpx.Routes.SmazVse();
-    gpx.Wpts.SmazVse();
-    TCtecka ctecka(gpx);
-    const bool ok = CtiBajty(f, [&](char c) { return ctecka.Znak(c); }, ctecka.Chyba);
-    std::fclose(f);
-    ctecka.Dokonci();
-    if (!ok) {
-        // What was read is kept, and its heights are not asked for.
-        r.Chyba = ctecka.Chyba;
-        sluzba = nullptr;
-    }
-    DoplnVysky(ctecka.BezVysky, sluzba, r);
-    return r;
-}
-
 } // namespace
 
 TVysledekGpx NactiZPlt(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba)
 {
-    return Nacti<TCteckaPlt>(gpx, soubor, sluzba);
+    return CtiSouborem<TCteckaPlt>(gpx, soubor, sluzba);
 }
 
 TVysledekGpx NactiZWpt(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba)
 {
-    return Nacti<TCteckaWpt>(gpx, soubor, sluzba);
+    return CtiSouborem<TCteckaWpt>(gpx, soubor, sluzba);
 }
