@@ -20,6 +20,19 @@ bool CtiBajty(std::FILE* f, const std::function<bool(char)>& znak, std::string& 
 // The number of a field; false with the conversion error in `chyba` when it is none.
 bool CtiCislo(const std::string& text, double& cil, std::string& chyba);
 
+// Ends a scanner's reading: its open item goes to the TGpx and the heights it lacks are asked
+// for, unless reading stopped early (`ok` false), when what was read is kept as it is.
+template <class TCtecka>
+void DokonciCteni(TCtecka& ctecka, bool ok, const TSluzbaVysek* sluzba, TVysledekGpx& r)
+{
+    ctecka.Dokonci();
+    if (!ok) {
+        r.Chyba = ctecka.Chyba;
+        sluzba = nullptr;
+    }
+    DoplnVysky(ctecka.BezVysky, sluzba, r);
+}
+
 // Opens the file, empties the lists, feeds the bytes to a scanner made over `gpx` (with Znak,
 // Dokonci, Chyba and BezVysky) and completes the heights of what it read.
 template <class TCtecka>
@@ -36,12 +49,6 @@ TVysledekGpx CtiSouborem(TGpx& gpx, const std::filesystem::path& soubor, const T
     TCtecka ctecka(gpx);
     const bool ok = CtiBajty(f, [&](char c) { return ctecka.Znak(c); }, ctecka.Chyba);
     std::fclose(f);
-    ctecka.Dokonci();
-    if (!ok) {
-        // What was read is kept, and its heights are not asked for.
-        r.Chyba = ctecka.Chyba;
-        sluzba = nullptr;
-    }
-    DoplnVysky(ctecka.BezVysky, sluzba, r);
+    DokonciCteni(ctecka, ok, sluzba, r);
     return r;
 }

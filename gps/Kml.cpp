@@ -211,11 +211,6 @@ TVysledekGpx NactiZKmz(TGpx& gpx, const std::filesystem::path& soubor, const TSl
     bool ok = true;
     for (std::size_t i = 0; i < kml->size() && ok; ++i)
         ok = ctecka.Znak((*kml)[i]);
-    ctecka.Dokonci();
-    if (!ok) {
-        r.Chyba = ctecka.Chyba;
-        sluzba = nullptr;
-    }
-    DoplnVysky(ctecka.BezVysky, sluzba, r);
+    DokonciCteni(ctecka, ok, sluzba, r);
     return r;
 }

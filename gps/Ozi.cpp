@@ -14,7 +14,21 @@ namespace {
 
 double na6Mist(double x) { return std::round(x * 1e6) / 1e6; }
 
-class TCteckaPlt {
+// What both line scanners share: the field being read, its place and the conversion of it.
+class TRadkyOzi {
+public:
+    std::string Chyba;
+    std::vector<TPlt*> BezVysky;
+
+protected:
+    bool Cislo(double& cil) { return CtiCislo(text_, cil, Chyba); }
+
+    std::string text_;
+    int radek_ = 1;
+    int pole_ = 1;
+};
+
+class TCteckaPlt : public TRadkyOzi {
 public:
     explicit TCteckaPlt(TGpx& gpx) : gpx_(gpx) {}
 
@@ -46,12 +60,7 @@ public:
             gpx_.Tracks.Pridej(track_.release());
     }
 
-    std::string Chyba;
-    std::vector<TPlt*> BezVysky;
-
 private:
-    bool Cislo(double& cil) { return CtiCislo(text_, cil, Chyba); }
-
     bool Pole()
     {
         switch (pole_) {
@@ -93,13 +102,10 @@ private:
 
     TGpx& gpx_;
     std::unique_ptr<TTrack> track_;
-    std::string text_;
-    int radek_ = 1;
-    int pole_ = 1;
     double sirka_ = 0, delka_ = 0, vyska_ = 0;
 };
 
-class TCteckaWpt {
+class TCteckaWpt : public TRadkyOzi {
 public:
     explicit TCteckaWpt(TGpx& gpx) : gpx_(gpx) {}
 
@@ -127,12 +133,7 @@ public:
     // A last line without a line feed still counts.
     void Dokonci() { Radek(); }
 
-    std::string Chyba;
-    std::vector<TPlt*> BezVysky;
-
 private:
-    bool Cislo(double& cil) { return CtiCislo(text_, cil, Chyba); }
-
     bool Pole()
     {
         switch (pole_) {
@@ -181,9 +182,6 @@ private:
 
     TGpx& gpx_;
     std::unique_ptr<TWpt> bod_;
-    std::string text_;
-    int radek_ = 1;
-    int pole_ = 1;
     double sirka_ = 0, delka_ = 0, vyska_ = 0;
 };
 
