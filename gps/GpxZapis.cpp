@@ -119,17 +119,19 @@ std::string EscapujXml(const std::string& t)
     return v;
 }
 
-std::filesystem::path JmenoSouboruGpx(const std::filesystem::path& soubor)
+std::filesystem::path JmenoSouboruGpx(const std::filesystem::path& soubor) { return JmenoSPriponou(soubor, ".gpx"); }
+
+std::filesystem::path JmenoSPriponou(const std::filesystem::path& soubor, const std::string& pripona)
 {
-    std::string s = soubor.string();
-    if (s.size() >= 4) {
-        std::string konec = s.substr(s.size() - 4);
+    const std::string s = soubor.string();
+    if (s.size() >= pripona.size()) {
+        std::string konec = s.substr(s.size() - pripona.size());
         for (char& c : konec)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (konec == ".gpx")
+        if (konec == pripona)
             return soubor;
     }
-    return s + ".gpx";
+    return s + pripona;
 }
 
 platform::TDatumCas MistniNaUtc(platform::TDatumCas mistni)

@@ -37,6 +37,8 @@ struct TVysledekZapisuGpx {
 
 // The name the file is written under: ".gpx" appended unless the name ends with it in any case.
 std::filesystem::path JmenoSouboruGpx(const std::filesystem::path& soubor);
+// The same for any extension, given with its dot in lower case.
+std::filesystem::path JmenoSPriponou(const std::filesystem::path& soubor, const std::string& pripona);
 
 // The local date-time as UTC, by the zone's rules at that instant (not today's offset).
 platform::TDatumCas MistniNaUtc(platform::TDatumCas mistni);

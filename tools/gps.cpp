@@ -1,9 +1,10 @@
 // Reads and writes GPS files from the command line, for checking the readers and writers against
 // other programs.
 //
-//   sordana-gps read FILE [--points]
+//   sordana-gps read FILE [--points]          (FILE: .gpx, .kml, .kmz, .plt or .wpt)
 //   sordana-gps write gpx ROUTE_FILE OUT [--map MAP_FOLDER] [--speed KMH] [--start "YYYY-MM-DD HH:MM"]
 //                         [--what track,route,waypoints] [--heights]
+//   sordana-gps write kml|kmz|plt ROUTE_FILE OUT [--map MAP_FOLDER]
 //
 // `read` prints one line per track "track <points> <name>", per route "route <points> <name>"
 // and per waypoint "wpt <lat> <lon> <ele or -> <name>"; with --points one line per point
@@ -18,7 +19,10 @@
 
 #include "gps/GpxCteni.h"
 #include "gps/GpxZapis.h"
+#include "gps/Kml.h"
+#include "gps/Ozi.h"
 #include "gps/Vysky.h"
+#include "gps/ZapisTrasy.h"
 #include "platform/Cisla.h"
 #include "platform/DatumCas.h"
 #include "platform/Kodovani.h"
@@ -26,7 +30,8 @@
 #include "model/Oblast.h"
 #include "route/TrasyOblasti.h"
 
-int ZapisGpx(int argc, char** argv); // in the writer's part below
+int ZapisGpx(int argc, char** argv);  // in the writers' part below
+int ZapisCary(int argc, char** argv); // KML, KMZ and PLT
 
 namespace {
 
@@ -40,7 +45,8 @@ int Pouziti()
 {
     std::fputs("usage: sordana-gps read FILE [--points]\n"
                "       sordana-gps write gpx ROUTE_FILE OUT [--map MAP_FOLDER] [--speed KMH]\n"
-               "                   [--start \"YYYY-MM-DD HH:MM\"] [--what track,route,waypoints] [--heights]\n",
+               "                   [--start \"YYYY-MM-DD HH:MM\"] [--what track,route,waypoints] [--heights]\n"
+               "       sordana-gps write kml|kmz|plt ROUTE_FILE OUT [--map MAP_FOLDER]\n",
                stderr);
     return 2;
 }
@@ -97,11 +103,18 @@ int Cti(int argc, char** argv)
             return Pouziti();
     }
     const std::string pripona = Pripona(soubor);
-    if (pripona != ".gpx")
+    using TCtecka = TVysledekGpx (*)(TGpx&, const std::filesystem::path&, const TSluzbaVysek*);
+    const TCtecka ctecka = pripona == ".gpx" ? &NactiZGpx
+                           : pripona == ".kml" ? &NactiZKml
+                           : pripona == ".kmz" ? &NactiZKmz
+                           : pripona == ".plt" ? &NactiZPlt
+                           : pripona == ".wpt" ? &NactiZWpt
+                                               : nullptr;
+    if (!ctecka)
         return Chyba(soubor + ": no reader for files of type \"" + pripona + "\"");
     TGpx gpx;
     gpx.NazevSouboru = soubor;
-    const TVysledekGpx r = NactiZGpx(gpx, soubor);
+    const TVysledekGpx r = ctecka(gpx, soubor, nullptr);
     if (!r.Otevreno)
         return Chyba(soubor + ": the file cannot be opened");
     const std::set<const TPlt*> bez(r.BezVysky.begin(), r.BezVysky.end());
@@ -130,6 +143,10 @@ int main(int argc, char** argv)
         return Cti(argc, argv);
     if (prikaz == "write" && argc >= 3 && std::string_view(argv[2]) == "gpx")
         return ZapisGpx(argc, argv);
+    if (prikaz == "write" && argc >= 3)
+        for (const char* format : {"kml", "kmz", "plt"})
+            if (std::string_view(argv[2]) == format)
+                return ZapisCary(argc, argv);
     return Pouziti();
 }
 
@@ -152,7 +169,59 @@ std::optional<platform::TDatumCas> Start(std::string_view t)
     return *den + *cas;
 }
 
+// Reads the route file; an older one names its area, which comes from the map. Empty when the
+// route is in `v`, else the reason.
+std::string NactiTrasuKZapisu(const std::filesystem::path& trasaSoubor, const std::filesystem::path& mapa,
+                              TOblast& oblast, TVysledekTrasy& v)
+{
+    if (trasaSoubor.extension() == ".t") {
+        // A separate route file carries its own places and paths.
+        v = NactiSamostatnouTrasu(oblast, mapa.empty() ? trasaSoubor.parent_path() : mapa, trasaSoubor, true, true);
+    } else {
+        const TOblastiTrasy o = VratOblastiTrasy(trasaSoubor);
+        if (o.chyba)
+            return trasaSoubor.string() + ": " + platform::cp1250ToUtf8(o.chyba->Zprava());
+        if (mapa.empty() || o.cisla.empty())
+            return trasaSoubor.string() + ": an older route file needs its area: give --map MAP_FOLDER";
+        oblast.NastavSoubor(o.cisla.front());
+        const auto n = oblast.Nacti(mapa, true, true);
+        if (!n)
+            return platform::cp1250ToUtf8(n.Chyba);
+        v = NactiTrasu(oblast, trasaSoubor);
+    }
+    if (v.chyba)
+        return trasaSoubor.string() + ": " + platform::cp1250ToUtf8(v.chyba->Zprava());
+    if (!v.trasa)
+        return trasaSoubor.string() + ": the file holds no route";
+    return {};
+}
+
 } // namespace
+
+int ZapisCary(int argc, char** argv)
+{
+    if (argc < 5)
+        return Pouziti();
+    std::filesystem::path mapa;
+    for (int i = 5; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--map" && i + 1 < argc)
+            mapa = argv[++i];
+        else
+            return Pouziti();
+    }
+    TOblast oblast;
+    TVysledekTrasy v;
+    if (const std::string chyba = NactiTrasuKZapisu(argv[3], mapa, oblast, v); !chyba.empty())
+        return Chyba(chyba);
+    const std::string_view format = argv[2];
+    const TVysledekZapisuGpx z = format == "kml"   ? UlozDoKml(*v.trasa, argv[4])
+                                 : format == "kmz" ? UlozDoKmz(*v.trasa, argv[4])
+                                                   : UlozDoPlt(*v.trasa, argv[4]);
+    if (!z.Ok)
+        return Chyba(z.Chyba);
+    std::printf("%s\n", z.Soubor.string().c_str());
+    return 0;
+}
 
 int ZapisGpx(int argc, char** argv)
 {
@@ -204,26 +273,8 @@ int ZapisGpx(int argc, char** argv)
 
     TOblast oblast;
     TVysledekTrasy v;
-    if (trasaSoubor.extension() == ".t") {
-        // A separate route file carries its own places and paths.
-        v = NactiSamostatnouTrasu(oblast, mapa.empty() ? trasaSoubor.parent_path() : mapa, trasaSoubor, true, true);
-    } else {
-        // An older route file names its area by the last three characters; the area comes from the map.
-        const TOblastiTrasy o = VratOblastiTrasy(trasaSoubor);
-        if (o.chyba)
-            return Chyba(trasaSoubor.string() + ": " + platform::cp1250ToUtf8(o.chyba->Zprava()));
-        if (mapa.empty() || o.cisla.empty())
-            return Chyba(trasaSoubor.string() + ": an older route file needs its area: give --map MAP_FOLDER");
-        oblast.NastavSoubor(o.cisla.front());
-        const auto n = oblast.Nacti(mapa, true, true);
-        if (!n)
-            return Chyba(platform::cp1250ToUtf8(n.Chyba));
-        v = NactiTrasu(oblast, trasaSoubor);
-    }
-    if (v.chyba)
-        return Chyba(trasaSoubor.string() + ": " + platform::cp1250ToUtf8(v.chyba->Zprava()));
-    if (!v.trasa)
-        return Chyba(trasaSoubor.string() + ": the file holds no route");
+    if (const std::string chyba = NactiTrasuKZapisu(trasaSoubor, mapa, oblast, v); !chyba.empty())
+        return Chyba(chyba);
 
     const TSluzbaVysek sluzba = NactiSluzbuVysek();
     const TVysledekZapisuGpx z = UlozDoGpx(*v.trasa, vystup, volby, TNazvyKonstant::Vestavene(), vysky ? &sluzba : nullptr);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/Zip.h"
 #include "route/TrasyOblasti.h"
 #include "tests/route/GrafTras.h"
 #include "tests/support/Prikaz.h"
@@ -53,15 +54,39 @@ TEST(GpsPrikaz, ReadListsTracksRoutesAndWaypointsWithTheirPoints)
                            "route 1 R\npt 1 2 3 -\nwpt 50.5 14 300 \xC5\xBD" "ab\nwpt 1 2 - \n");
 }
 
+TEST(GpsPrikaz, ReadPicksTheReaderByTheExtension)
+{
+    testsupport::ScratchDir d;
+    testsupport::writeFile(d / "t.KML", "<kml><Document><Placemark><name>L</name><LineString><coordinates>"
+                                        "-1,2,3 4,5,6</coordinates></LineString></Placemark></Document></kml>");
+    testsupport::writeFile(d / "t.plt", "a\nb\nc\nd\ne\n1\n50.5,14,1,1000,43646.5,,\n");
+    std::string chyba;
+    ASSERT_TRUE(platform::zapisZip(d / "t.kmz", {{"doc.kml", testsupport::readFile(d / "t.KML")}}, chyba));
+    struct {
+        const char* soubor;
+        std::string vystup;
+    } const pripady[] = {
+        {"t.KML", "route 2 L\npt 2 -1 3 -\npt 5 4 6 -\n"},
+        {"t.kmz", "route 2 L\npt 2 -1 3 -\npt 5 4 6 -\n"},
+        {"t.plt", "track 1 \npt 50.5 14 305 2019-06-30T12:00:00\n"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.soubor);
+        const Beh b = spust("read " + (d / p.soubor).string() + " --points", d.path());
+        EXPECT_EQ(b.kod, 0) << b.chyby;
+        EXPECT_EQ(b.vystup, p.vystup);
+    }
+}
+
 TEST(GpsPrikaz, ReadRefusesWithTheReadersMessage)
 {
     testsupport::ScratchDir d;
-    testsupport::writeFile(d / "t.plt", "OziExplorer Track Point File Version 2.1\n");
+    testsupport::writeFile(d / "t.loc", "<loc></loc>\n");
     testsupport::writeFile(d / "bad.gpx", "<gpx><wpt lat=\"1\" lon=\"2\"/><wpt lat=\"x\" lon=\"2\"/></gpx>");
     struct {
         std::string argumenty, vystup, chyba;
     } const pripady[] = {
-        {(d / "t.plt").string(), "", "no reader for files of type \".plt\""},
+        {(d / "t.loc").string(), "", "no reader for files of type \".loc\""},
         {(d / "none.gpx").string(), "", "the file cannot be opened"},
         {(d / "bad.gpx").string(), "wpt 1 2 - \n", "'x' is not a valid floating point value"},
         {"read-nothing", "", "usage"},
@@ -121,5 +146,40 @@ TEST(GpsPrikaz, WriteGpxExportsARouteFileWithTheGivenOptions)
         const Beh b = spust("write gpx " + (d / "walk.t").string() + " " + (d / "bad").string() + spatne, d.path());
         EXPECT_NE(b.kod, 0);
         EXPECT_FALSE(std::filesystem::exists(d / "bad.gpx"));
+    }
+}
+
+TEST(GpsPrikaz, WriteKmlKmzAndPltExportTheRouteFileAndReportAFailure)
+{
+    testsupport::ScratchDir d;
+    graftras::Graf g;
+    TUzel* a = g.Misto(1, "A", 345);
+    TUzel* b = g.Misto(2, "B", 350);
+    THrana* ab = g.Cesta(11, a, b, 12);
+    ab->Tvar->Pridej(18.015, 49.015);
+    const auto t = graftras::Trasa(a, {{ab, b}});
+    ASSERT_TRUE(UlozTrasuDoSouboru(d / "walk.t", "123", *t));
+
+    struct {
+        const char* format;
+        const char* soubor;
+    } const pripady[] = {{"kml", "out.kml"}, {"kmz", "out.kmz"}, {"plt", "out.plt"}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.format);
+        const Beh z = spust(std::string("write ") + p.format + " " + (d / "walk.t").string() + " " +
+                                (d / "out").string(),
+                            d.path());
+        ASSERT_EQ(z.kod, 0) << z.chyby;
+        EXPECT_EQ(z.vystup, (d / p.soubor).string() + "\n");
+        // What was written reads back as three points.
+        const Beh c = spust("read " + (d / p.soubor).string(), d.path());
+        EXPECT_EQ(c.kod, 0) << c.chyby;
+        EXPECT_EQ(c.vystup, std::string(p.format) == "plt" ? "track 3 \n" : "route 3 out\n");
+
+        const Beh spatne = spust(std::string("write ") + p.format + " " + (d / "walk.t").string() + " " +
+                                     (d / "none" / "out").string(),
+                                 d.path());
+        EXPECT_NE(spatne.kod, 0);
+        EXPECT_NE(spatne.chyby.find("could not be written"), std::string::npos) << spatne.chyby;
     }
 }

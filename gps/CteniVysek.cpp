@@ -1,0 +1,59 @@
+#include "gps/CteniVysek.h"
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "gps/Vysky.h"
+#include "platform/Cisla.h"
+
+void DoplnVysky(const std::vector<TPlt*>& bezVysky, const TSluzbaVysek* sluzba, TVysledekGpx& r)
+{
+    if (sluzba && !bezVysky.empty()) {
+        // NaN marks a height the service leaves unanswered; those points keep 0.
+        TVyskySrtm pozadavky;
+        pozadavky.reserve(bezVysky.size());
+        for (TPlt* p : bezVysky) {
+            p->Vyska = std::nan("");
+            pozadavky.push_back({&p->ZemDelka, &p->ZemSirka, &p->Vyska});
+        }
+        const TVysledekVysek v = NactiVyskySrtm(pozadavky, *sluzba);
+        if (!v.Ok)
+            r.ChybaVysek = v.Chyba;
+    }
+    for (TPlt* p : bezVysky)
+        if (!sluzba || std::isnan(p->Vyska)) {
+            p->Vyska = 0;
+            r.BezVysky.push_back(p);
+        }
+}
+
+bool CtiBajty(std::FILE* f, const std::function<bool(char)>& znak, std::string& chyba)
+{
+    static constexpr std::size_t kBlok = 1 << 16;
+    auto blok = std::make_unique<char[]>(kBlok);
+    for (;;) {
+        const std::size_t n = std::fread(blok.get(), 1, kBlok, f);
+        for (std::size_t i = 0; i < n; ++i)
+            if (!znak(blok[i]))
+                return false;
+        if (n < kBlok)
+            break;
+    }
+    if (std::ferror(f)) {
+        chyba = "the file could not be read to its end";
+        return false;
+    }
+    return true;
+}
+
+bool CtiCislo(const std::string& text, double& cil, std::string& chyba)
+{
+    const std::optional<double> v = platform::parseDouble(text);
+    if (!v) {
+        chyba = "'" + text + "' is not a valid floating point value";
+        return false;
+    }
+    cil = *v;
+    return true;
+}

@@ -1,0 +1,54 @@
+// The end every GPS reader shares: heights the file did not give are asked of the elevation
+// service in one batch, and those it does not answer are listed in the reader's result.
+#pragma once
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gps/GpxCteni.h"
+
+// `bezVysky` are points the reader keeps in the TGpx. Without a service (or after a reading
+// error, when the caller passes none) every one of them keeps 0 and is listed.
+void DoplnVysky(const std::vector<TPlt*>& bezVysky, const TSluzbaVysek* sluzba, TVysledekGpx& r);
+
+// Feeds the file's bytes to `znak` until it returns false or the file ends; false with the
+// reason in `chyba` when the file cannot be read to its end (a false from `znak` keeps its own).
+bool CtiBajty(std::FILE* f, const std::function<bool(char)>& znak, std::string& chyba);
+
+// The number of a field; false with the conversion error in `chyba` when it is none.
+bool CtiCislo(const std::string& text, double& cil, std::string& chyba);
+
+// Ends a scanner's reading: its open item goes to the TGpx and the heights it lacks are asked
+// for, unless reading stopped early (`ok` false), when what was read is kept as it is.
+template <class TCtecka>
+void DokonciCteni(TCtecka& ctecka, bool ok, const TSluzbaVysek* sluzba, TVysledekGpx& r)
+{
+    ctecka.Dokonci();
+    if (!ok) {
+        r.Chyba = ctecka.Chyba;
+        sluzba = nullptr;
+    }
+    DoplnVysky(ctecka.BezVysky, sluzba, r);
+}
+
+// Opens the file, empties the lists, feeds the bytes to a scanner made over `gpx` (with Znak,
+// Dokonci, Chyba and BezVysky) and completes the heights of what it read.
+template <class TCtecka>
+TVysledekGpx CtiSouborem(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba)
+{
+    TVysledekGpx r;
+    std::FILE* f = std::fopen(soubor.c_str(), "rb");
+    if (!f)
+        return r;
+    r.Otevreno = true;
+    gpx.Tracks.SmazVse();
+    gpx.Routes.SmazVse();
+    gpx.Wpts.SmazVse();
+    TCtecka ctecka(gpx);
+    const bool ok = CtiBajty(f, [&](char c) { return ctecka.Znak(c); }, ctecka.Chyba);
+    std::fclose(f);
+    DokonciCteni(ctecka, ok, sluzba, r);
+    return r;
+}

@@ -1,0 +1,216 @@
+// The KML reader: a byte scanner over tags (not an XML parser) that knows the few elements a
+// line or a point of a placemark needs.
+#include "gps/Kml.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "gps/CteniVysek.h"
+#include "platform/Cisla.h"
+#include "platform/Kodovani.h"
+#include "platform/Soubor.h"
+#include "platform/Zip.h"
+
+namespace {
+
+double na6Mist(double x) { return std::round(x * 1e6) / 1e6; }
+
+bool jeMezera(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+// The element's name of a tag text: lower case, without attributes and without a namespace
+// prefix; a self-closing tag keeps its '/' at the end so it opens nothing.
+std::string jmenoZnacky(std::string_view tag)
+{
+    std::size_t k = 0;
+    while (k < tag.size() && !jeMezera(tag[k]) && !(tag[k] == '/' && k > 0))
+        ++k;
+    std::string_view jmeno = tag.substr(0, k);
+    const bool konec = !jmeno.empty() && jmeno.front() == '/';
+    if (konec)
+        jmeno.remove_prefix(1);
+    if (const std::size_t dvojtecka = jmeno.find(':'); dvojtecka != std::string_view::npos)
+        jmeno.remove_prefix(dvojtecka + 1);
+    std::string v = konec ? "/" : "";
+    for (char c : jmeno)
+        v += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (!konec && !tag.empty() && tag.back() == '/')
+        v += '/';
+    return v;
+}
+
+class TCteckaKml {
+public:
+    explicit TCteckaKml(TGpx& gpx) : gpx_(gpx) {}
+
+    bool Znak(char c)
+    {
+        if (c == '<') {
+            vZnacce_ = true;
+            tag_.clear();
+            return true;
+        }
+        if (vZnacce_) {
+            if (c != '>') {
+                tag_ += c;
+                return true;
+            }
+            vZnacce_ = false;
+            return Znacka(jmenoZnacky(tag_));
+        }
+        if (vJmenu_) {
+            jmeno_ += c;
+            return true;
+        }
+        if (!vSouradnicich_ || !dokument_ || !placemark_ || !(bod_ || cara_))
+            return true;
+        if (!jeMezera(c)) {
+            ntice_ += c;
+            return true;
+        }
+        return Ntice();
+    }
+
+    void Dokonci()
+    {
+        if (track_)
+            gpx_.Routes.Pridej(track_.release());
+    }
+
+    std::string Chyba;
+    std::vector<TPlt*> BezVysky;
+
+private:
+    // "lon,lat" or "lon,lat,alt"; completes a point of the open line.
+    bool Ntice()
+    {
+        if (ntice_.empty())
+            return true;
+        double cisla[3] = {0, 0, 0};
+        int n = 0;
+        std::string_view zbytek = ntice_;
+        for (;;) {
+            const std::size_t carka = zbytek.find(',');
+            const std::string_view cast = zbytek.substr(0, carka);
+            const std::optional<double> v = n < 3 ? platform::parseDouble(cast) : std::nullopt;
+            if (!v) {
+                Chyba = "'" + std::string(n < 3 ? cast : std::string_view(ntice_)) +
+                        "' is not a valid floating point value";
+                return false;
+            }
+            cisla[n++] = *v;
+            if (carka == std::string_view::npos)
+                break;
+            zbytek.remove_prefix(carka + 1);
+        }
+        if (n < 2) {
+            Chyba = "'" + ntice_ + "' is not a valid coordinate tuple";
+            return false;
+        }
+        ntice_.clear();
+        delka_ = cisla[0];
+        sirka_ = cisla[1];
+        vyska_ = cisla[2];
+        maPolohu_ = true;
+        if (cara_ && track_)
+            track_->Pridej(Bod(new TPlt));
+        return true;
+    }
+
+    template <class T>
+    T* Bod(T* b)
+    {
+        b->ZemDelka = na6Mist(delka_);
+        b->ZemSirka = na6Mist(sirka_);
+        if (vyska_ == 0)
+            BezVysky.push_back(b);
+        else
+            b->Vyska = std::round(vyska_);
+        return b;
+    }
+
+    bool Znacka(const std::string& z)
+    {
+        if (z == "document" || z == "/document") {
+            dokument_ = z == "document";
+        } else if (z == "placemark" || z == "/placemark") {
+            placemark_ = z == "placemark";
+        } else if (z == "point" || z == "/point") {
+            bod_ = z == "point";
+        } else if (z == "linestring") {
+            cara_ = true;
+            if (dokument_ && placemark_) {
+                Dokonci();
+                track_ = std::make_unique<TTrack>();
+                track_->Nazev = platform::utf8ToCp1250(jmeno_);
+            }
+        } else if (z == "/linestring") {
+            cara_ = false;
+            if (dokument_ && placemark_)
+                Dokonci();
+        } else if (z == "name") {
+            vJmenu_ = true;
+            jmeno_.clear();
+        } else if (z == "/name") {
+            vJmenu_ = false;
+        } else if (z == "coordinates") {
+            vSouradnicich_ = true;
+            ntice_.clear();
+            maPolohu_ = false;
+        } else if (z == "/coordinates") {
+            if (vSouradnicich_ && dokument_ && placemark_ && (bod_ || cara_) && !Ntice())
+                return false;
+            vSouradnicich_ = false;
+            ntice_.clear();
+            if (dokument_ && placemark_ && bod_ && maPolohu_) {
+                TWpt* w = Bod(new TWpt);
+                w->Nazev = platform::utf8ToCp1250(jmeno_);
+                gpx_.Wpts.Pridej(w);
+            }
+        }
+        return true;
+    }
+
+    TGpx& gpx_;
+    std::unique_ptr<TTrack> track_;
+    std::string tag_, jmeno_, ntice_;
+    double delka_ = 0, sirka_ = 0, vyska_ = 0;
+    bool vZnacce_ = false, vJmenu_ = false, vSouradnicich_ = false, maPolohu_ = false;
+    bool dokument_ = false, placemark_ = false, bod_ = false, cara_ = false;
+};
+
+} // namespace
+
+TVysledekGpx NactiZKml(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba)
+{
+    return CtiSouborem<TCteckaKml>(gpx, soubor, sluzba);
+}
+
+TVysledekGpx NactiZKmz(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba)
+{
+    TVysledekGpx r;
+    std::optional<std::string> data = platform::readFile(soubor);
+    if (!data)
+        return r;
+    r.Otevreno = true;
+    gpx.Tracks.SmazVse();
+    gpx.Routes.SmazVse();
+    gpx.Wpts.SmazVse();
+    platform::TZip zip;
+    std::optional<std::string> kml;
+    if (zip.Otevri(std::move(*data), r.Chyba))
+        kml = zip.Precti("doc.kml", r.Chyba);
+    if (!kml) {
+        r.Chyba = soubor.filename().string() + ": " + r.Chyba;
+        return r;
+    }
+    TCteckaKml ctecka(gpx);
+    bool ok = true;
+    for (std::size_t i = 0; i < kml->size() && ok; ++i)
+        ok = ctecka.Znak((*kml)[i]);
+    DokonciCteni(ctecka, ok, sluzba, r);
+    return r;
+}

@@ -1,0 +1,16 @@
+// KML files and KMZ archives (a KML document "doc.kml" inside a ZIP archive): the readers.
+#pragma once
+#include <filesystem>
+
+#include "gps/GpxCteni.h"
+
+// Reads the KML file into `gpx`, replacing its tracks, routes and waypoints: inside a Document,
+// a Placemark's LineString becomes a route named after the placemark, its Point a waypoint.
+// Coordinate tuples are "lon,lat" or "lon,lat,alt" with signed numbers; an altitude of 0 asks
+// the elevation service. Names go from UTF-8 to windows-1250. A tuple that does not convert
+// stops the reading and keeps what came before.
+TVysledekGpx NactiZKml(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba = nullptr);
+
+// The same over the archive's member "doc.kml", decompressed in memory. An archive that cannot
+// be read or lacks the member counts as opened, with the reason in Chyba and the lists emptied.
+TVysledekGpx NactiZKmz(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba = nullptr);
