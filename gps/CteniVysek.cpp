@@ -28,25 +28,6 @@ void DoplnVysky(const std::vector<TPlt*>& bezVysky, const TSluzbaVysek* sluzba, 
         }
 }
 
-bool CtiBajty(std::FILE* f, const std::function<bool(char)>& znak, std::string& chyba)
-{
-    static constexpr std::size_t kBlok = 1 << 16;
-    auto blok = std::make_unique<char[]>(kBlok);
-    for (;;) {
-        const std::size_t n = std::fread(blok.get(), 1, kBlok, f);
-        for (std::size_t i = 0; i < n; ++i)
-            if (!znak(blok[i]))
-                return false;
-        if (n < kBlok)
-            break;
-    }
-    if (std::ferror(f)) {
-        chyba = "the file could not be read to its end";
-        return false;
-    }
-    return true;
-}
-
 bool CtiCislo(const std::string& text, double& cil, std::string& chyba)
 {
     const std::optional<double> v = platform::parseDouble(text);

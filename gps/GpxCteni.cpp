@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "gps/CteniVysek.h"
 #include "gps/Vysky.h"
 #include "platform/Cisla.h"
 #include "platform/DatumCas.h"
@@ -143,8 +144,7 @@ public:
 
     std::string Chyba;
     int BezPolohy = 0;
-    TVyskySrtm Pozadavky;
-    std::vector<TPlt*> BodyBezVysky; // the points of the requests, in the same order
+    std::vector<TPlt*> BodyBezVysky; // the points whose height the file did not give
 
 private:
     bool Znacka();
@@ -320,7 +320,6 @@ bool TCtecka::Vyska(TPlt& bod)
 {
     const std::string_view v = orizni(vyska_);
     if (v.empty()) {
-        Pozadavky.push_back({&bod.ZemDelka, &bod.ZemSirka, &bod.Vyska});
         BodyBezVysky.push_back(&bod);
         return true;
     }
@@ -393,11 +392,9 @@ void TCtecka::VynechejZahozene()
     for (std::size_t i = 0; i < BodyBezVysky.size(); ++i)
         if (drzene.count(BodyBezVysky[i])) {
             BodyBezVysky[k] = BodyBezVysky[i];
-            Pozadavky[k] = Pozadavky[i];
             ++k;
         }
     BodyBezVysky.resize(k);
-    Pozadavky.resize(k);
 }
 
 } // namespace
@@ -405,29 +402,11 @@ void TCtecka::VynechejZahozene()
 TVysledekGpx NactiZGpx(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba)
 {
     TVysledekGpx r;
-    std::FILE* f = std::fopen(soubor.c_str(), "rb");
+    std::FILE* f = OtevriKCteni(gpx, soubor, r);
     if (!f)
         return r;
-    r.Otevreno = true;
-    gpx.Tracks.SmazVse();
-    gpx.Routes.SmazVse();
-    gpx.Wpts.SmazVse();
-
     TCtecka ctecka(gpx, platform::utf8ToCp1250(soubor.filename().string()));
-    static constexpr std::size_t kBlok = 1 << 16;
-    auto blok = std::make_unique<char[]>(kBlok);
-    bool ok = true;
-    while (ok) {
-        const std::size_t n = std::fread(blok.get(), 1, kBlok, f);
-        for (std::size_t i = 0; i < n && ok; ++i)
-            ok = ctecka.Znak(blok[i]);
-        if (n < kBlok)
-            break;
-    }
-    if (ok && std::ferror(f)) {
-        ctecka.Chyba = "the file could not be read to its end";
-        ok = false;
-    }
+    bool ok = CtiBajty(f, [&](char c) { return ctecka.Znak(c); }, ctecka.Chyba);
     std::fclose(f);
     r.BezPolohy = ctecka.BezPolohy;
     if (ok && !ctecka.BylGpx) {
@@ -441,18 +420,6 @@ TVysledekGpx NactiZGpx(TGpx& gpx, const std::filesystem::path& soubor, const TSl
         sluzba = nullptr;
     }
     ctecka.VynechejZahozene();
-    if (sluzba && !ctecka.Pozadavky.empty()) {
-        // NaN marks a height the service leaves unanswered; those points keep 0.
-        for (TVyskaSrtm& p : ctecka.Pozadavky)
-            *p.Vyska = std::nan("");
-        const TVysledekVysek v = NactiVyskySrtm(ctecka.Pozadavky, *sluzba);
-        if (!v.Ok)
-            r.ChybaVysek = v.Chyba;
-    }
-    for (TPlt* p : ctecka.BodyBezVysky)
-        if (std::isnan(p->Vyska) || !sluzba) {
-            p->Vyska = 0;
-            r.BezVysky.push_back(p);
-        }
+    DoplnVysky(ctecka.BodyBezVysky, sluzba, r);
     return r;
 }
