@@ -14,7 +14,7 @@
 #include "app/Unit1Udalosti.h"
 #include "model/NazvyKonstant.h"
 #include "platform/Kodovani.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 TFDetailTrasy* FDetailTrasy = nullptr;
 

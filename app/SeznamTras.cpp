@@ -30,8 +30,8 @@
 #include "route/HledaniTrasy.h"
 #include "route/Profil.h"
 #include "route/RadkyTras.h"
-#include "route/Trasa.h"
-#include "route/TrasyOblasti.h"
+#include "model/Trasa.h"
+#include "model/TrasyOblasti.h"
 #include "settings/Zpravy.h"
 
 TFTrasa* FTrasa = nullptr;

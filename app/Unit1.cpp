@@ -56,7 +56,7 @@
 #include "publishing/Tisk.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "settings/Jazyk.h"
 #include "settings/NastaveniOken.h"
 #include "settings/Zpravy.h"

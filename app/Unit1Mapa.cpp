@@ -35,7 +35,7 @@
 #include "platform/Kodovani.h"
 #include "route/Itinerar.h"
 #include "route/Profil.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 
 namespace {

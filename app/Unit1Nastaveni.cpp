@@ -14,7 +14,7 @@
 #include "app/Unit1Udalosti.h"
 #include "model/Oblast.h"
 #include "platform/Kodovani.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "settings/Jazyk.h"
 #include "settings/NastaveniOken.h"
 

@@ -27,7 +27,7 @@
 #include "platform/Http.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "settings/NastaveniOken.h"
 
 namespace fs = std::filesystem;

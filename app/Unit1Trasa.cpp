@@ -34,7 +34,7 @@
 #include "platform/Kodovani.h"
 #include "route/HledaniTrasy.h"
 #include "route/PrikazyTrasy.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
-#include "route/Trasa.h"
-#include "route/TrasyOblasti.h"
+#include "model/Trasa.h"
+#include "model/TrasyOblasti.h"
 
 void TForm1::NastavTitulek()
 {

@@ -33,7 +33,7 @@
 #include "route/HledaniTrasy.h"
 #include "route/Profil.h"
 #include "platform/Kodovani.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "settings/NastaveniOken.h"
 
 int TForm1::dpi() const

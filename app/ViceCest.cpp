@@ -16,7 +16,7 @@
 #include "model/Hrana.h"
 #include "platform/Kodovani.h"
 #include "route/HledaniTrasy.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "settings/Jazyk.h"
 
 TFViceCest* FViceCest = nullptr;

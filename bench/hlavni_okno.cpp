@@ -12,7 +12,7 @@
 #include "app/Unit1.h"
 #include "mapview/Mapa.h"
 #include "model/Oblast.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "tools/TrasaPresOblast.h"
 #include "tools/gen/Generator.h"
 

@@ -23,7 +23,7 @@
 #include "model/Oblast.h"
 #include "model/Uzel.h"
 #include "route/Hledani.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "tests/route/HledaniReferencni.h"
 #include "tools/gen/Generator.h"
 

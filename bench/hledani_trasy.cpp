@@ -10,7 +10,7 @@
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "route/HledaniTrasy.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "tools/gen/Generator.h"
 #include "model/Uzel.h"
 

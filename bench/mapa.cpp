@@ -16,7 +16,7 @@
 #include "model/Oblast.h"
 #include "model/Stat.h"
 #include "model/Uzel.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "tools/gen/Generator.h"
 #include "tools/gen/Prochazka.h"
 

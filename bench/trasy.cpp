@@ -8,7 +8,7 @@
 
 #include "model/Hrana.h"
 #include "model/Uzel.h"
-#include "route/TrasyOblasti.h"
+#include "model/TrasyOblasti.h"
 
 namespace {
 

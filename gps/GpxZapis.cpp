@@ -12,7 +12,7 @@
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
 #include "platform/Soubor.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/Kodovani.h"
 #include "platform/Soubor.h"
 #include "platform/Zip.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "model/Uzel.h"
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "settings/Nastaveni.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "mapview/Piktogramy.h"
 #include "model/Hrana.h"
 #include "model/Uzel.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "model/Oblast.h"
 #include "model/Pomocne.h"
 #include "model/Uzel.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "model/Stat.h"
 #include "model/Uzel.h"
 #include "platform/Kodovani.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "settings/Nastaveni.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "model/Oblast.h"
 #include "model/Uzel.h"
 #include "platform/Kodovani.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "settings/Nastaveni.h"
 
 bool TMapa::JeTiskarna() const

@@ -25,7 +25,7 @@
 #include "platform/Kodovani.h"
 #include "platform/Radek.h"
 #include "platform/Soubor.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 namespace fs = std::filesystem;
 

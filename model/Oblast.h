@@ -152,7 +152,7 @@ public:
     // Legs found by the route search, kept for reuse; empty at first.
     std::unique_ptr<TUkazateleNaTrasy> Mezivysledky;
     // The routes stored with the area (its .trt file, read and written by the route-file code
-    // in route/TrasyOblasti.h); null until they are read.
+    // in model/TrasyOblasti.h); null until they are read.
     std::unique_ptr<TUkazateleNaTrasy> Trasy;
     bool ZalohovatOblast = true; // copy saved files into Zaloha/
     bool UkladatReport = true;   // append the journal to the edit file on save

@@ -21,8 +21,8 @@
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
 #include "platform/Soubor.h"
-#include "route/Trasa.h"
-#include "route/TrasyOblasti.h"
+#include "model/Trasa.h"
+#include "model/TrasyOblasti.h"
 
 namespace fs = std::filesystem;
 

@@ -12,8 +12,8 @@
 #include "model/Pomocne.h"
 #include "model/Uzel.h"
 #include "model/Zurnal.h"
-#include "route/Trasa.h"
-#include "route/TrasyOblasti.h"
+#include "model/Trasa.h"
+#include "model/TrasyOblasti.h"
 
 namespace fs = std::filesystem;
 

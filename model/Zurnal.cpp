@@ -25,7 +25,7 @@
 #include "model/Zaznam.h"
 #include "platform/Kodovani.h"
 #include "platform/Soubor.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 namespace fs = std::filesystem;
 

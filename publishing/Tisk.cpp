@@ -14,7 +14,7 @@
 #include "platform/Registr.h"
 #include "route/Itinerar.h"
 #include "route/Profil.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "settings/Nastaveni.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Uzel.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 bool ZjistiPruchodnost(const THrana& hrana, const TUzel* vstup, std::span<const bool> typy,
                        std::span<const bool> znaceni, bool jenZnacene, bool zakaz)

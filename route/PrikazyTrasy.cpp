@@ -5,7 +5,7 @@
 #include <numeric>
 #include <span>
 
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 std::vector<int> PoradiUzavreni(const std::vector<TUzel*>& pruchozi)
 {

@@ -19,7 +19,7 @@
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
 #include "route/Itinerar.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "settings/Nastaveni.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "model/Pomocne.h"
 #include "model/Uzel.h"
 #include "platform/Cisla.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "model/Oblast.h"
 #include "model/Uzel.h"
 #include "route/Hledani.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 namespace trasapresoblast {
 

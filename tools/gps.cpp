@@ -28,7 +28,7 @@
 #include "platform/Kodovani.h"
 #include "model/NazvyKonstant.h"
 #include "model/Oblast.h"
-#include "route/TrasyOblasti.h"
+#include "model/TrasyOblasti.h"
 
 int ZapisGpx(int argc, char** argv);  // in the writers' part below
 int ZapisCary(int argc, char** argv); // KML, KMZ and PLT

@@ -13,7 +13,7 @@
 #include "model/Stat.h"
 #include "platform/Kodovani.h"
 #include "publishing/Tisk.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "settings/Nastaveni.h"
 
 namespace {

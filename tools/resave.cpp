@@ -10,7 +10,7 @@
 #include "model/Hrana.h"
 #include "model/Uzel.h"
 #include "platform/Kodovani.h"
-#include "route/TrasyOblasti.h"
+#include "model/TrasyOblasti.h"
 
 int main(int argc, char** argv)
 {

@@ -22,7 +22,7 @@
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
 #include "route/Hledani.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 namespace {
 

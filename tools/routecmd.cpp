@@ -26,8 +26,8 @@
 #include "platform/Registr.h"
 #include "route/HledaniTrasy.h"
 #include "route/PrikazyTrasy.h"
-#include "route/Trasa.h"
-#include "route/TrasyOblasti.h"
+#include "model/Trasa.h"
+#include "model/TrasyOblasti.h"
 #include "settings/Nastaveni.h"
 
 namespace {

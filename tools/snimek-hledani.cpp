@@ -16,7 +16,7 @@
 #include "app/Unit1Seznamy.h"
 #include "model/Oblast.h"
 #include "model/Stat.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "tools/gen/Demo.h"
 #include "tools/gen/PruchoziMista.h"
 

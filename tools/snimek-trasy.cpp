@@ -11,7 +11,7 @@
 #include "app/SeznamTras.h"
 #include "model/Oblast.h"
 #include "platform/Kodovani.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "tools/Snimek.h"
 #include "tools/TrasaPresOblast.h"
 

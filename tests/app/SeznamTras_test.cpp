@@ -18,7 +18,7 @@
 #include "app/Unit1Seznamy.h"
 #include "mapview/Piktogramy.h"
 #include "platform/Kodovani.h"
-#include "route/TrasyOblasti.h"
+#include "model/TrasyOblasti.h"
 #include "tests/app/Unit1Okno.h"
 
 namespace fs = std::filesystem;

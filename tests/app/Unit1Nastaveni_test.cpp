@@ -25,7 +25,7 @@
 #include "model/Stat.h"
 #include "platform/Ini.h"
 #include "platform/Registr.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "settings/Jazyk.h"
 #include "settings/Zpravy.h"
 #include "tests/app/Unit1Okno.h"

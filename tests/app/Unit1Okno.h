@@ -22,7 +22,7 @@
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Uzel.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "tests/support/DocasneNastaveni.h"
 #include "tests/support/TestSupport.h"
 #include "tools/gen/Generator.h"

@@ -19,7 +19,7 @@
 #include "model/Stat.h"
 #include "platform/Kodovani.h"
 #include "route/Profil.h"
-#include "route/TrasyOblasti.h"
+#include "model/TrasyOblasti.h"
 #include "tests/app/Unit1Okno.h"
 #include "tools/gen/Sousede.h"
 

@@ -29,7 +29,7 @@
 #include "platform/Kodovani.h"
 #include "route/Itinerar.h"
 #include "route/Profil.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "model/Stat.h"
 #include "tests/app/Unit1Okno.h"
 #include "tools/gen/Demo.h"

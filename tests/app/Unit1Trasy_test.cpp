@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "app/Unit1Seznamy.h"
-#include "route/TrasyOblasti.h"
+#include "model/TrasyOblasti.h"
 #include "tests/app/Unit1Okno.h"
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/Zip.h"
-#include "route/TrasyOblasti.h"
+#include "model/TrasyOblasti.h"
 #include "tests/route/GrafTras.h"
 #include "tests/support/Prikaz.h"
 #include "tests/support/TestSupport.h"

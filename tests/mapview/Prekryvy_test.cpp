@@ -14,7 +14,7 @@
 #include "model/Oblast.h"
 #include "model/Stat.h"
 #include "model/Uzel.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "tests/mapview/ScenaMapy.h"
 
 namespace {

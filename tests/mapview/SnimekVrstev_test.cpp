@@ -14,7 +14,7 @@
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Uzel.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "tools/gen/Generator.h"
 #include "tools/gen/Prochazka.h"
 

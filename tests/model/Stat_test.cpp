@@ -14,8 +14,8 @@
 #include "model/Oblast.h"
 #include "model/Uzel.h"
 #include "platform/Kodovani.h"
-#include "route/Trasa.h"
-#include "route/TrasyOblasti.h"
+#include "model/Trasa.h"
+#include "model/TrasyOblasti.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;

@@ -8,8 +8,8 @@
 
 #include "model/Oblast.h"
 #include "model/Zurnal.h"
-#include "route/Trasa.h"
-#include "route/TrasyOblasti.h"
+#include "model/Trasa.h"
+#include "model/TrasyOblasti.h"
 #include "tests/model/MalaOblast.h"
 #include "tests/support/TestSupport.h"
 

@@ -18,7 +18,7 @@
 #include "model/Oblast.h"
 #include "model/Upravy.h"
 #include "model/Uzel.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "tests/model/MalaOblast.h"
 #include "tests/support/TestSupport.h"
 #include "tools/gen/Generator.h"

@@ -8,7 +8,7 @@
 
 #include "model/Hrana.h"
 #include "model/Uzel.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 namespace graftras {
 

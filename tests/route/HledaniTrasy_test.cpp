@@ -13,7 +13,7 @@
 #include "model/Oblast.h"
 #include "model/Uzel.h"
 #include "route/HledaniTrasy.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 namespace {
 

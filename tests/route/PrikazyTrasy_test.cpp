@@ -7,7 +7,7 @@
 
 #include "GrafTras.h"
 #include "route/PrikazyTrasy.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/Hrana.h"
 #include "model/Pomocne.h"
 #include "route/RadkyTras.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 namespace {
 

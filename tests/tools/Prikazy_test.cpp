@@ -11,7 +11,7 @@
 #include "model/Oblast.h"
 #include "platform/Zip.h"
 #include "model/Uzel.h"
-#include "route/TrasyOblasti.h"
+#include "model/TrasyOblasti.h"
 #include "tests/model/OblastPriklad.h"
 #include "tests/support/Nastroj.h"
 #include "tests/support/TestSupport.h"

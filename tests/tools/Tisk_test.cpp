@@ -10,7 +10,7 @@
 #include "model/Oblast.h"
 #include "model/Uzel.h"
 #include "platform/Kodovani.h"
-#include "route/TrasyOblasti.h"
+#include "model/TrasyOblasti.h"
 #include "tests/support/Prikaz.h"
 #include "tests/support/TestSupport.h"
 #include "tools/TrasaPresOblast.h"

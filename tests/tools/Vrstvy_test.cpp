@@ -1,5 +1,6 @@
 // The layering of the source tree: the windows in app/ depend on the model, never the reverse,
-// so no file outside app/, tests/ and tools/ includes a header of app/.
+// so no file outside app/, tests/ and tools/ includes a header of app/; and the model stands below
+// route planning.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,4 +125,26 @@ TEST(Vrstvy, NoSourceOutsideAppIncludesAnAppHeader)
     for (const std::string& p : zbyle)
         seznam += "\n  " + p;
     EXPECT_TRUE(zbyle.empty()) << "app/ headers included outside app/, tests/ and tools/:" << seznam;
+}
+
+// The model owns the area and the routes stored with it; route planning (search, itinerary,
+// profile) builds on the model, so no model/ source includes a header of route/.
+TEST(Vrstvy, NoModelSourceIncludesARouteHeader)
+{
+    static const std::regex zahrnuti(R"(^\s*#\s*include\s*[<"](\./|\.\./)*route/)");
+    const fs::path model = fs::path(SORDANA_SOURCE_DIR) / "model";
+    int souboru = 0;
+    std::string seznam;
+    for (const fs::directory_entry& e : fs::directory_iterator(model)) {
+        if (!e.is_regular_file() || !JeZdrojak(e.path()))
+            continue;
+        ++souboru;
+        std::ifstream in(e.path());
+        std::string radek;
+        for (int cislo = 1; std::getline(in, radek); ++cislo)
+            if (std::regex_search(radek, zahrnuti))
+                seznam += "\n  model/" + e.path().filename().string() + ":" + std::to_string(cislo);
+    }
+    ASSERT_GT(souboru, 20) << model;
+    EXPECT_TRUE(seznam.empty()) << "route/ headers included in model/:" << seznam;
 }

@@ -11,8 +11,8 @@
 #include "platform/Kodovani.h"
 #include "platform/Soubor.h"
 #include "platform/Zip.h"
-#include "route/Trasa.h"
-#include "route/TrasyOblasti.h"
+#include "model/Trasa.h"
+#include "model/TrasyOblasti.h"
 #include "tools/gen/Krajina.h"
 #include "tools/gen/Sousede.h"
 

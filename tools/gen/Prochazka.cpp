@@ -6,7 +6,7 @@
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Uzel.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 namespace gen {
 

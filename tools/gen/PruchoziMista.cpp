@@ -1,7 +1,7 @@
 // Passing places over a generated area: three places of the sample walk.
 #include "tools/gen/PruchoziMista.h"
 
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 #include "tools/gen/Prochazka.h"
 
 namespace gen {

@@ -12,7 +12,7 @@
 
 #include "model/Oblast.h"
 #include "model/Zaznam.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 // Told the fraction done (0 to 1) of a long read or write, for a progress bar.
 using TPostup = std::function<void(double podil)>;

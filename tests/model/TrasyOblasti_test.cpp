@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "GrafTras.h"
+#include "tests/route/GrafTras.h"
 #include "tests/support/TestSupport.h"
-#include "route/TrasyOblasti.h"
+#include "model/TrasyOblasti.h"
 
 using graftras::Graf;
 using testsupport::ScratchDir;

@@ -1,6 +1,6 @@
 // The route model: building a route leg by leg, reversing, copying, its title and difficulty,
 // the route record writer, the header-only reader and the route list.
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -13,7 +13,7 @@
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
 #include "platform/Soubor.h"
-#include "route/TrasyOblasti.h"
+#include "model/TrasyOblasti.h"
 
 // ---------------------------------------------------------------------------------------------
 // Walking a route's lists. They may hold null entries, which end a plain cursor walk, so the

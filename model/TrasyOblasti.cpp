@@ -1,6 +1,6 @@
 // Reading and writing the files of route records: stored routes of an area, separate route files
 // and the older separate route files named by their area.
-#include "route/TrasyOblasti.h"
+#include "model/TrasyOblasti.h"
 
 #include <system_error>
 #include <unordered_map>

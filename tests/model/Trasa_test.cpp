@@ -4,10 +4,10 @@
 
 #include <cfloat>
 
-#include "GrafTras.h"
+#include "tests/route/GrafTras.h"
 #include "model/Slozky.h"
 #include "platform/Kodovani.h"
-#include "route/Trasa.h"
+#include "model/Trasa.h"
 
 using graftras::Graf;
 using graftras::Profil;
