@@ -34,6 +34,7 @@
 
 #include "app/About.h"
 #include "app/Aktualizace.h"
+#include "app/GpsZaznamy.h"
 #include "app/NastTras.h"
 #include "app/Rozcestnik.h"
 #include "app/Tisk.h"
@@ -91,7 +92,7 @@ static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
 // while a command is named here it stays disabled all the same, so nothing is offered that does
 // nothing. Take a command out of the list when its handler is connected.
 const char* const CekajiciPrikazy[] = {
-    "MNacistUpravy", "MGps", "BGps", "MGeocaching", "BGeocaching", "MImport"};
+    "MNacistUpravy", "MGeocaching", "BGeocaching", "MImport"};
 
 bool Ceka(const char* jmeno)
 {
@@ -213,6 +214,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     pripojOblasti();
     // The settings dialog from the menu, the route panel and the itinerary's pop-up menu.
     pripojNastaveni();
+    pripojGps();
 
     // The waiting commands join a disabled group: an action in it cannot be enabled.
     CekajiciAkce = new QActionGroup(this);
@@ -1007,7 +1009,7 @@ void TForm1::TUvodTimer()
                         TFZprava::IkonaInfo, TFZprava::SadaOk);
     };
     if (pripona == ".kml" || pripona == ".kmz" || pripona == ".plt" || pripona == ".gpx") {
-        chybiOkno("okno GPS záznamů");
+        OtevriGpsSoubor(soubor);
     } else if (pripona == ".loc") {
         chybiOkno("okno geocachingu");
         return;
@@ -1040,6 +1042,9 @@ void TForm1::closeEvent(QCloseEvent* e)
         return;
     }
     Bezpecne([&] { ulozPriZavreni(); });
+    // No worker outlives the window whose lists it fills.
+    if (FGps)
+        FGps->ZastavNacitani();
     e->accept();
 }
 

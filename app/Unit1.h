@@ -13,6 +13,8 @@
 
 #include "model/NazvyKonstant.h"
 
+struct TProstrediGps;
+
 class QAction;
 class QUrl;
 class QActionGroup;
@@ -399,6 +401,13 @@ public:
     // The colour motifs of the profile's pop-up menu (Motivy.cpp): one item per motif file.
     void NaplnMenuMotivu(QMenu* menu);
     void PopUpMotivProfiluClick(QAction* polozka);
+
+    // The GPS records window (Unit1Gps.cpp): made and connected once; the GPS command opens or
+    // closes it, a GPS file of the command line opens it loading that file.
+    void pripojGps();
+    void MGpsClick();
+    bool OtevriGpsSoubor(const std::filesystem::path& soubor);
+    TProstrediGps ProstrediGps();
 
     // The menu commands whose windows are not built yet: disabled whatever the area and route
     // code does to them (their buttons stand in disabled holders of the tool bar).

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/About.h"
+#include "app/GpsZaznamy.h"
 #include "app/Nastaveni.h"
 #include "app/Unit1.h"
 #include "app/Zprava.h"
@@ -46,6 +47,7 @@ struct TPrubehStartu {
     int trasy = 0;                      // route files opened
     std::string oblast;                 // the working area's base name after the first show
     int interval = 0;                   // the start-up timer's first interval
+    bool gps = false;                   // the GPS records window is shown at the end
 };
 
 // Starts the program's window with a parameter and ticks the start-up timer until it is done.
@@ -80,6 +82,7 @@ TPrubehStartu Spust(const std::string& parametr)
     }
     QApplication::processEvents();
     r.videl = uzivatel.Videl;
+    r.gps = FGps && FGps->isVisible();
     EXPECT_FALSE(w->TUvod->isActive());
     w->TrasaZmenena = false;
     return r;
@@ -147,8 +150,9 @@ TEST(Start, TheCommandLineFileIsOpenedByItsExtension)
         const char* oblast;       // working area after the first show
     };
     const Pripad pripady[] = {
-        {"/data/vylet.GPX", "GPS", true, 0, ""},
-        {"/data/vylet.kmz", "GPS", true, 0, ""},
+        // A GPS file that is not there closes the window opened for it, without a message.
+        {"/data/vylet.GPX", "", true, 0, ""},
+        {"/data/vylet.kmz", "", true, 0, ""},
         {"/data/kese.loc", "geocaching", false, 0, ""},
         {"/data/denik.Dnz", "den", false, 0, ""},
         {"/data/trasa.t", "", false, 1, ""}, // the areas of the last close are not reopened
@@ -168,6 +172,7 @@ TEST(Start, TheCommandLineFileIsOpenedByItsExtension)
         Nastav(mapy.path(), "21", *p.oblast != 0 || std::string(p.parametr).ends_with(".t"));
         const TPrubehStartu r = Spust(p.parametr);
         EXPECT_EQ(r.trasy, p.trasy);
+        EXPECT_FALSE(r.gps);
         EXPECT_EQ(r.oblast, p.oblast);
         EXPECT_EQ(r.interval, *p.oblast ? 100 : 1000);
         if (*p.zprava)

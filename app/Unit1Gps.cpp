@@ -1,0 +1,69 @@
+// The main window's side of the GPS records window: opening and closing it from the GPS command,
+// with a file of the command line, and stopping its load when the main window goes.
+#include <QAction>
+#include <QProgressBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/GpsZaznamy.h"
+#include "app/Unit1.h"
+#include "app/Unit1Udalosti.h"
+#include "mapview/Mapa.h"
+
+void TForm1::pripojGps()
+{
+    if (!FGps)
+        FGps = new TFGps(this);
+    connect(MGps, &QAction::triggered, this, [this] { Bezpecne([&] { MGpsClick(); }); });
+    connect(BGps, &QAbstractButton::clicked, this, [this] { Bezpecne([&] { MGpsClick(); }); });
+}
+
+TProstrediGps TForm1::ProstrediGps()
+{
+    TProstrediGps p;
+    p.Oblast = [this] { return Oblast; };
+    p.Mapa = [this] { return Mapa; };
+    p.Stat = Stat;
+    p.MGps = MGps;
+    p.BGps = BGps;
+    p.MUlozitOblast = MUlozitOblast;
+    p.BUlozitOblast = BUlozitOblast;
+    p.Progress = Progress;
+    p.Nazvy = &Nazvy;
+    p.KresliMapu = [this] { KresliMapu(); };
+    p.ObnovHraniceMapy = [this] {
+        if (Mapa) {
+            Mapa->NastavHranice();
+            Mapa->NastavPosuvniky();
+        }
+    };
+    p.RezimUprav = [this] { return Mapa && Mapa->RezimUprav; };
+    return p;
+}
+
+void TForm1::MGpsClick()
+{
+    if (!FGps)
+        return;
+    if (FGps->isVisible()) {
+        FGps->close();
+        // A refused close (a load runs) leaves the command ticked.
+        MGps->setChecked(FGps->isVisible());
+        return;
+    }
+    FGps->move(PoziceVedleMapy(frameGeometry(), size(), PHorni->height()));
+    FGps->Zobraz(ProstrediGps());
+}
+
+bool TForm1::OtevriGpsSoubor(const std::filesystem::path& soubor)
+{
+    if (!FGps)
+        return false;
+    if (!FGps->isVisible())
+        FGps->move(PoziceVedleMapy(frameGeometry(), size(), PHorni->height()));
+    if (FGps->Zobraz(ProstrediGps(), soubor))
+        return true;
+    // A file that is not there leaves no window open for it.
+    FGps->close();
+    return false;
+}
