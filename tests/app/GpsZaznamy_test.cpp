@@ -20,6 +20,7 @@
 #include "gps/GpxCteni.h"
 #include "model/Stat.h"
 #include "platform/Kodovani.h"
+#include "platform/Registr.h"
 #include "tests/app/Unit1Okno.h"
 
 namespace {
@@ -432,4 +433,37 @@ TEST(GpsWindow, AGpsFileOnTheCommandLineStartsWithTheWindowShowingItsTracks)
         FGps->close();
         w->TrasaZmenena = false;
     }
+}
+
+TEST(GpsWindow, SortStateAndTheOpenFolderAreKeptInItsSection)
+{
+    testsupport::DocasneNastaveni nastaveni;
+    {
+        platform::TRegistr reg;
+        reg.WriteInteger("FGps", "TracksRaditSloupec", 2);
+        reg.WriteBool("FGps", "TracksRaditVzestupne", false);
+        reg.WriteInteger("FGps", "WptsRaditSloupec", 3);
+        reg.WriteString("FGps", "AdresarOtevreni", "/data/gps");
+        ASSERT_TRUE(reg.Sync());
+    }
+    {
+        TForm1 w;
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(FGps->RazeniTracks.Sloupec, 2);
+        EXPECT_FALSE(FGps->RazeniTracks.Vzestupne);
+        EXPECT_EQ(FGps->RazeniWpts.Sloupec, 3);
+        EXPECT_TRUE(FGps->RazeniWpts.Vzestupne);
+        EXPECT_EQ(FGps->RazeniRoutes.Sloupec, 0);
+        EXPECT_EQ(FGps->AdresarOtevreni, "/data/gps");
+        FGps->RazeniRoutes = {4, false};
+        FGps->AdresarOtevreni = "/jinde";
+        okno::TUzivatel uzivatel(1);
+        w.close();
+    }
+    platform::TRegistr reg;
+    EXPECT_EQ(reg.ReadInteger("FGps", "RoutesRaditSloupec", 0), 4);
+    EXPECT_FALSE(reg.ReadBool("FGps", "RoutesRaditVzestupne", true));
+    EXPECT_EQ(reg.ReadInteger("FGps", "TracksRaditSloupec", 0), 2);
+    EXPECT_EQ(reg.ReadString("FGps", "AdresarOtevreni", ""), "/jinde");
 }
