@@ -6,14 +6,27 @@
 #include <QToolButton>
 
 #include "app/GpsZaznamy.h"
+#include "app/Stopa.h"
 #include "app/Unit1.h"
 #include "app/Unit1Udalosti.h"
 #include "mapview/Mapa.h"
+#include "model/Stat.h"
 
 void TForm1::pripojGps()
 {
     if (!FGps)
         FGps = new TFGps(this);
+    if (!FStopa)
+        FStopa = new TFStopa(this);
+    FGps->OtevriDetail = [this](TTrack* stopa, bool& stopaZmenena, bool& oblastZmenena) {
+        if (!FStopa)
+            return;
+        const TVysledekStopy r = FStopa->Zobraz(stopa, Oblast, Stat, &Nazvy, Mapa && Mapa->RezimUprav);
+        stopaZmenena = r.StopaZmenena;
+        oblastZmenena = r.OblastZmenena;
+        if (r.NastaveniZmenena)
+            PoZmeneVzhledu();
+    };
     connect(MGps, &QAction::triggered, this, [this] { Bezpecne([&] { MGpsClick(); }); });
     connect(BGps, &QAbstractButton::clicked, this, [this] { Bezpecne([&] { MGpsClick(); }); });
 }

@@ -78,8 +78,12 @@ std::string NazevDokumentuTisku(const std::string& titulek)
 
 int FaktorStranky(int sirka) { return std::max(1, sirka / 2000); }
 
-void KresliStranuMapy(QPainter& p, int W, int H, const std::string& titulek, TOblast& oblast, TStat* stat,
-                      TTrasa* trasa, const TNastaveni& nastaveni, const TSeznamObrazku* obrazky, TPrubeh* prubeh)
+namespace {
+
+// The page frame of a map print; `kresli` fits the view and draws one frame into it.
+void StranaMapy(QPainter& p, int W, int H, const std::string& titulek, TOblast& oblast, TStat* stat,
+                const TNastaveni& nastaveni, const TSeznamObrazku* obrazky, TPrubeh* prubeh,
+                const std::function<void(TMapa&)>& kresli)
 {
     const TNastaveniMapy& m = nastaveni.Mapa;
     TMapa mapa;
@@ -89,9 +93,7 @@ void KresliStranuMapy(QPainter& p, int W, int H, const std::string& titulek, TOb
                          m.StoupaniCest, false, false, 3, false);
     mapa.Inicializuj(&oblast, stat, &p, obrazky, int(0.025 * W), int(0.05 * H), int(0.95 * W), int(0.9 * H),
                      int(0.05 * W), FaktorStranky(W), nullptr, nullptr, nullptr, nullptr, nullptr, prubeh);
-    if (trasa)
-        mapa.ZobrazTrasu(trasa);
-    mapa.Vykresli(trasa, nullptr, false, 0);
+    kresli(mapa);
     // Whatever the drawing put outside the frame goes under white bands.
     p.save();
     p.setPen(Qt::white);
@@ -103,6 +105,28 @@ void KresliStranuMapy(QPainter& p, int W, int H, const std::string& titulek, TOb
     p.drawRect(QRect(QPoint(int(0.975 * W), 0), QPoint(W, H)));
     p.restore();
     Nadpis(p, 50, 2, titulek);
+}
+
+} // namespace
+
+void KresliStranuMapy(QPainter& p, int W, int H, const std::string& titulek, TOblast& oblast, TStat* stat,
+                      TTrasa* trasa, const TNastaveni& nastaveni, const TSeznamObrazku* obrazky, TPrubeh* prubeh)
+{
+    StranaMapy(p, W, H, titulek, oblast, stat, nastaveni, obrazky, prubeh, [&](TMapa& mapa) {
+        if (trasa)
+            mapa.ZobrazTrasu(trasa);
+        mapa.Vykresli(trasa, nullptr, false, 0);
+    });
+}
+
+void KresliStranuMapyStopy(QPainter& p, int W, int H, const std::string& titulek, TOblast& oblast, TStat* stat,
+                           TTrack* stopa, const TNastaveni& nastaveni, const TSeznamObrazku* obrazky, TPrubeh* prubeh)
+{
+    StranaMapy(p, W, H, titulek, oblast, stat, nastaveni, obrazky, prubeh, [&](TMapa& mapa) {
+        mapa.ZobrazStopu(stopa);
+        mapa.VybranaStopa = stopa;
+        mapa.Vykresli(nullptr, nullptr, false, 3);
+    });
 }
 
 void KresliStranuProfilu(QPainter& p, int W, int H, bool naSirku, const std::string& titulek, const TTrasa& trasa,

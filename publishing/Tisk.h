@@ -15,6 +15,7 @@ class TOblast;
 class TPrubeh;
 class TSeznamObrazku;
 class TStat;
+class TTrack;
 class TTrasa;
 struct TNastaveni;
 
@@ -28,6 +29,10 @@ int FaktorStranky(int sirka);
 // 5 % above and below and 2.5 % at the sides, the title at 50 % of the width and 2 % of the height.
 void KresliStranuMapy(QPainter& p, int W, int H, const std::string& titulek, TOblast& oblast, TStat* stat,
                       TTrasa* trasa, const TNastaveni& nastaveni, const TSeznamObrazku* obrazky, TPrubeh* prubeh);
+
+// The same page fitted to a GPS track, which is drawn highlighted, without a route.
+void KresliStranuMapyStopy(QPainter& p, int W, int H, const std::string& titulek, TOblast& oblast, TStat* stat,
+                           TTrack* stopa, const TNastaveni& nastaveni, const TSeznamObrazku* obrazky, TPrubeh* prubeh);
 
 // The profile for paper (no sky or ground fill, automatic axes) across 90 % of the width and 40 %
 // of the height in landscape or 20 % in portrait; the title at 4 % or 2 % of the height.

@@ -1,0 +1,698 @@
+// The track window: the points of one track or route, its profile and statistics drawn from the
+// two routes made of it (heights and speeds), its saves and prints, the waypoint search and the
+// conversion of the track into places and paths of the working area.
+#include "app/Stopa.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <cmath>
+#include <set>
+
+#include "app/ExportGpx.h"
+#include "app/Nastaveni.h"
+#include "app/Tisk.h"
+#include "app/Unit1.h"
+#include "app/Unit1Seznamy.h"
+#include "app/Unit1Udalosti.h"
+#include "app/Zprava.h"
+#include "gps/ExportOzi.h"
+#include "gps/Gps.h"
+#include "gps/GpxZapis.h"
+#include "gps/ZapisTrasy.h"
+#include "mapview/Piktogramy.h"
+#include "model/Hrana.h"
+#include "model/NazvyKonstant.h"
+#include "model/Oblast.h"
+#include "model/Pomocne.h"
+#include "model/Stat.h"
+#include "model/Uzel.h"
+#include "model/Zurnal.h"
+#include "platform/DatumCas.h"
+#include "platform/Kodovani.h"
+#include "platform/Registr.h"
+#include "publishing/Tisk.h"
+#include "route/Itinerar.h"
+#include "route/Profil.h"
+#include "settings/NastaveniOken.h"
+
+TFStopa* FStopa = nullptr;
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+std::string C(const char* utf8) { return platform::utf8ToCp1250(utf8); }
+
+class TPrubehStopy : public TPrubeh {
+public:
+    explicit TPrubehStopy(QProgressBar* p) : p_(p) {}
+    int Pozice() const override { return p_->value(); }
+    void NastavPozici(int pozice) override { p_->setValue(std::clamp(pozice, p_->minimum(), p_->maximum())); }
+
+private:
+    QProgressBar* p_;
+};
+
+void Hlas(bool ok, const std::string& coSeNepodarilo, const std::string& chyba)
+{
+    if (!ok && FZprava)
+        FZprava->Zobraz(C(coSeNepodarilo.c_str()) + platform::utf8ToCp1250(chyba), TFZprava::IkonaChyba,
+                        TFZprava::SadaOk);
+}
+
+// Rounded half away from zero to 0.001.
+double NaMetry(double km) { return std::round(km * 1000) / 1000; }
+
+} // namespace
+
+TFStopa::TFStopa(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FStopa"));
+    setWindowTitle(U("Detail stopy nebo trasy"));
+    setModal(true);
+    resize(640, 560);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+
+    Menu = new QMenuBar(this);
+    l->setMenuBar(Menu);
+    auto akce = [this](QMenu* m, const char* jmeno, const char* text) {
+        auto* a = m->addAction(U(text));
+        a->setObjectName(QString::fromLatin1(jmeno));
+        return a;
+    };
+    QMenu* mStopa = Menu->addMenu(U("&Stopa"));
+    MUlozitJako = akce(mStopa, "MUlozitJako", "&Uložit jako...");
+    QMenu* mExport = mStopa->addMenu(U("Export"));
+    MExportHtml = akce(mExport, "MExportHtml", " &Webová stránka...");
+    MExportObr = akce(mExport, "MExportObr", " &Obrázek...");
+    // The web page and image exports have no dialogs in this build.
+    MExportHtml->setEnabled(false);
+    MExportObr->setEnabled(false);
+    mExport->menuAction()->setEnabled(false);
+    QMenu* mTisk = mStopa->addMenu(U("&Tisk"));
+    MTiskMapy = akce(mTisk, "MTiskMapy", "&Mapy...");
+    MTiskVyskovehoProfilu = akce(mTisk, "MTiskVyskovehoProfilu", "&Výškového profilu...");
+    MTiskRychlostnihoProfilu = akce(mTisk, "MTiskRychlostnihoProfilu", "&Rychlostního profilu...");
+    MTiskStatistiky = akce(mTisk, "MTiskStatistiky", "&Statistiky...");
+    mStopa->addSeparator();
+    MZavrit = akce(mStopa, "MZavrit", "&Zavřít");
+    QMenu* mBody = Menu->addMenu(U("&Body"));
+    MWptsPodleCasu = akce(mBody, "MWptsPodleCasu", "Najdi WayPoints podle času");
+    MWptsPodlePolohy = akce(mBody, "MWptsPodlePolohy", "Najdi WayPoints podle polohy");
+    MOdstranitBod = akce(mBody, "MOdstranitBod", "&Odstranit");
+    MOdstranitBod->setShortcut(QKeySequence::Delete);
+    MOdstranitBod->setEnabled(false);
+    MAdministrace = Menu->addMenu(U("Administrace"));
+    MAdministrace->setObjectName(QStringLiteral("MAdministrace"));
+    Pevenamstaacesty1 = akce(MAdministrace, "Pevenamstaacesty1", "Převeď na místa a cesty");
+
+    SOddelovac = new QSplitter(Qt::Vertical, this);
+    SOddelovac->setObjectName(QStringLiteral("SOddelovac"));
+    SOddelovac->setChildrenCollapsible(false);
+    LVTrack = new TSeznamRadku({U("Název"), U("Výška"), U("Šířka"), U("Délka"), U("Datum"), U("Čas"), U("Komentář")},
+                               true, SOddelovac);
+    LVTrack->setObjectName(QStringLiteral("LVTrack"));
+    LVTrack->installEventFilter(this);
+    SOddelovac->addWidget(LVTrack);
+
+    PDolni = new QWidget(SOddelovac);
+    PDolni->setObjectName(QStringLiteral("PDolni"));
+    PDolni->setMinimumHeight(100);
+    auto* ld = new QVBoxLayout(PDolni);
+    ld->setContentsMargins(0, 0, 0, 0);
+    auto* horni = new QHBoxLayout;
+    TSTrasa = new QTabBar(PDolni);
+    TSTrasa->setObjectName(QStringLiteral("TSTrasa"));
+    TSTrasa->addTab(U(" Profil "));
+    TSTrasa->addTab(U(" Statistika "));
+    horni->addWidget(TSTrasa);
+    horni->addStretch(1);
+    horni->addWidget(new QLabel(U("Graf"), PDolni));
+    CTypProfilu = new QComboBox(PDolni);
+    CTypProfilu->setObjectName(QStringLiteral("CTypProfilu"));
+    CTypProfilu->addItems({U("Výškový"), U("Rychlostní")});
+    horni->addWidget(CTypProfilu);
+    ld->addLayout(horni);
+    SBProfil = new QScrollArea(PDolni);
+    SBProfil->setObjectName(QStringLiteral("SBProfil"));
+    SBProfil->setWidgetResizable(false);
+    SBProfil->setMouseTracking(true);
+    SBProfil->viewport()->installEventFilter(this);
+    IProfil = new TObrazek;
+    IProfil->setObjectName(QStringLiteral("IProfil"));
+    IProfil->setMouseTracking(true);
+    IProfil->installEventFilter(this);
+    SBProfil->setWidget(IProfil);
+    PuntikProfil = new TKolecko(10, IProfil);
+    ld->addWidget(SBProfil, 1);
+    LVStatistika = new TSeznamRadku({U("Název"), U("Hodnota")}, false, PDolni);
+    LVStatistika->setObjectName(QStringLiteral("LVStatistika"));
+    LVStatistika->Model()->NastavObrazky(&ILItinerar());
+    LVStatistika->header()->resizeSection(0, 220);
+    LVStatistika->hide();
+    ld->addWidget(LVStatistika, 1);
+    Progress = new QProgressBar(PDolni);
+    Progress->setObjectName(QStringLiteral("Progress"));
+    Progress->setRange(0, 100);
+    Progress->setValue(0);
+    Progress->setTextVisible(false);
+    Progress->setMaximumHeight(10);
+    ld->addWidget(Progress);
+    SOddelovac->addWidget(PDolni);
+    SOddelovac->setSizes({280, 280});
+    l->addWidget(SOddelovac, 1);
+
+    TPuntik = new QTimer(this);
+    TPuntik->setInterval(300);
+    prubeh_ = std::make_unique<TPrubehStopy>(Progress);
+
+    auto spoj = [this](QAction* a, void (TFStopa::*f)()) {
+        connect(a, &QAction::triggered, this, [this, f] { Bezpecne([&] { (this->*f)(); }); });
+    };
+    spoj(MUlozitJako, &TFStopa::MUlozitJakoClick);
+    spoj(MTiskMapy, &TFStopa::MTiskMapyClick);
+    spoj(MTiskVyskovehoProfilu, &TFStopa::MTiskVyskovehoProfiluClick);
+    spoj(MTiskRychlostnihoProfilu, &TFStopa::MTiskVyskovehoProfiluClick);
+    spoj(MTiskStatistiky, &TFStopa::MTiskStatistikyClick);
+    spoj(MOdstranitBod, &TFStopa::MOdstranitBodClick);
+    spoj(MWptsPodleCasu, &TFStopa::MWptsPodleCasuClick);
+    spoj(MWptsPodlePolohy, &TFStopa::MWptsPodlePolohyClick);
+    spoj(Pevenamstaacesty1, &TFStopa::Pevenamstaacesty1Click);
+    connect(MZavrit, &QAction::triggered, this, &QDialog::close);
+    connect(LVTrack->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { Bezpecne([&] { LVTrackSelectItem(); }); });
+    connect(TPuntik, &QTimer::timeout, this, [this] { TPuntikTimer(); });
+    connect(TSTrasa, &QTabBar::currentChanged, this, [this](int i) {
+        SBProfil->setVisible(i == 0);
+        LVStatistika->setVisible(i == 1);
+    });
+    connect(CTypProfilu, &QComboBox::currentIndexChanged, this, [this] { Bezpecne([&] { VykresliProfil(false); }); });
+    connect(SOddelovac, &QSplitter::splitterMoved, this, [this] { Bezpecne([&] { VykresliProfil(false); }); });
+
+    RegistrujOknoSGeometrii(this);
+    RegistrujSekciOkna(
+        this, "FStopa",
+        [this](const platform::TRegistr& reg) {
+            AdresarUlozeni = platform::cp1250ToUtf8(reg.ReadString("FStopa", "AdresarUlozeni", ""));
+        },
+        [this](platform::TRegistr& reg) {
+            reg.WriteString("FStopa", "AdresarUlozeni", platform::utf8ToCp1250(AdresarUlozeni));
+        });
+}
+
+TFStopa::~TFStopa()
+{
+    if (FStopa == this)
+        FStopa = nullptr;
+}
+
+double TFStopa::faktor() const { return std::max(1, MeritkoOkna(this).q) / 96.0; }
+
+TVysledekStopy TFStopa::Zobraz(TTrack* stopa, TOblast* oblast, TStat* stat, const TNazvyKonstant* nazvy,
+                               bool rezimUprav)
+{
+    Otevri(stopa, oblast, stat, nazvy, rezimUprav);
+    exec();
+    // The routes live while the window is open; their places and paths are their own.
+    PuntikProfil->hide();
+    TPuntik->stop();
+    profil_.reset();
+    trasaVysky_.reset();
+    trasaRychlosti_.reset();
+    return vysledek_;
+}
+
+void TFStopa::Otevri(TTrack* stopa, TOblast* oblast, TStat* stat, const TNazvyKonstant* nazvy, bool rezimUprav)
+{
+    vysledek_ = {};
+    stopa_ = stopa;
+    oblast_ = oblast;
+    stat_ = stat;
+    nazvy_ = nazvy;
+    rezimUprav_ = rezimUprav;
+    MAdministrace->menuAction()->setVisible(rezimUprav);
+    {
+        const QSignalBlocker b(CTypProfilu);
+        CTypProfilu->clear();
+        for (int i = 0; i < PocetTypuProfilu; ++i)
+            CTypProfilu->addItem(nazvy ? platform::cp1250ToQString(nazvy->NazevTypuProfilu[i])
+                                       : (i == 0 ? U("Výškový") : U("Rychlostní")));
+        CTypProfilu->setCurrentIndex(0);
+    }
+    TSTrasa->setCurrentIndex(0);
+    prevedTrasy();
+    naplnBody();
+    VykresliProfil(true);
+}
+
+void TFStopa::prevedTrasy()
+{
+    profil_.reset();
+    trasaVysky_.reset();
+    trasaRychlosti_.reset();
+    if (!stopa_)
+        return;
+    double maxRychlost = 0;
+    trasaVysky_ = PrevedStopuNaTrasu(*stopa_, 0, maxRychlost);
+    trasaRychlosti_ = PrevedStopuNaTrasu(*stopa_, 1, maxRychlost);
+}
+
+void TFStopa::naplnBody()
+{
+    const int zapis = FNast ? FNast->Prostredi.ZapisPolohy : 2;
+    std::vector<platform::TRadek> radky;
+    if (stopa_)
+        for (TPlt* b : *stopa_) {
+            platform::TRadek r;
+            r.Caption = b->Nazev.empty() ? C("(bod)") : b->Nazev;
+            r.Data = b;
+            r.PridejSubItem(b->Vyska == 0 ? std::string() : std::to_string(std::lround(b->Vyska)));
+            r.PridejSubItem(VratTextSouradnice(b, 1, zapis));
+            r.PridejSubItem(VratTextSouradnice(b, 0, zapis));
+            r.PridejSubItem(b->Datum > 0 ? platform::formatDate(b->Datum, '.') : std::string());
+            r.PridejSubItem(b->Cas > 0 ? platform::formatTime(b->Cas, false) : std::string());
+            r.PridejSubItem(b->Komentar);
+            radky.push_back(std::move(r));
+        }
+    LVTrack->Model()->NastavRadky(std::move(radky));
+}
+
+void TFStopa::VykresliProfil(bool statistika)
+{
+    if (!FNast)
+        return;
+    const bool vyskovy = CTypProfilu->currentIndex() <= 0;
+    TTrasaStopy* trasa = vyskovy ? trasaVysky_.get() : trasaRychlosti_.get();
+    if (!trasa || trasa->Uzly->VratPocet() < 2) {
+        IProfil->hide();
+        PuntikProfil->hide();
+        profil_.reset();
+        if (statistika)
+            LVStatistika->Model()->Vyprazdni();
+        return;
+    }
+    const TNastaveniProfilu& p = FNast->Profil;
+    profil_ = std::make_unique<TProfil>();
+    TPismoProfilu pismo;
+    pismo.Font = QFont(platform::cp1250ToQString(p.Font.Nazev), std::max(1, p.Font.Velikost));
+    pismo.Barva = p.Font.Barva;
+    profil_->NastavZobrazeni(p.CykloZnaceni, p.PesiZnaceni, p.Nazev, false, false, false, true, false, &pismo,
+                             rezimUprav_, false, false, true);
+    profil_->NastavBarvy(p.Nebe, p.BarvaNebe1, p.BarevnyPrechodNebe ? p.BarvaNebe2 : p.BarvaNebe1, p.Zeme,
+                         p.BarvaZeme1, p.BarevnyPrechodZeme ? p.BarvaZeme2 : p.BarvaZeme1, p.BarvaPodkladu,
+                         p.BarvaMrizek, p.BarvaOs, p.BarvaKrivky, p.BarvaPodkladuNazvu);
+    const double f = faktor();
+    const int okraj = int(40 * f);
+    const bool autoY = vyskovy ? p.AutoY : true;
+    const bool minY = vyskovy && p.MinY;
+    const bool maxY = vyskovy && p.MaxY;
+    const QSize klient = SBProfil->viewport()->size();
+    const double x = p.AutoX ? double(klient.width() - okraj) : p.PomerX;
+    const double y = autoY ? double(klient.height() - okraj) : p.PomerY;
+    profil_->NastavOsy(nullptr, nullptr, p.AutoX, autoY, minY, maxY, p.MrizkaX, p.MrizkaY, nullptr, f, f,
+                       prubeh_.get());
+    profil_->SpocitejMeritko(*trasa, x, y, p.HodnotaMinY, p.HodnotaMaxY);
+    IProfil->resize(std::max(1, int(profil_->VratSirku() + okraj)), std::max(1, int(profil_->VratVysku() + okraj)));
+    IProfil->NastavVelikostBitmapy(IProfil->width(), IProfil->height());
+    {
+        QPainter platno(&IProfil->Bitmapa);
+        profil_->NastavOsy(&platno, nullptr, p.AutoX, autoY, minY, maxY, p.MrizkaX, p.MrizkaY, nullptr, f, f,
+                           prubeh_.get());
+        profil_->Vykresli(nullptr, IProfil->width(), IProfil->height(), 0, statistika ? 80 : 100);
+        profil_->NastavOsy(nullptr, nullptr, p.AutoX, autoY, minY, maxY, p.MrizkaX, p.MrizkaY, nullptr, f, f,
+                           nullptr);
+    }
+    IProfil->show();
+    IProfil->update();
+    if (statistika && nazvy_) {
+        std::vector<platform::TRadek> radky;
+        VyplnItinerar(*trasa, nullptr, *nazvy_, nullptr, radky, false, false, FNast->Prostredi.ZapisPolohy,
+                      prubeh_.get(), 20);
+        LVStatistika->Model()->NastavRadky(std::move(radky));
+    }
+    Progress->setValue(0);
+}
+
+void TFStopa::LVTrackSelectItem()
+{
+    const std::vector<int> vybrane = LVTrack->Vybrane();
+    MOdstranitBod->setEnabled(!vybrane.empty());
+    PuntikProfil->hide();
+    PuntikProfil->setEnabled(false);
+    TPuntik->stop();
+    if (vybrane.size() != 1 || !trasaVysky_ || !profil_)
+        return;
+    const std::size_t i = std::size_t(vybrane.front());
+    if (i >= trasaVysky_->VlastniUzly.size())
+        return;
+    double d = 0;
+    for (std::size_t k = 0; k < i && k < trasaVysky_->VlastniHrany.size(); ++k)
+        d += trasaVysky_->VlastniHrany[k]->Delka;
+    int x = 0, y = 0;
+    profil_->PrevedBodNaPixel(d, trasaVysky_->VlastniUzly[i]->Vyska, x, y);
+    PuntikProfil->move(x - PuntikProfil->width() / 2, y - 1 - PuntikProfil->height() / 2);
+    if (FNast) {
+        const TColor m = FNast->Mapa.BarvaMista;
+        const TColor pero = FNast->Profil.Font.Barva;
+        PuntikProfil->Vypln = QColor(int(m & 0xFF), int((m >> 8) & 0xFF), int((m >> 16) & 0xFF));
+        PuntikProfil->Obrys = QColor(int(pero & 0xFF), int((pero >> 8) & 0xFF), int((pero >> 16) & 0xFF));
+    }
+    PuntikProfil->show();
+    PuntikProfil->setEnabled(true);
+    TPuntik->start();
+}
+
+void TFStopa::TPuntikTimer()
+{
+    if (PuntikProfil->isEnabled())
+        PuntikProfil->setVisible(!PuntikProfil->isVisible());
+}
+
+void TFStopa::MOdstranitBodClick()
+{
+    const std::vector<int> vybrane = LVTrack->Vybrane();
+    if (vybrane.empty() || !stopa_)
+        return;
+    const std::set<const void*> pryc = [&] {
+        std::set<const void*> s;
+        for (int i : vybrane)
+            s.insert(LVTrack->Model()->Radek(i)->Data);
+        return s;
+    }();
+    // The routes refer to nothing of the track, but are remade from it below.
+    for (auto it = stopa_->begin(); it != stopa_->end();) {
+        if (pryc.count(*it)) {
+            delete *it;
+            it = stopa_->erase(it);
+        } else
+            ++it;
+    }
+    const int prvni = vybrane.front();
+    naplnBody();
+    const int pocet = LVTrack->Model()->VratPocet();
+    if (pocet > 0)
+        LVTrack->Vyber(std::min(prvni, pocet - 1));
+    prevedTrasy();
+    VykresliProfil(false);
+    LVTrackSelectItem();
+    vysledek_.StopaZmenena = true;
+}
+
+bool TFStopa::KoleckoNadProfilem(int delta)
+{
+    if (!nadProfilem_ || !FNast || FNast->Profil.AutoX || !trasaVysky_)
+        return false;
+    double& pomer = FNast->Profil.PomerX;
+    for (int kroku = std::abs(delta) / 120; kroku > 0; --kroku) {
+        if (delta > 0 && pomer / 1.3 >= 0.01)
+            pomer /= 1.3;
+        else if (delta < 0 && pomer * 1.3 <= 1.0)
+            pomer *= 1.3;
+        VykresliProfil(false);
+        Progress->setValue(0);
+    }
+    return true;
+}
+
+void TFStopa::MWptsPodlePolohyClick()
+{
+    LVTrack->clearSelection();
+    if (!stat_)
+        return;
+    const TModelRadku* m = LVTrack->Model();
+    for (const TWpt* w : stat_->Wpts) {
+        int nejblizsi = -1;
+        double nejmensi = 0;
+        for (int i = 0; i < m->VratPocet(); ++i) {
+            const auto* b = static_cast<const TPlt*>(m->Radek(i)->Data);
+            const double d = SpocitejVzdalenostKm(w->ZemDelka, w->ZemSirka, b->ZemDelka, b->ZemSirka);
+            if (nejblizsi < 0 || d < nejmensi) {
+                nejblizsi = i;
+                nejmensi = d;
+            }
+        }
+        if (nejblizsi >= 0 && nejmensi <= 0.1)
+            LVTrack->selectionModel()->select(m->index(nejblizsi, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
+void TFStopa::MWptsPodleCasuClick()
+{
+    LVTrack->clearSelection();
+    if (!stat_)
+        return;
+    const TModelRadku* m = LVTrack->Model();
+    for (const TWpt* w : stat_->Wpts) {
+        const double t = w->Datum + w->Cas;
+        if (t == 0)
+            continue;
+        int nejblizsi = -1;
+        double nejmensi = 0;
+        for (int i = 0; i < m->VratPocet(); ++i) {
+            const auto* b = static_cast<const TPlt*>(m->Radek(i)->Data);
+            if (b->Datum + b->Cas == 0)
+                continue;
+            const double d = std::abs(b->Datum + b->Cas - t);
+            if (nejblizsi < 0 || d < nejmensi) {
+                nejblizsi = i;
+                nejmensi = d;
+            }
+        }
+        if (nejblizsi >= 0 && nejmensi <= 1.0 / 1440)
+            LVTrack->selectionModel()->select(m->index(nejblizsi, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
+void TFStopa::Pevenamstaacesty1Click()
+{
+    if (!rezimUprav_ || !oblast_ || !oblast_->Uzly || !oblast_->Hrany)
+        return;
+    TModelRadku* m = LVTrack->Model();
+    const int n = m->VratPocet();
+    if (n == 0)
+        return;
+    std::set<int> vybrane;
+    for (int i : LVTrack->Vybrane())
+        vybrane.insert(i);
+    int32_t idMista = oblast_->Uzly->ZjistiNejvyssiID() + 1;
+    int32_t idCesty = oblast_->Hrany->ZjistiNejvyssiID(nullptr) + 1;
+    double L = 0;
+    THrana* cesta = nullptr;
+    const TPlt* predchozi = nullptr;
+    for (int i = 0; i < n; ++i) {
+        const auto* b = static_cast<const TPlt*>(m->Radek(i)->Data);
+        if (predchozi) {
+            const double d = SpocitejVzdalenostKm(predchozi->ZemDelka, predchozi->ZemSirka, b->ZemDelka, b->ZemSirka);
+            const double dh = (predchozi->Vyska - b->Vyska) / 1000;
+            L += std::sqrt(dh * dh + d * d);
+        }
+        predchozi = b;
+        const bool prvni = i == 0, posledni = i == n - 1;
+        if (!prvni && !posledni && !vybrane.count(i)) {
+            if (cesta) {
+                cesta->Tvar->Pridej(b->ZemDelka, b->ZemSirka);
+                if (b->Vyska != 0)
+                    cesta->Profil->Pridej(L, b->Vyska);
+            }
+            continue;
+        }
+        TUzel* misto = oblast_->Uzly->NajdiNejblizsi(b->ZemDelka, b->ZemSirka);
+        if (!misto || SpocitejVzdalenostKm(misto->ZemDelka, misto->ZemSirka, b->ZemDelka, b->ZemSirka) > 0.05) {
+            misto = new TUzel;
+            misto->ZemDelka = b->ZemDelka;
+            misto->ZemSirka = b->ZemSirka;
+            misto->Vyska = b->Vyska;
+            misto->Nazev = b->Nazev;
+            misto->ID = idMista++;
+            oblast_->Uzly->PridejPodleNazvu(misto);
+            PridejUpravu(*oblast_, "VYTVORENI " + misto->PrevedNaText());
+        }
+        if (!prvni && cesta) {
+            cesta->Delka = NaMetry(L);
+            cesta->IDUzlu2 = misto->ID;
+            cesta->Uzel2 = misto;
+            misto->PridejHranu(cesta);
+            PridejUpravu(*oblast_, "VYTVORENI " + cesta->PrevedNaText());
+        }
+        if (!posledni) {
+            cesta = new THrana;
+            cesta->ID = idCesty++;
+            cesta->Uzel1 = misto;
+            cesta->IDUzlu1 = misto->ID;
+            misto->PridejHranu(cesta);
+            oblast_->Hrany->Pridej(cesta);
+            L = 0;
+        }
+    }
+    vysledek_.OblastZmenena = true;
+    close();
+}
+
+std::string TFStopa::VychoziTitulek() const
+{
+    if (!stopa_)
+        return {};
+    if (!stopa_->Nazev.empty())
+        return stopa_->Nazev;
+    return std::filesystem::path(stopa_->Komentar).stem().string();
+}
+
+bool TFStopa::UlozJako(const std::filesystem::path& soubor, int filtr, const TVolbyGpx* volby)
+{
+    if (!trasaVysky_)
+        return false;
+    TVysledekZapisuGpx r;
+    switch (filtr) {
+    case 1:
+        if (!volby || !nazvy_)
+            return false;
+        r = UlozDoGpx(*trasaVysky_, soubor, *volby, *nazvy_);
+        break;
+    case 2: r = UlozDoKml(*trasaVysky_, soubor); break;
+    case 3: r = UlozDoKmz(*trasaVysky_, soubor); break;
+    case 4: r = UlozDoPlt(*trasaVysky_, soubor); break;
+    case 5: r = UlozMistaDoWpt(*trasaVysky_->Uzly, soubor); break;
+    default: return false;
+    }
+    Hlas(r.Ok, "Soubor se nepodařilo uložit: ", r.Chyba);
+    return r.Ok;
+}
+
+void TFStopa::MUlozitJakoClick()
+{
+    if (!trasaVysky_)
+        return;
+    QFileDialog d(this, U("Uložení stopy nebo trasy"));
+    d.setObjectName(QStringLiteral("SD"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filtry{U("GPS eXchange (*.gpx)"), U("GoogleEarth (*.kml)"), U("GoogleEarth komprimovaný (*.kmz)"),
+                             U("Trasa OziExploreru (*.plt)"), U("Body OziExploreru (*.wpt)")};
+    d.setNameFilters(filtry);
+    if (!AdresarUlozeni.empty())
+        d.setDirectory(QString::fromStdString(AdresarUlozeni));
+    if (stopa_)
+        d.selectFile(QString::fromStdString(std::filesystem::path(stopa_->Komentar).stem().string()));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return;
+    const std::filesystem::path soubor = d.selectedFiles().front().toStdString();
+    AdresarUlozeni = soubor.parent_path().string();
+    const int filtr = int(filtry.indexOf(d.selectedNameFilter())) + 1;
+    if (filtr == 1) {
+        if (!FExportGPX)
+            FExportGPX = new TFExportGPX(parentWidget() ? parentWidget() : this);
+        if (FExportGPX->Zobraz())
+            UlozJako(soubor, 1, FExportGPX);
+        return;
+    }
+    UlozJako(soubor, filtr, nullptr);
+}
+
+void TFStopa::TiskniMapu(const std::string& titulek)
+{
+    if (!oblast_ || !stopa_ || !FNast)
+        return;
+    std::string chyba;
+    const bool ok = Tiskni(
+        TiskarnaProgramu(), titulek,
+        [&](QPainter& p, int W, int H, bool) {
+            KresliStranuMapyStopy(p, W, H, titulek, *oblast_, stat_, stopa_, *FNast, &ILItinerar(), prubeh_.get());
+        },
+        &chyba);
+    Progress->setValue(0);
+    Hlas(ok, "Tisk se nepodařil: ", chyba);
+}
+
+void TFStopa::MTiskMapyClick()
+{
+    if (!FTisk || !oblast_)
+        return;
+    if (FTisk->Zobraz(VychoziTitulek(), "Mapa", stat_, nazvy_))
+        TiskniMapu(FTisk->Nadpis());
+    if (FTisk->ZmenaVzhledu)
+        vysledek_.NastaveniZmenena = true;
+}
+
+void TFStopa::MTiskVyskovehoProfiluClick()
+{
+    // The speed profile for its own menu item, the height profile for any other.
+    const bool rychlost = sender() == MTiskRychlostnihoProfilu;
+    TTrasaStopy* trasa = rychlost ? trasaRychlosti_.get() : trasaVysky_.get();
+    if (!FTisk || !FNast || !trasa || trasa->Uzly->VratPocet() < 2)
+        return;
+    if (FTisk->Zobraz(VychoziTitulek(), rychlost ? C("Rychlostní profil") : C("Výškový profil"), stat_, nazvy_)) {
+        const std::string titulek = FTisk->Nadpis();
+        std::string chyba;
+        const bool ok = Tiskni(
+            TiskarnaProgramu(), titulek,
+            [&](QPainter& p, int W, int H, bool naSirku) {
+                KresliStranuProfilu(p, W, H, naSirku, titulek, *trasa, *FNast, &ILItinerar(), 1.0, prubeh_.get());
+            },
+            &chyba);
+        Progress->setValue(0);
+        Hlas(ok, "Tisk se nepodařil: ", chyba);
+    }
+    if (FTisk->ZmenaVzhledu)
+        vysledek_.NastaveniZmenena = true;
+}
+
+void TFStopa::MTiskStatistikyClick()
+{
+    if (!FTisk || !FTisk->Zobraz(VychoziTitulek(), "", nullptr, nazvy_))
+        return;
+    const std::string titulek = FTisk->Nadpis();
+    std::vector<platform::TRadek> radky;
+    for (const platform::TRadek& r : LVStatistika->Model()->Radky()) {
+        platform::TRadek t;
+        t.Caption = r.Caption;
+        t.PridejSubItem(r.SubItems.empty() ? std::string() : r.SubItems.front());
+        radky.push_back(std::move(t));
+    }
+    std::string chyba;
+    const bool ok = Tiskni(
+        TiskarnaProgramu(), titulek,
+        [&](QPainter& p, int W, int H, bool naSirku) { KresliStatistiku(p, W, H, naSirku, titulek, radky); }, &chyba);
+    Hlas(ok, "Tisk se nepodařil: ", chyba);
+}
+
+bool TFStopa::eventFilter(QObject* o, QEvent* e)
+{
+    bool vzato = false;
+    Bezpecne([&] {
+        if (o == LVTrack) {
+            if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove)
+                nadProfilem_ = false;
+            else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+                close();
+                vzato = true;
+            }
+        } else if (o == IProfil || o == SBProfil->viewport()) {
+            if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove)
+                nadProfilem_ = true;
+            else if (e->type() == QEvent::Wheel) {
+                nadProfilem_ = true;
+                vzato = KoleckoNadProfilem(static_cast<QWheelEvent*>(e)->angleDelta().y());
+            }
+        }
+    });
+    return vzato;
+}

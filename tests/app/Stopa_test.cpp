@@ -1,0 +1,411 @@
+// The track window: its point rows, removing points, the wheel zoom of its profile, the waypoint
+// search, the conversion into places and paths, the saves and the map print; and how the GPS
+// records window opens it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QThread>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "app/GpsZaznamy.h"
+#include "app/Nastaveni.h"
+#include "app/Stopa.h"
+#include "app/Tisk.h"
+#include "app/Unit1Seznamy.h"
+#include "gps/GpxCteni.h"
+#include "gps/GpxZapis.h"
+#include "model/Hrana.h"
+#include "model/Oblast.h"
+#include "model/Pomocne.h"
+#include "model/Stat.h"
+#include "model/Uzel.h"
+#include "platform/DatumCas.h"
+#include "route/Profil.h"
+#include "tests/app/Unit1Okno.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TPlt* Bod(double delka, double sirka, double vyska, const std::string& nazev = "", double cas = 0)
+{
+    auto* b = new TPlt;
+    b->ZemDelka = delka;
+    b->ZemSirka = sirka;
+    b->Vyska = vyska;
+    b->Nazev = nazev;
+    b->Datum = std::floor(cas);
+    b->Cas = cas - std::floor(cas);
+    return b;
+}
+
+// A track of n points going east about 150 m apart, a minute apart from 30.6.2019 10:00.
+void Naplnit(TTrack& t, int n)
+{
+    const double start = *platform::encodeDate(2019, 6, 30) + *platform::encodeTime(10, 0, 0);
+    for (int i = 0; i < n; ++i)
+        t.Pridej(Bod(14.0 + 0.002 * i, 50.0, 300 + 10 * i, "b" + std::to_string(i), start + i / 1440.0));
+    t.Nazev = "Okruh";
+    t.Komentar = "okruh.gpx";
+}
+
+QString Text(const TSeznamRadku* lv, int r, int c) { return lv->Model()->Text(r, c); }
+
+void Vyber(TSeznamRadku* lv, std::initializer_list<int> radky)
+{
+    lv->clearSelection();
+    for (int r : radky)
+        lv->selectionModel()->select(lv->Model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+// The track window over a scratch settings store, shown without its modal run.
+struct TStopaOkno {
+    okno::TOkno o;
+    TFStopa& s;
+    TTrack stopa;
+    TOblast oblast;
+
+    explicit TStopaOkno(int bodu = 5, bool rezimUprav = false) : s(*FStopa)
+    {
+        Naplnit(stopa, bodu);
+        s.Otevri(&stopa, &oblast, o.w->Stat, &o.w->Nazvy, rezimUprav);
+        s.show();
+        QApplication::processEvents();
+    }
+    ~TStopaOkno() { s.hide(); }
+};
+
+} // namespace
+
+TEST(TrackWindow, EveryPointIsARowAndTheProfileAndStatisticsAreDrawn)
+{
+    TStopaOkno t(3);
+    auto it = t.stopa.begin();
+    (*it)->Nazev.clear();
+    (*it)->Vyska = 0;
+    (*std::next(it))->Vyska = 310.5;
+    (*std::next(it))->Komentar = "pozn";
+    t.s.Otevri(&t.stopa, &t.oblast, t.o.w->Stat, &t.o.w->Nazvy, false);
+    ASSERT_EQ(t.s.LVTrack->Model()->VratPocet(), 3);
+    EXPECT_EQ(Text(t.s.LVTrack, 0, 0), QStringLiteral("(bod)"));
+    EXPECT_EQ(Text(t.s.LVTrack, 0, 1), QString()) << "a height of exactly 0 is left empty";
+    EXPECT_EQ(Text(t.s.LVTrack, 1, 1), QStringLiteral("311")) << "rounded half away from zero";
+    EXPECT_EQ(Text(t.s.LVTrack, 1, 4), QStringLiteral("30.6.2019"));
+    EXPECT_EQ(Text(t.s.LVTrack, 1, 5), QStringLiteral("10:01:00"));
+    EXPECT_EQ(Text(t.s.LVTrack, 1, 6), QStringLiteral("pozn"));
+    EXPECT_FALSE(Text(t.s.LVTrack, 2, 2).isEmpty());
+    ASSERT_NE(t.s.TrasaVysky(), nullptr);
+    EXPECT_EQ(t.s.TrasaVysky()->Uzly->VratPocet(), 3);
+    EXPECT_NE(t.s.Profil(), nullptr);
+    EXPECT_TRUE(t.s.IProfil->isVisibleTo(&t.s));
+    EXPECT_GT(t.s.LVStatistika->Model()->VratPocet(), 0);
+    EXPECT_EQ(t.s.VychoziTitulek(), "Okruh");
+    t.stopa.Nazev.clear();
+    EXPECT_EQ(t.s.VychoziTitulek(), "okruh");
+    EXPECT_FALSE(t.s.MAdministrace->menuAction()->isVisible()) << "outside editing mode";
+
+    // One point is no profile.
+    TTrack jeden;
+    jeden.Pridej(Bod(14, 50, 300));
+    t.s.Otevri(&jeden, &t.oblast, t.o.w->Stat, &t.o.w->Nazvy, true);
+    EXPECT_EQ(t.s.Profil(), nullptr);
+    EXPECT_FALSE(t.s.IProfil->isVisibleTo(&t.s));
+    EXPECT_TRUE(t.s.MAdministrace->menuAction()->isVisible());
+}
+
+TEST(TrackWindow, RemovingPointsReselectsAndRemakesTheRoutes)
+{
+    struct Pripad {
+        const char* nazev;
+        std::initializer_list<int> vybrane;
+        int zbyva;
+        int vybrany; // -1 for none
+        const char* prvniZbyly;
+    } const pripady[] = {
+        {"two in the middle: the row after them", {1, 2}, 3, 1, "b0"},
+        {"the last rows: the new last row", {3, 4}, 3, 2, "b0"},
+        {"the first row", {0}, 4, 0, "b1"},
+        {"every row: nothing left and no profile", {0, 1, 2, 3, 4}, 0, -1, ""},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        TStopaOkno t(5);
+        Vyber(t.s.LVTrack, p.vybrane);
+        EXPECT_TRUE(t.s.MOdstranitBod->isEnabled());
+        t.s.MOdstranitBod->trigger();
+        EXPECT_EQ(t.stopa.VratPocet(), p.zbyva);
+        EXPECT_EQ(t.s.LVTrack->Model()->VratPocet(), p.zbyva);
+        EXPECT_EQ(t.s.LVTrack->Vybrane(), p.vybrany < 0 ? std::vector<int>{} : std::vector<int>{p.vybrany});
+        EXPECT_TRUE(t.s.Vysledek().StopaZmenena);
+        ASSERT_NE(t.s.TrasaVysky(), nullptr);
+        EXPECT_EQ(t.s.TrasaVysky()->Uzly->VratPocet(), p.zbyva);
+        EXPECT_EQ(t.s.TrasaRychlosti()->Uzly->VratPocet(), p.zbyva);
+        if (p.zbyva > 0)
+            EXPECT_EQ(Text(t.s.LVTrack, 0, 0), QString::fromLatin1(p.prvniZbyly));
+        EXPECT_EQ(t.s.Profil() != nullptr, p.zbyva >= 2);
+        EXPECT_EQ(t.s.MOdstranitBod->isEnabled(), p.zbyva > 0);
+    }
+}
+
+TEST(TrackWindow, OnePointSelectedPutsTheBlinkingDotOnTheProfile)
+{
+    TStopaOkno t(5);
+    Vyber(t.s.LVTrack, {2});
+    EXPECT_TRUE(t.s.PuntikProfil->isVisibleTo(&t.s));
+    EXPECT_TRUE(t.s.TPuntik->isActive());
+    int x = 0, y = 0;
+    double d = 0;
+    for (int k = 0; k < 2; ++k)
+        d += t.s.TrasaVysky()->VlastniHrany[size_t(k)]->Delka;
+    t.s.Profil()->PrevedBodNaPixel(d, 320, x, y);
+    EXPECT_EQ(t.s.PuntikProfil->x(), x - t.s.PuntikProfil->width() / 2);
+    EXPECT_EQ(t.s.PuntikProfil->y(), y - 1 - t.s.PuntikProfil->height() / 2);
+    t.s.TPuntikTimer();
+    EXPECT_FALSE(t.s.PuntikProfil->isVisibleTo(&t.s)) << "the timer blinks it";
+    Vyber(t.s.LVTrack, {1, 2});
+    EXPECT_FALSE(t.s.TPuntik->isActive());
+    EXPECT_FALSE(t.s.PuntikProfil->isVisibleTo(&t.s));
+}
+
+TEST(TrackWindow, TheWheelZoomsTheProfileOnlyWithAutomaticWidthOff)
+{
+    TStopaOkno t(5);
+    auto kolecko = [&](int delta) {
+        QEvent vstup(QEvent::Enter);
+        QApplication::sendEvent(t.s.IProfil, &vstup);
+        QWheelEvent w(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(t.s.IProfil, &w);
+    };
+    struct Pripad {
+        bool autoX;
+        double pred;
+        int delta;
+        double po;
+    } const pripady[] = {
+        {true, 0.02, 120, 0.02},          // automatic width: nothing
+        {false, 0.026, 120, 0.02},        // one step in
+        {false, 0.02, 240, 0.02 / 1.69},  // two steps in
+        {false, 0.012, 120, 0.012},       // would go below 0.01
+        {false, 0.5, -120, 0.65},         // one step out
+        {false, 0.9, -120, 0.9},          // would go above 1.0
+    };
+    for (const Pripad& p : pripady) {
+        FNast->Profil.AutoX = p.autoX;
+        FNast->Profil.PomerX = p.pred;
+        kolecko(p.delta);
+        EXPECT_NEAR(FNast->Profil.PomerX, p.po, 1e-12) << p.autoX << " " << p.pred << " " << p.delta;
+    }
+    // Over the point list the wheel is the list's.
+    FNast->Profil.PomerX = 0.5;
+    QEvent vstup(QEvent::Enter);
+    QApplication::sendEvent(t.s.LVTrack, &vstup);
+    EXPECT_FALSE(t.s.KoleckoNadProfilem(120));
+    EXPECT_EQ(FNast->Profil.PomerX, 0.5);
+}
+
+TEST(TrackWindow, WaypointsMarkTheNearestPointWithin100MetresOrOneMinute)
+{
+    TStopaOkno t(5);
+    const double start = *platform::encodeDate(2019, 6, 30) + *platform::encodeTime(10, 0, 0);
+    TWpts& w = t.o.w->Stat->Wpts;
+    // By position: near point 1, farther than 100 m from every point, two near point 3.
+    auto wpt = [&](double delka, double sirka, double cas) {
+        auto* b = new TWpt;
+        b->ZemDelka = delka;
+        b->ZemSirka = sirka;
+        b->Datum = std::floor(cas);
+        b->Cas = cas - std::floor(cas);
+        w.Pridej(b);
+    };
+    wpt(14.0021, 50.0003, 0);
+    wpt(14.004, 50.002, 0); // about 220 m north of point 2
+    wpt(14.006, 50.0005, 0);
+    wpt(14.0062, 49.9996, 0);
+    t.s.MWptsPodlePolohyClick();
+    EXPECT_EQ(t.s.LVTrack->Vybrane(), (std::vector<int>{1, 3}));
+
+    // By time: 30 s after point 2, 2 min after the last point, a waypoint without a time.
+    w.SmazVse();
+    wpt(0, 0, start + 2.4 / 1440);
+    wpt(0, 0, start + 6.0 / 1440);
+    wpt(0, 0, 0);
+    t.s.MWptsPodleCasuClick();
+    EXPECT_EQ(t.s.LVTrack->Vybrane(), (std::vector<int>{2}));
+    auto* b3 = *std::next(t.stopa.begin(), 3);
+    b3->Datum = 0;
+    b3->Cas = 0;
+    w.SmazVse();
+    wpt(0, 0, start + 3.1 / 1440);
+    t.s.MWptsPodleCasuClick();
+    EXPECT_EQ(t.s.LVTrack->Vybrane(), (std::vector<int>{4})) << "point 3 has no time stamp: the nearest timed one";
+}
+
+TEST(TrackWindow, ATrackBecomesPlacesAndPathsReusingAPlaceWithin50Metres)
+{
+    struct Pripad {
+        const char* nazev;
+        bool blizkeMisto;  // a place 30 m from the first point exists
+        std::initializer_list<int> vybrane;
+        int novychMist, cest, radkuZurnalu;
+    } const pripady[] = {
+        {"three points, none selected", false, {}, 2, 1, 3},
+        {"the first point reuses a near place", true, {}, 1, 1, 2},
+        {"a selected middle point splits the path", false, {1}, 3, 2, 5},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        TStopaOkno t(3, true);
+        TUzel* stary = nullptr;
+        if (p.blizkeMisto) {
+            stary = new TUzel;
+            stary->ID = 40;
+            stary->Nazev = "Stará";
+            stary->ZemDelka = 14.0;
+            stary->ZemSirka = 50.00027;
+            t.oblast.Uzly->Pridej(stary);
+        }
+        auto* h = new THrana;
+        h->ID = 70;
+        t.oblast.Hrany->Pridej(h);
+        const int mistPred = t.oblast.Uzly->VratPocet();
+        Vyber(t.s.LVTrack, p.vybrane);
+        t.s.Pevenamstaacesty1->trigger();
+        EXPECT_TRUE(t.s.Vysledek().OblastZmenena);
+        EXPECT_EQ(t.oblast.Uzly->VratPocet() - mistPred, p.novychMist);
+        ASSERT_EQ(t.oblast.Hrany->VratPocet(), 1 + p.cest);
+        EXPECT_EQ(int(t.oblast.Report.size()), p.radkuZurnalu);
+        for (const std::string& r : t.oblast.Report)
+            EXPECT_EQ(r.rfind("VYTVORENI ", 0), 0u) << r;
+        // The new path of the first point: next ID, the first point as its start.
+        THrana* prvni = t.oblast.Hrany->NajdiPodleID(71);
+        ASSERT_NE(prvni, nullptr);
+        ASSERT_NE(prvni->Uzel1, nullptr);
+        ASSERT_NE(prvni->Uzel2, nullptr);
+        EXPECT_EQ(prvni->Uzel1 == stary, p.blizkeMisto);
+        if (!p.blizkeMisto)
+            EXPECT_EQ(prvni->Uzel1->ID, 0) << "the highest ID of no places is -1";
+        const TPlt* b0 = *t.stopa.begin();
+        const TPlt* b1 = *std::next(t.stopa.begin());
+        const TPlt* b2 = *std::next(t.stopa.begin(), 2);
+        auto delka3d = [](const TPlt* a, const TPlt* b) {
+            const double d = SpocitejVzdalenostKm(a->ZemDelka, a->ZemSirka, b->ZemDelka, b->ZemSirka);
+            return std::sqrt(d * d + std::pow((a->Vyska - b->Vyska) / 1000, 2));
+        };
+        if (p.vybrane.size() == 0) {
+            EXPECT_EQ(prvni->Uzel2->ZemDelka, b2->ZemDelka);
+            ASSERT_EQ(prvni->Tvar->VratPocet(), 1) << "the middle point is the shape";
+            EXPECT_EQ(prvni->Tvar->VratPrvni()->x, b1->ZemDelka);
+            ASSERT_EQ(prvni->Profil->VratPocet(), 1);
+            EXPECT_NEAR(prvni->Profil->VratPrvni()->x, delka3d(b0, b1), 1e-12);
+            EXPECT_NEAR(prvni->Delka, std::round((delka3d(b0, b1) + delka3d(b1, b2)) * 1000) / 1000, 1e-12);
+        } else {
+            EXPECT_EQ(prvni->Tvar->VratPocet(), 0);
+            EXPECT_EQ(prvni->Uzel2->Nazev, "b1");
+        }
+        EXPECT_FALSE(t.s.isVisible()) << "the window closes";
+    }
+}
+
+TEST(TrackWindow, SavesInEveryFormatOfTheSaveDialog)
+{
+    TStopaOkno t(4);
+    testsupport::ScratchDir d;
+    TVolbyGpx volby;
+    struct Pripad {
+        int filtr;
+        const char* soubor;
+        const char* zacatek;
+    } const pripady[] = {
+        {1, "a", "<?xml"}, {2, "a", "<?xml"}, {3, "a", "PK"}, {4, "a", "OziExplorer Track"},
+        {5, "a", "OziExplorer Waypoint"},
+    };
+    const char* pripony[] = {"", ".gpx", ".kml", ".kmz", ".plt", ".wpt"};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.filtr);
+        ASSERT_TRUE(t.s.UlozJako(d / p.soubor, p.filtr, p.filtr == 1 ? &volby : nullptr));
+        const fs::path f = d / (std::string(p.soubor) + pripony[p.filtr]);
+        ASSERT_TRUE(fs::exists(f)) << f;
+        EXPECT_EQ(testsupport::readFile(f).rfind(p.zacatek, 0), 0u) << testsupport::readFile(f).substr(0, 40);
+    }
+    // The GPX file reads back with the track's four points.
+    TGpx g;
+    ASSERT_TRUE(NactiZGpx(g, d / "a.gpx").Ok());
+    int bodu = 0;
+    for (const TTrack* s : g.Tracks)
+        bodu += s->VratPocet();
+    for (const TTrack* s : g.Routes)
+        bodu = std::max(bodu, s->VratPocet());
+    EXPECT_GE(bodu, 4);
+    // A folder that cannot be written is reported, not thrown.
+    okno::TUzivatel uzivatel(0);
+    EXPECT_FALSE(t.s.UlozJako(d / "chybi" / "b", 2, nullptr));
+    ASSERT_EQ(uzivatel.Videl.size(), 1u);
+}
+
+TEST(TrackWindow, TheMapPrintGoesToAPdfFile)
+{
+    TStopaOkno t(4);
+    t.o.OtevriOblast();
+    t.s.Otevri(&t.stopa, t.o.w->Oblast, t.o.w->Stat, &t.o.w->Nazvy, false);
+    testsupport::ScratchDir d;
+    QPrinter& tiskarna = TiskarnaProgramu();
+    tiskarna.setOutputFormat(QPrinter::PdfFormat);
+    tiskarna.setOutputFileName(QString::fromStdString((d / "mapa.pdf").string()));
+    t.s.TiskniMapu("Okruh");
+    ASSERT_TRUE(fs::exists(d / "mapa.pdf"));
+    const std::string pdf = testsupport::readFile(d / "mapa.pdf");
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+    EXPECT_GT(pdf.size(), 1000u);
+    EXPECT_EQ(t.s.Progress->value(), 0);
+}
+
+TEST(TrackWindow, TheGpsWindowsDetailOpensItAndShowsWhatChanged)
+{
+    okno::TOkno o;
+    o.OtevriOblast();
+    testsupport::ScratchDir d;
+    std::string s = "<trk><name>Okruh</name><trkseg>";
+    for (int i = 0; i < 4; ++i)
+        s += "<trkpt lat=\"50\" lon=\"14.00" + std::to_string(i) + "\"/>";
+    s += "</trkseg></trk>";
+    testsupport::writeFile(d / "o.gpx", "<?xml version=\"1.0\"?><gpx version=\"1.1\">" + s + "</gpx>");
+    {
+        okno::TUzivatel zrusi(0);
+        FGps->Zobraz(o.w->ProstrediGps(), d / "o.gpx");
+        for (int i = 0; FGps->Nacitani() && i < 20000; ++i) {
+            QApplication::processEvents();
+            QThread::msleep(1);
+        }
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(FGps->LVTracks->Model()->VratPocet(), 1);
+    ASSERT_TRUE(FGps->BDetail->isEnabled());
+    // The real window opens modally (the stand-in user closes it at once).
+    {
+        okno::TUzivatel uzivatel(0);
+        FGps->BDetail->click();
+        ASSERT_FALSE(uzivatel.Videl.empty());
+        EXPECT_EQ(uzivatel.Videl[0].text, "FStopa");
+    }
+    EXPECT_EQ(FStopa->TrasaVysky(), nullptr) << "its routes go when it closes";
+    // A track changed there gets its row refreshed.
+    auto detail = FGps->OtevriDetail;
+    FGps->OtevriDetail = [](TTrack* t, bool& stopa, bool& oblast) {
+        delete t->front();
+        t->pop_front();
+        stopa = true;
+        oblast = false;
+    };
+    FGps->BDetail->click();
+    EXPECT_EQ(FGps->LVTracks->Model()->Text(0, 1), QStringLiteral("3"));
+    EXPECT_EQ(FGps->LVTracks->Vybrane(), std::vector<int>{0});
+    FGps->OtevriDetail = detail;
+    FGps->close();
+}
