@@ -673,11 +673,13 @@ void TFGps::reject() { close(); }
 bool TFGps::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
-        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Escape) {
             close();
             return true;
         }
-        return false;
+        // A alone is not a search in the lists; Ctrl+A is handled on release.
+        return k->key() == Qt::Key_A && qobject_cast<TSeznamRadku*>(o);
     }
     if (e->type() != QEvent::KeyRelease)
         return false;

@@ -26,6 +26,7 @@
 
 #include "app/ExportGpx.h"
 #include "app/Nastaveni.h"
+#include "app/Prubeh.h"
 #include "app/Tisk.h"
 #include "app/Unit1.h"
 #include "app/Unit1Seznamy.h"
@@ -57,16 +58,6 @@ namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 std::string C(const char* utf8) { return platform::utf8ToCp1250(utf8); }
-
-class TPrubehStopy : public TPrubeh {
-public:
-    explicit TPrubehStopy(QProgressBar* p) : p_(p) {}
-    int Pozice() const override { return p_->value(); }
-    void NastavPozici(int pozice) override { p_->setValue(std::clamp(pozice, p_->minimum(), p_->maximum())); }
-
-private:
-    QProgressBar* p_;
-};
 
 void Hlas(bool ok, const std::string& coSeNepodarilo, const std::string& chyba)
 {
@@ -181,7 +172,7 @@ TFStopa::TFStopa(QWidget* parent) : QDialog(parent)
 
     TPuntik = new QTimer(this);
     TPuntik->setInterval(300);
-    prubeh_ = std::make_unique<TPrubehStopy>(Progress);
+    prubeh_ = std::make_unique<TPrubehOkna>(Progress);
 
     auto spoj = [this](QAction* a, void (TFStopa::*f)()) {
         connect(a, &QAction::triggered, this, [this, f] { Bezpecne([&] { (this->*f)(); }); });
@@ -431,55 +422,49 @@ bool TFStopa::KoleckoNadProfilem(int delta)
     return true;
 }
 
-void TFStopa::MWptsPodlePolohyClick()
+void TFStopa::oznacNejblizsi(const std::function<std::optional<double>(const TWpt&, const TPlt&)>& vzdalenost,
+                             double mez)
 {
     LVTrack->clearSelection();
     if (!stat_)
         return;
     const TModelRadku* m = LVTrack->Model();
     for (const TWpt* w : stat_->Wpts) {
+        // The first of equally near points wins.
         int nejblizsi = -1;
         double nejmensi = 0;
         for (int i = 0; i < m->VratPocet(); ++i) {
-            const auto* b = static_cast<const TPlt*>(m->Radek(i)->Data);
-            const double d = SpocitejVzdalenostKm(w->ZemDelka, w->ZemSirka, b->ZemDelka, b->ZemSirka);
-            if (nejblizsi < 0 || d < nejmensi) {
+            const std::optional<double> d = vzdalenost(*w, *static_cast<const TPlt*>(m->Radek(i)->Data));
+            if (d && (nejblizsi < 0 || *d < nejmensi)) {
                 nejblizsi = i;
-                nejmensi = d;
+                nejmensi = *d;
             }
         }
-        if (nejblizsi >= 0 && nejmensi <= 0.1)
+        if (nejblizsi >= 0 && nejmensi <= mez)
             LVTrack->selectionModel()->select(m->index(nejblizsi, 0),
                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 }
 
+void TFStopa::MWptsPodlePolohyClick()
+{
+    oznacNejblizsi(
+        [](const TWpt& w, const TPlt& b) -> std::optional<double> {
+            return SpocitejVzdalenostKm(w.ZemDelka, w.ZemSirka, b.ZemDelka, b.ZemSirka);
+        },
+        0.1);
+}
+
 void TFStopa::MWptsPodleCasuClick()
 {
-    LVTrack->clearSelection();
-    if (!stat_)
-        return;
-    const TModelRadku* m = LVTrack->Model();
-    for (const TWpt* w : stat_->Wpts) {
-        const double t = w->Datum + w->Cas;
-        if (t == 0)
-            continue;
-        int nejblizsi = -1;
-        double nejmensi = 0;
-        for (int i = 0; i < m->VratPocet(); ++i) {
-            const auto* b = static_cast<const TPlt*>(m->Radek(i)->Data);
-            if (b->Datum + b->Cas == 0)
-                continue;
-            const double d = std::abs(b->Datum + b->Cas - t);
-            if (nejblizsi < 0 || d < nejmensi) {
-                nejblizsi = i;
-                nejmensi = d;
-            }
-        }
-        if (nejblizsi >= 0 && nejmensi <= 1.0 / 1440)
-            LVTrack->selectionModel()->select(m->index(nejblizsi, 0),
-                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
+    // Only points and waypoints with a time stamp take part; one minute at the most.
+    oznacNejblizsi(
+        [](const TWpt& w, const TPlt& b) -> std::optional<double> {
+            if (w.Datum + w.Cas == 0 || b.Datum + b.Cas == 0)
+                return std::nullopt;
+            return std::abs(b.Datum + b.Cas - (w.Datum + w.Cas));
+        },
+        1.0 / 1440);
 }
 
 void TFStopa::Pevenamstaacesty1Click()

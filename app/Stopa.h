@@ -4,7 +4,9 @@
 #pragma once
 #include <QDialog>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "gps/StopaNaTrasu.h"
@@ -26,7 +28,9 @@ class TProfil;
 class TPrubeh;
 class TSeznamRadku;
 class TStat;
+class TPlt;
 class TTrack;
+class TWpt;
 struct TVolbyGpx;
 
 // What the track window changed, read by its caller after it closed.
@@ -108,6 +112,9 @@ protected:
 
 private:
     void naplnBody();
+    // Selects, for each waypoint on the map, the nearest point by `vzdalenost` (none where it
+    // gives nothing) when it is at most `mez` away.
+    void oznacNejblizsi(const std::function<std::optional<double>(const TWpt&, const TPlt&)>& vzdalenost, double mez);
     void prevedTrasy();
     double faktor() const;
 

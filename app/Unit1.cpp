@@ -40,6 +40,7 @@
 #include "app/Tisk.h"
 #include "app/Nastaveni.h"
 #include "app/Otevrioblast.h"
+#include "app/Prubeh.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
 #include "app/ViceCest.h"
@@ -69,16 +70,6 @@ namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 std::string C(const char* utf8) { return platform::utf8ToCp1250(utf8); }
 
-// The progress bar of the window as the model's long operations move it.
-class TPrubehOkna : public TPrubeh {
-public:
-    explicit TPrubehOkna(QProgressBar* p) : p_(p) {}
-    int Pozice() const override { return p_->value(); }
-    void NastavPozici(int pozice) override { p_->setValue(std::clamp(pozice, p_->minimum(), p_->maximum())); }
-
-private:
-    QProgressBar* p_;
-};
 
 // The 23 itinerary columns in their order.
 const char* const SloupceItinerare[] = {
