@@ -90,9 +90,11 @@ struct TGpsOkno {
 struct TDrzenaCtecka {
     std::atomic<bool> pustit{false};
     std::atomic<bool> cte{false};
+    std::atomic<bool> naHlavnim{false};
     TCteckaGps operator()()
     {
         return [this](TGpx& gpx, const fs::path& s) {
+            naHlavnim = QThread::currentThread() == QApplication::instance()->thread();
             cte = true;
             while (!pustit && !QThread::currentThread()->isInterruptionRequested())
                 QThread::msleep(1);
@@ -164,7 +166,7 @@ TEST(GpsWindow, TheTabSwitchesToTheFirstListThatGotRows)
         TGpsOkno t;
         t.Nacti({t.Soubor("w.gpx", Gpx(p.obsah))});
         EXPECT_EQ(t.g.PCGpx->currentIndex(), p.zalozka);
-        EXPECT_FALSE(t.g.BDetail->isEnabled());
+        EXPECT_EQ(t.g.BDetail->isEnabled(), p.zalozka != 2) << "a track or route opens in the track window";
         TSeznamRadku* lv = p.zalozka == 0 ? t.g.LVTracks : p.zalozka == 1 ? t.g.LVRoutes : t.g.LVWpts;
         EXPECT_EQ(lv->Vybrane(), std::vector<int>{0});
     }
@@ -207,6 +209,7 @@ TEST(GpsWindow, WhileALoadRunsTheWindowStaysOpenAndAnotherLoadDoesNothing)
     while (!ctecka.cte)
         QThread::msleep(1);
     EXPECT_TRUE(t.g.Nacitani());
+    EXPECT_FALSE(ctecka.naHlavnim) << "files are read off the main thread";
     {
         okno::TUzivatel uzivatel(0);
         EXPECT_TRUE(t.g.NactiSoubory()) << "a running load answers true";

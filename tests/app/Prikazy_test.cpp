@@ -113,8 +113,10 @@ TSeznamRadku* SeznamNabidky(TForm1& w, const QMenu* m)
 bool Dosazitelna(TForm1& w, const QAction* a)
 {
     for (QObject* o : a->associatedObjects()) {
+        // The bars of the main window; another window's menu bar is not reachable from here.
         if (qobject_cast<QMenuBar*>(o) || qobject_cast<QToolBar*>(o))
-            return true;
+            if (static_cast<QWidget*>(o)->window() == &w)
+                return true;
         auto* m = qobject_cast<QMenu*>(o);
         if (!m || !m->isEnabled())
             continue;
