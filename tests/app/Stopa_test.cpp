@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QPrinter>
 #include <QProgressBar>
@@ -109,6 +110,11 @@ TEST(TrackWindow, EveryPointIsARowAndTheProfileAndStatisticsAreDrawn)
     t.stopa.Nazev.clear();
     EXPECT_EQ(t.s.VychoziTitulek(), "okruh");
     EXPECT_FALSE(t.s.MAdministrace->menuAction()->isVisible()) << "outside editing mode";
+    EXPECT_GT(t.s.Profil()->VratNejvyssi(), 300);
+    // The second chart shows the speeds (about 8.6 km/h here) in place of the heights.
+    t.s.CTypProfilu->setCurrentIndex(1);
+    ASSERT_NE(t.s.Profil(), nullptr);
+    EXPECT_LT(t.s.Profil()->VratNejvyssi(), 50);
 
     // One point is no profile.
     TTrack jeden;
