@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -65,6 +66,19 @@ void Hlas(bool ok, const std::string& coSeNepodarilo, const std::string& chyba)
         FZprava->Zobraz(C(coSeNepodarilo.c_str()) + platform::utf8ToCp1250(chyba), TFZprava::IkonaChyba,
                         TFZprava::SadaOk);
 }
+
+// The point list's number columns stand right-aligned.
+class TVpravo : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        o->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+};
 
 // Rounded half away from zero to 0.001.
 double NaMetry(double km) { return std::round(km * 1000) / 1000; }
@@ -120,6 +134,9 @@ TFStopa::TFStopa(QWidget* parent) : QDialog(parent)
     LVTrack = new TSeznamRadku({U("Název"), U("Výška"), U("Šířka"), U("Délka"), U("Datum"), U("Čas"), U("Komentář")},
                                true, SOddelovac);
     LVTrack->setObjectName(QStringLiteral("LVTrack"));
+    auto* vpravo = new TVpravo(LVTrack);
+    for (int s = 1; s <= 5; ++s)
+        LVTrack->setItemDelegateForColumn(s, vpravo);
     LVTrack->installEventFilter(this);
     SOddelovac->addWidget(LVTrack);
 
