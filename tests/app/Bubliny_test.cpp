@@ -1,0 +1,200 @@
+// The hover bubbles of the main window: armed by a mouse move over the map, they describe the
+// item under the resting cursor, obey the item priorities and the map's own setting, and hide
+// at the next move.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+#include "app/Bubliny.h"
+#include "app/Unit1Seznamy.h"
+#include "gps/Gps.h"
+#include "mapview/Bubliny.h"
+#include "mapview/Mapa.h"
+#include "model/Entita.h"
+#include "model/NazvyKonstant.h"
+#include "platform/Kodovani.h"
+#include "route/Itinerar.h"
+#include "tests/app/Unit1Okno.h"
+
+namespace {
+
+struct TOknoBublin {
+    okno::TOkno o;
+    TForm1& w = *o.w;
+    TOknoBublin()
+    {
+        o.OtevriOblast();
+        w.BCelaMapaClick();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        QApplication::processEvents();
+    }
+    QPoint pixel(const TUzel* u) const
+    {
+        int x = 0, y = 0;
+        w.Mapa->PrevedNaPixely(u->ZemDelka, u->ZemSirka, x, y);
+        return {x, y};
+    }
+    // The mouse comes to rest at a pixel of the map; the bubble timer then runs out.
+    void najed(QPoint p)
+    {
+        QCursor::setPos(w.PBMapa->mapToGlobal(p));
+        QTest::mouseMove(w.PBMapa, p);
+        w.Image3MouseMove(p.x(), p.y());
+    }
+    void vyprsi()
+    {
+        ASSERT_TRUE(w.TBublina->isActive());
+        w.TBublinaTimer();
+    }
+    // A named place drawn well inside the map with no other place near it.
+    TUzel* samotneMisto() const
+    {
+        for (const TUzelMapy& r : w.Mapa->UzlyMapy) {
+            if (!r.Uzel || r.Uzel->Nazev.empty() || r.x < 40 || r.y < 40 || r.x > w.PBMapa->width() - 40 ||
+                r.y > w.PBMapa->height() - 40 || r.Uzel->JeSkrytyDruh())
+                continue;
+            if (w.Mapa->NajdiMisto(r.x, r.y, 10, true, true, false) == r.Uzel && !w.Mapa->NajdiObjekt(r.x, r.y, 10))
+                return r.Uzel;
+        }
+        return nullptr;
+    }
+    int viditelnych() const
+    {
+        int n = 0;
+        for (QWidget* b : std::initializer_list<QWidget*>{FBublinaUzlu, FBublinaHrany, FBublinaEntity, FBublinaOblasti})
+            n += b->isVisible();
+        return n;
+    }
+};
+
+std::string Text(const QLabel* l) { return platform::qStringToCp1250(l->text()); }
+
+} // namespace
+
+TEST(Bubliny, ARestingMouseGetsThePlaceBubbleAndTheNextMoveHidesIt)
+{
+    TOknoBublin t;
+    TForm1& w = t.w;
+    ASSERT_EQ(QApplication::activeWindow(), &w);
+    TUzel* u = t.samotneMisto();
+    ASSERT_NE(u, nullptr);
+    t.najed(t.pixel(u));
+    EXPECT_EQ(w.TBublina->interval(), 500);
+    EXPECT_TRUE(w.TBublina->isSingleShot());
+    t.vyprsi();
+    ASSERT_TRUE(FBublinaUzlu->isVisible());
+    EXPECT_EQ(t.viditelnych(), 1);
+    EXPECT_EQ(Text(FBublinaUzlu->LNazev), u->VratAutoNazev(true));
+    EXPECT_EQ(Text(FBublinaUzlu->LVyska), VyskaMistaBubliny(*u));
+    // The bubble sits one pixel right and below the cursor, unless the screen edge is nearer.
+    const QPoint kurzor = QCursor::pos();
+    const QSize obrazovka = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(FBublinaUzlu->pos(), UdrzNaObrazovce(kurzor + QPoint(1, 1), FBublinaUzlu->size(), obrazovka));
+    // While one is shown the timer shows no other.
+    w.TBublinaTimer();
+    EXPECT_EQ(t.viditelnych(), 1);
+
+    t.najed(t.pixel(u) + QPoint(1, 0));
+    EXPECT_EQ(t.viditelnych(), 0);
+    EXPECT_TRUE(w.TBublina->isActive());
+
+    // A waypoint on the place is described instead of the place.
+    TWpt wpt;
+    wpt.Nazev = "Stud\xE1nka";
+    wpt.Vyska = 512.8;
+    w.Mapa->WptsMapy.push_back({t.pixel(u).y(), t.pixel(u).x(), &wpt});
+    t.vyprsi();
+    ASSERT_TRUE(FBublinaUzlu->isVisible());
+    EXPECT_EQ(Text(FBublinaUzlu->LNazev), "Stud\xE1nka");
+    EXPECT_EQ(Text(FBublinaUzlu->LTyp), "Waypoint");
+    EXPECT_EQ(Text(FBublinaUzlu->LVyska), "512m n.m.");
+    w.Mapa->WptsMapy.clear();
+
+    // A hidden kind gives no bubble at all; editing mode shows it.
+    const int druh = u->Druh;
+    u->Druh = 25;
+    t.najed(t.pixel(u));
+    t.vyprsi();
+    EXPECT_EQ(t.viditelnych(), 0);
+    u->Druh = druh;
+
+    // With the map's bubbles switched off a move does not arm the timer.
+    FNast->Mapa.Bublina = false;
+    t.najed(t.pixel(u) + QPoint(2, 0));
+    EXPECT_FALSE(w.TBublina->isActive());
+    FNast->Mapa.Bublina = true;
+}
+
+TEST(Bubliny, APathOfTheRouteShowsItsLengthAndTheKilometreUnderTheCursor)
+{
+    okno::TUzivatel uzivatel;
+    TOknoBublin t;
+    TForm1& w = t.w;
+    w.Trasa = okno::ProjdiOblast(*w.Oblast, 4, 1, "").release();
+    w.ZobrazOtevrenouTrasu();
+    w.BZoomTrasaClick();
+    QApplication::processEvents();
+    const std::vector<THrana*> cesty = CestyTrasy(*w.Trasa);
+    const std::vector<TUzel*> mista = MistaTrasy(*w.Trasa);
+    ASSERT_GE(cesty.size(), 2u);
+    // A point of the second leg's drawn segments away from places and objects.
+    QPoint bod(-1, -1);
+    for (const THranaMapy& r : w.Mapa->HranyMapy) {
+        if (r.Hrana != cesty[1])
+            continue;
+        const QPoint p(int((r.x1 + r.x2) / 2), int((r.y1 + r.y2) / 2));
+        const TNalezBubliny n = NajdiNaMape(*w.Mapa, p.x(), p.y());
+        if (n.Cesta == cesty[1] && !n.Objekt) {
+            bod = p;
+            break;
+        }
+    }
+    ASSERT_NE(bod, QPoint(-1, -1));
+    t.najed(bod);
+    t.vyprsi();
+    ASSERT_TRUE(FBublinaHrany->isVisible());
+    EXPECT_EQ(Text(FBublinaHrany->LDelka), RadekDelkyCesty(*cesty[1], mista[2]));
+    EXPECT_EQ(Text(FBublinaHrany->LNazev), NazevCestyBubliny(*cesty[1], mista[2]));
+    ASSERT_TRUE(FBublinaHrany->IPoznamka->isVisible()) << "the distance along the route";
+    // The kilometre lies within the second leg.
+    double delka = 0, sirka = 0;
+    w.Mapa->PrevedNaSouradnice(bod.x(), bod.y(), delka, sirka);
+    const std::string km = TextPoziceNaCeste(*w.Trasa, *cesty[1], delka, sirka);
+    const double hodnota = std::stod(km);
+    EXPECT_GE(hodnota, cesty[0]->Delka - 0.1);
+    EXPECT_LE(hodnota, cesty[0]->Delka + cesty[1]->Delka + 0.1);
+}
+
+TEST(Bubliny, TheObjectBubbleIsSizedToItsTextsAndKeptInsideTheScreen)
+{
+    TOknoBublin t;
+    TNazvyKonstant nazvy;
+    nazvy.NastavVestavene();
+    TEntita e;
+    e.Typ = TypLinie;
+    e.Nazev = "Dlouh\xFD potok p\xF8" "es cel\xE9 \xFAdol\xED";
+    const QSize obrazovka = QGuiApplication::primaryScreen()->geometry().size();
+    FBublinaEntity->move(obrazovka.width() - 40, 100);
+    FBublinaEntity->Zobraz(&e, false, nazvy);
+    ASSERT_TRUE(FBublinaEntity->isVisible());
+    EXPECT_GT(FBublinaEntity->width(), 40);
+    EXPECT_EQ(FBublinaEntity->x() + FBublinaEntity->width(), obrazovka.width());
+    EXPECT_EQ(FBublinaEntity->y(), 100);
+    EXPECT_EQ(FBublinaEntity->width(), 2 * 8 + std::max(FBublinaEntity->LNazev->width(), FBublinaEntity->LTyp->width()));
+    const int sJmenem = FBublinaEntity->height();
+    FBublinaEntity->move(10, obrazovka.height() - 5);
+    e.Nazev.clear();
+    FBublinaEntity->Zobraz(&e, false, nazvy);
+    EXPECT_LT(FBublinaEntity->height(), sJmenem) << "one line without the name";
+    EXPECT_EQ(FBublinaEntity->y() + FBublinaEntity->height(), obrazovka.height());
+    EXPECT_EQ(FBublinaEntity->LTyp->y(), FBublinaEntity->LNazev->y());
+    // In editing mode an unnamed object shows its ID.
+    e.ID = 77;
+    FBublinaEntity->Zobraz(&e, true, nazvy);
+    EXPECT_EQ(Text(FBublinaEntity->LNazev), e.VratNazev());
+}
