@@ -91,7 +91,10 @@ TBublina::TBublina(const char* jmeno, QWidget* parent)
     setObjectName(QString::fromLatin1(jmeno));
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    // Tahoma with a height of 11 pixels, as the design pixels of the layout assume.
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    setFont(f);
     LNazev = Popisek("LNazev", 8, 8, true);
 }
 
@@ -103,6 +106,8 @@ QLabel* TBublina::Popisek(const char* jmeno, int x, int y, bool tucne)
     f.setBold(tucne);
     l->setFont(f);
     l->move(x, y);
+    // Pictures start at the label's corner, as the layout counts.
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }
 
@@ -164,7 +169,7 @@ void TFBublinaUzlu::Zobraz(TOblast* oblast, TUzel* misto, TWpt* wpt, TTrack* sto
         Ikona(ITyp, obrazky, obrazek);
     else
         ITyp->hide();
-    LTyp->move(ITyp->isVisible() ? x0 + 19 : x0, LTyp->y());
+    LTyp->move(ITyp->isVisibleTo(this) ? x0 + 19 : x0, LTyp->y());
     // 2 to 4. The texts.
     if (misto) {
         LNazev->setText(Q(misto->VratAutoNazev(true)));
@@ -209,10 +214,10 @@ void TFBublinaUzlu::Zobraz(TOblast* oblast, TUzel* misto, TWpt* wpt, TTrack* sto
     const int h = LNazev->height();
     PocetRadkuPoznamky = 0;
     IPoznamka->setVisible(!JenMezera(poznamka));
-    if (IPoznamka->isVisible()) {
+    if (IPoznamka->isVisibleTo(this)) {
         int nejsirsi = 0;
         const QPixmap obraz =
-            ObrazPoznamky(poznamka, LNazev->font(), LNazev->width(), h * 0.9, PocetRadkuPoznamky, nejsirsi);
+            ObrazPoznamky(poznamka, font(), LNazev->width(), h * 0.9, PocetRadkuPoznamky, nejsirsi);
         IPoznamka->setPixmap(obraz);
         IPoznamka->setGeometry(x0, LSirka->y() + LSirka->height(), LNazev->width(),
                                int(h * 0.9 * PocetRadkuPoznamky));
@@ -234,9 +239,9 @@ void TFBublinaUzlu::Zobraz(TOblast* oblast, TUzel* misto, TWpt* wpt, TTrack* sto
     int vyska;
     if (foto && PocetRadkuPoznamky <= 3)
         vyska = IFoto->height() + 2 * IFoto->y();
-    else if (IPoznamka->isVisible())
+    else if (IPoznamka->isVisibleTo(this))
         vyska = IPoznamka->y() + IPoznamka->height() + LNazev->y();
-    else if (!LSirka->isVisible() && !LDelka->isVisible())
+    else if (!LSirka->isVisibleTo(this) && !LDelka->isVisibleTo(this))
         vyska = LSirka->y() + LNazev->y();
     else
         vyska = LSirka->y() + LSirka->height() + LNazev->y();
@@ -278,7 +283,7 @@ void TFBublinaHrany::Zobraz(THrana* cesta, TUzel* cil, const std::string& vzdale
         Ikona(ITyp, obrazky, cesta->Typ + 133);
     else
         ITyp->hide();
-    LTyp->move(ITyp->isVisible() ? x0 + 21 : x0, LTyp->y());
+    LTyp->move(ITyp->isVisibleTo(this) ? x0 + 21 : x0, LTyp->y());
     Text(LNazev, NazevCestyBubliny(*cesta, k));
     Text(LTyp, TypCestyBubliny(*cesta, nazvy));
     // One icon per hiking marking, then per ski marking.
@@ -307,16 +312,16 @@ void TFBublinaHrany::Zobraz(THrana* cesta, TUzel* cil, const std::string& vzdale
     const int h = LNazev->height();
     int nejsirsi = 0;
     IPoznamka->setVisible(!JenMezera(poznamka));
-    if (IPoznamka->isVisible()) {
+    if (IPoznamka->isVisibleTo(this)) {
         int radku = 0;
         const int w = 258 - 2 * x0;
-        const QPixmap obraz = ObrazPoznamky(poznamka, LNazev->font(), w, h, radku, nejsirsi);
+        const QPixmap obraz = ObrazPoznamky(poznamka, font(), w, h, radku, nejsirsi);
         IPoznamka->setPixmap(obraz);
         IPoznamka->resize(nejsirsi, int(radku * h + h * 0.1));
     }
-    const int vyska = IPoznamka->isVisible() ? IPoznamka->y() + IPoznamka->height() + LNazev->y()
+    const int vyska = IPoznamka->isVisibleTo(this) ? IPoznamka->y() + IPoznamka->height() + LNazev->y()
                                              : LDelka->y() + LTyp->height() + LNazev->y();
-    const int sirka = 2 * x0 + std::max({LNazev->width(), LDelka->width(), IPoznamka->isVisible() ? nejsirsi : 0,
+    const int sirka = 2 * x0 + std::max({LNazev->width(), LDelka->width(), IPoznamka->isVisibleTo(this) ? nejsirsi : 0,
                                          IZnaceni->x() + sirkaIkon - x0});
     resize(sirka, vyska);
     UkazNaObrazovce();

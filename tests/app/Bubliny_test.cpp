@@ -14,6 +14,9 @@
 #include "gps/Gps.h"
 #include "mapview/Bubliny.h"
 #include "mapview/Mapa.h"
+#include "mapview/Piktogramy.h"
+#include "model/Hrana.h"
+#include "model/Uzel.h"
 #include "model/Entita.h"
 #include "model/NazvyKonstant.h"
 #include "platform/Kodovani.h"
@@ -197,4 +200,62 @@ TEST(Bubliny, TheObjectBubbleIsSizedToItsTextsAndKeptInsideTheScreen)
     e.ID = 77;
     FBublinaEntity->Zobraz(&e, true, nazvy);
     EXPECT_EQ(Text(FBublinaEntity->LNazev), e.VratNazev());
+}
+
+TEST(Bubliny, ThePlaceAndPathBubblesAreLaidOutAroundTheirLinesAndNotes)
+{
+    TOknoBublin t;
+    TNazvyKonstant nazvy;
+    nazvy.NastavVestavene();
+    TUzel u;
+    u.ID = 5;
+    u.Nazev = "Lhota";
+    u.Druh = 3;
+    u.Vyska = 640;
+    FBublinaUzlu->hide();
+    FBublinaUzlu->move(10, 10);
+    FBublinaUzlu->Zobraz(t.w.Oblast, &u, nullptr, nullptr, "", nazvy, &ILItinerar(), 0);
+    const TFBublinaUzlu& b = *FBublinaUzlu;
+    // The kind's picture stands before the kind; without a note the bubble ends below the
+    // coordinates, and without a photo at the photo's left edge.
+    EXPECT_EQ(b.LTyp->x(), 8 + 19);
+    EXPECT_FALSE(b.IPoznamka->isVisible());
+    EXPECT_EQ(b.height(), b.LSirka->y() + b.LSirka->height() + 8);
+    EXPECT_EQ(b.width(), b.IFoto->x());
+    EXPECT_EQ(b.LVyska->x() + b.LVyska->width(), b.IFoto->x() - 7);
+    // Four short lines of note: the bubble grows by four lines of 0.9 of the name's height.
+    u.KratkaPoznamka = "a\nb\nc\nd";
+    FBublinaUzlu->hide();
+    FBublinaUzlu->Zobraz(t.w.Oblast, &u, nullptr, nullptr, "", nazvy, &ILItinerar(), 0);
+    EXPECT_EQ(b.PocetRadkuPoznamky, 4);
+    ASSERT_TRUE(b.IPoznamka->isVisible());
+    EXPECT_EQ(b.IPoznamka->y(), b.LSirka->y() + b.LSirka->height());
+    EXPECT_EQ(b.IPoznamka->height(), int(b.LNazev->height() * 0.9 * 4));
+    EXPECT_EQ(b.height(), b.IPoznamka->y() + b.IPoznamka->height() + 8);
+    // Kind 0: no picture, the kind at the name's left edge.
+    u.Druh = 0;
+    FBublinaUzlu->hide();
+    FBublinaUzlu->Zobraz(t.w.Oblast, &u, nullptr, nullptr, "", nazvy, &ILItinerar(), 0);
+    EXPECT_FALSE(b.ITyp->isVisible());
+    EXPECT_EQ(b.LTyp->x(), 8);
+
+    // A path bubble is as wide as its widest line, its note lines one name height apart.
+    TUzel v;
+    v.ID = 17;
+    v.ZemDelka = 0.01;
+    THrana h;
+    h.Delka = 1.26;
+    h.NastavUzel(1, &u);
+    h.NastavUzel(2, &v);
+    h.KratkaPoznamka = "Kolem rybn\xEDka a pak lesem a\xBE k rozcest\xED pod vrchem, kde se cesty d\xEAl\xED na t\xF8i";
+    FBublinaHrany->hide();
+    FBublinaHrany->Zobraz(&h, &v, "2.5 km", nazvy, &ILItinerar());
+    const TFBublinaHrany& c = *FBublinaHrany;
+    ASSERT_TRUE(c.IPoznamka->isVisible());
+    EXPECT_LE(c.IPoznamka->width(), 258 - 2 * 8);
+    EXPECT_GE(c.IPoznamka->height(), 3 * c.LNazev->height()) << "distance, then the note over two lines or more";
+    EXPECT_EQ(c.height(), c.IPoznamka->y() + c.IPoznamka->height() + 8);
+    EXPECT_EQ(c.width(), 2 * 8 + std::max({c.LNazev->width(), c.LDelka->width(), c.IPoznamka->width(),
+                                           c.IZnaceni->x() + c.IZnaceni->width() - 8}));
+    EXPECT_EQ(platform::qStringToCp1250(c.LNazev->text()), "Cesta z \"Lhota\" do (17)");
 }
