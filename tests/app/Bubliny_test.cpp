@@ -18,6 +18,7 @@
 #include "model/Hrana.h"
 #include "model/Uzel.h"
 #include "model/Entita.h"
+#include "model/Oblast.h"
 #include "model/NazvyKonstant.h"
 #include "platform/Kodovani.h"
 #include "route/Itinerar.h"
@@ -258,4 +259,37 @@ TEST(Bubliny, ThePlaceAndPathBubblesAreLaidOutAroundTheirLinesAndNotes)
     EXPECT_EQ(c.width(), 2 * 8 + std::max({c.LNazev->width(), c.LDelka->width(), c.IPoznamka->width(),
                                            c.IZnaceni->x() + c.IZnaceni->width() - 8}));
     EXPECT_EQ(platform::qStringToCp1250(c.LNazev->text()), "Cesta z \"Lhota\" do (17)");
+}
+
+TEST(Bubliny, TheAreaBubbleShowsTheCountryRowOnlyForACountryAboveOne)
+{
+    TOknoBublin t;
+    THlavickaOblasti h;
+    h.Nazev = "Hory";
+    h.Soubor = "7";
+    h.Spravce = "Jan";
+    h.PocetUzlu = 150;
+    h.PocetFotek = 3;
+    for (const int stat : {1, 2}) {
+        SCOPED_TRACE(stat);
+        h.Stat = stat;
+        FBublinaOblasti->hide();
+        FBublinaOblasti->Zobraz(h, FNast->Prostredi.SlozkaMap);
+        const TFBublinaOblasti& b = *FBublinaOblasti;
+        EXPECT_EQ(b.LStat->isVisible(), stat > 1);
+        EXPECT_EQ(b.LMapa->isVisible(), stat > 1);
+        if (stat > 1)
+            EXPECT_EQ(Text(b.LMapa), h.VratNazevStatu());
+        EXPECT_EQ(Text(b.LNazev), "Mapa Hory (7)");
+        EXPECT_EQ(Text(b.LPocetMist), "150");
+        EXPECT_EQ(Text(b.LPocetFotek), "3");
+        EXPECT_FALSE(Text(b.LAktualizace).empty()) << "the generated area's file date";
+        // The right column starts after the widest left value; the bubble ends after the widest count.
+        EXPECT_GT(b.LPocetMist2->x(), b.LAktualizace->x() + b.LAktualizace->width());
+        int w3 = 0;
+        for (const QLabel* l : {b.LPocetMist, b.LPocetCest, b.LPocetObjektu, b.LPocetFotek, b.LPocetTextu})
+            w3 = std::max(w3, l->width());
+        const int mezera = b.LAktualizace->x() - b.LAktualizace2->x() - b.LAktualizace2->width();
+        EXPECT_EQ(b.width(), b.LPocetMist->x() + w3 + mezera);
+    }
 }
