@@ -111,6 +111,14 @@ QLabel* TBublina::Popisek(const char* jmeno, int x, int y, bool tucne)
     return l;
 }
 
+QLabel* TBublina::Obrazek(const char* jmeno, QRect misto)
+{
+    QLabel* l = Popisek(jmeno, misto.x(), misto.y());
+    l->resize(misto.size());
+    l->hide();
+    return l;
+}
+
 void TBublina::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -136,18 +144,10 @@ TFBublinaUzlu::TFBublinaUzlu(QWidget* parent) : TBublina("FBublinaUzlu", parent)
     LVyska = Popisek("LVyska", 152, 24);
     LSirka = Popisek("LSirka", 8, 40);
     LDelka = Popisek("LDelka", 154, 40);
-    IFoto = Popisek("IFoto", 192, 1);
-    IFoto->resize(100, 100);
-    IFoto->hide();
-    ITyp = Popisek("ITyp", 8, 23);
-    ITyp->resize(16, 16);
-    ITyp->hide();
-    IText = Popisek("IText", 78, 9);
-    IText->resize(15, 11);
-    IText->hide();
-    IPoznamka = Popisek("IPoznamka", 8, 56);
-    IPoznamka->resize(178, 45);
-    IPoznamka->hide();
+    IFoto = Obrazek("IFoto", QRect(192, 1, 100, 100));
+    ITyp = Obrazek("ITyp", QRect(8, 23, 16, 16));
+    IText = Obrazek("IText", QRect(78, 9, 15, 11));
+    IPoznamka = Obrazek("IPoznamka", QRect(8, 56, 178, 45));
 }
 
 void TFBublinaUzlu::Zobraz(TOblast* oblast, TUzel* misto, TWpt* wpt, TTrack* stopa, const std::string& vzdalenost,
@@ -262,14 +262,9 @@ TFBublinaHrany::TFBublinaHrany(QWidget* parent) : TBublina("FBublinaHrany", pare
     resize(258, 100);
     LDelka = Popisek("LDelka", 8, 40);
     LTyp = Popisek("LTyp", 27, 24);
-    ITyp = Popisek("ITyp", 8, 23);
-    ITyp->resize(16, 16);
-    ITyp->hide();
-    IZnaceni = Popisek("IZnaceni", 54, 23);
-    IZnaceni->resize(242, 16);
-    IPoznamka = Popisek("IPoznamka", 8, 55);
-    IPoznamka->resize(242, 40);
-    IPoznamka->hide();
+    ITyp = Obrazek("ITyp", QRect(8, 23, 16, 16));
+    IZnaceni = Obrazek("IZnaceni", QRect(54, 23, 242, 16));
+    IPoznamka = Obrazek("IPoznamka", QRect(8, 55, 242, 40));
 }
 
 void TFBublinaHrany::Zobraz(THrana* cesta, TUzel* cil, const std::string& vzdalenost, const TNazvyKonstant& nazvy,

@@ -28,6 +28,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
     // A label of the bubble's font at a design position.
     QLabel* Popisek(const char* jmeno, int x, int y, bool tucne = false);
+    // A picture label, hidden until something is shown in it.
+    QLabel* Obrazek(const char* jmeno, QRect misto);
     // Moves the bubble inside the primary screen (right and bottom edge) and shows it.
     void UkazNaObrazovce();
 };

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QScreen>
+#include <QTabBar>
 #include <QTest>
 
 #include "app/Bubliny.h"
@@ -22,6 +23,7 @@
 #include "model/NazvyKonstant.h"
 #include "platform/Kodovani.h"
 #include "route/Itinerar.h"
+#include "route/Profil.h"
 #include "tests/app/Unit1Okno.h"
 
 namespace {
@@ -292,4 +294,49 @@ TEST(Bubliny, TheAreaBubbleShowsTheCountryRowOnlyForACountryAboveOne)
         const int mezera = b.LAktualizace->x() - b.LAktualizace2->x() - b.LAktualizace2->width();
         EXPECT_EQ(b.width(), b.LPocetMist->x() + w3 + mezera);
     }
+}
+
+TEST(Bubliny, OverTheProfileAPlaceOfTheRouteShowsItsKilometre)
+{
+    okno::TUzivatel uzivatel;
+    TOknoBublin t;
+    TForm1& w = t.w;
+    w.Trasa = okno::ProjdiOblast(*w.Oblast, 4, 1, "").release();
+    w.ZobrazOtevrenouTrasu();
+    w.TSTrasa->setCurrentIndex(0);
+    QApplication::processEvents();
+    ASSERT_NE(w.Profil, nullptr);
+    ASSERT_GT(w.Profil->VratKmNaPixel(), 0);
+    const std::vector<TUzel*> mista = MistaTrasy(*w.Trasa);
+    // The first column that finds a route place other than the start, and no path.
+    int sloupec = -1;
+    TUzel* misto = nullptr;
+    for (int x = w.Profil->LevyOkraj + 15; x < w.IProfil->width() - 1 && sloupec < 0; ++x) {
+        TUzel* u = nullptr;
+        THrana* h = nullptr;
+        w.Profil->NajdiMistoNeboCestu(x - w.Profil->LevyOkraj, PolomerBubliny, false, u, h);
+        if (u && !h && u != mista.front() && !u->JeSkrytyDruh()) {
+            sloupec = x;
+            misto = u;
+        }
+    }
+    ASSERT_GE(sloupec, 0);
+    const QPoint p(sloupec, w.IProfil->height() / 2);
+    QCursor::setPos(w.IProfil->mapToGlobal(p));
+    w.OblastKurzoru = 1;
+    w.IProfilMouseMove(p.x(), p.y());
+    ASSERT_TRUE(w.TBublina->isActive());
+    w.TBublinaTimer();
+    ASSERT_TRUE(FBublinaUzlu->isVisible());
+    EXPECT_EQ(Text(FBublinaUzlu->LNazev), misto->VratAutoNazev(true));
+    const double d = (sloupec - w.Profil->LevyOkraj) * w.Profil->VratKmNaPixel();
+    EXPECT_EQ(FBublinaUzlu->PocetRadkuPoznamky, 1 + !misto->VratPopis().empty());
+    EXPECT_FALSE(TextProfiluMista(*w.Trasa, misto, d).empty());
+
+    // The profile's own setting switches its bubbles off.
+    FNast->Profil.Bublina = false;
+    w.IProfilMouseMove(p.x() + 1, p.y());
+    EXPECT_FALSE(w.TBublina->isActive());
+    EXPECT_FALSE(FBublinaUzlu->isVisible());
+    FNast->Profil.Bublina = true;
 }

@@ -16,26 +16,15 @@
 #include "platform/Radek.h"
 #include "publishing/Tisk.h"
 #include "tests/model/MalaOblast.h"
+#include "tests/support/Pdf.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool MaNastroje()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
-}
-
-QString Spust(const QString& program, const QStringList& argumenty)
-{
-    QProcess p;
-    p.start(program, argumenty);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using testsupport::MaNastrojePdf;
+using testsupport::SpustProgram;
 
 struct TSlovo {
     double x, y; // of the page's width and height, 0..1
@@ -59,7 +48,7 @@ struct TStrana {
 // Every page's words with their top-left corners.
 std::vector<TStrana> Strany(const fs::path& pdf)
 {
-    const QString html = Spust(QStringLiteral("pdftotext"),
+    const QString html = SpustProgram(QStringLiteral("pdftotext"),
                                {QStringLiteral("-bbox"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
     static const QRegularExpression strana(QStringLiteral(R"x(<page width="([\d.]+)" height="([\d.]+)">)x"));
     static const QRegularExpression slovo(
@@ -78,15 +67,10 @@ std::vector<TStrana> Strany(const fs::path& pdf)
     return v;
 }
 
-// Page n (from 1) as a picture at a low resolution.
+// Page n (from 1) as a picture.
 QImage Obraz(const fs::path& pdf, int n, int dpi = 50)
 {
-    const QString koren = QString::fromStdString((pdf.parent_path() / ("s" + std::to_string(n))).string());
-    Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                                       QString::number(n), QStringLiteral("-l"), QString::number(n),
-                                       QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                       QString::fromStdString(pdf.string()), koren});
-    return QImage(koren + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    return testsupport::StranaPdf(pdf, pdf.parent_path() / ("s" + std::to_string(n)), n, dpi);
 }
 
 // A route through `pocet` villages 1.25 km apart: every third place is unnamed, the first has a
@@ -143,7 +127,7 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 TEST(TiskItinerare, EveryPageRepeatsTheHeadAndStartsItsShadingWithAShadedRow)
 {
-    if (!MaNastroje())
+    if (!MaNastrojePdf())
         GTEST_SKIP() << "pdftotext, pdftoppm or pdfinfo (poppler-utils) is not installed";
     // One line per place (no path columns) gives 59 rows a page: an odd count, so the second
     // page would start on a white row if the shading ran on.
@@ -153,7 +137,7 @@ TEST(TiskItinerare, EveryPageRepeatsTheHeadAndStartsItsShadingWithAShadedRow)
     t.itinerar(c.trasa, false, true, sloupce);
     const std::vector<TStrana> strany = Strany(t.pdf);
     ASSERT_GE(strany.size(), 2u);
-    EXPECT_EQ(Spust(QStringLiteral("pdfinfo"), {QString::fromStdString(t.pdf.string())})
+    EXPECT_EQ(SpustProgram(QStringLiteral("pdfinfo"), {QString::fromStdString(t.pdf.string())})
                   .split('\n')
                   .filter(QStringLiteral("Title:"))
                   .value(0)
@@ -194,7 +178,7 @@ TEST(TiskItinerare, EveryPageRepeatsTheHeadAndStartsItsShadingWithAShadedRow)
 
 TEST(TiskItinerare, LandscapePrintsTheNotesAndTrailNumbersAndSkippedJunctionsStillCount)
 {
-    if (!MaNastroje())
+    if (!MaNastrojePdf())
         GTEST_SKIP() << "pdftotext, pdftoppm or pdfinfo (poppler-utils) is not installed";
     TCesta c(6);
     TTiskPdf t;
@@ -247,7 +231,7 @@ TEST(TiskItinerare, LandscapePrintsTheNotesAndTrailNumbersAndSkippedJunctionsSti
 
 TEST(TiskItinerare, ARouteWithoutPlacesPrintsNoText)
 {
-    if (!MaNastroje())
+    if (!MaNastrojePdf())
         GTEST_SKIP() << "pdftotext, pdftoppm or pdfinfo (poppler-utils) is not installed";
     TTrasa prazdna;
     TTiskPdf t;
@@ -261,7 +245,7 @@ TEST(TiskItinerare, ARouteWithoutPlacesPrintsNoText)
 
 TEST(TiskStatistiky, TwentyRowsInLandscapeEndAtSeventyTwoPercent)
 {
-    if (!MaNastroje())
+    if (!MaNastrojePdf())
         GTEST_SKIP() << "pdftotext, pdftoppm or pdfinfo (poppler-utils) is not installed";
     std::vector<platform::TRadek> radky(20);
     for (int i = 0; i < 20; ++i) {
