@@ -18,6 +18,7 @@
 #include "mapview/Piktogramy.h"
 #include "model/Hrana.h"
 #include "model/Uzel.h"
+#include "model/Data.h"
 #include "model/Entita.h"
 #include "model/Oblast.h"
 #include "model/NazvyKonstant.h"
@@ -339,4 +340,59 @@ TEST(Bubliny, OverTheProfileAPlaceOfTheRouteShowsItsKilometre)
     EXPECT_FALSE(w.TBublina->isActive());
     EXPECT_FALSE(FBublinaUzlu->isVisible());
     FNast->Profil.Bublina = true;
+}
+
+TEST(Bubliny, APhotoSetsTheHeightUnlessTheNoteIsLongerAndATextItemGetsItsSymbol)
+{
+    TOknoBublin t;
+    TNazvyKonstant nazvy;
+    nazvy.NastavVestavene();
+    testsupport::ScratchDir d;
+    QImage obraz(60, 40, QImage::Format_RGB32);
+    obraz.fill(Qt::red);
+    ASSERT_TRUE(obraz.save(QString::fromStdString((d / "f.jpg").string())));
+    {
+        std::FILE* f = std::fopen((d / "t.txt").string().c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("text", f);
+        std::fclose(f);
+    }
+    TOblast o;
+    o.Data = std::make_unique<TProudDat>();
+    TData foto, text;
+    ASSERT_TRUE(foto.NactiZeSouboru(*o.Data, d / "f.jpg", 1));
+    ASSERT_TRUE(text.NactiZeSouboru(*o.Data, d / "t.txt", 2));
+    TUzel u;
+    u.Nazev = "Mlyn";
+    u.Media->Pridej(&foto);
+    const TFBublinaUzlu& b = *FBublinaUzlu;
+    const struct {
+        const char* poznamka;
+        bool vyskaFotky;
+    } pripady[] = {{"", true}, {"a\nb\nc", true}, {"a\nb\nc\nd", false}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.poznamka);
+        u.KratkaPoznamka = p.poznamka;
+        FBublinaUzlu->hide();
+        FBublinaUzlu->Zobraz(&o, &u, nullptr, nullptr, "", nazvy, &ILItinerar(), 0);
+        ASSERT_TRUE(b.IFoto->isVisible());
+        EXPECT_EQ(b.width(), b.IFoto->x() + b.IFoto->width() + 8);
+        if (p.vyskaFotky)
+            EXPECT_EQ(b.height(), b.IFoto->height() + 2 * b.IFoto->y());
+        else
+            EXPECT_EQ(b.height(), b.IPoznamka->y() + b.IPoznamka->height() + 8);
+        EXPECT_FALSE(b.IText->isVisible());
+    }
+    // The picture is drawn: a red pixel in the middle of the photo.
+    const QImage f = b.IFoto->pixmap().toImage();
+    const QColor c = f.pixelColor(f.width() / 2, f.height() / 2);
+    EXPECT_GT(c.red(), 200);
+    EXPECT_LT(c.green(), 60);
+
+    u.Media->Pridej(&text);
+    FBublinaUzlu->hide();
+    FBublinaUzlu->Zobraz(&o, &u, nullptr, nullptr, "", nazvy, &ILItinerar(), 0);
+    EXPECT_TRUE(b.IText->isVisible());
+    EXPECT_EQ(b.IText->x(), 8 + QFontMetrics(b.LNazev->font()).horizontalAdvance(b.LNazev->text()) + 4);
+    u.Media->Vyprazdni();
 }
