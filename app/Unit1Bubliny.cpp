@@ -2,8 +2,10 @@
 // tests, and the choice of what the bubble under the cursor describes.
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QTabBar>
 #include <QTimer>
@@ -35,6 +37,31 @@ bool UvnitrNaObrazovce(const QWidget* w, QPoint kurzor)
            kurzor.y() < lh.y() + w->height();
 }
 
+// Hides the bubbles when the main window stops being the active one: a dialog, a menu of
+// another window or another program took over, and the bubble would stand over it. It keeps to
+// the timer and the bubbles themselves, as the window may already be half destroyed when its
+// closing deactivates it.
+class TSkryvaniBublin : public QObject {
+public:
+    TSkryvaniBublin(QWidget* okno, QTimer* casovac) : QObject(okno), okno_(okno), casovac_(casovac) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == okno_ && e->type() == QEvent::WindowDeactivate) {
+            if (casovac_)
+                casovac_->stop();
+            for (QWidget* b : std::initializer_list<QWidget*>{FBublinaUzlu, FBublinaHrany, FBublinaEntity,
+                                                              FBublinaOblasti})
+                if (b)
+                    b->hide();
+        }
+        return false;
+    }
+
+private:
+    QObject* okno_;
+    QPointer<QTimer> casovac_;
+};
+
 } // namespace
 
 void TForm1::pripojBubliny()
@@ -44,6 +71,7 @@ void TForm1::pripojBubliny()
     TBublina->setSingleShot(true);
     TBublina->setInterval(500);
     connect(TBublina, &QTimer::timeout, this, [this] { Bezpecne([&] { TBublinaTimer(); }); });
+    installEventFilter(new TSkryvaniBublin(this, TBublina));
     // The bubbles are top-level windows of their own; the main window owns them through its
     // lifetime and they go with it.
     if (!FBublinaUzlu)

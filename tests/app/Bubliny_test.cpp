@@ -109,6 +109,15 @@ TEST(Bubliny, ARestingMouseGetsThePlaceBubbleAndTheNextMoveHidesIt)
     t.najed(t.pixel(u) + QPoint(1, 0));
     EXPECT_EQ(t.viditelnych(), 0);
     EXPECT_TRUE(w.TBublina->isActive());
+    // A dialog or another window taking over hides the bubble and drops the waiting one.
+    t.vyprsi();
+    ASSERT_EQ(t.viditelnych(), 1);
+    t.najed(t.pixel(u));
+    QEvent pryc(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&w, &pryc);
+    EXPECT_EQ(t.viditelnych(), 0);
+    EXPECT_FALSE(w.TBublina->isActive());
+    t.najed(t.pixel(u) + QPoint(1, 0));
 
     // A waypoint on the place is described instead of the place.
     TWpt wpt;
