@@ -40,6 +40,12 @@ struct TOknoBublin {
         QApplication::setActiveWindow(&w);
         QApplication::processEvents();
     }
+    // A route of four legs through the area, shown with its lists and profile.
+    void zobrazTrasu()
+    {
+        w.Trasa = okno::ProjdiOblast(*w.Oblast, 4, 1, "").release();
+        w.ZobrazOtevrenouTrasu();
+    }
     QPoint pixel(const TUzel* u) const
     {
         int x = 0, y = 0;
@@ -151,8 +157,7 @@ TEST(Bubliny, APathOfTheRouteShowsItsLengthAndTheKilometreUnderTheCursor)
     okno::TUzivatel uzivatel;
     TOknoBublin t;
     TForm1& w = t.w;
-    w.Trasa = okno::ProjdiOblast(*w.Oblast, 4, 1, "").release();
-    w.ZobrazOtevrenouTrasu();
+    t.zobrazTrasu();
     w.BZoomTrasaClick();
     QApplication::processEvents();
     const std::vector<THrana*> cesty = CestyTrasy(*w.Trasa);
@@ -311,8 +316,7 @@ TEST(Bubliny, OverTheProfileAPlaceOfTheRouteShowsItsKilometre)
     okno::TUzivatel uzivatel;
     TOknoBublin t;
     TForm1& w = t.w;
-    w.Trasa = okno::ProjdiOblast(*w.Oblast, 4, 1, "").release();
-    w.ZobrazOtevrenouTrasu();
+    t.zobrazTrasu();
     w.TSTrasa->setCurrentIndex(0);
     QApplication::processEvents();
     ASSERT_NE(w.Profil, nullptr);
