@@ -226,6 +226,30 @@ TEST(Tisk, TheItineraryAndTheStatisticsPrintTheirTitleAndTheRoutesPlaces)
     EXPECT_NE(stat.find(t.w.LVStatistika->Model()->Text(0, 0).toStdString()), std::string::npos);
 }
 
+TEST(Tisk, APortraitItineraryLeavesTheNoteColumnsOffInTheDialog)
+{
+    if (!MaNastroje())
+        GTEST_SKIP() << "pdftotext, pdftoppm or pdfinfo (poppler-utils) is not installed";
+    TTisk t(false);
+    FTiskItinerare->Sloupce.fill(true);
+    Potvrd(FTiskItinerare, FTiskItinerare->ENadpis, FTiskItinerare->BOK, "Okruh T");
+    t.w.MTiskItinerare->trigger();
+    ASSERT_TRUE(fs::exists(t.pdf));
+    EXPECT_EQ(t.Nazev(), "Sordana 2.52 : Okruh");
+    // The next showing of the dialog has the two note boxes unticked.
+    bool poznamkaMista = true, poznamkaCesty = true, delka = false;
+    QTimer::singleShot(0, [&] {
+        poznamkaMista = FTiskItinerare->CBSloupce[4]->isChecked();
+        poznamkaCesty = FTiskItinerare->CBSloupce[9]->isChecked();
+        delka = FTiskItinerare->CBSloupce[3]->isChecked();
+        FTiskItinerare->BStornoClick();
+    });
+    t.w.MTiskItinerare->trigger();
+    EXPECT_FALSE(poznamkaMista);
+    EXPECT_FALSE(poznamkaCesty);
+    EXPECT_TRUE(delka);
+}
+
 TEST(TiskDialogy, TheItineraryColumnsFollowTheUnnamedJunctionsAndAreKeptWhenCancelled)
 {
     okno::TOkno o;
