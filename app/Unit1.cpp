@@ -1209,15 +1209,14 @@ void TForm1::MTiskItinerareClick()
 {
     if (!Trasa || !FTiskItinerare->Zobraz(Trasa->VratNazev(SouborTrasy)))
         return;
-    std::vector<platform::TRadek> radky, statistika;
-    RadkyTisku(*Trasa, Nazvy, *FNast, FTiskItinerare->Volby(), radky, statistika);
     const std::string titulek = FTiskItinerare->Nadpis();
     QPrinter& tiskarna = TiskarnaProgramu();
     std::string chyba;
     const bool ok = Tiskni(
         tiskarna, Trasa->Nazev.empty() ? std::string() : Trasa->Nazev,
         [&](QPainter& p, int W, int H, bool naSirku) {
-            KresliItinerar(p, W, H, naSirku, titulek, radky, Nazvy, FTiskItinerare->Sloupce,
+            KresliItinerar(p, W, H, naSirku, titulek, *Trasa, &ILItinerar(), Nazvy, FTiskItinerare->Nepojmenovane,
+                           FTiskItinerare->AutoNazev, FNast->Prostredi.ZapisPolohy, FTiskItinerare->Sloupce,
                            [&] { tiskarna.newPage(); });
         },
         &chyba);

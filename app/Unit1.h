@@ -582,7 +582,22 @@ public: // Mouse, wheel and keys over the map and the profile (app/Unit1Mapa.cpp
     // it is called with the emptied submenu at each right click.
     std::function<void(QMenu*)> PridejPolozkyMenuProfilu;
 
+public: // Hover bubbles over the map and the profile (app/Unit1Bubliny.cpp).
+    QTimer* TBublina = nullptr; // one-shot, 500 ms after the mouse stopped
+    void TBublinaTimer();
+    // Hides all four bubbles, or only the place and path bubbles.
+    void SkryjBubliny(bool vsechny = true);
+    // The mouse moved over the map or the profile: hide and start waiting again.
+    void PohybNadMapou();
+    void PohybNadProfilem();
+    // Strict tests of the cursor's screen position against a shown window, the map picture
+    // and the profile picture (only while the profile tab is shown).
+    bool JeKurzorNadOknem(const QWidget* okno) const;
+    bool JeKurzorNadMapou() const;
+    bool JeKurzorNadProfilem() const;
+
 private:
+    void pripojBubliny();
     void propojMysAKlavesy();
     bool krokProfilu(bool priblizit);
     // The map's own picture pixel under a screen point.

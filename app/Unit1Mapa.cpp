@@ -313,6 +313,11 @@ private:
         case QEvent::Enter:
             f_.OblastKurzoru = 0;
             return false;
+        case QEvent::Leave:
+            // The mouse left toward a menu or a window: no bubble from the old position.
+            f_.TBublina->stop();
+            f_.SkryjBubliny();
+            return false;
         case QEvent::Wheel: {
             f_.OblastKurzoru = 0;
             auto* w = static_cast<QWheelEvent*>(e);
@@ -424,6 +429,7 @@ void TForm1::propojMysAKlavesy()
     TProfilClick->setInterval(300);
     connect(TMapaClick, &QTimer::timeout, this, [this] { Bezpecne([&] { TMapaClickTimer(); }); });
     connect(TProfilClick, &QTimer::timeout, this, [this] { Bezpecne([&] { TProfilClickTimer(); }); });
+    pripojBubliny();
 
     for (const char* t : TextyMeritekMapy)
         CMeritkoMapy->addItem(platform::cp1250ToQString(t));
@@ -525,6 +531,7 @@ bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers shift)
     if (ctrl && numericka &&
         (((klavesa == Qt::Key_Plus || klavesa == Qt::Key_Minus || klavesa == Qt::Key_Asterisk) && Mapa && Oblast) ||
          (klavesa == Qt::Key_Slash && Mapa && Trasa))) {
+        SkryjBubliny();
         TZoomMapa->stop();
         const QPoint p = bodMapy(QCursor::pos());
         switch (klavesa) {
@@ -551,6 +558,7 @@ bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers shift)
     }
     if (ctrl && Mapa && Oblast &&
         (klavesa == Qt::Key_Left || klavesa == Qt::Key_Right || klavesa == Qt::Key_Up || klavesa == Qt::Key_Down)) {
+        SkryjBubliny();
         QScrollBar* s = klavesa == Qt::Key_Left || klavesa == Qt::Key_Right ? SBMapaHoriz : SBMapaVert;
         const int smer = klavesa == Qt::Key_Left || klavesa == Qt::Key_Up ? -1 : 1;
         {
@@ -650,6 +658,8 @@ void TForm1::Image3MouseDown(Qt::MouseButton tlacitko, int x, int y)
 
 void TForm1::Image3MouseMove(int x, int y)
 {
+    if (x != MysPosledniX || y != MysPosledniY)
+        PohybNadMapou();
     MysPosledniX = x;
     MysPosledniY = y;
     if (FPravitko && FPravitko->isVisible() && !Posouvani) {
@@ -756,6 +766,8 @@ void TForm1::TMapaClickTimer()
 void TForm1::IProfilMouseMove(int x, int y)
 {
     OblastKurzoru = 1;
+    if (x != MysPosledniX || y != MysPosledniY)
+        PohybNadProfilem();
     if (!MenuZobrazeno) {
         MysPosledniX = x;
         MysPosledniY = y;
@@ -774,6 +786,7 @@ void TForm1::IProfilMouseMove(int x, int y)
 
 void TForm1::IProfilMouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers shift, int x, int y)
 {
+    SkryjBubliny();
     if (!Profil)
         return;
     const int sloupec = x - Profil->LevyOkraj;

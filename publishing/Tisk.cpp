@@ -1,15 +1,20 @@
 // The printed pages of a route and the print job that carries them.
 #include "publishing/Tisk.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
 
 #include "mapview/Mapa.h"
+#include "mapview/Piktogramy.h"
 #include "model/Grafika.h"
 #include "model/NazvyKonstant.h"
+#include "model/Hrana.h"
 #include "model/Oblast.h"
+#include "model/Uzel.h"
+#include "platform/Cisla.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
 #include "route/Itinerar.h"
@@ -44,28 +49,6 @@ QFont Pismo(bool tucne, bool kurziva)
     return f;
 }
 
-// The screen itinerary's cell behind each printed column (the caption is -1).
-constexpr int BunkaSloupce[10] = {-1, 2, 3, 4, 7, 8, 9, 10, 11, 13};
-
-// The header of the column gives the unit, so the cell goes without it.
-std::string BezJednotky(std::string text, std::string_view jednotka)
-{
-    if (text.size() >= jednotka.size() && text.compare(text.size() - jednotka.size(), jednotka.size(), jednotka) == 0)
-        text.resize(text.size() - jednotka.size());
-    return text;
-}
-
-std::string Bunka(const platform::TRadek& r, int sloupec)
-{
-    const int i = BunkaSloupce[sloupec];
-    if (i < 0)
-        return r.Caption;
-    const std::string t = size_t(i) < r.SubItems.size() ? r.SubItems[size_t(i)] : std::string();
-    return sloupec == 1 ? BezJednotky(t, " m n.m.") : sloupec == 5 ? BezJednotky(t, " km") : t;
-}
-
-// The profile drawn for paper at the painter's origin. The profile's own printing comes with the
-// profile; until then its screen drawing serves.
 } // namespace
 
 std::string NazevDokumentuTisku(const std::string& titulek)
@@ -148,11 +131,62 @@ void KresliStranuProfilu(QPainter& p, int W, int H, bool naSirku, const std::str
     profil.VykresliProTisk(obrazky, sirka, vyska, n.PoznMist, n.PoznCest, 100);
 }
 
-void KresliItinerar(QPainter& p, int W, int H, bool naSirku, const std::string& titulek,
-                    const std::vector<platform::TRadek>& radky, const TNazvyKonstant& nazvy, TSloupceTisku& sloupce,
-                    const std::function<void()>& novaStrana)
+namespace {
+
+// A number printed as it is stored: the general form with the user's decimal separator.
+std::string Neomezene(double v)
 {
-    (void)W;
+    std::string s = platform::formatGeneral(v);
+    const QString tecka = QLocale().decimalPoint();
+    if (tecka.size() == 1 && tecka[0].unicode() > 32 && tecka[0].unicode() < 128)
+        std::replace(s.begin(), s.end(), '.', static_cast<char>(tecka[0].unicode()));
+    return s;
+}
+
+// The text of a printed path column, empty where the path has nothing for it.
+std::string TextCesty(const THrana& h, int sloupec, const TNazvyKonstant& nazvy)
+{
+    switch (sloupec) {
+    case 5:
+        return Neomezene(h.Delka);
+    case 6:
+        return h.Typ != 0 ? nazvy.NazevTypuCesty[h.Typ] : std::string();
+    case 7:
+        return h.ZnaceniPesi != 0 ? nazvy.NazevZnaceniPesi[h.ZnaceniPesi] : std::string();
+    case 8:
+        return h.ZnaceniLyze != 0 ? nazvy.NazevZnaceniLyze[h.ZnaceniLyze] : std::string();
+    default: {
+        std::string t = h.VratPoznamku();
+        if (!h.VratCislaTras().empty())
+            t = t.empty() ? "Trasa " + h.VratCislaTras() : t + ", trasa " + h.VratCislaTras();
+        return t;
+    }
+    }
+}
+
+std::string TextMista(const TUzel& u, int sloupec, int zapis)
+{
+    switch (sloupec) {
+    case 1: {
+        const double v = std::isfinite(u.Vyska) ? std::clamp(u.Vyska, -1e12, 1e12) : 0.0;
+        return platform::formatInt(static_cast<long long>(std::trunc(v)));
+    }
+    case 2:
+        return u.VratSouradniciText(true, zapis);
+    case 3:
+        return u.VratSouradniciText(false, zapis);
+    default:
+        return u.VratPopis();
+    }
+}
+
+} // namespace
+
+void KresliItinerar(QPainter& p, int W, int H, bool naSirku, const std::string& titulek, const TTrasa& trasa,
+                    const TSeznamObrazku* obrazky, const TNazvyKonstant& nazvy, bool nepojmenovane, bool autoNazev,
+                    int zapisPolohy, TSloupceTisku& sloupce, const std::function<void()>& novaStrana)
+{
+    // Portrait has no room for the two notes; the dialog shows them off next time.
     if (!naSirku)
         sloupce[4] = sloupce[9] = false;
     const double x[5] = {11, naSirku ? 30.0 : 40.0, naSirku ? 39.0 : 60.0, naSirku ? 48.0 : 80.0, 57};
@@ -160,11 +194,25 @@ void KresliItinerar(QPainter& p, int W, int H, bool naSirku, const std::string& 
     const double nahore = naSirku ? 8 : 5;
     const double konec = naSirku ? 90 : 95;
     const bool cesty = std::any_of(sloupce.begin() + 5, sloupce.end(), [](bool b) { return b; });
+    const std::vector<TUzel*> mista = MistaTrasy(trasa);
+    const std::vector<THrana*> useky = CestyTrasy(trasa);
+    const QColor seda(0xEE, 0xEE, 0xEE);
+    p.setPen(Qt::black);
+    // Each text is written on the row's brush, as the shading band is.
+    auto pis = [&](double px, double py, const std::string& t, const QColor& pozadi) {
+        p.setBackgroundMode(Qt::OpaqueMode);
+        p.setBackground(pozadi);
+        VytiskniText(p, px, py, t);
+        p.setBackgroundMode(Qt::TransparentMode);
+    };
     double y = nahore;
+    double usle = 0;
     int poradi = 0;
     bool prvni = true;
-    p.setPen(Qt::black);
-    for (const platform::TRadek& r : radky) {
+    const THrana* prijezd = nullptr;
+    for (size_t i = 1; i <= mista.size(); ++i) {
+        const TUzel* misto = mista[i - 1];
+        const THrana* odjezd = i - 1 < useky.size() ? useky[i - 1] : nullptr;
         if (prvni || y > konec) {
             if (!prvni && novaStrana)
                 novaStrana();
@@ -173,40 +221,54 @@ void KresliItinerar(QPainter& p, int W, int H, bool naSirku, const std::string& 
             poradi = 0;
             y = nahore;
             p.setFont(Pismo(true, false));
-            VytiskniText(p, 7, y, "[km]");
+            pis(7, y, "[km]", Qt::white);
             for (int s = 0; s < 5; ++s)
                 if (sloupce[size_t(s)])
-                    VytiskniText(p, x[s], y, nazvy.NazevTistenehoSloupce[s]);
+                    pis(x[s], y, nazvy.NazevTistenehoSloupce[s], Qt::white);
             y += radek;
             p.setFont(Pismo(true, true));
             for (int s = 5; s < 10; ++s)
                 if (sloupce[size_t(s)])
-                    VytiskniText(p, x[s - 5], y, nazvy.NazevTistenehoSloupce[s]);
+                    pis(x[s - 5], y, nazvy.NazevTistenehoSloupce[s], Qt::white);
             y += radek;
         }
-        ++poradi;
-        const bool radekCesty = cesty && !Bunka(r, 5).empty();
-        if (poradi % 2 == 1) {
-            const QRectF pas(0.05 * p.device()->width(), y / 100.0 * p.device()->height(),
-                             0.9 * p.device()->width(), (radekCesty ? 2 : 1) * radek / 100.0 * p.device()->height());
-            p.fillRect(pas, QColor(0xEE, 0xEE, 0xEE));
-        }
-        p.setFont(Pismo(false, false));
-        if (sloupce[0]) {
-            VytiskniText(p, 7, y, r.SubItems.empty() ? std::string() : BezJednotky(r.SubItems[0], " km"));
-            VytiskniText(p, x[0] + 1.5, y, r.Caption);
-        }
-        for (int s = 1; s < 5; ++s)
-            if (sloupce[size_t(s)])
-                VytiskniText(p, x[s], y, Bunka(r, s));
-        y += radek;
-        if (radekCesty) {
-            p.setFont(Pismo(false, true));
-            for (int s = 5; s < 10; ++s)
+        const bool zapsat =
+            misto && (nepojmenovane || !misto->Nazev.empty() || i == 1 || i == mista.size());
+        if (zapsat) {
+            ++poradi;
+            const bool radekCesty = nepojmenovane && odjezd && cesty;
+            QColor pozadi = Qt::white;
+            if (poradi % 2 == 1) {
+                pozadi = seda;
+                p.fillRect(QRectF(0.05 * W, y / 100.0 * H, 0.9 * W, (radekCesty ? 2 : 1) * radek / 100.0 * H), seda);
+            }
+            p.setFont(Pismo(false, false));
+            if (sloupce[0]) {
+                pis(7, y, CisloProZobrazeni(usle, 1), pozadi);
+                if (obrazky && !misto->JeSkrytyDruh() && obrazky->MaObrazek(misto->Druh)) {
+                    // A square as wide as the letter W, at the column's corner.
+                    const int strana = QFontMetrics(p.font(), p.device()).horizontalAdvance(QLatin1Char('W'));
+                    p.drawImage(QRect(int(W * x[0] / 100), int(H * y / 100), strana, strana),
+                                obrazky->Obrazek(misto->Druh, true));
+                }
+                const std::string text = autoNazev ? misto->VratTextItinerare(prijezd, odjezd, nazvy) : misto->VratNazev();
+                pis(x[0] + 1.5, y, text, pozadi);
+            }
+            for (int s = 1; s < 5; ++s)
                 if (sloupce[size_t(s)])
-                    VytiskniText(p, x[s - 5], y, Bunka(r, s));
+                    pis(x[s], y, TextMista(*misto, s, zapisPolohy), pozadi);
             y += radek;
+            if (radekCesty) {
+                p.setFont(Pismo(false, true));
+                for (int s = 5; s < 10; ++s)
+                    if (sloupce[size_t(s)])
+                        pis(x[s - 5], y, TextCesty(*odjezd, s, nazvy), pozadi);
+                y += radek;
+            }
         }
+        if (odjezd)
+            usle += odjezd->Delka;
+        prijezd = odjezd;
     }
 }
 

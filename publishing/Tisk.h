@@ -60,12 +60,14 @@ void RadkyTisku(const TTrasa& trasa, const TNazvyKonstant& nazvy, const TNastave
                 const TVolbyItinerare& volby, std::vector<platform::TRadek>& itinerar,
                 std::vector<platform::TRadek>& statistika);
 
-// The itinerary as rows of the screen itinerary (one per listed place, its leaving path on it):
-// a heading, column headers, shaded rows, a new page (through `novaStrana`) when a page is full.
-// In portrait the two note columns are not printed and are switched off in `sloupce`.
-void KresliItinerar(QPainter& p, int W, int H, bool naSirku, const std::string& titulek,
-                    const std::vector<platform::TRadek>& radky, const TNazvyKonstant& nazvy, TSloupceTisku& sloupce,
-                    const std::function<void()>& novaStrana);
+// The itinerary of the route: two lines per listed place (the place, then its leaving path in
+// italics), a heading and column headers on every page, rows shaded alternately from the first
+// of each page, a new page (through `novaStrana`) when a page is full. Without unnamed junctions
+// only named places, the first and the last are listed, and no path lines. In portrait the two
+// note columns are not printed and are switched off in `sloupce`.
+void KresliItinerar(QPainter& p, int W, int H, bool naSirku, const std::string& titulek, const TTrasa& trasa,
+                    const TSeznamObrazku* obrazky, const TNazvyKonstant& nazvy, bool nepojmenovane, bool autoNazev,
+                    int zapisPolohy, TSloupceTisku& sloupce, const std::function<void()>& novaStrana);
 
 // The statistics rows (caption and first value) under a heading.
 void KresliStatistiku(QPainter& p, int W, int H, bool naSirku, const std::string& titulek,

@@ -93,7 +93,9 @@ int main(int argc, char** argv)
             else if (druh == "profile")
                 KresliStranuProfilu(p, W, H, sirka, titulek, trasa, nastaveni, &ILItinerar(), 1.0, nullptr);
             else if (druh == "itinerary")
-                KresliItinerar(p, W, H, sirka, titulek, itinerar, nazvy, volby.Sloupce, [&] { tiskarna.newPage(); });
+                KresliItinerar(p, W, H, sirka, titulek, trasa, &ILItinerar(), nazvy, volby.Nepojmenovane,
+                               volby.AutoNazev, nastaveni.Prostredi.ZapisPolohy, volby.Sloupce,
+                               [&] { tiskarna.newPage(); });
             else
                 KresliStatistiku(p, W, H, sirka, titulek, statistika);
         },

@@ -21,37 +21,18 @@
 #include "model/Uzel.h"
 #include "platform/Kodovani.h"
 #include "publishing/Tisk.h"
+#include "tests/support/Pdf.h"
 #include "tests/app/Unit1Okno.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-bool MaNastroje()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
-}
-
-QString Spust(const QString& program, const QStringList& argumenty)
-{
-    QProcess p;
-    p.start(program, argumenty);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+bool MaNastroje() { return testsupport::MaNastrojePdf(); }
+using testsupport::SpustProgram;
 
 // The first page at a low resolution.
-QImage Strana(const fs::path& pdf, const fs::path& slozka)
-{
-    const QString koren = QString::fromStdString((slozka / "strana").string());
-    Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"),
-                                       QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                       QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                       QString::fromStdString(pdf.string()), koren});
-    return QImage(koren + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-}
+QImage Strana(const fs::path& pdf, const fs::path& slozka) { return testsupport::StranaPdf(pdf, slozka / "strana", 1, 40); }
 
 bool Bily(QRgb c) { return qRed(c) > 245 && qGreen(c) > 245 && qBlue(c) > 245; }
 
@@ -106,12 +87,12 @@ struct TTisk {
     }
     std::string Text() const
     {
-        return Spust(QStringLiteral("pdftotext"), {QString::fromStdString(pdf.string()), QStringLiteral("-")})
+        return SpustProgram(QStringLiteral("pdftotext"), {QString::fromStdString(pdf.string()), QStringLiteral("-")})
             .toStdString();
     }
     std::string Nazev() const
     {
-        for (const QString& r : Spust(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())}).split('\n'))
+        for (const QString& r : SpustProgram(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())}).split('\n'))
             if (r.startsWith(QStringLiteral("Title:")))
                 return r.mid(6).trimmed().toStdString();
         return {};
@@ -243,6 +224,30 @@ TEST(Tisk, TheItineraryAndTheStatisticsPrintTheirTitleAndTheRoutesPlaces)
     EXPECT_NE(stat.find("Souhrn T"), std::string::npos);
     ASSERT_GT(t.w.LVStatistika->Model()->VratPocet(), 0);
     EXPECT_NE(stat.find(t.w.LVStatistika->Model()->Text(0, 0).toStdString()), std::string::npos);
+}
+
+TEST(Tisk, APortraitItineraryLeavesTheNoteColumnsOffInTheDialog)
+{
+    if (!MaNastroje())
+        GTEST_SKIP() << "pdftotext, pdftoppm or pdfinfo (poppler-utils) is not installed";
+    TTisk t(false);
+    FTiskItinerare->Sloupce.fill(true);
+    Potvrd(FTiskItinerare, FTiskItinerare->ENadpis, FTiskItinerare->BOK, "Okruh T");
+    t.w.MTiskItinerare->trigger();
+    ASSERT_TRUE(fs::exists(t.pdf));
+    EXPECT_EQ(t.Nazev(), "Sordana 2.52 : Okruh");
+    // The next showing of the dialog has the two note boxes unticked.
+    bool poznamkaMista = true, poznamkaCesty = true, delka = false;
+    QTimer::singleShot(0, [&] {
+        poznamkaMista = FTiskItinerare->CBSloupce[4]->isChecked();
+        poznamkaCesty = FTiskItinerare->CBSloupce[9]->isChecked();
+        delka = FTiskItinerare->CBSloupce[3]->isChecked();
+        FTiskItinerare->BStornoClick();
+    });
+    t.w.MTiskItinerare->trigger();
+    EXPECT_FALSE(poznamkaMista);
+    EXPECT_FALSE(poznamkaCesty);
+    EXPECT_TRUE(delka);
 }
 
 TEST(TiskDialogy, TheItineraryColumnsFollowTheUnnamedJunctionsAndAreKeptWhenCancelled)

@@ -1,0 +1,281 @@
+// The printed itinerary and statistics, printed into PDF files and read back word by word with
+// their positions (pdftotext) and as pictures (pdftoppm): page heads, shading, columns by
+// orientation, skipped junctions and the statistics rows.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <filesystem>
+
+#include "mapview/Piktogramy.h"
+#include "model/NazvyKonstant.h"
+#include "model/Trasa.h"
+#include "platform/Radek.h"
+#include "publishing/Tisk.h"
+#include "tests/model/MalaOblast.h"
+#include "tests/support/Pdf.h"
+#include "tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testsupport::MaNastrojePdf;
+using testsupport::SpustProgram;
+
+struct TSlovo {
+    double x, y; // of the page's width and height, 0..1
+    QString text;
+};
+struct TStrana {
+    std::vector<TSlovo> slova;
+    const TSlovo* najdi(const QString& t) const
+    {
+        for (const TSlovo& s : slova)
+            if (s.text == t)
+                return &s;
+        return nullptr;
+    }
+    int pocet(const QString& t) const
+    {
+        return int(std::count_if(slova.begin(), slova.end(), [&](const TSlovo& s) { return s.text == t; }));
+    }
+};
+
+// Every page's words with their top-left corners.
+std::vector<TStrana> Strany(const fs::path& pdf)
+{
+    const QString html = SpustProgram(QStringLiteral("pdftotext"),
+                               {QStringLiteral("-bbox"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+    static const QRegularExpression strana(QStringLiteral(R"x(<page width="([\d.]+)" height="([\d.]+)">)x"));
+    static const QRegularExpression slovo(
+        QStringLiteral(R"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)x"));
+    std::vector<TStrana> v;
+    double w = 1, h = 1;
+    for (const QString& r : html.split('\n')) {
+        if (const auto m = strana.match(r); m.hasMatch()) {
+            w = m.captured(1).toDouble();
+            h = m.captured(2).toDouble();
+            v.emplace_back();
+        } else if (const auto m = slovo.match(r); m.hasMatch() && !v.empty()) {
+            v.back().slova.push_back({m.captured(1).toDouble() / w, m.captured(2).toDouble() / h, m.captured(3)});
+        }
+    }
+    return v;
+}
+
+// Page n (from 1) as a picture.
+QImage Obraz(const fs::path& pdf, int n, int dpi = 50)
+{
+    return testsupport::StranaPdf(pdf, pdf.parent_path() / ("s" + std::to_string(n)), n, dpi);
+}
+
+// A route through `pocet` villages 1.25 km apart: every third place is unnamed, the first has a
+// note, every path the trail number 0401, the odd ones the note "lesem" too.
+struct TCesta {
+    TOblast oblast;
+    TTrasa trasa;
+    explicit TCesta(int pocet)
+    {
+        trasa.Nazev = "Okruh";
+        TUzel* pred = nullptr;
+        for (int i = 0; i < pocet; ++i) {
+            TUzel* u = mala::misto(oblast, 100 + i, i % 3 == 1 ? "" : "Obec" + std::to_string(i), 16 + 0.01 * i, 49,
+                                   400 + i, 5);
+            if (i == 0)
+                u->KratkaPoznamka = "kaple";
+            if (!pred) {
+                trasa.PridejStart(u);
+            } else {
+                THrana* h = mala::cesta(oblast, 500 + i, pred, u, 1.25);
+                h->CislaTras = "0401";
+                if (i % 2 == 1)
+                    h->KratkaPoznamka = "lesem";
+                trasa.PridejCestu(h, u);
+            }
+            pred = u;
+        }
+    }
+};
+
+struct TTiskPdf {
+    testsupport::ScratchDir d;
+    fs::path pdf = d / "tisk.pdf";
+    TNazvyKonstant nazvy;
+    TTiskPdf() { nazvy.NastavVestavene(); }
+
+    void itinerar(const TTrasa& t, bool naSirku, bool nepojmenovane, TSloupceTisku& sloupce)
+    {
+        QPrinter tiskarna(QPrinter::HighResolution);
+        tiskarna.setOutputFormat(QPrinter::PdfFormat);
+        tiskarna.setOutputFileName(QString::fromStdString(pdf.string()));
+        tiskarna.setFullPage(true);
+        tiskarna.setPageOrientation(naSirku ? QPageLayout::Landscape : QPageLayout::Portrait);
+        ASSERT_TRUE(Tiskni(tiskarna, t.Nazev, [&](QPainter& p, int W, int H, bool sirka) {
+            KresliItinerar(p, W, H, sirka, "Okruh", t, &ILItinerar(), nazvy, nepojmenovane, false, 0, sloupce,
+                           [&] { tiskarna.newPage(); });
+        }));
+    }
+};
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+} // namespace
+
+TEST(TiskItinerare, EveryPageRepeatsTheHeadAndStartsItsShadingWithAShadedRow)
+{
+    if (!MaNastrojePdf())
+        GTEST_SKIP() << "pdftotext, pdftoppm or pdfinfo (poppler-utils) is not installed";
+    // One line per place (no path columns) gives 59 rows a page: an odd count, so the second
+    // page would start on a white row if the shading ran on.
+    TCesta c(70);
+    TTiskPdf t;
+    TSloupceTisku sloupce{true, true, true, true, true, false, false, false, false, false};
+    t.itinerar(c.trasa, false, true, sloupce);
+    const std::vector<TStrana> strany = Strany(t.pdf);
+    ASSERT_GE(strany.size(), 2u);
+    EXPECT_EQ(SpustProgram(QStringLiteral("pdfinfo"), {QString::fromStdString(t.pdf.string())})
+                  .split('\n')
+                  .filter(QStringLiteral("Title:"))
+                  .value(0)
+                  .mid(6)
+                  .trimmed(),
+              U("Sordana 2.52 : Okruh"));
+    for (size_t i = 0; i < strany.size(); ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        const TStrana& s = strany[i];
+        // The heading 3 above the first line, "[km]" at x 7, the height header at x 40 in portrait.
+        const TSlovo* nadpis = s.najdi(U("Okruh"));
+        ASSERT_NE(nadpis, nullptr);
+        EXPECT_NEAR(nadpis->y, 0.02, 0.01);
+        const TSlovo* km = s.najdi(U("[km]"));
+        ASSERT_NE(km, nullptr);
+        EXPECT_NEAR(km->x, 0.07, 0.005);
+        EXPECT_NEAR(km->y, 0.05, 0.01);
+        const TSlovo* vyska = s.najdi(U("Výška"));
+        ASSERT_NE(vyska, nullptr);
+        EXPECT_NEAR(vyska->x, 0.40, 0.005);
+        // Portrait prints neither note column.
+        EXPECT_EQ(s.pocet(U("Poznámka")), 0);
+        EXPECT_EQ(s.pocet(U("Kaple")), 0);
+        EXPECT_EQ(s.pocet(U("Lesem")), 0);
+        // Shading from x 5 to 95: the first row (y 8 to 9.5) grey, the second white, the third grey.
+        const QImage o = Obraz(t.pdf, int(i) + 1);
+        ASSERT_FALSE(o.isNull());
+        auto sedy = [&](double y) { return qGray(o.pixel(int(0.06 * o.width()), int(y * o.height()))); };
+        EXPECT_NEAR(sedy(0.0875), 0xEE, 4);
+        EXPECT_GT(sedy(0.1025), 250);
+        EXPECT_NEAR(sedy(0.1175), 0xEE, 4);
+        EXPECT_GT(qGray(o.pixel(int(0.03 * o.width()), int(0.0875 * o.height()))), 250) << "left of x 5";
+    }
+    EXPECT_FALSE(sloupce[4]);
+    EXPECT_FALSE(sloupce[9]);
+    EXPECT_TRUE(sloupce[3]);
+}
+
+TEST(TiskItinerare, LandscapePrintsTheNotesAndTrailNumbersAndSkippedJunctionsStillCount)
+{
+    if (!MaNastrojePdf())
+        GTEST_SKIP() << "pdftotext, pdftoppm or pdfinfo (poppler-utils) is not installed";
+    TCesta c(6);
+    TTiskPdf t;
+    TSloupceTisku sloupce;
+    sloupce.fill(true);
+    t.itinerar(c.trasa, true, true, sloupce);
+    std::vector<TStrana> strany = Strany(t.pdf);
+    ASSERT_EQ(strany.size(), 1u);
+    const TStrana& s = strany[0];
+    const TSlovo* vyska = s.najdi(U("Výška"));
+    ASSERT_NE(vyska, nullptr);
+    EXPECT_NEAR(vyska->x, 0.30, 0.005);
+    ASSERT_NE(s.najdi(U("Kaple")), nullptr);
+    EXPECT_NEAR(s.najdi(U("Kaple"))->x, 0.57, 0.005);
+    // Odd paths: the note and ", trasa 0401"; even ones "Trasa 0401".
+    EXPECT_EQ(s.pocet(U("Lesem,")), 3);
+    EXPECT_EQ(s.pocet(U("trasa")), 3);
+    EXPECT_EQ(s.pocet(U("Trasa")), 2);
+    EXPECT_EQ(s.pocet(U("0401")), 5);
+    EXPECT_EQ(s.pocet(U("1.25")), 5) << "the section length unrounded";
+    EXPECT_EQ(s.pocet(U("(101)")), 1) << "the unnamed junction";
+    EXPECT_TRUE(sloupce[4] && sloupce[9]);
+    // The place kind's picture between x 11 and the place text at 12.5, on the first row.
+    const QImage o = Obraz(t.pdf, 1, 100);
+    int tmave = 0;
+    for (int y = int(0.12 * o.height()); y < int(0.14 * o.height()); ++y)
+        for (int x = int(0.11 * o.width()); x < int(0.124 * o.width()); ++x)
+            tmave += qGray(o.pixel(x, y)) < 160;
+    EXPECT_GT(tmave, 3);
+
+    // Without unnamed junctions: no path lines, no unnamed place, and the distances still count
+    // the skipped places' paths (Obec2 at 2.5 km).
+    t.itinerar(c.trasa, true, false, sloupce);
+    strany = Strany(t.pdf);
+    ASSERT_EQ(strany.size(), 1u);
+    const TStrana& b = strany[0];
+    EXPECT_EQ(b.pocet(U("0401")), 0);
+    EXPECT_EQ(b.pocet(U("Lesem,")), 0);
+    EXPECT_EQ(b.pocet(U("(101)")), 0);
+    const TSlovo* obec2 = b.najdi(U("Obec2"));
+    ASSERT_NE(obec2, nullptr);
+    const TSlovo* km = nullptr;
+    for (const TSlovo& w : b.slova)
+        if (std::abs(w.y - obec2->y) < 0.005 && w.x < 0.1)
+            km = &w;
+    ASSERT_NE(km, nullptr);
+    EXPECT_EQ(km->text, U("2.5"));
+    EXPECT_EQ(b.pocet(U("1.3")), 0) << "the unnamed place at 1.25 km is not listed";
+}
+
+TEST(TiskItinerare, ARouteWithoutPlacesPrintsNoText)
+{
+    if (!MaNastrojePdf())
+        GTEST_SKIP() << "pdftotext, pdftoppm or pdfinfo (poppler-utils) is not installed";
+    TTrasa prazdna;
+    TTiskPdf t;
+    TSloupceTisku sloupce;
+    sloupce.fill(true);
+    t.itinerar(prazdna, true, true, sloupce);
+    const std::vector<TStrana> strany = Strany(t.pdf);
+    ASSERT_EQ(strany.size(), 1u);
+    EXPECT_TRUE(strany[0].slova.empty());
+}
+
+TEST(TiskStatistiky, TwentyRowsInLandscapeEndAtSeventyTwoPercent)
+{
+    if (!MaNastrojePdf())
+        GTEST_SKIP() << "pdftotext, pdftoppm or pdfinfo (poppler-utils) is not installed";
+    std::vector<platform::TRadek> radky(20);
+    for (int i = 0; i < 20; ++i) {
+        radky[size_t(i)].Caption = "R" + std::to_string(i);
+        radky[size_t(i)].PridejSubItem("H" + std::to_string(i));
+    }
+    const struct {
+        bool naSirku;
+        double yPosledni, xHodnoty;
+    } pripady[] = {{true, 0.72, 0.40}, {false, 0.53, 0.50}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.naSirku ? "landscape" : "portrait");
+        TTiskPdf t;
+        QPrinter tiskarna(QPrinter::HighResolution);
+        tiskarna.setOutputFormat(QPrinter::PdfFormat);
+        tiskarna.setOutputFileName(QString::fromStdString(t.pdf.string()));
+        tiskarna.setFullPage(true);
+        tiskarna.setPageOrientation(p.naSirku ? QPageLayout::Landscape : QPageLayout::Portrait);
+        ASSERT_TRUE(Tiskni(tiskarna, "Souhrn", [&](QPainter& k, int W, int H, bool sirka) {
+            KresliStatistiku(k, W, H, sirka, "Souhrn", radky);
+        }));
+        const std::vector<TStrana> strany = Strany(t.pdf);
+        ASSERT_EQ(strany.size(), 1u);
+        const TSlovo* posledni = strany[0].najdi(U("R19"));
+        const TSlovo* hodnota = strany[0].najdi(U("H19"));
+        ASSERT_TRUE(posledni && hodnota);
+        EXPECT_NEAR(posledni->y, p.yPosledni, 0.006);
+        EXPECT_NEAR(posledni->x, 0.10, 0.005);
+        EXPECT_NEAR(hodnota->x, p.xHodnoty, 0.005);
+        EXPECT_NEAR(strany[0].najdi(U("R0"))->y, 0.15, 0.006);
+        EXPECT_NEAR(strany[0].najdi(U("Souhrn"))->y, 0.10, 0.006);
+    }
+}
