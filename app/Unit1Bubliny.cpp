@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "app/Bubliny.h"
+#include "app/GpsZaznamy.h"
 #include "app/Nastaveni.h"
 #include "app/Pravitko.h"
 #include "app/Unit1.h"
@@ -141,7 +142,7 @@ void TForm1::TBublinaTimer()
     const bool naProfilu = OblastKurzoru == 1 && JeKurzorNadProfilem() && Profil;
     if (!naMape && !naProfilu)
         return;
-    if (JeKurzorNadOknem(FPravitko))
+    if (JeKurzorNadOknem(FGps) || JeKurzorNadOknem(FPravitko))
         return;
     const bool upravy = MUpravy->isEnabled();
     TNalezBubliny n;
