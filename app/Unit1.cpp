@@ -34,6 +34,7 @@
 
 #include "app/About.h"
 #include "app/Aktualizace.h"
+#include "app/Geocaching.h"
 #include "app/NastTras.h"
 #include "app/Rozcestnik.h"
 #include "app/Tisk.h"
@@ -91,7 +92,7 @@ static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
 // while a command is named here it stays disabled all the same, so nothing is offered that does
 // nothing. Take a command out of the list when its handler is connected.
 const char* const CekajiciPrikazy[] = {
-    "MNacistUpravy", "MGps", "BGps", "MGeocaching", "BGeocaching", "MImport"};
+    "MNacistUpravy", "MGps", "BGps", "MImport"};
 
 bool Ceka(const char* jmeno)
 {
@@ -209,6 +210,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FTiskItinerare = new TFTiskItinerare(this);
     if (!FVysvetlivky)
         FVysvetlivky = new TFVysvetlivky(this);
+    if (!FGeocaching)
+        FGeocaching = new TFGeocaching(this);
+    pripojGeocaching();
     // The area commands: opening, joining, detaching, saving and the map updates.
     pripojOblasti();
     // The settings dialog from the menu, the route panel and the itinerary's pop-up menu.
@@ -1009,7 +1013,7 @@ void TForm1::TUvodTimer()
     if (pripona == ".kml" || pripona == ".kmz" || pripona == ".plt" || pripona == ".gpx") {
         chybiOkno("okno GPS záznamů");
     } else if (pripona == ".loc") {
-        chybiOkno("okno geocachingu");
+        OtevriKesePriStartu(soubor);
         return;
     } else if (pripona == ".t") {
         if (OtevriTrasuPriStartu)
@@ -1032,8 +1036,8 @@ void TForm1::closeEvent(QCloseEvent* e)
 {
     bool smi = false;
     Bezpecne([&] {
-        // The area's changes are offered first, then the route's.
-        smi = NabidniUlozeniOblasti() && NabidniUlozeniTrasy();
+        // The area's changes are offered first, then the route's, then the cache list's.
+        smi = NabidniUlozeniOblasti() && NabidniUlozeniTrasy() && (!FGeocaching || FGeocaching->UlozZmeny());
     });
     if (!smi) {
         e->ignore();

@@ -149,7 +149,7 @@ TEST(Start, TheCommandLineFileIsOpenedByItsExtension)
     const Pripad pripady[] = {
         {"/data/vylet.GPX", "GPS", true, 0, ""},
         {"/data/vylet.kmz", "GPS", true, 0, ""},
-        {"/data/kese.loc", "geocaching", false, 0, ""},
+        {"/data/kese.loc", "", false, 0, ""}, // the geocache window opens and, with no such file, closes
         {"/data/denik.Dnz", "den", false, 0, ""},
         {"/data/trasa.t", "", false, 1, ""}, // the areas of the last close are not reopened
         {"/data/poznamky.txt", "", true, 0, "21"},
