@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gps/CteniImportu.h"
 #include "gps/CteniVysek.h"
 #include "gps/Vysky.h"
 #include "model/Hrana.h"
@@ -19,6 +20,8 @@ namespace {
 double naDesetiny(double v, double nasobek) { return std::round(v * nasobek) / nasobek; }
 
 bool jeOddelovac(char c) { return c == ',' || c == '\t'; }
+
+char male(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // One path being built: shape points, the running length and the profile.
 class TStavba {
@@ -129,19 +132,6 @@ public:
     }
 };
 
-template <class TZnak>
-TVysledekImportu ctiSoubor(const std::filesystem::path& soubor, TZnak&& znak)
-{
-    TVysledekImportu r;
-    std::FILE* f = std::fopen(soubor.c_str(), "rb");
-    if (!f)
-        return r;
-    r.Otevreno = true;
-    CtiBajty(f, znak, r.Chyba);
-    std::fclose(f);
-    return r;
-}
-
 } // namespace
 
 TVysledekImportu NactiCestyZPlt(TUkazateleNaHrany& hrany, const std::filesystem::path& soubor, const TVolbyImportuCest& v)
@@ -151,7 +141,7 @@ TVysledekImportu NactiCestyZPlt(TUkazateleNaHrany& hrany, const std::filesystem:
     std::string text;
     double sirka = 0, delka = 0, vyska = 0;
     std::string chyba;
-    TVysledekImportu r = ctiSoubor(soubor, [&](char c) {
+    TVysledekImportu r = CtiImport(soubor, [&](char c) {
         if (c == '\n') {
             ++radek;
             pole = 1;
@@ -221,7 +211,7 @@ TVysledekImportu NactiCestyZTxt(TUkazateleNaHrany& hrany, const std::filesystem:
         }
         return CtiCislo(pole[i - 1], cil, chyba);
     };
-    TVysledekImportu r = ctiSoubor(soubor, [&](char c) {
+    TVysledekImportu r = CtiImport(soubor, [&](char c) {
         if (c != '\n') {
             if (radek == 1 || c == ' ')
                 return true;
@@ -283,6 +273,92 @@ TVysledekImportu NactiCestyZTxt(TUkazateleNaHrany& hrany, const std::filesystem:
     return r;
 }
 
+namespace {
+
+template <class TZdroj>
+TVysledekImportu cestyZKml(TUkazateleNaHrany& hrany, const TVolbyImportuCest& v, TZdroj&& zdroj)
+{
+    TStavba s(hrany, v);
+    bool vZnacce = false, dokument = false, placemark = false, cara = false, vSouradnicich = false;
+    std::string znacka, cislo;
+    int cisel = 0;
+    double cisla[3] = {};
+    std::string chyba;
+    auto dokonciCislo = [&]() {
+        if (!CtiCislo(cislo, cisla[cisel], chyba))
+            return false;
+        ++cisel;
+        cislo.clear();
+        return true;
+    };
+    auto bod = [&]() {
+        if (!dokonciCislo())
+            return false;
+        s.Bod(cisla[0], cisla[1], cisla[2], cisla[2] != 0);
+        cisel = 0;
+        return true;
+    };
+    TVysledekImportu r = zdroj([&](char c) {
+        if (c == '<') {
+            vZnacce = true;
+            znacka.clear();
+            return true;
+        }
+        if (vZnacce) {
+            if (c != '>') {
+                znacka += male(c);
+                return true;
+            }
+            vZnacce = false;
+            const std::string& z = znacka;
+            if (z == "document" || z == "/document")
+                dokument = z[0] != '/';
+            else if (z == "placemark" || z == "/placemark")
+                placemark = z[0] != '/';
+            else if (z == "linestring" || z == "/linestring")
+                cara = z[0] != '/';
+            else if (z == "coordinates" && dokument && placemark && cara) {
+                vSouradnicich = true;
+                s.Nova();
+                cislo.clear();
+                cisel = 0;
+            } else if (z == "/coordinates" && vSouradnicich) {
+                vSouradnicich = false;
+                if (cisel == 2 && !cislo.empty() && !bod())
+                    return false;
+                s.Zavri();
+            }
+            return true;
+        }
+        if (!vSouradnicich)
+            return true;
+        if ((c >= '0' && c <= '9') || c == '.') {
+            cislo += c;
+        } else if (c == ',' && cisel < 2) {
+            if (!dokonciCislo())
+                return false;
+        } else if (cisel == 2 && !cislo.empty()) {
+            return bod();
+        }
+        return true;
+    });
+    if (!chyba.empty())
+        r.Chyba = chyba;
+    return r;
+}
+
+} // namespace
+
+TVysledekImportu NactiCestyZKml(TUkazateleNaHrany& hrany, const std::filesystem::path& soubor, const TVolbyImportuCest& v)
+{
+    return cestyZKml(hrany, v, [&](auto&& znak) { return CtiImport(soubor, znak); });
+}
+
+TVysledekImportu NactiCestyZKmz(TUkazateleNaHrany& hrany, const std::filesystem::path& soubor, const TVolbyImportuCest& v)
+{
+    return cestyZKml(hrany, v, [&](auto&& znak) { return CtiImportKmz(soubor, znak); });
+}
+
 TVysledekImportu NactiCestyZGpx(TUkazateleNaHrany& hrany, const std::filesystem::path& soubor, const TVolbyImportuCest& v,
                                 const TSluzbaVysek* sluzba)
 {
@@ -313,7 +389,7 @@ TVysledekImportu NactiCestyZGpx(TUkazateleNaHrany& hrany, const std::filesystem:
         }
         return true;
     };
-    TVysledekImportu r = ctiSoubor(soubor, [&](char c) {
+    TVysledekImportu r = CtiImport(soubor, [&](char c) {
         if (cil != Cil::Nic) {
             const char konec = cil == Cil::Sirka || cil == Cil::Delka ? '"' : '<';
             if (c == konec) {
@@ -464,7 +540,7 @@ TVysledekImportu NactiBodyZGps(TBody& body, const std::filesystem::path& soubor,
         stav = 0;
         sam(c, sam);
     };
-    TVysledekImportu r = ctiSoubor(soubor, [&](char c) {
+    TVysledekImportu r = CtiImport(soubor, [&](char c) {
         znak(c, znak);
         return true;
     });

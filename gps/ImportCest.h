@@ -1,5 +1,5 @@
 // Path shapes for the map editor from recorded GPS files: OziExplorer tracks, tab-separated track
-// texts and GPX tracks and routes become new paths with shape points, profile points and a
+// texts, KML and KMZ line strings and GPX tracks and routes become new paths with shape points, profile points and a
 // length; a GPS utility text becomes a list of points.
 #pragma once
 #include <filesystem>
@@ -29,6 +29,11 @@ struct TVolbyImportuCest {
 // Each reader appends the paths it read to `hrany`, which takes them over without end places.
 TVysledekImportu NactiCestyZPlt(TUkazateleNaHrany& hrany, const std::filesystem::path& soubor, const TVolbyImportuCest& v);
 TVysledekImportu NactiCestyZTxt(TUkazateleNaHrany& hrany, const std::filesystem::path& soubor, const TVolbyImportuCest& v);
+// Each "coordinates" of a LineString of a Placemark of the Document is one path; a tuple takes
+// digits and '.' only, and its third number completes it (an altitude of 0 makes no profile point).
+TVysledekImportu NactiCestyZKml(TUkazateleNaHrany& hrany, const std::filesystem::path& soubor, const TVolbyImportuCest& v);
+// The same over the member "doc.kml" of a KMZ archive.
+TVysledekImportu NactiCestyZKmz(TUkazateleNaHrany& hrany, const std::filesystem::path& soubor, const TVolbyImportuCest& v);
 // Profile heights the file does not give are asked of `sluzba` when it is given; profile points
 // of the last path that keep 0 are dropped.
 TVysledekImportu NactiCestyZGpx(TUkazateleNaHrany& hrany, const std::filesystem::path& soubor, const TVolbyImportuCest& v,

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "gps/CteniImportu.h"
 #include "gps/CteniVysek.h"
 #include "model/NazvyKonstant.h"
 #include "model/Uzel.h"
@@ -75,19 +76,6 @@ bool vychoziVyska(const TVychoziMisto& v, std::optional<double>& vyska, std::str
         return false;
     vyska = std::round(h);
     return true;
-}
-
-template <class TZnak>
-TVysledekImportu ctiSoubor(const std::filesystem::path& soubor, TZnak&& znak)
-{
-    TVysledekImportu r;
-    std::FILE* f = std::fopen(soubor.c_str(), "rb");
-    if (!f)
-        return r;
-    r.Otevreno = true;
-    CtiBajty(f, znak, r.Chyba);
-    std::fclose(f);
-    return r;
 }
 
 // The first place kind whose name, lower-cased, begins with the lower-cased word; -1 for none.
@@ -179,7 +167,7 @@ TVysledekImportu NactiMistaZWpt(TUkazateleNaUzly& mista, const std::filesystem::
         r.Chyba = r.Otevreno ? chyba : std::string();
         return r;
     }
-    TVysledekImportu r = ctiSoubor(soubor, [&](char c) {
+    TVysledekImportu r = CtiImport(soubor, [&](char c) {
         if (c == '\n') {
             const bool data = radek > 4;
             ++radek;
@@ -261,7 +249,7 @@ TVysledekImportu NactiMistaZGpx(TUkazateleNaUzly& mista, const std::filesystem::
     auto konci = [&](std::string_view m) {
         return hledany.size() >= m.size() && std::string_view(hledany).substr(hledany.size() - m.size()) == m;
     };
-    TVysledekImportu r = ctiSoubor(soubor, [&](char c) {
+    TVysledekImportu r = CtiImport(soubor, [&](char c) {
         if (cil) {
             if (c == konec)
                 cil = nullptr;
@@ -315,8 +303,12 @@ TVysledekImportu NactiMistaZGpx(TUkazateleNaUzly& mista, const std::filesystem::
     return r;
 }
 
-TVysledekImportu NactiMistaZKml(TUkazateleNaUzly& mista, const std::filesystem::path& soubor, const TVychoziMisto& vychozi,
-                                const TVystupImportuMist& vystup, const TNazvyKonstant& nazvy)
+namespace {
+
+// The KML scanner over the bytes `zdroj` feeds it.
+template <class TZdroj>
+TVysledekImportu mistaZKml(TUkazateleNaUzly& mista, const std::filesystem::path& soubor, const TVychoziMisto& vychozi,
+                           const TVystupImportuMist& vystup, const TNazvyKonstant& nazvy, TZdroj&& zdroj)
 {
     TNovaMista nova(mista, vystup, nazvy);
     std::string chyba;
@@ -384,7 +376,7 @@ TVysledekImportu NactiMistaZKml(TUkazateleNaUzly& mista, const std::filesystem::
         }
         return true;
     };
-    TVysledekImportu r = ctiSoubor(soubor, [&](char c) {
+    TVysledekImportu r = zdroj([&](char c) {
         if (c == '<') {
             vZnacce = true;
             znacka.clear();
@@ -419,4 +411,18 @@ TVysledekImportu NactiMistaZKml(TUkazateleNaUzly& mista, const std::filesystem::
     if (!chyba.empty())
         r.Chyba = chyba;
     return r;
+}
+
+} // namespace
+
+TVysledekImportu NactiMistaZKml(TUkazateleNaUzly& mista, const std::filesystem::path& soubor, const TVychoziMisto& vychozi,
+                                const TVystupImportuMist& vystup, const TNazvyKonstant& nazvy)
+{
+    return mistaZKml(mista, soubor, vychozi, vystup, nazvy, [&](auto&& znak) { return CtiImport(soubor, znak); });
+}
+
+TVysledekImportu NactiMistaZKmz(TUkazateleNaUzly& mista, const std::filesystem::path& soubor, const TVychoziMisto& vychozi,
+                                const TVystupImportuMist& vystup, const TNazvyKonstant& nazvy)
+{
+    return mistaZKml(mista, soubor, vychozi, vystup, nazvy, [&](auto&& znak) { return CtiImportKmz(soubor, znak); });
 }

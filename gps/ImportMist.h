@@ -1,5 +1,5 @@
-// Places for the map editor from waypoint files: OziExplorer waypoints, KML placemarks with a
-// point and GPX waypoints become new places of an area's place list.
+// Places for the map editor from waypoint files: OziExplorer waypoints, KML and KMZ placemarks
+// with a point and GPX waypoints become new places of an area's place list.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -35,4 +35,7 @@ TVysledekImportu NactiMistaZWpt(TUkazateleNaUzly& mista, const std::filesystem::
 TVysledekImportu NactiMistaZGpx(TUkazateleNaUzly& mista, const std::filesystem::path& soubor, const TVychoziMisto& vychozi,
                                 const TVystupImportuMist& vystup, const TNazvyKonstant& nazvy);
 TVysledekImportu NactiMistaZKml(TUkazateleNaUzly& mista, const std::filesystem::path& soubor, const TVychoziMisto& vychozi,
+                                const TVystupImportuMist& vystup, const TNazvyKonstant& nazvy);
+// The same over the member "doc.kml" of a KMZ archive.
+TVysledekImportu NactiMistaZKmz(TUkazateleNaUzly& mista, const std::filesystem::path& soubor, const TVychoziMisto& vychozi,
                                 const TVystupImportuMist& vystup, const TNazvyKonstant& nazvy);

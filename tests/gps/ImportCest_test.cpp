@@ -11,6 +11,7 @@
 #include "model/Pomocne.h"
 #include "model/Tridy.h"
 #include "platform/Cisla.h"
+#include "platform/Zip.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -79,6 +80,17 @@ TEST(ImportCest, ReadersMakeThePathsOfTheTable)
          {1, 3, true},
          "3: 2.082 | 14/50 14/" + platform::formatGeneral(std::round((50 + km) * 1e6) / 1e6) + " 14/" +
              platform::formatGeneral(std::round((50 + 2 * km) * 1e6) / 1e6) + " | 1.005/400\n"},
+        {"KML: each line string of a placemark is a path; an altitude of 0 makes no profile point", &NactiCestyZKml,
+         ".kml",
+         "<kml><Document><Placemark><LineString><coordinates>14,50,0 14," + d1 + ",250.4\n14," + d2 +
+             ",300 </coordinates></LineString></Placemark><Placemark><LineString><coordinates>15,51,0 15.1,51,0"
+             "</coordinates></LineString></Placemark><LineString><coordinates>1,2,3</coordinates></LineString>"
+             "</Document></kml>",
+         {1, 4, true},
+         "4: 2.032 | 14/50 14/" + platform::formatGeneral(std::round((50 + km) * 1e6) / 1e6) + " 14/" +
+             platform::formatGeneral(std::round((50 + 2 * km) * 1e6) / 1e6) + " | 1.031/250\n5: " +
+             platform::formatGeneral(std::round(SpocitejVzdalenostKm(15, 51, 15.1, 51) * 1000) / 1000) +
+             " | 15/51 15.1/51 | \n"},
         {"TXT: notation D, flag 1, altitude 300 and a leg of 250 m; DMX moves the fields", &NactiCestyZTxt, ".txt",
          "header\n1\tD\t50.1\t14.2\t0\t0\t1\t300\t0\t250\tx\n"
          "2\tDMX\t50\t30\t14\t15\t0\t0\t0\t-9999\t0\t1000\tx\n3\t?\t50\t0\t14\t0\t0\t0\t1\t200\t0\t0\tx\nno line feed",
@@ -140,4 +152,25 @@ TEST(ImportCest, GpsUtilityTextsGivePointPairsOfTheExactPattern)
     }
     TBody b;
     EXPECT_FALSE(NactiBodyZGps(b, d / "none.gps", true).Otevreno);
+}
+
+TEST(ImportCest, AKmzArchiveIsReadThroughItsDocKml)
+{
+    testsupport::ScratchDir d;
+    std::string chyba;
+    ASSERT_TRUE(platform::zapisZip(d / "a.kmz",
+                                   {{"doc.kml", "<kml><Document><Placemark><LineString><coordinates>14,50,0 15,50,0"
+                                                "</coordinates></LineString></Placemark></Document></kml>"}},
+                                   chyba));
+    ASSERT_TRUE(platform::zapisZip(d / "jiny.kmz", {{"other.kml", "<kml/>"}}, chyba));
+    TUkazateleNaHrany hrany;
+    EXPECT_TRUE(NactiCestyZKmz(hrany, d / "a.kmz", {}).Ok());
+    EXPECT_EQ(vypis(hrany), "1: " + platform::formatGeneral(std::round(SpocitejVzdalenostKm(14, 50, 15, 50) * 1000) / 1000) +
+                                " | 14/50 15/50 | \n");
+    const TVysledekImportu r = NactiCestyZKmz(hrany, d / "jiny.kmz", {});
+    EXPECT_TRUE(r.Otevreno);
+    EXPECT_FALSE(r.Chyba.empty());
+    EXPECT_FALSE(NactiCestyZKmz(hrany, d / "none.kmz", {}).Otevreno);
+    EXPECT_EQ(hrany.VratPocet(), 1);
+    hrany.SmazVse();
 }

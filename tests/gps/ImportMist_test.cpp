@@ -8,6 +8,7 @@
 #include "model/NazvyKonstant.h"
 #include "model/Uzel.h"
 #include "platform/Cisla.h"
+#include "platform/Zip.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -117,4 +118,21 @@ TEST(ImportMist, ASecondFileIsNumberedAfterTheFirstAndErrorsKeepWhatCameBefore)
     EXPECT_FALSE(NactiMistaZKml(mista, d / "none.kml", {}, {}, TNazvyKonstant::Vestavene()).Otevreno);
     EXPECT_EQ(mista.VratPocet(), 3);
     smaz(mista);
+}
+
+TEST(ImportMist, AKmzArchiveGivesThePlacesOfItsDocKml)
+{
+    testsupport::ScratchDir d;
+    std::string chyba;
+    ASSERT_TRUE(platform::zapisZip(d / "a.kmz",
+                                   {{"doc.kml", "<kml><Document><Placemark><name>V</name><Point><coordinates>16,49,500"
+                                                "</coordinates></Point></Placemark></Document></kml>"}},
+                                   chyba));
+    TUkazateleNaUzly mista;
+    std::vector<std::string> zurnal;
+    std::vector<platform::TRadek> radky;
+    EXPECT_TRUE(NactiMistaZKmz(mista, d / "a.kmz", {}, {&zurnal, &radky}, TNazvyKonstant::Vestavene()).Ok());
+    EXPECT_EQ(vypis(mista), "0 0 5 500 49 16 [V] [] 00\n");
+    EXPECT_EQ(zurnal.size(), 1u);
+    mista.SmazVse();
 }

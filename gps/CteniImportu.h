@@ -1,0 +1,50 @@
+// The byte sources of the editor's import readers: a file, or the member "doc.kml" of a KMZ
+// archive decompressed in memory (no file of it is written anywhere).
+#pragma once
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "gps/CteniVysek.h"
+#include "gps/ImportCest.h"
+#include "platform/Soubor.h"
+#include "platform/Zip.h"
+
+// Feeds the file's bytes to `znak` until it returns false (its reason then in the result's
+// Chyba, which `znak` fills through the reference it is given) or the file ends.
+template <class TZnak>
+TVysledekImportu CtiImport(const std::filesystem::path& soubor, TZnak&& znak)
+{
+    TVysledekImportu r;
+    std::FILE* f = std::fopen(soubor.c_str(), "rb");
+    if (!f)
+        return r;
+    r.Otevreno = true;
+    CtiBajty(f, znak, r.Chyba);
+    std::fclose(f);
+    return r;
+}
+
+// The same over the archive's "doc.kml"; an archive without it counts as opened, with the reason.
+template <class TZnak>
+TVysledekImportu CtiImportKmz(const std::filesystem::path& soubor, TZnak&& znak)
+{
+    TVysledekImportu r;
+    std::optional<std::string> data = platform::readFile(soubor);
+    if (!data)
+        return r;
+    r.Otevreno = true;
+    platform::TZip zip;
+    std::optional<std::string> kml;
+    if (zip.Otevri(std::move(*data), r.Chyba))
+        kml = zip.Precti("doc.kml", r.Chyba);
+    if (!kml) {
+        r.Chyba = soubor.filename().string() + ": " + r.Chyba;
+        return r;
+    }
+    for (const char c : *kml)
+        if (!znak(c))
+            break;
+    return r;
+}
