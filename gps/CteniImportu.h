@@ -48,3 +48,33 @@ TVysledekImportu CtiImportKmz(const std::filesystem::path& soubor, TZnak&& znak)
             break;
     return r;
 }
+
+// The tags of a KML file as the import readers see them: a tag's whole text, attributes
+// included, lower-cased (so a tag with attributes matches no plain name).
+class TZnackyKml {
+public:
+    enum { Text, VeZnacce, KonecZnacky };
+    // Text: the byte is outside tags; VeZnacce: it belongs to a tag; KonecZnacky: a tag ended,
+    // Znacka() holds it.
+    int Znak(char c)
+    {
+        if (c == '<') {
+            vZnacce_ = true;
+            znacka_.clear();
+            return VeZnacce;
+        }
+        if (!vZnacce_)
+            return Text;
+        if (c != '>') {
+            znacka_ += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            return VeZnacce;
+        }
+        vZnacce_ = false;
+        return KonecZnacky;
+    }
+    const std::string& Znacka() const { return znacka_; }
+
+private:
+    bool vZnacce_ = false;
+    std::string znacka_;
+};

@@ -21,7 +21,6 @@ double naDesetiny(double v, double nasobek) { return std::round(v * nasobek) / n
 
 bool jeOddelovac(char c) { return c == ',' || c == '\t'; }
 
-char male(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // One path being built: shape points, the running length and the profile.
 class TStavba {
@@ -279,8 +278,8 @@ template <class TZdroj>
 TVysledekImportu cestyZKml(TUkazateleNaHrany& hrany, const TVolbyImportuCest& v, TZdroj&& zdroj)
 {
     TStavba s(hrany, v);
-    bool vZnacce = false, dokument = false, placemark = false, cara = false, vSouradnicich = false;
-    std::string znacka, cislo;
+    bool dokument = false, placemark = false, cara = false, vSouradnicich = false;
+    std::string cislo;
     int cisel = 0;
     double cisla[3] = {};
     std::string chyba;
@@ -298,19 +297,12 @@ TVysledekImportu cestyZKml(TUkazateleNaHrany& hrany, const TVolbyImportuCest& v,
         cisel = 0;
         return true;
     };
+    TZnackyKml znacky;
     TVysledekImportu r = zdroj([&](char c) {
-        if (c == '<') {
-            vZnacce = true;
-            znacka.clear();
-            return true;
-        }
-        if (vZnacce) {
-            if (c != '>') {
-                znacka += male(c);
+        if (const int k = znacky.Znak(c); k != TZnackyKml::Text) {
+            if (k == TZnackyKml::VeZnacce)
                 return true;
-            }
-            vZnacce = false;
-            const std::string& z = znacka;
+            const std::string& z = znacky.Znacka();
             if (z == "document" || z == "/document")
                 dokument = z[0] != '/';
             else if (z == "placemark" || z == "/placemark")

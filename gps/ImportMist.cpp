@@ -66,16 +66,24 @@ private:
     int dalsiID_;
 };
 
-// The default height in whole metres; nothing when none is given.
-bool vychoziVyska(const TVychoziMisto& v, std::optional<double>& vyska, std::string& chyba)
+// The default height in whole metres, none when its text is empty. A text that is no number
+// ends the call before the file is read: the result to return then.
+std::optional<TVysledekImportu> vychoziVyska(const std::filesystem::path& soubor, const TVychoziMisto& v,
+                                             std::optional<double>& vyska)
 {
     if (v.Vyska.empty())
-        return true;
+        return std::nullopt;
     double h = 0;
-    if (!CtiCislo(v.Vyska, h, chyba))
-        return false;
-    vyska = std::round(h);
-    return true;
+    TVysledekImportu r;
+    if (CtiCislo(v.Vyska, h, r.Chyba)) {
+        vyska = std::round(h);
+        return std::nullopt;
+    }
+    std::error_code ec;
+    r.Otevreno = std::filesystem::exists(soubor, ec);
+    if (!r.Otevreno)
+        r.Chyba.clear();
+    return r;
 }
 
 // The first place kind whose name, lower-cased, begins with the lower-cased word; -1 for none.
@@ -161,12 +169,8 @@ TVysledekImportu NactiMistaZWpt(TUkazateleNaUzly& mista, const std::filesystem::
         nova.Pridej(std::move(u));
         return true;
     };
-    if (!vychoziVyska(vychozi, vyskaVychozi, chyba)) {
-        TVysledekImportu r;
-        r.Otevreno = std::filesystem::exists(soubor);
-        r.Chyba = r.Otevreno ? chyba : std::string();
-        return r;
-    }
+    if (auto r = vychoziVyska(soubor, vychozi, vyskaVychozi))
+        return *r;
     TVysledekImportu r = CtiImport(soubor, [&](char c) {
         if (c == '\n') {
             const bool data = radek > 4;
@@ -235,12 +239,8 @@ TVysledekImportu NactiMistaZGpx(TUkazateleNaUzly& mista, const std::filesystem::
     TNovaMista nova(mista, vystup, nazvy);
     std::string chyba;
     std::optional<double> vyskaVychozi;
-    if (!vychoziVyska(vychozi, vyskaVychozi, chyba)) {
-        TVysledekImportu r;
-        r.Otevreno = std::filesystem::exists(soubor);
-        r.Chyba = r.Otevreno ? chyba : std::string();
-        return r;
-    }
+    if (auto r = vychoziVyska(soubor, vychozi, vyskaVychozi))
+        return *r;
     std::string hledany;
     std::string* cil = nullptr;
     char konec = 0;
@@ -313,19 +313,14 @@ TVysledekImportu mistaZKml(TUkazateleNaUzly& mista, const std::filesystem::path&
     TNovaMista nova(mista, vystup, nazvy);
     std::string chyba;
     std::optional<double> vyskaVychozi;
-    if (!vychoziVyska(vychozi, vyskaVychozi, chyba)) {
-        TVysledekImportu r;
-        r.Otevreno = std::filesystem::exists(soubor);
-        r.Chyba = r.Otevreno ? chyba : std::string();
-        return r;
-    }
-    bool vZnacce = false, dokument = false, placemark = false, bod = false;
+    if (auto r = vychoziVyska(soubor, vychozi, vyskaVychozi))
+        return *r;
+    bool dokument = false, placemark = false, bod = false;
     bool vNazvu = false, vPopisu = false, vSouradnicich = false;
-    std::string znacka, nazev, popis, cislo;
+    std::string nazev, popis, cislo;
     int carek = 0;
     double delka = 0, sirka = 0, vyska = 0;
-    auto konecZnacky = [&]() {
-        const std::string& z = znacka;
+    auto konecZnacky = [&](const std::string& z) {
         if (z == "document")
             dokument = true;
         else if (z == "/document")
@@ -376,20 +371,10 @@ TVysledekImportu mistaZKml(TUkazateleNaUzly& mista, const std::filesystem::path&
         }
         return true;
     };
+    TZnackyKml znacky;
     TVysledekImportu r = zdroj([&](char c) {
-        if (c == '<') {
-            vZnacce = true;
-            znacka.clear();
-            return true;
-        }
-        if (vZnacce) {
-            if (c != '>') {
-                znacka += male(c);
-                return true;
-            }
-            vZnacce = false;
-            return konecZnacky();
-        }
+        if (const int k = znacky.Znak(c); k != TZnackyKml::Text)
+            return k == TZnackyKml::VeZnacce || konecZnacky(znacky.Znacka());
         if (vSouradnicich) {
             if (c == ',') {
                 double v = 0;

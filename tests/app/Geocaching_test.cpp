@@ -15,6 +15,7 @@
 #include "gps/Gps.h"
 #include "model/Stat.h"
 #include "platform/Kodovani.h"
+#include "platform/Registr.h"
 #include "tests/app/Unit1Okno.h"
 
 namespace {
@@ -270,4 +271,32 @@ TEST(GeocacheWindow, ACacheFileOnTheCommandLineStartsWithTheWindow)
         EXPECT_EQ(w->MGeocaching->isChecked(), je);
         EXPECT_TRUE(u.Videl.empty());
     }
+}
+
+TEST(GeocacheWindow, TheSortAndFoldersAreKeptInTheWindowSettings)
+{
+    testsupport::DocasneNastaveni nastaveni;
+    {
+        platform::TRegistr reg;
+        reg.WriteInteger("FGeocaching", "KeseRaditSloupec", 1);
+        reg.WriteBool("FGeocaching", "KeseRaditVzestupne", false);
+        reg.WriteString("FGeocaching", "AdresarOtevreni", "/data/kese");
+        ASSERT_TRUE(reg.Sync());
+    }
+    auto w = std::make_unique<TForm1>();
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(FGeocaching->RaditSloupec, 1);
+    EXPECT_FALSE(FGeocaching->RaditVzestupne);
+    EXPECT_EQ(FGeocaching->AdresarOtevreni, "/data/kese");
+    EXPECT_EQ(FGeocaching->AdresarUlozeni, "");
+    FGeocaching->LVKeseColumnClick(0);
+    FGeocaching->AdresarUlozeni = "/data/ulozene";
+    w->close();
+    QApplication::processEvents();
+    platform::TRegistr reg;
+    EXPECT_EQ(reg.ReadInteger("FGeocaching", "KeseRaditSloupec", -1), 0);
+    EXPECT_TRUE(reg.ReadBool("FGeocaching", "KeseRaditVzestupne", false));
+    EXPECT_EQ(reg.ReadString("FGeocaching", "AdresarUlozeni", ""), "/data/ulozene");
+    EXPECT_TRUE(reg.ValueExists("FGeocaching", "LVKese1"));
 }

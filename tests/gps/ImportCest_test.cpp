@@ -7,11 +7,13 @@
 
 #include <cmath>
 
+#include "gps/Vysky.h"
 #include "model/Hrana.h"
 #include "model/Pomocne.h"
 #include "model/Tridy.h"
 #include "platform/Cisla.h"
 #include "platform/Zip.h"
+#include "tests/gps/VyskovyServer.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -172,5 +174,32 @@ TEST(ImportCest, AKmzArchiveIsReadThroughItsDocKml)
     EXPECT_FALSE(r.Chyba.empty());
     EXPECT_FALSE(NactiCestyZKmz(hrany, d / "none.kmz", {}).Otevreno);
     EXPECT_EQ(hrany.VratPocet(), 1);
+    hrany.SmazVse();
+}
+
+TEST(ImportCest, GpxHeightsTheFileLacksComeFromTheServiceAndZerosAreDropped)
+{
+    vyskovyserver::Server server;
+    if (!server.Chyba().empty())
+        GTEST_SKIP() << server.Chyba();
+    server.Odpoved(1, "<?xml version=\"1.0\"?>\n<ElevationResponse><status>OK</status><result><elevation>0</elevation>"
+                      "</result><result><elevation>412.4</elevation></result><result><elevation>300</elevation></result>"
+                      "</ElevationResponse>\n");
+    TSluzbaVysek sluzba;
+    sluzba.Adresa = server.Adresa();
+    sluzba.Klic = "AIzaTestKey0123456789abcdefghijklmnopqr";
+    sluzba.Limity.SouborCa = server.SouborCa();
+    sluzba.Limity.PripojeniMs = 5000;
+    sluzba.Limity.CelkemMs = 20000;
+    sluzba.PauzaMs = 0;
+    testsupport::ScratchDir d;
+    testsupport::writeFile(d / "f.gpx", "<gpx><trk><trkseg><trkpt lat=\"50\" lon=\"14\"/><trkpt lat=\"" +
+                                            platform::formatGeneral(50 + km) + "\" lon=\"14\"/><trkpt lat=\"" +
+                                            platform::formatGeneral(50 + 2 * km) + "\" lon=\"14\"/></trkseg></trk></gpx>");
+    TUkazateleNaHrany hrany;
+    EXPECT_TRUE(NactiCestyZGpx(hrany, d / "f.gpx", {1, 1, false}, &sluzba).Ok());
+    ASSERT_EQ(hrany.VratPocet(), 1);
+    EXPECT_EQ(body(*hrany.VratPrvni()->Profil), "1/412 2/300");
+    EXPECT_EQ(server.Pozadavky().size(), 1u);
     hrany.SmazVse();
 }
