@@ -11,6 +11,9 @@
 #include "platform/Soubor.h"
 #include "platform/Zip.h"
 
+// An OziExplorer altitude in feet as metres; "-777" stands for none, which is 0.
+inline double StopyNaMetry(double stopy) { return stopy == -777 ? 0 : stopy * 0.3048; }
+
 // Feeds the file's bytes to `znak` until it returns false (its reason then in the result's
 // Chyba, which `znak` fills through the reference it is given) or the file ends.
 template <class TZnak>

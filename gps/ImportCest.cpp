@@ -175,8 +175,7 @@ TVysledekImportu NactiCestyZPlt(TUkazateleNaHrany& hrany, const std::filesystem:
             double stopy = 0;
             if (!CtiCislo(text, stopy, chyba))
                 return false;
-            // "-777" stands for no altitude.
-            vyska = stopy == -777 ? 0 : stopy * 0.3048;
+            vyska = StopyNaMetry(stopy);
             if (!s.Otevrena())
                 s.Nova();
             s.Bod(delka, sirka, vyska, vyska != 0);

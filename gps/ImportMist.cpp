@@ -209,7 +209,7 @@ TVysledekImportu NactiMistaZWpt(TUkazateleNaUzly& mista, const std::filesystem::
                 double stopy = 0;
                 if (!CtiCislo(text, stopy, chyba))
                     return false;
-                nadmori = stopy == -777 ? 0 : std::round(stopy * 0.3048);
+                nadmori = std::round(StopyNaMetry(stopy));
                 break;
             }
             default:
