@@ -163,6 +163,17 @@ TWpt* TFGeocaching::Kes(int radek) const
     return r ? static_cast<TWpt*>(r->Data) : nullptr;
 }
 
+void TFGeocaching::VyberKes(const TWpt* kes)
+{
+    for (int i = 0; i < LVKese->Model()->VratPocet(); ++i)
+        if (Kes(i) == kes) {
+            LVKese->clearSelection();
+            LVKese->Vyber(i);
+            LVKese->scrollTo(LVKese->Model()->index(i, 0));
+            return;
+        }
+}
+
 void TFGeocaching::tlacitka()
 {
     const bool radky = LVKese->Model()->VratPocet() > 0;

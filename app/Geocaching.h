@@ -66,6 +66,9 @@ public:
     // True when the caller may go on: nothing to save, saved, or declined.
     bool UlozZmeny();
 
+    // Makes the cache's row the only selected one and scrolls to it; a cache not in the list
+    // leaves the selection as it is.
+    void VyberKes(const TWpt* kes);
     // The cache of a row, null outside the list.
     TWpt* Kes(int radek) const;
 

@@ -34,6 +34,7 @@ class TOblast;
 class TProfil;
 class TStat;
 class TTrasa;
+class TWpt;
 class TVektorUzlu;
 class TVektorHran;
 class TVektorEntit;
@@ -567,6 +568,8 @@ public: // Mouse, wheel and keys over the map and the profile (app/Unit1Mapa.cpp
     void Geocache1Click();
     // Opens the geocache window for a cache file named on the command line.
     void OtevriKesePriStartu(const std::filesystem::path& soubor);
+    // A geocache clicked on the map: the geocache window opens with its row the only one selected.
+    void UkazKes(TWpt* kes);
     // A double click outside the working area on another area's sheet opens that area; false
     // when the click was not one.
     bool DvojklikNaList(int x, int y);

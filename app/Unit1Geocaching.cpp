@@ -1,5 +1,5 @@
 // The main window's commands of the geocache window: opening and closing it beside the map,
-// importing cache files and a cache file named on the command line.
+// importing cache files, a cache file named on the command line and a cache clicked on the map.
 #include <QAction>
 #include <QToolBar>
 #include <QToolButton>
@@ -57,4 +57,11 @@ void TForm1::OtevriKesePriStartu(const std::filesystem::path& soubor)
     UkazOkno(*this);
     if (!FGeocaching->NactiKese(soubor.string()))
         FGeocaching->close();
+}
+
+void TForm1::UkazKes(TWpt* kes)
+{
+    if (!FGeocaching->isVisible())
+        UkazOkno(*this);
+    FGeocaching->VyberKes(kes);
 }

@@ -13,7 +13,10 @@
 #include "app/About.h"
 #include "app/Unit1Seznamy.h"
 #include "gps/Gps.h"
+#include "mapview/Mapa.h"
+#include "model/Oblast.h"
 #include "model/Stat.h"
+#include "platform/Cisla.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
 #include "tests/app/Unit1Okno.h"
@@ -299,4 +302,32 @@ TEST(GeocacheWindow, TheSortAndFoldersAreKeptInTheWindowSettings)
     EXPECT_TRUE(reg.ReadBool("FGeocaching", "KeseRaditVzestupne", false));
     EXPECT_EQ(reg.ReadString("FGeocaching", "AdresarUlozeni", ""), "/data/ulozene");
     EXPECT_TRUE(reg.ValueExists("FGeocaching", "LVKese1"));
+}
+
+TEST(GeocacheWindow, ACacheClickedOnTheMapOpensTheWindowWithItsRowSelected)
+{
+    TKese k;
+    TForm1& w = *k.w;
+    ASSERT_TRUE(FGeocaching->NactiKese(k.a.string()));
+    FGeocaching->close();
+    ASSERT_FALSE(FGeocaching->isVisible());
+    // The third cache moves to a pixel of the view where no place can be hit, and is drawn there.
+    w.BCelaMapaClick();
+    int x = -1, y = -1;
+    for (int py = 40; py < w.IMapa->height() - 40 && x < 0; py += 15)
+        for (int px = 40; px < w.IMapa->width() - 40 && x < 0; px += 15)
+            if (!w.Mapa->NajdiMisto(px, py, 12, true, true, false)) {
+                x = px;
+                y = py;
+            }
+    ASSERT_GE(x, 0);
+    TWpt* c = FGeocaching->Kes(2);
+    w.Mapa->PrevedNaSouradnice(x, y, c->ZemDelka, c->ZemSirka);
+    w.KresliMapu();
+    w.MysDoleX = w.MysPosledniX = x;
+    w.MysDoleY = w.MysPosledniY = y;
+    w.TMapaClickTimer();
+    EXPECT_TRUE(FGeocaching->isVisible());
+    EXPECT_TRUE(w.MGeocaching->isChecked());
+    EXPECT_EQ(FGeocaching->LVKese->Vybrane(), std::vector<int>{2});
 }
