@@ -34,6 +34,7 @@
 
 #include "app/About.h"
 #include "app/Aktualizace.h"
+#include "app/Geocaching.h"
 #include "app/GpsZaznamy.h"
 #include "app/NastTras.h"
 #include "app/Rozcestnik.h"
@@ -83,7 +84,7 @@ static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
 // while a command is named here it stays disabled all the same, so nothing is offered that does
 // nothing. Take a command out of the list when its handler is connected.
 const char* const CekajiciPrikazy[] = {
-    "MNacistUpravy", "MGeocaching", "BGeocaching", "MImport"};
+    "MNacistUpravy", "MImport"};
 
 bool Ceka(const char* jmeno)
 {
@@ -201,6 +202,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FTiskItinerare = new TFTiskItinerare(this);
     if (!FVysvetlivky)
         FVysvetlivky = new TFVysvetlivky(this);
+    if (!FGeocaching)
+        FGeocaching = new TFGeocaching(this);
+    pripojGeocaching();
     // The area commands: opening, joining, detaching, saving and the map updates.
     pripojOblasti();
     // The settings dialog from the menu, the route panel and the itinerary's pop-up menu.
@@ -1002,7 +1006,7 @@ void TForm1::TUvodTimer()
     if (pripona == ".kml" || pripona == ".kmz" || pripona == ".plt" || pripona == ".gpx") {
         OtevriGpsSoubor(soubor);
     } else if (pripona == ".loc") {
-        chybiOkno("okno geocachingu");
+        OtevriKesePriStartu(soubor);
         return;
     } else if (pripona == ".t") {
         if (OtevriTrasuPriStartu)
@@ -1025,8 +1029,8 @@ void TForm1::closeEvent(QCloseEvent* e)
 {
     bool smi = false;
     Bezpecne([&] {
-        // The area's changes are offered first, then the route's.
-        smi = NabidniUlozeniOblasti() && NabidniUlozeniTrasy();
+        // The area's changes are offered first, then the route's, then the cache list's.
+        smi = NabidniUlozeniOblasti() && NabidniUlozeniTrasy() && (!FGeocaching || FGeocaching->UlozZmeny());
     });
     if (!smi) {
         e->ignore();

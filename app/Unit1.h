@@ -36,6 +36,7 @@ class TOblast;
 class TProfil;
 class TStat;
 class TTrasa;
+class TWpt;
 class TVektorUzlu;
 class TVektorHran;
 class TVektorEntit;
@@ -394,6 +395,7 @@ public:
     // The settings dialog and applying its settings (Unit1Nastaveni.cpp); the tag chooses the
     // page: 1 profile, 2 map, 3 itinerary, any other the route search.
     void pripojNastaveni();
+    void pripojGeocaching();
     // Opens the settings on the page of the sender's tag; true when they were confirmed.
     bool MNastaveniClick(int tag);
     void PouzijNastaveni();
@@ -567,6 +569,16 @@ public: // Mouse, wheel and keys over the map and the profile (app/Unit1Mapa.cpp
     void IProfilDblClick();
     // Opens the ruler window, or closes it when it is open.
     void MPravitkoClick();
+    // Opens the geocache window beside the map (and its open dialog while its list is empty),
+    // or closes it when it is open.
+    void MGeocachingClick();
+    // Reads cache files into the geocache window; a window opened for it closes again when
+    // nothing was read.
+    void Geocache1Click();
+    // Opens the geocache window for a cache file named on the command line.
+    void OtevriKesePriStartu(const std::filesystem::path& soubor);
+    // A geocache clicked on the map: the geocache window opens with its row the only one selected.
+    void UkazKes(TWpt* kes);
     // A double click outside the working area on another area's sheet opens that area; false
     // when the click was not one.
     bool DvojklikNaList(int x, int y);

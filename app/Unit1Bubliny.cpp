@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "app/Bubliny.h"
+#include "app/Geocaching.h"
 #include "app/GpsZaznamy.h"
 #include "app/Nastaveni.h"
 #include "app/Pravitko.h"
@@ -142,7 +143,7 @@ void TForm1::TBublinaTimer()
     const bool naProfilu = OblastKurzoru == 1 && JeKurzorNadProfilem() && Profil;
     if (!naMape && !naProfilu)
         return;
-    if (JeKurzorNadOknem(FGps) || JeKurzorNadOknem(FPravitko))
+    if (JeKurzorNadOknem(FGps) || JeKurzorNadOknem(FGeocaching) || JeKurzorNadOknem(FPravitko))
         return;
     const bool upravy = MUpravy->isEnabled();
     TNalezBubliny n;

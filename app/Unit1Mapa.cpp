@@ -25,6 +25,7 @@
 #include "app/Unit1.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
+#include "gps/Gps.h"
 #include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
 #include "model/Oblast.h"
@@ -716,7 +717,13 @@ void TForm1::TMapaClickTimer()
     if (!Mapa || !Oblast)
         return;
     TUzel* misto = Mapa->NajdiMisto(MysDoleX, MysDoleY, 10, true, true, false);
-    if (!misto || MUpravy->isEnabled())
+    if (!misto) {
+        // A geocache under the pointer is shown in the geocache window.
+        if (TWpt* w = Mapa->NajdiWpt(MysPosledniX, MysPosledniY, 20); w && w->Druh != 0)
+            UkazKes(w);
+        return;
+    }
+    if (MUpravy->isEnabled())
         return;
     TModelRadku* model = LVPruchoziMista->Model();
     auto mistoRadku = [&](int i) {

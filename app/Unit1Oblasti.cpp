@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "app/Geocaching.h"
 #include "app/Pravitko.h"
 #include "app/Aktualizace.h"
 #include "app/Nastaveni.h"
@@ -237,6 +238,11 @@ void TForm1::ZavriOblast() {
     // The ruler measures on the view that goes now.
     if (FPravitko)
         FPravitko->close();
+    // The geocache window keeps its caches but lets go of the view.
+    if (FGeocaching) {
+        FGeocaching->close();
+        FGeocaching->ZrusMapu();
+    }
     delete Mapa;
     Mapa = nullptr;
     if (Trasa) ZavriTrasu(true);

@@ -1,14 +1,15 @@
 // Reads and writes GPS files from the command line, for checking the readers and writers against
 // other programs.
 //
-//   sordana-gps read FILE [--points]          (FILE: .gpx, .kml, .kmz, .plt or .wpt)
+//   sordana-gps read FILE [--points]          (FILE: .gpx, .kml, .kmz, .plt, .wpt or .loc)
 //   sordana-gps write gpx ROUTE_FILE OUT [--map MAP_FOLDER] [--speed KMH] [--start "YYYY-MM-DD HH:MM"]
 //                         [--what track,route,waypoints] [--heights]
 //   sordana-gps write kml|kmz|plt ROUTE_FILE OUT [--map MAP_FOLDER]
 //
 // `read` prints one line per track "track <points> <name>", per route "route <points> <name>"
 // and per waypoint "wpt <lat> <lon> <ele or -> <name>"; with --points one line per point
-// "pt <lat> <lon> <ele or -> <local time or ->" after its track or route.
+// "pt <lat> <lon> <ele or -> <local time or ->" after its track or route. The caches of a LOC
+// file are listed as waypoints without a height.
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -17,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "gps/Geocaching.h"
 #include "gps/GpxCteni.h"
 #include "gps/GpxZapis.h"
 #include "gps/Kml.h"
@@ -103,6 +105,18 @@ int Cti(int argc, char** argv)
             return Pouziti();
     }
     const std::string pripona = Pripona(soubor);
+    if (pripona == ".loc") {
+        TCteckaKesi kese(VychoziAdresaKesi, false);
+        const bool ok = kese.Cti(soubor);
+        if (!ok && kese.Chyba.empty())
+            return Chyba(soubor + ": the file cannot be opened");
+        for (const auto& w : kese.Kese)
+            std::printf("wpt %s %s - %s\n", platform::formatGeneral(w->ZemSirka).c_str(),
+                        platform::formatGeneral(w->ZemDelka).c_str(), platform::cp1250ToUtf8(w->Nazev).c_str());
+        if (!kese.Chyba.empty())
+            return Chyba(soubor + ": " + kese.Chyba);
+        return 0;
+    }
     using TCtecka = TVysledekGpx (*)(TGpx&, const std::filesystem::path&, const TSluzbaVysek*);
     const TCtecka ctecka = pripona == ".gpx" ? &NactiZGpx
                            : pripona == ".kml" ? &NactiZKml

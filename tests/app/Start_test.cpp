@@ -150,10 +150,10 @@ TEST(Start, TheCommandLineFileIsOpenedByItsExtension)
         const char* oblast;       // working area after the first show
     };
     const Pripad pripady[] = {
-        // A GPS file that is not there closes the window opened for it, without a message.
+        // A GPS or geocache file that is not there closes the window opened for it, without a message.
         {"/data/vylet.GPX", "", true, 0, ""},
         {"/data/vylet.kmz", "", true, 0, ""},
-        {"/data/kese.loc", "geocaching", false, 0, ""},
+        {"/data/kese.loc", "", false, 0, ""},
         {"/data/denik.Dnz", "den", false, 0, ""},
         {"/data/trasa.t", "", false, 1, ""}, // the areas of the last close are not reopened
         {"/data/poznamky.txt", "", true, 0, "21"},

@@ -60,6 +60,8 @@ TEST(GpsPrikaz, ReadPicksTheReaderByTheExtension)
     testsupport::writeFile(d / "t.KML", "<kml><Document><Placemark><name>L</name><LineString><coordinates>"
                                         "-1,2,3 4,5,6</coordinates></LineString></Placemark></Document></kml>");
     testsupport::writeFile(d / "t.plt", "a\nb\nc\nd\ne\n1\n50.5,14,1,1000,43646.5,,\n");
+    testsupport::writeFile(d / "t.LOC", "<loc><waypoint><name id=\"GC1\"><![CDATA[Mill]]></name>"
+                                        "<coord lat=\"49.1234567\" lon=\"16\"/></waypoint></loc>");
     std::string chyba;
     ASSERT_TRUE(platform::zapisZip(d / "t.kmz", {{"doc.kml", testsupport::readFile(d / "t.KML")}}, chyba));
     struct {
@@ -69,6 +71,7 @@ TEST(GpsPrikaz, ReadPicksTheReaderByTheExtension)
         {"t.KML", "route 2 L\npt 2 -1 3 -\npt 5 4 6 -\n"},
         {"t.kmz", "route 2 L\npt 2 -1 3 -\npt 5 4 6 -\n"},
         {"t.plt", "track 1 \npt 50.5 14 305 2019-06-30T12:00:00\n"},
+        {"t.LOC", "wpt 49.123457 16 - GC1\n"},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.soubor);
@@ -81,12 +84,16 @@ TEST(GpsPrikaz, ReadPicksTheReaderByTheExtension)
 TEST(GpsPrikaz, ReadRefusesWithTheReadersMessage)
 {
     testsupport::ScratchDir d;
-    testsupport::writeFile(d / "t.loc", "<loc></loc>\n");
+    testsupport::writeFile(d / "t.csv", "<loc></loc>\n");
+    testsupport::writeFile(d / "bad.loc", "<loc><waypoint><name id=\"A\"/><coord lat=\"1\" lon=\"2\"/></waypoint>"
+                                          "<waypoint><coord lat=\"1,5\" lon=\"2\"/></waypoint></loc>");
     testsupport::writeFile(d / "bad.gpx", "<gpx><wpt lat=\"1\" lon=\"2\"/><wpt lat=\"x\" lon=\"2\"/></gpx>");
     struct {
         std::string argumenty, vystup, chyba;
     } const pripady[] = {
-        {(d / "t.loc").string(), "", "no reader for files of type \".loc\""},
+        {(d / "t.csv").string(), "", "no reader for files of type \".csv\""},
+        {(d / "none.loc").string(), "", "the file cannot be opened"},
+        {(d / "bad.loc").string(), "wpt 1 2 - A\n", "'1,5' is not a valid floating point value"},
         {(d / "none.gpx").string(), "", "the file cannot be opened"},
         {(d / "bad.gpx").string(), "wpt 1 2 - \n", "'x' is not a valid floating point value"},
         {"read-nothing", "", "usage"},

@@ -1,0 +1,83 @@
+// The byte sources of the editor's import readers: a file, or the member "doc.kml" of a KMZ
+// archive decompressed in memory (no file of it is written anywhere).
+#pragma once
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "gps/CteniVysek.h"
+#include "gps/ImportCest.h"
+#include "platform/Soubor.h"
+#include "platform/Zip.h"
+
+// An OziExplorer altitude in feet as metres; "-777" stands for none, which is 0.
+inline double StopyNaMetry(double stopy) { return stopy == -777 ? 0 : stopy * 0.3048; }
+
+// Feeds the file's bytes to `znak` until it returns false (its reason then in the result's
+// Chyba, which `znak` fills through the reference it is given) or the file ends.
+template <class TZnak>
+TVysledekImportu CtiImport(const std::filesystem::path& soubor, TZnak&& znak)
+{
+    TVysledekImportu r;
+    std::FILE* f = std::fopen(soubor.c_str(), "rb");
+    if (!f)
+        return r;
+    r.Otevreno = true;
+    CtiBajty(f, znak, r.Chyba);
+    std::fclose(f);
+    return r;
+}
+
+// The same over the archive's "doc.kml"; an archive without it counts as opened, with the reason.
+template <class TZnak>
+TVysledekImportu CtiImportKmz(const std::filesystem::path& soubor, TZnak&& znak)
+{
+    TVysledekImportu r;
+    std::optional<std::string> data = platform::readFile(soubor);
+    if (!data)
+        return r;
+    r.Otevreno = true;
+    platform::TZip zip;
+    std::optional<std::string> kml;
+    if (zip.Otevri(std::move(*data), r.Chyba))
+        kml = zip.Precti("doc.kml", r.Chyba);
+    if (!kml) {
+        r.Chyba = soubor.filename().string() + ": " + r.Chyba;
+        return r;
+    }
+    for (const char c : *kml)
+        if (!znak(c))
+            break;
+    return r;
+}
+
+// The tags of a KML file as the import readers see them: a tag's whole text, attributes
+// included, lower-cased (so a tag with attributes matches no plain name).
+class TZnackyKml {
+public:
+    enum { Text, VeZnacce, KonecZnacky };
+    // Text: the byte is outside tags; VeZnacce: it belongs to a tag; KonecZnacky: a tag ended,
+    // Znacka() holds it.
+    int Znak(char c)
+    {
+        if (c == '<') {
+            vZnacce_ = true;
+            znacka_.clear();
+            return VeZnacce;
+        }
+        if (!vZnacce_)
+            return Text;
+        if (c != '>') {
+            znacka_ += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            return VeZnacce;
+        }
+        vZnacce_ = false;
+        return KonecZnacky;
+    }
+    const std::string& Znacka() const { return znacka_; }
+
+private:
+    bool vZnacce_ = false;
+    std::string znacka_;
+};

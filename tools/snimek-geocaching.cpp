@@ -1,0 +1,92 @@
+// Takes a picture of the geocache window over the main window with the demo map open: the demo
+// map is written into a scratch folder, the cache files given are read into the window, and the
+// two windows are painted into one picture as they stand on screen.
+//
+//   sordana-snimek-geocaching OUT.png CACHE_FILE...
+#include <QApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Geocaching.h"
+#include "app/Nastaveni.h"
+#include "app/Unit1.h"
+#include "app/Zprava.h"
+#include "platform/Registr.h"
+#include "tools/Snimek.h"
+#include "tools/gen/Demo.h"
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s OUT.png CACHE_FILE...\n", argv[0]);
+        return 2;
+    }
+    const QString vystup = QString::fromLocal8Bit(argv[1]);
+    std::vector<std::filesystem::path> soubory(argv + 2, argv + argc);
+    QApplication app(argc, argv);
+    QTemporaryDir tmp;
+    PripravNastaveniSnimku(tmp);
+    const std::filesystem::path demo = tmp.filePath(QStringLiteral("demo")).toStdString();
+    if (const std::string chyba = gen::vytvorDemo(demo); !chyba.empty()) {
+        std::fprintf(stderr, "the demo map could not be written: %s\n", chyba.c_str());
+        return 1;
+    }
+    {
+        platform::TRegistr reg;
+        reg.WriteCesta("Prostredi", "SlozkaMap", (demo / "mapy").string() + "/");
+        reg.WriteString("Form1", "OtevrenaOblast", std::to_string(gen::kDemoCisla[0]));
+        reg.WriteInteger("Mapa", "Detail", 5);
+        reg.Sync();
+    }
+    FZprava = new TFZprava;
+    FNast = new TFNast;
+    auto* okno = new TForm1;
+    Form1 = okno;
+    okno->pripojOblasti();
+    okno->resize(1100, 760);
+    okno->move(0, 0);
+    okno->show();
+    QApplication::processEvents();
+    if (!okno->Oblast)
+        okno->OtevriOblastiZMinule(true);
+    if (!okno->Oblast || !FGeocaching) {
+        std::fprintf(stderr, "no demo area opened\n");
+        return 1;
+    }
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    FGeocaching->Zobraz(okno->Oblast, okno->Mapa, okno->Stat, okno->Trasa, okno->MGeocaching, okno->BGeocaching,
+                        okno->Progress);
+    FGeocaching->resize(470, 260);
+    FGeocaching->move(TForm1::PoziceVedleMapy(okno->frameGeometry(), okno->size(), okno->PHorni->height()));
+    if (!FGeocaching->NactiKese(soubory)) {
+        std::fprintf(stderr, "the cache files could not be read\n");
+        return 1;
+    }
+    // The caches lie far from the demo area: the whole area is shown again behind the list.
+    okno->BCelaMapaClick();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+
+    QImage obraz = okno->grab().toImage();
+    {
+        QPainter p(&obraz);
+        const QPoint kde = FGeocaching->pos() - okno->pos();
+        p.drawPixmap(kde, FGeocaching->grab());
+        p.setPen(Qt::darkGray);
+        p.drawRect(QRect(kde, FGeocaching->size()).adjusted(0, 0, -1, -1));
+    }
+    const bool ok = obraz.save(vystup);
+    if (!ok)
+        std::fprintf(stderr, "the picture could not be written\n");
+    FGeocaching->Zmeneno = false;
+    okno->TrasaZmenena = false;
+    okno->close();
+    delete okno;
+    return ok ? 0 : 1;
+}
