@@ -400,6 +400,14 @@ public:
     void NaplnMenuMotivu(QMenu* menu);
     void PopUpMotivProfiluClick(QAction* polozka);
 
+    // The administrator's exports of the working area to OziExplorer files (Unit1Exporty.cpp):
+    // all places as waypoints, all paths as track segments, the objects of one kind (the item's
+    // data: 0-14 line kinds, 15-36 surface kinds, 37 labels) likewise.
+    void pripojExporty();
+    void MExportMistDoWPTClick();
+    void MExportCestDoPLTClick();
+    void MExportObjektuDoPLTClick(int vyber);
+
     // The menu commands whose windows are not built yet: disabled whatever the area and route
     // code does to them (their buttons stand in disabled holders of the tool bar).
     QActionGroup* CekajiciAkce = nullptr;
