@@ -408,6 +408,12 @@ public:
     void MExportCestDoPLTClick();
     void MExportObjektuDoPLTClick(int vyber);
 
+    // Ready-made routes offered in the route list (Unit1NabidkyTras.cpp): one per marked trail of
+    // the working area, and the routes stored at the on-line diary service for its areas. No
+    // menu item or button leads to them.
+    void MOtevritZnaceneClick();
+    void BOtevritOnLineClick();
+
     // The menu commands whose windows are not built yet: disabled whatever the area and route
     // code does to them (their buttons stand in disabled holders of the tool bar).
     QActionGroup* CekajiciAkce = nullptr;
