@@ -91,6 +91,18 @@ public:
     std::vector<TPlt*> BezVysky;
 
 private:
+    // One number of a tuple into cisla[n]; a fourth number or a text that is none stops.
+    bool PridejCislo(std::string_view cast, const std::string& cela, double (&cisla)[3], int& n)
+    {
+        const std::optional<double> v = n < 3 ? platform::parseDouble(cast) : std::nullopt;
+        if (!v) {
+            Chyba = "'" + std::string(n < 3 ? cast : std::string_view(cela)) + "' is not a valid floating point value";
+            return false;
+        }
+        cisla[n++] = *v;
+        return true;
+    }
+
     // "lon,lat" or "lon,lat,alt"; completes a point of the open line.
     bool Ntice()
     {
@@ -102,13 +114,8 @@ private:
         for (;;) {
             const std::size_t carka = zbytek.find(',');
             const std::string_view cast = zbytek.substr(0, carka);
-            const std::optional<double> v = n < 3 ? platform::parseDouble(cast) : std::nullopt;
-            if (!v) {
-                Chyba = "'" + std::string(n < 3 ? cast : std::string_view(ntice_)) +
-                        "' is not a valid floating point value";
+            if (!PridejCislo(cast, ntice_, cisla, n))
                 return false;
-            }
-            cisla[n++] = *v;
             if (carka == std::string_view::npos)
                 break;
             zbytek.remove_prefix(carka + 1);
@@ -160,13 +167,8 @@ private:
             while (j < text_.size() && !jeMezera(text_[j]))
                 ++j;
             const std::string_view cast = std::string_view(text_).substr(i, j - i);
-            const std::optional<double> v = n < 3 ? platform::parseDouble(cast) : std::nullopt;
-            if (!v) {
-                Chyba = "'" + std::string(n < 3 ? cast : std::string_view(text_)) +
-                        "' is not a valid floating point value";
+            if (!PridejCislo(cast, text_, cisla, n))
                 return false;
-            }
-            cisla[n++] = *v;
             i = j;
         }
         if (n < 2) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <set>
@@ -23,20 +24,7 @@
 
 namespace {
 
-// Runs `f` once `okno` is the modal window.
-void Potom(QWidget* okno, std::function<void()> f)
-{
-    auto* t = new QTimer;
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, okno, f] {
-        if (QApplication::activeModalWidget() != okno)
-            return;
-        t->stop();
-        t->deleteLater();
-        f();
-    });
-    t->start();
-}
+using okno::Potom;
 
 // The main window over the demo map, its middle area open.
 struct TOknoDema : okno::TOkno {
@@ -174,6 +162,26 @@ void VyberOkruh(TFTrasa& f)
     f.Potvrd();
 }
 
+// Runs the command; `vSeznamu` sees the list dialog when it opens, then the route with the file
+// is picked. The messages shown on the way are returned.
+std::vector<okno::TDialog> OtevriOnLine(TOknoOnLine& t, const std::function<void(TFTrasa&)>& vSeznamu)
+{
+    TFTrasa& f = SeznamTras(t.w.get());
+    const QPointer<QTimer> cekani = Potom(&f, [&] {
+        vSeznamu(f);
+        VyberOkruh(f);
+        if (f.isVisible())
+            f.reject();
+    });
+    okno::TUzivatel uzivatel;
+    t.w->BOtevritOnLineClick();
+    QApplication::processEvents();
+    // No waiting for a dialog that never came: a later one would run this one's code.
+    if (cekani && cekani->isActive())
+        delete cekani.data();
+    return uzivatel.Videl;
+}
+
 } // namespace
 
 TEST(OnLineTrasyOkno, TheListOfTheOpenAreasIsAskedForAndThePickedRouteIsFetchedAndOpened)
@@ -190,22 +198,15 @@ TEST(OnLineTrasyOkno, TheListOfTheOpenAreasIsAskedForAndThePickedRouteIsFetchedA
     t.w->Stat->OtevreneOblasti.Pridej(&a);
     t.w->Stat->OtevreneOblasti.Pridej(&b);
 
-    TFTrasa& f = SeznamTras(t.w.get());
     std::vector<std::string> radky;
     bool mistoSkryte = false;
-    Potom(&f, [&] {
+    const std::vector<okno::TDialog> zpravy = OtevriOnLine(t, [&](TFTrasa& f) {
         for (const platform::TRadek& r : f.Model->Radky())
             radky.push_back(platform::cp1250ToUtf8(r.Caption));
         mistoSkryte = !f.CUzel->isVisible();
-        VyberOkruh(f);
-        if (f.isVisible())
-            f.reject();
     });
-    okno::TUzivatel uzivatel;
-    t.w->BOtevritOnLineClick();
-    QApplication::processEvents();
     t.w->Stat->OtevreneOblasti.Vyprazdni();
-    for (const okno::TDialog& d : uzivatel.Videl)
+    for (const okno::TDialog& d : zpravy)
         ADD_FAILURE() << "no message is shown: " << d.text;
 
     const std::vector<std::string> pozadavky = t.server.Pozadavky();
@@ -253,25 +254,12 @@ TEST(OnLineTrasyOkno, FailuresAreReportedAndKeepTheCurrentRoute)
         ASSERT_NE(t.w->Oblast, nullptr);
         p.priprav(t);
         TTrasa* puvodni = t.w->Trasa;
-        TFTrasa& f = SeznamTras(t.w.get());
         bool seznam = false;
-        Potom(&f, [&] {
-            seznam = true;
-            VyberOkruh(f);
-            if (f.isVisible())
-                f.reject();
-        });
-        okno::TUzivatel uzivatel;
-        t.w->BOtevritOnLineClick();
-        QApplication::processEvents();
+        const std::vector<okno::TDialog> zpravy = OtevriOnLine(t, [&](TFTrasa&) { seznam = true; });
         EXPECT_EQ(seznam, p.seznam);
-        ASSERT_EQ(uzivatel.Videl.size(), 1u);
-        EXPECT_TRUE(uzivatel.Videl[0].zprava);
-        EXPECT_NE(uzivatel.Videl[0].text.find(p.zprava), std::string::npos) << uzivatel.Videl[0].text;
+        ASSERT_EQ(zpravy.size(), 1u);
+        EXPECT_TRUE(zpravy[0].zprava);
+        EXPECT_NE(zpravy[0].text.find(p.zprava), std::string::npos) << zpravy[0].text;
         EXPECT_EQ(t.w->Trasa, puvodni);
-        if (!seznam) {
-            // The dialog's timer waits for a window that never came.
-            f.reject();
-        }
     }
 }
