@@ -210,6 +210,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     // The settings dialog from the menu, the route panel and the itinerary's pop-up menu.
     pripojNastaveni();
     pripojGps();
+    pripojExporty();
 
     // The waiting commands join a disabled group: an action in it cannot be enabled.
     CekajiciAkce = new QActionGroup(this);
@@ -373,7 +374,6 @@ void TForm1::vytvorMenu()
     MExportCestDoGPX = akce(MUpravy, "MExportCestDoGPX", "Export všech cest do &GPX...");
     MExportCestDoPLT = akce(MUpravy, "MExportCestDoPLT", "Export všech cest do PLT...");
     MExportObjektuDoPLT = menu(MUpravy, "MExportObjektuDoPLT", "Export objektů do PLT...");
-    MExportObjektuDoPLT->menuAction()->setEnabled(false);
     // The editing menu is enabled only in editing mode, which the editing commands bring.
     MUpravy->menuAction()->setEnabled(true);
     MUpravy->setEnabled(false);
@@ -926,9 +926,9 @@ void TForm1::FormShow()
         int tag = 0;
         auto polozka = [&](const std::string& text) {
             QAction* a = MExportObjektuDoPLT->addAction(platform::cp1250ToQString(text));
-            a->setData(tag++);
-            // The export itself comes with the area-wide exports.
-            a->setEnabled(false);
+            const int vyber = tag++;
+            a->setData(vyber);
+            connect(a, &QAction::triggered, this, [this, vyber] { Bezpecne([&] { MExportObjektuDoPLTClick(vyber); }); });
         };
         for (int i = 0; i < PocetLinioveEntity; ++i)
             polozka(Nazvy.NazevLinioveEntity[i]);

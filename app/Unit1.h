@@ -410,6 +410,19 @@ public:
     void MGpsClick();
     bool OtevriGpsSoubor(const std::filesystem::path& soubor);
     TProstrediGps ProstrediGps();
+    // The administrator's exports of the working area to OziExplorer files (Unit1Exporty.cpp):
+    // all places as waypoints, all paths as track segments, the objects of one kind (the item's
+    // data: 0-14 line kinds, 15-36 surface kinds, 37 labels) likewise.
+    void pripojExporty();
+    void MExportMistDoWPTClick();
+    void MExportCestDoPLTClick();
+    void MExportObjektuDoPLTClick(int vyber);
+
+    // Ready-made routes offered in the route list (Unit1NabidkyTras.cpp): one per marked trail of
+    // the working area, and the routes stored at the on-line diary service for its areas. No
+    // menu item or button leads to them.
+    void MOtevritZnaceneClick();
+    void BOtevritOnLineClick();
 
     // The menu commands whose windows are not built yet: disabled whatever the area and route
     // code does to them (their buttons stand in disabled holders of the tool bar).

@@ -81,6 +81,32 @@ std::optional<platform::TDatumCas> ctiDatum(std::string_view s, int* r = nullptr
     return platform::encodeDate(casti[0], casti[1], casti[2]);
 }
 
+// The local date and time of a UTC instant, by the zone rules in force at that instant.
+bool naMistniCas(int r, int m, int d, const platform::TRozlozeni& t, long posunSekund, TPlt& bod)
+{
+    std::tm utc{};
+    utc.tm_year = r - 1900;
+    utc.tm_mon = m - 1;
+    utc.tm_mday = d;
+    utc.tm_hour = t.hodina;
+    utc.tm_min = t.minuta;
+    utc.tm_sec = t.sekunda;
+    std::time_t okamzik = timegm(&utc);
+    if (okamzik == static_cast<std::time_t>(-1))
+        return false;
+    okamzik -= posunSekund;
+    std::tm mistni{};
+    if (!localtime_r(&okamzik, &mistni))
+        return false;
+    const auto ld = platform::encodeDate(mistni.tm_year + 1900, mistni.tm_mon + 1, mistni.tm_mday);
+    const auto lc = platform::encodeTime(mistni.tm_hour, mistni.tm_min, std::min(mistni.tm_sec, 59));
+    if (!ld || !lc)
+        return false;
+    bod.Datum = *ld;
+    bod.Cas = *lc;
+    return true;
+}
+
 // The date (characters 1 to 10) and time of day (characters 12 to 19) of a GPX time stamp;
 // a track point's stamp is UTC and becomes local time by the zone rules at that instant.
 bool ctiCas(std::string_view text, bool zUtc, TPlt& bod, std::string& chyba)
@@ -104,28 +130,10 @@ bool ctiCas(std::string_view text, bool zUtc, TPlt& bod, std::string& chyba)
         bod.Cas = *hodiny;
         return true;
     }
-    const platform::TRozlozeni t = platform::decode(*hodiny);
-    std::tm utc{};
-    utc.tm_year = r - 1900;
-    utc.tm_mon = m - 1;
-    utc.tm_mday = d;
-    utc.tm_hour = t.hodina;
-    utc.tm_min = t.minuta;
-    utc.tm_sec = t.sekunda;
-    const std::time_t okamzik = timegm(&utc);
-    std::tm mistni{};
-    if (okamzik == static_cast<std::time_t>(-1) || !localtime_r(&okamzik, &mistni)) {
+    if (!naMistniCas(r, m, d, platform::decode(*hodiny), 0, bod)) {
         chyba = "'" + std::string(datum) + "' is not a valid date";
         return false;
     }
-    const auto ld = platform::encodeDate(mistni.tm_year + 1900, mistni.tm_mon + 1, mistni.tm_mday);
-    const auto lc = platform::encodeTime(mistni.tm_hour, mistni.tm_min, std::min(mistni.tm_sec, 59));
-    if (!ld || !lc) {
-        chyba = "'" + std::string(datum) + "' is not a valid date";
-        return false;
-    }
-    bod.Datum = *ld;
-    bod.Cas = *lc;
     return true;
 }
 
@@ -398,6 +406,58 @@ void TCtecka::VynechejZahozene()
 }
 
 } // namespace
+
+bool CtiCasXml(std::string_view text, TPlt& bod, std::string& chyba)
+{
+    text = orizni(text);
+    int r = 0, m = 0, d = 0;
+    const std::string_view datum = text.substr(0, 10);
+    const std::optional<platform::TDatumCas> den = ctiDatum(datum, &r, &m, &d);
+    if (!den) {
+        chyba = "'" + std::string(text) + "' is not a valid date";
+        return false;
+    }
+    if (text.size() <= 10) {
+        bod.Datum = *den;
+        bod.Cas = 0;
+        return true;
+    }
+    const std::optional<platform::TDatumCas> hodiny =
+        text[10] == 'T' ? platform::parseTime(text.substr(11, 8)) : std::nullopt;
+    std::string_view zona = text.size() > 19 ? text.substr(19) : std::string_view{};
+    if (!zona.empty() && zona.front() == '.') {
+        // Fractions of a second are dropped, as the point's time keeps whole seconds.
+        std::size_t k = 1;
+        while (k < zona.size() && zona[k] >= '0' && zona[k] <= '9')
+            ++k;
+        zona.remove_prefix(k);
+    }
+    long posun = 0;
+    bool platna = hodiny && text.size() >= 19;
+    if (platna && !zona.empty() && zona != "Z") {
+        auto cislice = [&](std::size_t i) { return zona[i] >= '0' && zona[i] <= '9' ? zona[i] - '0' : -1; };
+        platna = zona.size() == 6 && (zona[0] == '+' || zona[0] == '-') && zona[3] == ':' && cislice(1) >= 0 &&
+                 cislice(2) >= 0 && cislice(4) >= 0 && cislice(5) >= 0;
+        if (platna)
+            posun = (zona[0] == '-' ? -1 : 1) *
+                    ((cislice(1) * 10 + cislice(2)) * 3600L + (cislice(4) * 10 + cislice(5)) * 60L);
+    }
+    if (!platna) {
+        chyba = "'" + std::string(text) + "' is not a valid time";
+        return false;
+    }
+    // A stamp without a zone is taken as local time already.
+    if (zona.empty()) {
+        bod.Datum = *den;
+        bod.Cas = *hodiny;
+        return true;
+    }
+    if (!naMistniCas(r, m, d, platform::decode(*hodiny), posun, bod)) {
+        chyba = "'" + std::string(text) + "' is not a valid date";
+        return false;
+    }
+    return true;
+}
 
 TVysledekGpx NactiZGpx(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba)
 {

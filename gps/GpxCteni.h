@@ -3,6 +3,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gps/Gps.h"
@@ -23,6 +24,12 @@ struct TVysledekGpx {
 
     bool Ok() const { return Otevreno && Chyba.empty(); }
 };
+
+// An XML date-time stamp (a KML "when"): "yyyy-mm-ddThh:mm:ss", optional fractions of a second
+// (dropped), then "Z" or "+hh:mm"/"-hh:mm" for an instant turned into local time by the zone
+// rules, or nothing for a local time; a date alone sets the date and no time. False with the
+// reason in `chyba` for anything else.
+bool CtiCasXml(std::string_view text, TPlt& bod, std::string& chyba);
 
 // Reads the GPX file into `gpx`, replacing its tracks, routes and waypoints. Names and comments
 // become windows-1250; track times are turned from UTC into local time by the rules in force at

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gps/CteniVysek.h"
 #include "platform/Cisla.h"
@@ -65,6 +66,11 @@ public:
             jmeno_ += c;
             return true;
         }
+        if (vTextu_) {
+            if (text_.size() < kDelkaTextu)
+                text_ += c;
+            return true;
+        }
         if (!vSouradnicich_ || !dokument_ || !placemark_ || !(bod_ || cara_))
             return true;
         if (!jeMezera(c)) {
@@ -78,12 +84,25 @@ public:
     {
         if (track_)
             gpx_.Routes.Pridej(track_.release());
+        DokonciStopu();
     }
 
     std::string Chyba;
     std::vector<TPlt*> BezVysky;
 
 private:
+    // One number of a tuple into cisla[n]; a fourth number or a text that is none stops.
+    bool PridejCislo(std::string_view cast, const std::string& cela, double (&cisla)[3], int& n)
+    {
+        const std::optional<double> v = n < 3 ? platform::parseDouble(cast) : std::nullopt;
+        if (!v) {
+            Chyba = "'" + std::string(n < 3 ? cast : std::string_view(cela)) + "' is not a valid floating point value";
+            return false;
+        }
+        cisla[n++] = *v;
+        return true;
+    }
+
     // "lon,lat" or "lon,lat,alt"; completes a point of the open line.
     bool Ntice()
     {
@@ -95,13 +114,8 @@ private:
         for (;;) {
             const std::size_t carka = zbytek.find(',');
             const std::string_view cast = zbytek.substr(0, carka);
-            const std::optional<double> v = n < 3 ? platform::parseDouble(cast) : std::nullopt;
-            if (!v) {
-                Chyba = "'" + std::string(n < 3 ? cast : std::string_view(ntice_)) +
-                        "' is not a valid floating point value";
+            if (!PridejCislo(cast, ntice_, cisla, n))
                 return false;
-            }
-            cisla[n++] = *v;
             if (carka == std::string_view::npos)
                 break;
             zbytek.remove_prefix(carka + 1);
@@ -117,6 +131,54 @@ private:
         maPolohu_ = true;
         if (cara_ && track_)
             track_->Pridej(Bod(new TPlt));
+        return true;
+    }
+
+    // A recorded track: its "when" stamps go to its points in order; a point without one keeps
+    // no time.
+    void DokonciStopu()
+    {
+        if (!stopa_)
+            return;
+        auto cas = casy_.begin();
+        for (TPlt* b : *stopa_) {
+            if (cas == casy_.end())
+                break;
+            b->Datum = cas->Datum;
+            b->Cas = cas->Cas;
+            ++cas;
+        }
+        casy_.clear();
+        gpx_.Tracks.Pridej(stopa_.release());
+    }
+
+    // "lon lat" or "lon lat alt" of a track's coord element.
+    bool Souradnice()
+    {
+        double cisla[3] = {0, 0, 0};
+        int n = 0;
+        std::size_t i = 0;
+        for (;;) {
+            while (i < text_.size() && jeMezera(text_[i]))
+                ++i;
+            if (i == text_.size())
+                break;
+            std::size_t j = i;
+            while (j < text_.size() && !jeMezera(text_[j]))
+                ++j;
+            const std::string_view cast = std::string_view(text_).substr(i, j - i);
+            if (!PridejCislo(cast, text_, cisla, n))
+                return false;
+            i = j;
+        }
+        if (n < 2) {
+            Chyba = "'" + text_ + "' is not a valid coordinate tuple";
+            return false;
+        }
+        delka_ = cisla[0];
+        sirka_ = cisla[1];
+        vyska_ = cisla[2];
+        stopa_->Pridej(Bod(new TPlt));
         return true;
     }
 
@@ -151,6 +213,28 @@ private:
             cara_ = false;
             if (dokument_ && placemark_)
                 Dokonci();
+        } else if (z == "track") {
+            // A recorded track (the extension's Track, also each of a MultiTrack) gives a
+            // track, named after its placemark.
+            if (dokument_ && placemark_) {
+                DokonciStopu();
+                stopa_ = std::make_unique<TTrack>();
+                stopa_->Nazev = platform::utf8ToCp1250(jmeno_);
+            }
+        } else if (z == "/track") {
+            DokonciStopu();
+        } else if (stopa_ && (z == "coord" || z == "when")) {
+            vTextu_ = true;
+            text_.clear();
+        } else if (stopa_ && vTextu_ && z == "/coord") {
+            vTextu_ = false;
+            return Souradnice();
+        } else if (stopa_ && vTextu_ && z == "/when") {
+            vTextu_ = false;
+            TPlt cas;
+            if (!CtiCasXml(text_, cas, Chyba))
+                return false;
+            casy_.push_back(cas);
         } else if (z == "name") {
             vJmenu_ = true;
             jmeno_.clear();
@@ -174,8 +258,15 @@ private:
         return true;
     }
 
+    // Longer texts are cut: no stamp or coordinate is that long.
+    static constexpr std::size_t kDelkaTextu = 256;
+
     TGpx& gpx_;
     std::unique_ptr<TTrack> track_;
+    std::unique_ptr<TTrack> stopa_;
+    std::vector<TPlt> casy_;
+    std::string text_;
+    bool vTextu_ = false;
     std::string tag_, jmeno_, ntice_;
     double delka_ = 0, sirka_ = 0, vyska_ = 0;
     bool vZnacce_ = false, vJmenu_ = false, vSouradnicich_ = false, maPolohu_ = false;

@@ -7,8 +7,11 @@
 // Reads the KML file into `gpx`, replacing its tracks, routes and waypoints: inside a Document,
 // a Placemark's LineString becomes a route named after the placemark, its Point a waypoint.
 // Coordinate tuples are "lon,lat" or "lon,lat,alt" with signed numbers; an altitude of 0 asks
-// the elevation service. Names go from UTF-8 to windows-1250. A tuple that does not convert
-// stops the reading and keeps what came before.
+// the elevation service. A recorded track of the KML extension (Track, also inside a
+// MultiTrack) in a placemark becomes a track: its coord elements "lon lat [alt]" are its points,
+// its when stamps their times in order (local time, see CtiCasXml). Names go from UTF-8 to
+// windows-1250. A tuple or a stamp that does not convert stops the reading and keeps what came
+// before.
 TVysledekGpx NactiZKml(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba = nullptr);
 
 // The same over the archive's member "doc.kml", decompressed in memory. An archive that cannot

@@ -11,7 +11,8 @@
 class TTrack;
 
 // A route made from a track. Its places and paths belong to no area, so the route owns them and
-// frees them with itself (its lists only refer to them, as in any route).
+// frees them with itself (its lists only refer to them, as in any route); a copy made with
+// Kopiruj refers to them too and must not outlive it.
 class TTrasaStopy : public TTrasa {
 public:
     TTrasaStopy() = default;

@@ -344,3 +344,9 @@ void TNastaveni::Prednastav()
     }
     NactiZRegistru();
 }
+
+std::string AdresaOnLineDeniku()
+{
+    // The same web site as the other services unless the setting names another.
+    return platform::TRegistr().ReadString("Sluzby", "AdresaDeniku", "https://www.sordana.cz");
+}

@@ -183,6 +183,10 @@ private:
     void PresunSlozkuMap(platform::TRegistr& reg);
 };
 
+// Base address of the on-line diary service (section "Sluzby", key "AdresaDeniku"), where the
+// on-line route list is asked for.
+std::string AdresaOnLineDeniku();
+
 // The program's settings, for the parts that have no window of their own: the settings window
 // points it at itself while it exists.
 extern TNastaveni* NastaveniProgramu;

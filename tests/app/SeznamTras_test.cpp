@@ -25,20 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs `f` once `okno` is the modal window.
-void Potom(QWidget* okno, std::function<void()> f)
-{
-    auto* t = new QTimer;
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, okno, f] {
-        if (QApplication::activeModalWidget() != okno)
-            return;
-        t->stop();
-        t->deleteLater();
-        f();
-    });
-    t->start();
-}
+using okno::Potom;
 
 // Answers the message boxes in turn with the buttons given (0 yes, 1 no) and notes their texts.
 struct TOdpovedi {

@@ -167,6 +167,23 @@ private:
     QTimer casovac_;
 };
 
+// Runs `f` once `okno` is the modal window. The timer that waits is returned; it is stopped once
+// it has run.
+inline QTimer* Potom(QWidget* okno, std::function<void()> f)
+{
+    auto* t = new QTimer;
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, [t, okno, f] {
+        if (QApplication::activeModalWidget() != okno)
+            return;
+        t->stop();
+        t->deleteLater();
+        f();
+    });
+    t->start();
+    return t;
+}
+
 // A shown main window over a scratch settings store and map folder.
 struct TOkno {
     testsupport::DocasneNastaveni nastaveni;

@@ -9,7 +9,9 @@
 #include <set>
 
 #include "platform/Cisla.h"
+#include "platform/DatumCas.h"
 #include "platform/Zip.h"
+#include "tests/gps/Zona.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -30,6 +32,14 @@ std::string vypis(const TGpx& g, const TVysledekGpx& r)
     }
     for (const TWpt* w : g.Wpts)
         s += "wpt [" + w->Nazev + "|" + w->Popis + "] " + bod(*w) + "\n";
+    for (const TTrack* t : g.Tracks) {
+        s += "trk [" + t->Nazev + "|" + t->Komentar + "]";
+        for (const TPlt* b : *t)
+            s += " " + bod(*b) + (b->Datum + b->Cas == 0 ? std::string()
+                                                          : "@" + platform::formatDate(b->Datum) + " " +
+                                                                platform::formatTime(b->Cas));
+        s += "\n";
+    }
     return s + std::to_string(g.Tracks.VratPocet()) + " trk\n";
 }
 
@@ -80,6 +90,29 @@ const std::vector<Pripad>& pripady()
         {"a tuple of four numbers stops the reading",
          kml("<Placemark><name>A</name><LineString><coordinates>1,2,3,4</coordinates></LineString></Placemark>"),
          "rte [A|]\n0 trk\n", "'1,2,3,4' is not a valid floating point value"},
+        {"a recorded track: points from coord, times from when in order, turned from UTC or an offset "
+         "into local time; a stamp outside the track is not a time of it",
+         kml("<Placemark><name>Start</name><TimeStamp><when>2019-06-30T08:00:00Z</when></TimeStamp>"
+             "</Placemark><Folder><Placemark><name>Walk</name><gx:Track><altitudeMode>absolute</altitudeMode>"
+             "<when>2019-06-30T10:00:00Z</when><when> 2019-06-30T10:00:05.5+01:00 </when>"
+             "<when>2019-12-31T23:30:00Z</when><gx:coord>-97.8586 30.244696 274.2</gx:coord>"
+             "<gx:coord>\n-97.85 -30.2\n</gx:coord><gx:coord>18.1234564 49.5 0</gx:coord></gx:Track>"
+             "</Placemark></Folder>"),
+         "trk [Walk|] -97.8586,30.244696,274@30.6.2019 12:00:00 -97.85,-30.2,-@30.6.2019 11:00:05 "
+         "18.123456,49.5,-@1.1.2020 00:30:00\n1 trk\n"},
+        {"each track of a multi-track is a track; a point beyond the stamps keeps no time; a stamp "
+         "without a zone is local, a date alone has no time of day",
+         kml("<Placemark><name>Two days</name><gx:MultiTrack><gx:Track><when>2020-01-02T03:04:05</when>"
+             "<gx:coord>1 2 3</gx:coord><gx:coord>4 5 6</gx:coord></gx:Track><gx:Track><when>2020-01-03</when>"
+             "<gx:coord>7 8 9</gx:coord></gx:Track></gx:MultiTrack></Placemark>"),
+         "trk [Two days|] 1,2,3@2.1.2020 03:04:05 4,5,6\ntrk [Two days|] 7,8,9@3.1.2020 00:00:00\n2 trk\n"},
+        {"a stamp that does not convert stops the reading and keeps the points before it",
+         kml("<Placemark><name>T</name><gx:Track><gx:coord>1 2 3</gx:coord><when>2020-01-02T03:04</when>"
+             "<gx:coord>4 5 6</gx:coord></gx:Track></Placemark>"),
+         "trk [T|] 1,2,3\n1 trk\n", "'2020-01-02T03:04' is not a valid time"},
+        {"a coord of one number or of four stops the reading",
+         kml("<Placemark><name>T</name><gx:Track><gx:coord>1 2 3 4</gx:coord></gx:Track></Placemark>"),
+         "trk [T|]\n1 trk\n", "'1 2 3 4' is not a valid floating point value"},
         {"a tuple of one number stops the reading",
          kml("<Placemark><name>A</name><Point><coordinates>7</coordinates></Point></Placemark>"), "0 trk\n",
          "'7' is not a valid coordinate tuple"},
@@ -91,6 +124,7 @@ const std::vector<Pripad>& pripady()
 
 TEST(KmlCteni, ReadsTheCasesOfTheTable)
 {
+    const testsupport::Zona zona("Europe/Prague");
     testsupport::ScratchDir d;
     for (const Pripad& p : pripady()) {
         SCOPED_TRACE(p.nazev);
@@ -138,28 +172,43 @@ TEST(KmlCteni, RealFilesGiveTheLinePointsAnotherProgramReads)
     const QString babel = QStandardPaths::findExecutable(QStringLiteral("gpsbabel"));
     if (babel.isEmpty())
         GTEST_SKIP() << "gpsbabel is not installed";
-    const auto soubor = testsupport::sharedDir() / "data" / "gps" / "segmented_tracks.kml";
-    if (!std::filesystem::exists(soubor))
-        GTEST_SKIP() << soubor << " is missing";
-    QProcess p;
-    p.start(babel, {"-i", "kml", "-f", QString::fromStdString(soubor.string()), "-o", "gpx", "-F", "-"});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    ASSERT_EQ(p.exitCode(), 0);
-    const std::string ven = p.readAllStandardOutput().toStdString();
-    auto pocet = [&](const std::string& co) {
-        int n = 0;
-        for (std::size_t i = ven.find(co); i != std::string::npos; i = ven.find(co, i + 1))
-            ++n;
-        return n;
-    };
+    // One file of line strings and points, one of a recorded track with its stamps.
+    for (const char* nazev : {"segmented_tracks.kml", "google_ext.kml"}) {
+        SCOPED_TRACE(nazev);
+        const auto soubor = testsupport::sharedDir() / "data" / "gps" / nazev;
+        if (!std::filesystem::exists(soubor)) {
+            ADD_FAILURE() << soubor << " is missing";
+            continue;
+        }
+        QProcess p;
+        p.start(babel, {"-i", "kml", "-f", QString::fromStdString(soubor.string()), "-o", "gpx", "-F", "-"});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitCode(), 0);
+        const std::string ven = p.readAllStandardOutput().toStdString();
+        auto pocet = [&](const std::string& co) {
+            int n = 0;
+            for (std::size_t i = ven.find(co); i != std::string::npos; i = ven.find(co, i + 1))
+                ++n;
+            return n;
+        };
 
-    TGpx g;
-    const TVysledekGpx r = NactiZKml(g, soubor);
-    ASSERT_TRUE(r.Ok()) << r.Chyba;
-    int body = 0;
-    for (const TTrack* t : g.Routes)
-        body += t->VratPocet();
-    // The other program reads the lines as track points and the points as waypoints.
-    EXPECT_EQ(body, pocet("<trkpt "));
-    EXPECT_EQ(g.Wpts.VratPocet(), pocet("<wpt "));
+        TGpx g;
+        const TVysledekGpx r = NactiZKml(g, soubor);
+        ASSERT_TRUE(r.Ok()) << r.Chyba;
+        int body = 0, casu = 0;
+        for (const TTracks* seznam : {&g.Routes, &g.Tracks})
+            for (const TTrack* t : *seznam)
+                for (const TPlt* b : *t) {
+                    ++body;
+                    casu += b->Datum != 0;
+                }
+        // The other program reads the lines and the recorded tracks as track points, and the
+        // points as waypoints.
+        EXPECT_EQ(body, pocet("<trkpt "));
+        int stampu = 0;
+        for (std::size_t i = ven.find("<trkpt "); i != std::string::npos; i = ven.find("<trkpt ", i + 1))
+            stampu += ven.substr(i, ven.find("</trkpt>", i) - i).find("<time>") != std::string::npos;
+        EXPECT_EQ(casu, stampu);
+        EXPECT_EQ(g.Wpts.VratPocet(), pocet("<wpt "));
+    }
 }
