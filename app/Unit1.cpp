@@ -84,7 +84,7 @@ static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
 // while a command is named here it stays disabled all the same, so nothing is offered that does
 // nothing. Take a command out of the list when its handler is connected.
 const char* const CekajiciPrikazy[] = {
-    "MNacistUpravy", "MImport"};
+    "MNacistUpravy"};
 
 bool Ceka(const char* jmeno)
 {
@@ -324,7 +324,7 @@ void TForm1::vytvorMenu()
     MOtevritTrasu = menu(MTrasa, "MOtevritTrasu", "&Otevřít");
     MOtevritReg = akce(MOtevritTrasu, "MOtevritReg", "&Trasy mapy...");
     MOtevritSoub = akce(MOtevritTrasu, "MOtevritSoub", "&Soubory...", true);
-    GPSsoubory1 = akce(MOtevritTrasu, "GPSsoubory1", "Soubory navigace...");
+    GPSsoubory1 = akce(MOtevritTrasu, "GPSsoubory1", "Soubory navigace...", true);
     MUlozitTrasu = akce(MTrasa, "MUlozitTrasu", "&Uložit");
     MUlozitTrasuJako = menu(MTrasa, "MUlozitTrasuJako", "Uložit &jako");
     MUlozitReg = akce(MUlozitTrasuJako, "MUlozitReg", "&Mezi trasy mapy...");
@@ -386,8 +386,8 @@ void TForm1::vytvorMenu()
     MGeocaching = akce(MFunkce, "MGeocaching", "&Geocaching...");
     MGeocaching->setCheckable(true);
     MImport = menu(MFunkce, "MImport", "&Import");
-    GPSsouboru1 = akce(MImport, "GPSsouboru1", "&Soubory navigace...");
-    Geocache1 = akce(MImport, "Geocache1", "&Geocaches...");
+    GPSsouboru1 = akce(MImport, "GPSsouboru1", "&Soubory navigace...", true);
+    Geocache1 = akce(MImport, "Geocache1", "&Geocaches...", true);
     MFunkce->addSeparator();
     MNastaveni = akce(MFunkce, "MNastaveni", "&Nastavení...");
     MJazyk = akce(MFunkce, "MJazyk", "Vygeneruj jazykový soubor");

@@ -408,6 +408,8 @@ public:
     // closes it, a GPS file of the command line opens it loading that file.
     void pripojGps();
     void MGpsClick();
+    // "Soubory navigace..." of the import and route-open menus: files into the GPS records window.
+    void GPSsouboru1Click();
     bool OtevriGpsSoubor(const std::filesystem::path& soubor);
     TProstrediGps ProstrediGps();
     // The administrator's exports of the working area to OziExplorer files (Unit1Exporty.cpp):

@@ -7,6 +7,7 @@
 
 #include "app/GpsZaznamy.h"
 #include "app/Stopa.h"
+#include "app/Unit1Seznamy.h"
 #include "app/Unit1.h"
 #include "app/Unit1Udalosti.h"
 #include "mapview/Mapa.h"
@@ -29,6 +30,8 @@ void TForm1::pripojGps()
     };
     connect(MGps, &QAction::triggered, this, [this] { Bezpecne([&] { MGpsClick(); }); });
     connect(BGps, &QAbstractButton::clicked, this, [this] { Bezpecne([&] { MGpsClick(); }); });
+    for (QAction* a : {GPSsouboru1, GPSsoubory1})
+        connect(a, &QAction::triggered, this, [this] { Bezpecne([&] { GPSsouboru1Click(); }); });
 }
 
 TProstrediGps TForm1::ProstrediGps()
@@ -79,4 +82,28 @@ bool TForm1::OtevriGpsSoubor(const std::filesystem::path& soubor)
     // A file that is not there leaves no window open for it.
     FGps->close();
     return false;
+}
+
+void TForm1::GPSsouboru1Click()
+{
+    if (!FGps)
+        return;
+    const bool videt = FGps->isVisible();
+    bool vybrano;
+    if (videt) {
+        vybrano = FGps->NactiSoubory();
+    } else {
+        const auto prazdny = [] {
+            return FGps->LVTracks->Model()->VratPocet() == 0 && FGps->LVRoutes->Model()->VratPocet() == 0 &&
+                   FGps->LVWpts->Model()->VratPocet() == 0;
+        };
+        // Showing an empty window already asks for files; a filled one is asked here.
+        const bool ptalSe = prazdny();
+        FGps->move(PoziceVedleMapy(frameGeometry(), size(), PHorni->height()));
+        FGps->Zobraz(ProstrediGps());
+        vybrano = ptalSe ? FGps->Nacitani() || !prazdny() : FGps->NactiSoubory();
+    }
+    // A cancelled dialog closes the window this import opened; one already open stays.
+    if (!vybrano && !videt)
+        FGps->close();
 }

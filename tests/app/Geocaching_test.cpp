@@ -331,3 +331,37 @@ TEST(GeocacheWindow, ACacheClickedOnTheMapOpensTheWindowWithItsRowSelected)
     EXPECT_TRUE(w.MGeocaching->isChecked());
     EXPECT_EQ(FGeocaching->LVKese->Vybrane(), std::vector<int>{2});
 }
+
+// The import item asks for a cache file: a cancel closes the window it opened and leaves one that
+// was open before; a chosen file is read into the window.
+TEST(GeocacheWindow, TheImportItemAsksForAFileAndACancelClosesOnlyTheWindowItOpened)
+{
+    okno::TOkno o;
+    o.OtevriOblast();
+    ASSERT_TRUE(o.w->Geocache1->isEnabled());
+    testsupport::ScratchDir d;
+    testsupport::writeFile(d / "kese.loc", "<loc><waypoint><name id=\"L1\"><![CDATA[One]]></name>"
+                                           "<coord lat=\"50\" lon=\"15\"/></waypoint></loc>");
+    {
+        okno::TUzivatel zrusi(0);
+        o.w->Geocache1->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(zrusi.Videl.size(), 1u);
+        EXPECT_EQ(zrusi.Videl[0].text, "OD");
+    }
+    EXPECT_FALSE(FGeocaching->isVisible());
+    {
+        okno::TUzivatel vybere(0, QString::fromStdString((d / "kese.loc").string()));
+        o.w->Geocache1->trigger();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(FGeocaching->isVisible());
+    EXPECT_EQ(FGeocaching->LVKese->Model()->VratPocet(), 1);
+    {
+        okno::TUzivatel zrusi(0);
+        o.w->Geocache1->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(zrusi.Videl.size(), 1u);
+    }
+    EXPECT_TRUE(FGeocaching->isVisible());
+}

@@ -470,3 +470,52 @@ TEST(GpsWindow, SortStateAndTheOpenFolderAreKeptInItsSection)
     EXPECT_EQ(reg.ReadInteger("FGps", "TracksRaditSloupec", 0), 2);
     EXPECT_EQ(reg.ReadString("FGps", "AdresarOtevreni", ""), "/jinde");
 }
+
+// "Soubory navigace..." of both menus asks for files into the window: a cancelled dialog closes
+// the window that the import opened, and leaves one that was open before.
+TEST(GpsWindow, TheImportItemsAskForFilesAndACancelClosesOnlyTheWindowTheyOpened)
+{
+    testsupport::ScratchDir d;
+    testsupport::writeFile(d / "a.gpx", Gpx(Stopa("Importovana")));
+    for (const char* jmeno : {"GPSsouboru1", "GPSsoubory1"}) {
+        SCOPED_TRACE(jmeno);
+        okno::TOkno o;
+        o.OtevriOblast();
+        QAction* a = o.w->findChild<QAction*>(QString::fromLatin1(jmeno));
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled());
+        {
+            okno::TUzivatel zrusi(0);
+            a->trigger();
+            QApplication::processEvents();
+            ASSERT_EQ(zrusi.Videl.size(), 1u);
+            EXPECT_EQ(zrusi.Videl[0].text, "OD");
+        }
+        EXPECT_FALSE(FGps->isVisible());
+        {
+            okno::TUzivatel vybere(0, QString::fromStdString((d / "a.gpx").string()));
+            a->trigger();
+            PockejNaNacteni(*FGps);
+            EXPECT_EQ(vybere.Videl.size(), 1u);
+        }
+        EXPECT_TRUE(FGps->isVisible());
+        EXPECT_EQ(Text(FGps->LVTracks, 0, 0), QStringLiteral("Importovana"));
+        // Open and filled: asked once more, and a cancel keeps it.
+        {
+            okno::TUzivatel zrusi(0);
+            a->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(zrusi.Videl.size(), 1u);
+        }
+        EXPECT_TRUE(FGps->isVisible());
+        // Hidden but filled: the window is shown and asks; a cancel hides it again.
+        FGps->close();
+        {
+            okno::TUzivatel zrusi(0);
+            a->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(zrusi.Videl.size(), 1u);
+        }
+        EXPECT_FALSE(FGps->isVisible());
+    }
+}
