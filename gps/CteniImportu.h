@@ -8,8 +8,7 @@
 
 #include "gps/CteniVysek.h"
 #include "gps/ImportCest.h"
-#include "platform/Soubor.h"
-#include "platform/Zip.h"
+#include "gps/Kml.h"
 
 // An OziExplorer altitude in feet as metres; "-777" stands for none, which is 0.
 inline double StopyNaMetry(double stopy) { return stopy == -777 ? 0 : stopy * 0.3048; }
@@ -34,18 +33,9 @@ template <class TZnak>
 TVysledekImportu CtiImportKmz(const std::filesystem::path& soubor, TZnak&& znak)
 {
     TVysledekImportu r;
-    std::optional<std::string> data = platform::readFile(soubor);
-    if (!data)
+    const std::optional<std::string> kml = PrectiDocKml(soubor, r.Otevreno, r.Chyba);
+    if (!kml)
         return r;
-    r.Otevreno = true;
-    platform::TZip zip;
-    std::optional<std::string> kml;
-    if (zip.Otevri(std::move(*data), r.Chyba))
-        kml = zip.Precti("doc.kml", r.Chyba);
-    if (!kml) {
-        r.Chyba = soubor.filename().string() + ": " + r.Chyba;
-        return r;
-    }
     for (const char c : *kml)
         if (!znak(c))
             break;

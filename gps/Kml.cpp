@@ -280,24 +280,33 @@ TVysledekGpx NactiZKml(TGpx& gpx, const std::filesystem::path& soubor, const TSl
     return CtiSouborem<TCteckaKml>(gpx, soubor, sluzba);
 }
 
+std::optional<std::string> PrectiDocKml(const std::filesystem::path& soubor, bool& otevreno, std::string& chyba)
+{
+    otevreno = false;
+    std::optional<std::string> data = platform::readFile(soubor);
+    if (!data)
+        return std::nullopt;
+    otevreno = true;
+    platform::TZip zip;
+    std::optional<std::string> kml;
+    if (zip.Otevri(std::move(*data), chyba))
+        kml = zip.Precti("doc.kml", chyba);
+    if (!kml)
+        chyba = soubor.filename().string() + ": " + chyba;
+    return kml;
+}
+
 TVysledekGpx NactiZKmz(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba)
 {
     TVysledekGpx r;
-    std::optional<std::string> data = platform::readFile(soubor);
-    if (!data)
+    std::optional<std::string> kml = PrectiDocKml(soubor, r.Otevreno, r.Chyba);
+    if (!r.Otevreno)
         return r;
-    r.Otevreno = true;
     gpx.Tracks.SmazVse();
     gpx.Routes.SmazVse();
     gpx.Wpts.SmazVse();
-    platform::TZip zip;
-    std::optional<std::string> kml;
-    if (zip.Otevri(std::move(*data), r.Chyba))
-        kml = zip.Precti("doc.kml", r.Chyba);
-    if (!kml) {
-        r.Chyba = soubor.filename().string() + ": " + r.Chyba;
+    if (!kml)
         return r;
-    }
     TCteckaKml ctecka(gpx);
     bool ok = true;
     for (std::size_t i = 0; i < kml->size() && ok; ++i)

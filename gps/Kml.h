@@ -1,6 +1,8 @@
 // KML files and KMZ archives (a KML document "doc.kml" inside a ZIP archive): the readers.
 #pragma once
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "gps/GpxCteni.h"
 
@@ -17,3 +19,7 @@ TVysledekGpx NactiZKml(TGpx& gpx, const std::filesystem::path& soubor, const TSl
 // The same over the archive's member "doc.kml", decompressed in memory. An archive that cannot
 // be read or lacks the member counts as opened, with the reason in Chyba and the lists emptied.
 TVysledekGpx NactiZKmz(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba = nullptr);
+
+// The "doc.kml" member of a KMZ archive, read in memory. Null with the reason (prefixed by the
+// file's name) when the archive lacks it; otevreno tells whether the file itself could be read.
+std::optional<std::string> PrectiDocKml(const std::filesystem::path& soubor, bool& otevreno, std::string& chyba);
