@@ -34,7 +34,6 @@ void KresliZnaceni(TMapa& m, int zaklad, bool pesi, bool sportovni)
     };
     std::array<Slot, MaxPruhuCesty + 1> sloty{}; // 1-based
     const THrana* posledni = nullptr;
-    TDavkaCar davka(p);
     for (const THranaMapy& z : m.HranyMapy) {
         const THrana* h = z.Hrana;
         if (!h)
@@ -88,7 +87,6 @@ void KresliTunely(TMapa& m)
     const int sirka = Orez(F);
     const int perioda = Orez(m.PixeluNaStupenX / 5000 * F + 5);
     const THrana* posledni = nullptr;
-    TDavkaCar davka(p);
     int faze = 0;
     for (const THranaMapy& z : m.HranyMapy) {
         const THrana* h = z.Hrana;
@@ -128,7 +126,6 @@ void KresliCesty(TMapa& m, int rozsahPrubehu)
 
     TPrubeh* prubeh = m.Antialiasing ? m.UkazatelPrubehu : nullptr;
     const int start = prubeh ? prubeh->Pozice() : 0;
-    TDavkaCar davka(p);
     for (int pruchod = 1; pruchod <= 3; ++pruchod) {
         for (int j = 0; j < 12; ++j) {
             const int typ = PoradiTypuCest[j];
@@ -153,7 +150,6 @@ void KresliCesty(TMapa& m, int rozsahPrubehu)
         }
     }
 
-    davka.Vyprazdni();
     if (const THrana* h = m.VybranaCesta; h && h->Tvar) {
         p.save();
         p.setPen(QPen(Qt::black, 1));
@@ -178,7 +174,6 @@ void KresliMosty(TMapa& m, int uroven)
     const int bw = Orez(3 * F);
     const double e = E * F;
     const THrana* posledni = nullptr;
-    TDavkaCar davka(p);
     int faze = 0;
     for (const THranaMapy& z : m.HranyMapy) {
         const THrana* h = z.Hrana;

@@ -44,7 +44,6 @@ void KresliTrasu(TMapa& m, const TTrasa* trasa)
     const int sirka = SirkaTrasyNaMape(m.Faktor, m.SirkaTrasy, m.PixeluNaStupenX, m.JeTiskarna());
     const auto x = [&](double d) { return m.PocatekX + (d - m.DelkaVlevo) * m.PixeluNaStupenX; };
     const auto y = [&](double s) { return m.PocatekY + (m.SirkaNahore - s) * m.PixeluNaStupenY; };
-    TDavkaCar davka(p);
     for (const THrana* h : CestyTrasy(*trasa)) {
         if (!h)
             continue;

@@ -152,35 +152,6 @@ void Cara(QPainter& p, QPoint a, QPoint b)
         p.drawLine(a, b);
 }
 
-// The batch gathering lines for a painter on this thread, innermost first.
-thread_local TDavkaCar* AktivniDavka = nullptr;
-
-TDavkaCar* DavkaPro(QPainter& p)
-{
-    return AktivniDavka && &AktivniDavka->Platno() == &p ? AktivniDavka : nullptr;
-}
-
-// Draws the lines gathered for the painter before it is drawn on in another way.
-void VyprazdniDavku(QPainter& p)
-{
-    if (TDavkaCar* d = DavkaPro(p))
-        d->Vyprazdni();
-}
-
-// A wide line without anti-aliasing between whole-pixel ends; the pen stays set.
-void PlnaCara(QPainter& p, QPoint a, QPoint b, TColor barva, int sirka)
-{
-    if (TDavkaCar* d = DavkaPro(p);
-        d && p.opacity() == 1.0 && p.compositionMode() == QPainter::CompositionMode_SourceOver) {
-        d->Pridej(a, b, barva, sirka);
-        return;
-    }
-    VyprazdniDavku(p);
-    HintVyhlazeni hint(p, false);
-    NastavPero(p, barva, sirka);
-    Cara(p, a, b);
-}
-
 // The part of the painter's device that can show anything, in painter coordinates.
 QRectF ViditelnaOblast(QPainter& p)
 {
@@ -248,43 +219,6 @@ bool OrizniDaleke(QPainter& p, double& x1, double& y1, double& x2, double& y2, d
 
 } // namespace
 
-TDavkaCar::TDavkaCar(QPainter& platno) : platno_(platno), predchozi_(AktivniDavka)
-{
-    AktivniDavka = this;
-}
-
-TDavkaCar::~TDavkaCar()
-{
-    Vyprazdni();
-    AktivniDavka = predchozi_;
-}
-
-void TDavkaCar::Pridej(QPoint a, QPoint b, TColor barva, int sirka)
-{
-    if ((!cary_.empty() || !tecky_.empty()) && (barva != barva_ || sirka != sirka_))
-        Vyprazdni();
-    barva_ = barva;
-    sirka_ = sirka;
-    if (a == b)
-        tecky_.push_back(a);
-    else
-        cary_.emplace_back(a, b);
-}
-
-void TDavkaCar::Vyprazdni()
-{
-    if (cary_.empty() && tecky_.empty())
-        return;
-    HintVyhlazeni hint(platno_, false);
-    NastavPero(platno_, barva_, sirka_);
-    if (!cary_.empty())
-        platno_.drawLines(cary_.data(), int(cary_.size()));
-    for (const QPoint& t : tecky_)
-        Tecka(platno_, QPointF(t));
-    cary_.clear();
-    tecky_.clear();
-}
-
 int Zaokrouhli(double x)
 {
     if (std::isnan(x))
@@ -328,7 +262,6 @@ double VratKrokStupnice(double v)
 void SmichejPixel(QPainter& platno, double x, double y, double pokryti, bool strmy,
                   TColor barva)
 {
-    VyprazdniDavku(platno);
     CilPixelu cil(platno);
     if (!cil.platny())
         return;
@@ -342,7 +275,6 @@ void VykresliVyhlazenouCaru(QPainter& platno, double x1, double y1, double x2, d
 {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return;
-    VyprazdniDavku(platno);
     CilPixelu cil(platno);
     if (!cil.platny()) {
         HintVyhlazeni hint(platno, true);
@@ -417,10 +349,11 @@ void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, doub
         return;
     const QPoint a(Zaokrouhli(x1), Zaokrouhli(y1)), b(Zaokrouhli(x2), Zaokrouhli(y2));
     if (!vyhlazeni) {
-        PlnaCara(platno, a, b, barva, sirka);
+        HintVyhlazeni hint(platno, false);
+        NastavPero(platno, barva, sirka);
+        Cara(platno, a, b);
         return;
     }
-    VyprazdniDavku(platno);
     if (sirka == 1) {
         VykresliVyhlazenouCaru(platno, x1, y1, x2, y2, barva);
         return;
@@ -548,7 +481,6 @@ void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, 
         break;
     }
     case StylKrizky: {
-        VyprazdniDavku(platno);
         HintVyhlazeni hint(platno, false);
         NastavPero(platno, barva, 1);
         const double h = std::ceil(sirka / 2.0);

@@ -2,41 +2,9 @@
 // pattern runs on along a polyline, wide and anti-aliased lines, pixel blending, angles, rounding
 // and the 1-2-5 step of scale bars and chart axes.
 #pragma once
-#include <vector>
-
-#include <QLine>
-#include <QPoint>
-
 #include "model/Grafika.h"
 
 class QPainter;
-
-// While it lives, the lines and dots that VykresliCaru and VykresliSirokouCaru draw without
-// anti-aliasing onto its painter are gathered and drawn together, one call per run of the same
-// colour and width. Lines of one opaque pen cover the union of their own pixels in any order, so
-// the picture is the one drawing each at once gives; other drawing on the painter while it lives
-// must come through these functions (they draw the gathered lines first when they need to).
-class TDavkaCar {
-public:
-    explicit TDavkaCar(QPainter& platno);
-    ~TDavkaCar();
-    TDavkaCar(const TDavkaCar&) = delete;
-    TDavkaCar& operator=(const TDavkaCar&) = delete;
-
-    // Draws what has been gathered.
-    void Vyprazdni();
-    // Adds the line (a dot for equal ends) in the pen of the colour and width.
-    void Pridej(QPoint a, QPoint b, TColor barva, int sirka);
-    QPainter& Platno() const { return platno_; }
-
-private:
-    QPainter& platno_;
-    TDavkaCar* predchozi_;
-    TColor barva_ = 0;
-    int sirka_ = 0;
-    std::vector<QLine> cary_;
-    std::vector<QPoint> tecky_;
-};
 
 // Line styles of VykresliCaru.
 enum TStylCary : int {
