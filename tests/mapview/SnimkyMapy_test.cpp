@@ -1,7 +1,8 @@
 // Whole frames compared pixel for pixel with pictures kept in tests/data/snimky-mapy: the demo
 // area and area 900 at several scales and details, with every layer the frame has (objects,
 // labels, trail markings, area sheets, the route, a track, waypoints, editing markers). Making
-// the frame faster must not move a pixel. SORDANA_NOVE_SNIMKY=DIR writes the pictures into DIR
+// the frame faster must not move a pixel: each view is drawn with and without the copying of kept
+// line pixels, and both pictures must match. SORDANA_NOVE_SNIMKY=DIR writes the pictures into DIR
 // instead of comparing, for when the drawing itself is meant to change.
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "gps/Gps.h"
 #include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
+#include "mapview/Primitivy.h"
 #include "model/Oblast.h"
 #include "model/Stat.h"
 #include "model/Trasa.h"
@@ -147,7 +149,10 @@ void Porovnej(const std::string& oblast, Scena& s)
     for (const Pohled& v : Pohledy) {
         const std::string jmeno = oblast + "-" + v.nazev + ".png";
         SCOPED_TRACE(jmeno);
+        KopirovatCary(false);
         const QImage obraz = Vykresli(s, v);
+        KopirovatCary(true);
+        EXPECT_TRUE(Vykresli(s, v) == obraz) << "copied line pixels differ from drawn ones";
         if (nove && *nove) {
             fs::create_directories(nove);
             ASSERT_TRUE(obraz.save(QString::fromStdString((fs::path(nove) / jmeno).string())));
