@@ -8,7 +8,9 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
@@ -94,6 +96,34 @@ private:
 void NapisSHalo(QPainter& p, int x, int y, const QString& text, int ascent, bool halo,
                 TColor barvaHala, const QColor& barvaPisma)
 {
+    const QFont& f = p.font();
+    if (halo && !f.underline() && !f.strikeOut() && !f.overline()) {
+        // The halo writes the text five times: it is laid out once and its glyphs placed five
+        // times, as writing it each time would place them.
+        QTextLayout rozlozeni(text, f, p.device());
+        QTextOption volba;
+        volba.setWrapMode(QTextOption::NoWrap);
+        rozlozeni.setTextOption(volba);
+        rozlozeni.beginLayout();
+        QTextLine radek = rozlozeni.createLine();
+        rozlozeni.endLayout();
+        if (radek.isValid()) {
+            const QList<QGlyphRun> behy = rozlozeni.glyphRuns();
+            const double dy = -radek.ascent();
+            const auto napis = [&](int px, int py) {
+                for (const QGlyphRun& b : behy)
+                    p.drawGlyphRun(QPointF(px, py + dy), b);
+            };
+            p.setPen(BarvaQt(barvaHala));
+            napis(x + 1, y + ascent);
+            napis(x - 1, y + ascent);
+            napis(x, y + 1 + ascent);
+            napis(x, y - 1 + ascent);
+            p.setPen(barvaPisma);
+            napis(x, y + ascent);
+            return;
+        }
+    }
     if (halo) {
         p.setPen(BarvaQt(barvaHala));
         p.drawText(x + 1, y + ascent, text);

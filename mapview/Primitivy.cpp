@@ -110,7 +110,15 @@ private:
 
 void NastavPero(QPainter& p, TColor barva, int sirka)
 {
-    QPen pero(BarvaQt(barva));
+    // Most lines come in runs of one pen: a pen already set is kept rather than made again.
+    const QPen& ted = p.pen();
+    const QColor barvaQt = BarvaQt(barva);
+    if (ted.style() == Qt::SolidLine && ted.capStyle() == Qt::RoundCap &&
+        ted.joinStyle() == Qt::RoundJoin && ted.width() == std::max(1, sirka) &&
+        ted.widthF() == double(std::max(1, sirka)) && ted.color() == barvaQt &&
+        ted.brush().style() == Qt::SolidPattern && !ted.isCosmetic())
+        return;
+    QPen pero(barvaQt);
     pero.setWidth(std::max(1, sirka));
     pero.setStyle(Qt::SolidLine);
     pero.setCapStyle(Qt::RoundCap);
