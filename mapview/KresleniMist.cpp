@@ -4,18 +4,15 @@
 
 #include <array>
 #include <cmath>
-#include <unordered_map>
 #include <unordered_set>
-#include <vector>
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QGlyphRun>
 #include <QPainter>
-#include <QTextLayout>
 
 #include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
+#include "mapview/TextyMapy.h"
 #include "model/Data.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
@@ -95,65 +92,14 @@ private:
     int body_ = 0;
 };
 
-// A label's glyph runs with the shift from its baseline to the top of its line.
-struct TRozlozenyText {
-    QList<QGlyphRun> behy;
-    double posun = 0;
-};
-
-// Glyph runs of a one-line text in a font of a pixel size, laid out once per text, font and
-// device resolution.
-const TRozlozenyText* RozlozenyText(const QString& text, const QFont& f, QPaintDevice* zarizeni)
-{
-    struct TPismoTextu {
-        QFont pismo;
-        int dpi;
-        std::unordered_map<QString, TRozlozenyText> texty;
-    };
-    thread_local std::vector<TPismoTextu> pisma;
-    const int dpi = zarizeni ? zarizeni->logicalDpiY() : 0;
-    TPismoTextu* t = nullptr;
-    for (TPismoTextu& kandidat : pisma)
-        if (kandidat.dpi == dpi && kandidat.pismo == f)
-            t = &kandidat;
-    if (!t) {
-        if (pisma.size() >= 32)
-            pisma.clear();
-        pisma.push_back({f, dpi, {}});
-        t = &pisma.back();
-    }
-    if (t->texty.size() > 20000)
-        t->texty.clear();
-    auto it = t->texty.find(text);
-    if (it != t->texty.end())
-        return &it->second;
-    QTextLayout rozlozeni(text, f, zarizeni);
-    QTextOption volba;
-    volba.setWrapMode(QTextOption::NoWrap);
-    rozlozeni.setTextOption(volba);
-    rozlozeni.beginLayout();
-    QTextLine radek = rozlozeni.createLine();
-    rozlozeni.endLayout();
-    if (!radek.isValid())
-        return nullptr;
-    TRozlozenyText r;
-    r.behy = rozlozeni.glyphRuns();
-    r.posun = -radek.ascent();
-    return &t->texty.emplace(text, std::move(r)).first->second;
-}
-
 void NapisSHalo(QPainter& p, int x, int y, const QString& text, int ascent, bool halo,
                 TColor barvaHala, const QColor& barvaPisma)
 {
-    const QFont& f = p.font();
-    if (halo && !f.underline() && !f.strikeOut() && !f.overline() && f.pixelSize() > 0) {
+    if (halo && LzeRozlozit(p.font())) {
         // The halo writes the text five times: its glyphs are placed five times from one layout,
         // kept across frames for the text and font, as writing it each time would place them.
-        if (const TRozlozenyText* r = RozlozenyText(text, f, p.device())) {
-            const auto napis = [&](int px, int py) {
-                for (const QGlyphRun& b : r->behy)
-                    p.drawGlyphRun(QPointF(px, py + r->posun), b);
-            };
+        if (const TRozlozenyText* r = RozlozenyText(text, p.font(), p.device())) {
+            const auto napis = [&](int px, int py) { NapisRozlozeny(p, QPointF(px, py), *r); };
             p.setPen(BarvaQt(barvaHala));
             napis(x + 1, y + ascent);
             napis(x - 1, y + ascent);
