@@ -12,6 +12,7 @@
 
 #include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
+#include "mapview/TextyMapy.h"
 #include "model/Data.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
@@ -94,6 +95,21 @@ private:
 void NapisSHalo(QPainter& p, int x, int y, const QString& text, int ascent, bool halo,
                 TColor barvaHala, const QColor& barvaPisma)
 {
+    if (halo && LzeRozlozit(p.font())) {
+        // The halo writes the text five times: its glyphs are placed five times from one layout,
+        // kept across frames for the text and font, as writing it each time would place them.
+        if (const TRozlozenyText* r = RozlozenyText(text, p.font(), p.device())) {
+            const auto napis = [&](int px, int py) { NapisRozlozeny(p, QPointF(px, py), *r); };
+            p.setPen(BarvaQt(barvaHala));
+            napis(x + 1, y + ascent);
+            napis(x - 1, y + ascent);
+            napis(x, y + 1 + ascent);
+            napis(x, y - 1 + ascent);
+            p.setPen(barvaPisma);
+            napis(x, y + ascent);
+            return;
+        }
+    }
     if (halo) {
         p.setPen(BarvaQt(barvaHala));
         p.drawText(x + 1, y + ascent, text);

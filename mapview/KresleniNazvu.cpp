@@ -12,6 +12,7 @@
 
 #include "mapview/KresleniObjektu.h"
 #include "mapview/Mapa.h"
+#include "mapview/TextyMapy.h"
 #include "mapview/PeraCest.h"
 #include "mapview/Popisky.h"
 #include "mapview/Primitivy.h"
@@ -66,7 +67,13 @@ public:
         p_.setFont(f);
         fm_ = QFontMetrics(f, p_.device());
     }
-    int Sirka(const std::string& t) const override { return fm_.horizontalAdvance(Q(t)); }
+    int Sirka(const std::string& t) const override
+    {
+        if (LzeRozlozit(p_.font()))
+            if (const TRozlozenyText* r = RozlozenyText(Q(t), p_.font(), p_.device()))
+                return r->sirka;
+        return fm_.horizontalAdvance(Q(t));
+    }
     int Vyska(const std::string&) const override { return fm_.height(); }
     QColor Barva() const { return barva_; }
 
@@ -76,12 +83,17 @@ public:
         const QString t = Q(text);
         // The rotated font takes whole tenths of a degree.
         const double stupne = -Orez(-a * 1800 / Pi) / 10.0;
+        // The halo writes the text five times, from one layout kept across frames.
+        const TRozlozenyText* r = LzeRozlozit(p_.font()) ? RozlozenyText(t, p_.font(), p_.device()) : nullptr;
         auto jednou = [&](int dx, int dy) {
             p_.save();
             p_.translate(x + dx, y + dy);
             if (stupne != 0)
                 p_.rotate(stupne);
-            p_.drawText(0, fm_.ascent(), t);
+            if (r)
+                NapisRozlozeny(p_, QPointF(0, fm_.ascent()), *r);
+            else
+                p_.drawText(0, fm_.ascent(), t);
             p_.restore();
         };
         if (halo && m_.PodkladNazvu) {

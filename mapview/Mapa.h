@@ -222,7 +222,7 @@ public:
     void NastavHranice();
     void VytvorHranicniMista();
     // The working area's places and paths by grid cell; rebuilt by Inicializuj, and at the next
-    // frame when the area's place or path count has changed.
+    // frame when the area's place or path count or any place or path has changed.
     const TMrizkaMapy& Mrizka();
 
     // Projection; pixels are truncated toward zero.

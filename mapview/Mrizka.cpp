@@ -37,7 +37,8 @@ void TMrizkaMapy::Zrus()
 bool TMrizkaMapy::PlatnaPro(const TOblast* oblast) const
 {
     return oblast && oblast == oblast_ && oblast->Uzly && oblast->Hrany &&
-           oblast->Uzly->VratPocet() == pocetUzlu_ && oblast->Hrany->VratPocet() == pocetHran_;
+           oblast->Uzly->VratPocet() == pocetUzlu_ && oblast->Hrany->VratPocet() == pocetHran_ &&
+           VratZmenyGrafu() == zmenyGrafu_;
 }
 
 int TMrizkaMapy::sloupec(double delka) const
@@ -62,6 +63,7 @@ void TMrizkaMapy::Postav(TOblast& oblast)
     if (!oblast.Uzly || !oblast.Hrany)
         return;
     oblast_ = &oblast;
+    zmenyGrafu_ = VratZmenyGrafu();
     pocetUzlu_ = oblast.Uzly->VratPocet();
     pocetHran_ = oblast.Hrany->VratPocet();
     mista_.reserve(std::size_t(pocetUzlu_));

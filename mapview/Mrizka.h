@@ -14,7 +14,8 @@ public:
     // points). The area's lists keep their order: index i is the i-th item of the list.
     void Postav(TOblast& oblast);
     void Zrus();
-    // True when built for this area and its lists still have the counts seen then.
+    // True when built for this area and neither its lists' counts nor any place or path (the
+    // process-wide change count of the graph) have changed since.
     bool PlatnaPro(const TOblast* oblast) const;
 
     int PocetMist() const { return int(mista_.size()); }
@@ -41,6 +42,7 @@ private:
 
     const TOblast* oblast_ = nullptr;
     int pocetUzlu_ = -1, pocetHran_ = -1;
+    std::uint64_t zmenyGrafu_ = 0;
     double zapad_ = 0, jih_ = 0, sirkaBunky_ = 1, vyskaBunky_ = 1;
     int sloupcu_ = 0, radku_ = 0;
     std::vector<TUzel*> mista_;

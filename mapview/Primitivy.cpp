@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <climits>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include <QImage>
 #include <QPainter>
@@ -107,7 +110,15 @@ private:
 
 void NastavPero(QPainter& p, TColor barva, int sirka)
 {
-    QPen pero(BarvaQt(barva));
+    // Most lines come in runs of one pen: a pen already set is kept rather than made again.
+    const QPen& ted = p.pen();
+    const QColor barvaQt = BarvaQt(barva);
+    if (ted.style() == Qt::SolidLine && ted.capStyle() == Qt::RoundCap &&
+        ted.joinStyle() == Qt::RoundJoin && ted.width() == std::max(1, sirka) &&
+        ted.widthF() == double(std::max(1, sirka)) && ted.color() == barvaQt &&
+        ted.brush().style() == Qt::SolidPattern && !ted.isCosmetic())
+        return;
+    QPen pero(barvaQt);
     pero.setWidth(std::max(1, sirka));
     pero.setStyle(Qt::SolidLine);
     pero.setCapStyle(Qt::RoundCap);
@@ -150,6 +161,155 @@ void Cara(QPainter& p, QPoint a, QPoint b)
         Tecka(p, QPointF(a));
     else
         p.drawLine(a, b);
+}
+
+// The line from whole pixel a to whole pixel b stroked from the origin under a translation to a:
+// the painter's rounding along the outline then does not depend on where the line lies.
+void CaraOdPocatku(QPainter& p, QPoint a, QPoint b)
+{
+    const QTransform puvodni = p.transform();
+    p.translate(a.x(), a.y());
+    Cara(p, QPoint(0, 0), b - a);
+    p.setTransform(puvodni);
+}
+
+// The pixel runs of round-capped lines by end offset and width, relative to the start. An offset
+// is rasterised the second time it is asked for, so that a frame of new lines pays little more
+// than drawing them; a repaint, the dashes along one segment and every dot of a dotted line then
+// copy runs instead of being stroked and filled again.
+class RazitkaCar {
+public:
+    struct Beh {
+        int y, x1, x2; // x1..x2 inclusive
+    };
+    // The runs of the line from (0, 0) to (dx, dy); null while it is to be drawn directly.
+    const std::vector<Beh>* Vrat(int dx, int dy, int sirka)
+    {
+        const int okraj = sirka / 2 + 3;
+        const int w = std::abs(dx) + 2 * okraj + 1, h = std::abs(dy) + 2 * okraj + 1;
+        if (w > MaxStrana || h > MaxStrana)
+            return nullptr;
+        const Klic k{dx, dy, sirka};
+        auto it = mapa_.find(k);
+        if (it == mapa_.end()) {
+            if (mapa_.size() >= MaxRazitek)
+                mapa_.clear();
+            mapa_.emplace(k, Razitko{});
+            return nullptr;
+        }
+        Razitko& r = it->second;
+        if (!r.hotovo) {
+            Rasterizuj(r, std::min(0, dx) - okraj, std::min(0, dy) - okraj, w, h, dx, dy, sirka);
+            r.hotovo = true;
+        }
+        return &r.behy;
+    }
+    void Zapomen()
+    {
+        mapa_.clear();
+        plocha_ = QImage();
+    }
+
+private:
+    static constexpr int MaxStrana = 512;
+    static constexpr std::size_t MaxRazitek = 50000;
+    struct Klic {
+        int dx, dy, sirka;
+        bool operator==(const Klic&) const = default;
+    };
+    struct HashKlice {
+        std::size_t operator()(const Klic& k) const
+        {
+            const std::uint64_t v = (std::uint64_t(std::uint32_t(k.dx)) << 40) ^
+                                    (std::uint64_t(std::uint32_t(k.dy)) << 16) ^
+                                    std::uint64_t(std::uint32_t(k.sirka));
+            return std::size_t((v * 0x9E3779B97F4A7C15ull) >> 16);
+        }
+    };
+    struct Razitko {
+        bool hotovo = false;
+        std::vector<Beh> behy;
+    };
+
+    // Draws the line into the scratch picture as the map would, reads its runs and clears them.
+    void Rasterizuj(Razitko& r, int x0, int y0, int w, int h, int dx, int dy, int sirka)
+    {
+        if (plocha_.isNull()) {
+            plocha_ = QImage(MaxStrana, MaxStrana, QImage::Format_RGB32);
+            plocha_.fill(Bila);
+        }
+        {
+            QPainter p(&plocha_);
+            NastavPero(p, 0x000000, sirka);
+            CaraOdPocatku(p, QPoint(-x0, -y0), QPoint(dx - x0, dy - y0));
+        }
+        for (int y = 0; y < h; ++y) {
+            QRgb* radek = reinterpret_cast<QRgb*>(plocha_.scanLine(y));
+            int x = 0;
+            while (x < w) {
+                if (radek[x] == Bila) {
+                    ++x;
+                    continue;
+                }
+                const int zacatek = x;
+                while (x < w && radek[x] != Bila)
+                    ++x;
+                r.behy.push_back({y + y0, zacatek + x0, x - 1 + x0});
+            }
+            std::fill(radek, radek + w, Bila);
+        }
+    }
+
+    static constexpr QRgb Bila = 0xFFFFFFFFu;
+    std::unordered_map<Klic, Razitko, HashKlice> mapa_;
+    QImage plocha_;
+};
+
+thread_local RazitkaCar Razitka;
+thread_local bool Kopirovat = true;
+
+// A wide line without anti-aliasing between whole-pixel ends in the pen of the colour and width
+// (the pen stays set, as drawing it leaves it). Copied from kept runs when the painter draws
+// opaquely, unclipped, on an RGB picture under at most a whole-pixel translation. One-pixel lines
+// are always drawn: the painter cuts them at the picture's edge before stepping along them, so
+// their pixels depend on where they lie.
+void PlnaCara(QPainter& p, QPoint a, QPoint b, TColor barva, int sirka)
+{
+    HintVyhlazeni hint(p, false);
+    NastavPero(p, barva, sirka);
+    QPaintDevice* d = p.device();
+    if (Kopirovat && sirka > 1 && d && d->devType() == QInternal::Image && !p.hasClipping() &&
+        p.opacity() == 1.0 && p.compositionMode() == QPainter::CompositionMode_SourceOver) {
+        QImage* obraz = static_cast<QImage*>(d);
+        const QTransform t = p.deviceTransform();
+        const QImage::Format f = obraz->format();
+        if (t.type() <= QTransform::TxTranslate && std::fabs(t.dx()) < 1e6 &&
+            std::fabs(t.dy()) < 1e6 && t.dx() == std::trunc(t.dx()) &&
+            t.dy() == std::trunc(t.dy()) &&
+            (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+             f == QImage::Format_ARGB32_Premultiplied)) {
+            const QPoint o = b - a;
+            if (const auto* behy = Razitka.Vrat(o.x(), o.y(), std::max(1, sirka))) {
+                const int sx = a.x() + int(t.dx()), sy = a.y() + int(t.dy());
+                const int W = obraz->width(), H = obraz->height();
+                const QRgb hodnota = BarvaQt(barva).rgb();
+                uchar* data = obraz->bits();
+                const qsizetype radek = obraz->bytesPerLine();
+                for (const RazitkaCar::Beh& r : *behy) {
+                    const int y = sy + r.y;
+                    if (y < 0 || y >= H)
+                        continue;
+                    const int x1 = std::max(0, sx + r.x1), x2 = std::min(W - 1, sx + r.x2);
+                    if (x1 <= x2) {
+                        QRgb* px = reinterpret_cast<QRgb*>(data + y * radek);
+                        std::fill(px + x1, px + x2 + 1, hodnota);
+                    }
+                }
+                return;
+            }
+        }
+    }
+    CaraOdPocatku(p, a, b);
 }
 
 // The part of the painter's device that can show anything, in painter coordinates.
@@ -218,6 +378,13 @@ bool OrizniDaleke(QPainter& p, double& x1, double& y1, double& x2, double& y2, d
 }
 
 } // namespace
+
+void KopirovatCary(bool ano)
+{
+    Kopirovat = ano;
+    if (!ano)
+        Razitka.Zapomen();
+}
 
 int Zaokrouhli(double x)
 {
@@ -349,9 +516,7 @@ void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, doub
         return;
     const QPoint a(Zaokrouhli(x1), Zaokrouhli(y1)), b(Zaokrouhli(x2), Zaokrouhli(y2));
     if (!vyhlazeni) {
-        HintVyhlazeni hint(platno, false);
-        NastavPero(platno, barva, sirka);
-        Cara(platno, a, b);
+        PlnaCara(platno, a, b, barva, sirka);
         return;
     }
     if (sirka == 1) {
@@ -364,11 +529,8 @@ void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, doub
         Cara(platno, QPointF(x1, y1), QPointF(x2, y2));
         return;
     }
-    if (sirka > 2) {
-        HintVyhlazeni hint(platno, false);
-        NastavPero(platno, barva, sirka - 1);
-        Cara(platno, a, b);
-    }
+    if (sirka > 2)
+        PlnaCara(platno, a, b, barva, sirka - 1);
     const double uhel = VratUhel(x2 - x1, y2 - y1);
     const double o = (sirka - 1) / 2.0;
     const double ox = o * std::sin(uhel), oy = o * std::cos(uhel);

@@ -32,9 +32,16 @@ double VratKrokStupnice(double v);
 void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, int styl,
                   int sirka, int perioda, int& faze, TColor barva, bool vyhlazeni);
 
-// A plain line of the given width, with anti-aliased edges when `vyhlazeni` is on.
+// A plain line of the given width, with anti-aliased edges when `vyhlazeni` is on. Without
+// anti-aliasing its ends are rounded to whole pixels and it is stroked from its start, so that its
+// pixels depend on the offset between the ends and the width only; on an RGB picture a line seen
+// before is then copied from the pixel runs kept for that offset and width.
 void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, double y2,
                          TColor barva, int sirka, bool vyhlazeni);
+
+// Turns the copying of kept line pixels on or off for this thread (on by default), so that the
+// pictures of both ways can be compared; off also forgets the kept runs.
+void KopirovatCary(bool ano);
 
 // A one-pixel anti-aliased line. On a picture the pixels are blended directly; on a device
 // without pixel access (a printer, a widget) the painter's own anti-aliasing draws it.

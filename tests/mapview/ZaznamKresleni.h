@@ -1,5 +1,6 @@
 // A paint device for tests that records the lines and points drawn on it, with the pen width and
-// the anti-aliasing hint in force at each, so a test can check strokes exactly.
+// the anti-aliasing hint in force at each, so a test can check strokes exactly. Points are
+// recorded where they land on the device, through the painter's transform.
 #pragma once
 #include <vector>
 
@@ -25,32 +26,36 @@ public:
             vyhlazeni_ = s.renderHints().testFlag(QPainter::Antialiasing);
         if (s.state() & QPaintEngine::DirtyPen)
             sirka_ = s.pen().widthF();
+        if (s.state() & QPaintEngine::DirtyTransform)
+            t_ = s.transform();
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawLines(const QLineF* l, int n) override
     {
         for (int i = 0; i < n; ++i)
-            tahy.push_back({l[i].p1(), l[i].p2(), false, sirka_, vyhlazeni_});
+            tahy.push_back({t_.map(l[i].p1()), t_.map(l[i].p2()), false, sirka_, vyhlazeni_});
     }
     void drawLines(const QLine* l, int n) override
     {
         for (int i = 0; i < n; ++i)
-            tahy.push_back({QPointF(l[i].p1()), QPointF(l[i].p2()), false, sirka_, vyhlazeni_});
+            tahy.push_back({t_.map(QPointF(l[i].p1())), t_.map(QPointF(l[i].p2())), false, sirka_,
+                            vyhlazeni_});
     }
     void drawPoints(const QPointF* p, int n) override
     {
         for (int i = 0; i < n; ++i)
-            tahy.push_back({p[i], p[i], true, sirka_, vyhlazeni_});
+            tahy.push_back({t_.map(p[i]), t_.map(p[i]), true, sirka_, vyhlazeni_});
     }
     void drawPoints(const QPoint* p, int n) override
     {
         for (int i = 0; i < n; ++i)
-            tahy.push_back({QPointF(p[i]), QPointF(p[i]), true, sirka_, vyhlazeni_});
+            tahy.push_back({t_.map(QPointF(p[i])), t_.map(QPointF(p[i])), true, sirka_, vyhlazeni_});
     }
     // Round dots of wide pens arrive as circles.
     void drawEllipse(const QRectF& r) override
     {
-        tahy.push_back({r.center(), r.center(), true, r.width(), vyhlazeni_});
+        const QPointF c = t_.map(r.center());
+        tahy.push_back({c, c, true, r.width(), vyhlazeni_});
     }
     Type type() const override { return QPaintEngine::User; }
 
@@ -58,6 +63,7 @@ public:
 
 private:
     bool vyhlazeni_ = false;
+    QTransform t_;
     double sirka_ = 1;
 };
 

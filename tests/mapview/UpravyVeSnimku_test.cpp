@@ -1,0 +1,115 @@
+// Edits of the area show in the next frame of a view that has drawn it before: a place moved
+// from far away into the view, and a new path, are drawn where they now are.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include <QImage>
+#include <QPainter>
+
+#include "mapview/Mapa.h"
+#include "mapview/Piktogramy.h"
+#include "model/Hrana.h"
+#include "model/Oblast.h"
+#include "model/Uzel.h"
+#include "settings/Nastaveni.h"
+#include "tools/gen/Generator.h"
+
+namespace {
+
+constexpr int W = 600, H = 400;
+
+std::unique_ptr<TOblast> Oblast()
+{
+    gen::Nastaveni n;
+    n.mist = 1500;
+    n.seed = 11;
+    auto o = gen::vytvorOblast(gen::rozvrhni(n));
+    o->SpocitejOkraje();
+    return o;
+}
+
+// A view in editing mode at 1:25 000 with its west and north edge given.
+struct Pohled {
+    QImage obraz{W, H, QImage::Format_RGB32};
+    QPainter p{&obraz};
+    TPismo pismo;
+    TMapa m;
+    Pohled(TOblast& o, double zapad, double sever)
+    {
+        m.Inicializuj(&o, nullptr, &p, &ILItinerar(), 0, 0, W, H, 10, 1.0, nullptr, nullptr,
+                      nullptr, nullptr, nullptr, nullptr);
+        m.NastavZobrazeni(true, true, false, false, true, true, &pismo, true, true, 0xFFFFFF,
+                          0xFF00FF, 0x0080FF, 20, 0x719AF7, 15, 0x00FFFF, 15, true, false, false,
+                          false, 15, false, false, 3, false);
+        m.ZobrazCelouMapu();
+        m.NastavMeritko(25000);
+        m.DelkaVlevo = zapad;
+        m.SirkaNahore = sever;
+    }
+    QImage Snimek()
+    {
+        m.Vykresli(nullptr, nullptr, true, 0);
+        return obraz.copy();
+    }
+};
+
+TEST(UpravyVeSnimku, AMovedPlaceAndANewPathAreDrawnInTheNextFrame)
+{
+    auto o = Oblast();
+    // The view over the area's south-west corner; the place comes from the north-east one.
+    const double zapad = o->Zapad + 0.2 * (o->Vychod - o->Zapad);
+    const double sever = o->Jih + 0.3 * (o->Sever - o->Jih);
+    Pohled v(*o, zapad, sever);
+    const QImage pred = v.Snimek();
+    const double delka = zapad + W / 2.0 / v.m.PixeluNaStupenX;
+    const double sirka = sever - H / 2.0 / v.m.PixeluNaStupenY;
+
+    TUzel* daleke = nullptr;
+    for (TUzel* u = o->Uzly->VratPrvni(); u; u = o->Uzly->VratDalsi())
+        if (u->VratPocetHran() > 0 && !u->Nazev.empty() && u->Dulezitost <= 3 &&
+            u->ZemDelka > o->Zapad + 0.8 * (o->Vychod - o->Zapad) &&
+            u->ZemSirka > o->Jih + 0.8 * (o->Sever - o->Jih))
+            daleke = u;
+    ASSERT_NE(daleke, nullptr);
+    ASSERT_FALSE(v.m.JeMistoZobrazeno(daleke));
+
+    // As the place dialog writes back an edited copy.
+    std::unique_ptr<TUzel> kopie(daleke->VytvorKopii(0));
+    kopie->ZemDelka = delka;
+    kopie->ZemSirka = sirka;
+    daleke->Kopiruj(kopie.get(), true, 0);
+    const QImage po = v.Snimek();
+
+    int x, y;
+    v.m.PrevedNaPixely(delka, sirka, x, y);
+    EXPECT_EQ(v.m.NajdiMisto(x, y, 3, true, true, true), daleke);
+    EXPECT_NE(po, pred);
+    {
+        // A view made after the edit, with nothing kept from earlier frames, draws the same.
+        Pohled cerstvy(*o, zapad, sever);
+        EXPECT_EQ(cerstvy.Snimek(), po);
+    }
+
+    // A new path from the moved place to a place in the view, added to the area's list.
+    TUzel* blizke = v.m.UzlyMapy.front().Uzel == daleke ? v.m.UzlyMapy.back().Uzel
+                                                         : v.m.UzlyMapy.front().Uzel;
+    auto* h = new THrana;
+    h->ID = 999999;
+    h->Typ = 8;
+    h->Uzel1 = daleke;
+    h->Uzel2 = blizke;
+    daleke->PridejHranu(h);
+    blizke->PridejHranu(h);
+    o->Hrany->Pridej(h);
+    const QImage sCestou = v.Snimek();
+    int x2, y2;
+    v.m.PrevedNaPixely(blizke->ZemDelka, blizke->ZemSirka, x2, y2);
+    EXPECT_EQ(v.m.NajdiCestu((x + x2) / 2, (y + y2) / 2, 3), h);
+    EXPECT_NE(sCestou, po);
+    Pohled cerstvy(*o, zapad, sever);
+    EXPECT_EQ(cerstvy.Snimek(), sCestou);
+}
+
+} // namespace
