@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,8 +15,12 @@
 
 #include "app/Geocaching.h"
 #include "app/Nastaveni.h"
+#include "app/Unit1Seznamy.h"
 #include "app/Unit1.h"
 #include "app/Zprava.h"
+#include "gps/Gps.h"
+#include "model/Oblast.h"
+#include "model/Uzel.h"
 #include "platform/Registr.h"
 #include "tools/Snimek.h"
 #include "tools/gen/Demo.h"
@@ -68,8 +73,29 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the cache files could not be read\n");
         return 1;
     }
-    // The caches lie far from the demo area: the whole area is shown again behind the list.
+    // The real caches lie far from the demo area, most of them within a few streets of each
+    // other: they are spread over the middle of the area's places in the order in which they lie
+    // east to west and north to south, so the map shows each of them among its paths.
+    double w = 1e9, e = -1e9, s = 1e9, n = -1e9;
+    for (TUzel* u = okno->Oblast->Uzly->VratPrvni(); u; u = okno->Oblast->Uzly->VratDalsi()) {
+        w = std::min(w, u->ZemDelka);
+        e = std::max(e, u->ZemDelka);
+        s = std::min(s, u->ZemSirka);
+        n = std::max(n, u->ZemSirka);
+    }
+    std::vector<TWpt*> kese;
+    for (int i = 0; i < FGeocaching->LVKese->Model()->VratPocet(); ++i)
+        kese.push_back(FGeocaching->Kes(i));
+    const auto rozloz = [&](double TWpt::*osa, double z0, double z1) {
+        std::vector<TWpt*> poradi = kese;
+        std::stable_sort(poradi.begin(), poradi.end(), [osa](const TWpt* a, const TWpt* b) { return a->*osa < b->*osa; });
+        for (std::size_t i = 0; i < poradi.size(); ++i)
+            poradi[i]->*osa = z0 + (z1 - z0) * (0.25 + 0.5 * double(i + 1) / double(poradi.size() + 1));
+    };
+    rozloz(&TWpt::ZemDelka, w, e);
+    rozloz(&TWpt::ZemSirka, s, n);
     okno->BCelaMapaClick();
+    FGeocaching->LVKese->Vyber(0);
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
 
