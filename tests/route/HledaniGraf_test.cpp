@@ -160,6 +160,85 @@ TEST(HledaniGraf, EveryEditBetweenTwoSearchesGivesTheFreshRoute)
     }
 }
 
+TEST(HledaniGraf, AnnouncedEditsOfOnePathOrPlaceAreWrittenIntoTheCopy)
+{
+    struct Uprava {
+        const char* nazev;
+        std::function<void(Ctverec&)> priprav; // before the first search
+        std::function<void(Ctverec&)> proved;
+        bool uzky = false;
+    };
+    const auto nic = [](Ctverec&) {};
+    const std::vector<Uprava> upravy = {
+        {"path made longer", nic,
+         [](Ctverec& c) {
+             c.am->Delka = 5.0;
+             ZaznamenejZmenuCesty(*c.am);
+         }},
+        {"path given a kind not allowed", nic,
+         [](Ctverec& c) {
+             c.mb->Typ = 7;
+             ZaznamenejZmenuCesty(*c.mb);
+         }},
+        {"path allowed again", [](Ctverec& c) { c.am->Typ = 7; },
+         [](Ctverec& c) {
+             c.am->Typ = 0;
+             ZaznamenejZmenuCesty(*c.am);
+         }},
+        {"no-entry cycle marking added", nic,
+         [](Ctverec& c) {
+             c.mb->SeznamCyklo.Pridej(DruhCykloZakazVjezdu);
+             ZaznamenejZmenuCesty(*c.mb);
+         }},
+        {"one-way marking against the way taken",
+         [](Ctverec& c) {
+             c.mb->NastavUzel(1, c.b); // m-b now runs from b to m
+             c.mb->NastavUzel(2, c.m);
+         },
+         [](Ctverec& c) {
+             c.mb->SeznamPesi.Pridej(DruhPesiJednosmerka); // shut from m to b, open from b to m
+             ZaznamenejZmenuCesty(*c.mb);
+         }},
+        {"kind weighed by the preference",
+         [](Ctverec& c) {
+             c.nastaveni.preference = 4;
+             c.nastaveni.sila = 9;
+         },
+         [](Ctverec& c) {
+             c.mb->Typ = 5;
+             ZaznamenejZmenuCesty(*c.mb);
+         }},
+        {"place moved out of the narrow box", nic,
+         [](Ctverec& c) {
+             c.m->ZemDelka = 14.9;
+             ZaznamenejZmenuMista(*c.m);
+         },
+         true},
+        {"place renamed, so later in the list",
+         [](Ctverec& c) { c.an->Delka = c.nb->Delka = 1.0; }, // a tie that the list order breaks
+         [](Ctverec& c) {
+             c.m->Nazev = "z";
+             c.g.Uzly.Odstran(c.m);
+             c.g.Uzly.Pridej(c.m);
+             ZaznamenejZmenuMista(*c.m);
+         }},
+    };
+    for (const Uprava& u : upravy) {
+        SCOPED_TRACE(u.nazev);
+        Ctverec c;
+        c.nastaveni.uzkyRozsah = u.uzky;
+        u.priprav(c);
+        const Ids pred = c.Cesta();
+        ASSERT_FALSE(pred.empty());
+        ASSERT_EQ(pred, c.Znovu());
+        u.proved(c);
+        const Ids po = c.Cesta();
+        EXPECT_EQ(po, c.Znovu());
+        EXPECT_NE(po, pred); // every edit above changes the route
+        EXPECT_EQ(c.stav.PocetSestaveni(), 1);
+    }
+}
+
 TEST(HledaniGraf, ClimbCostsFollowProfileHeightsWithoutAnnouncement)
 {
     // The climb modes read heights, which change through the point lists without the path
