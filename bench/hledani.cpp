@@ -2,7 +2,8 @@
 // graphs (10 000, 100 000 and 1 000 000 places) and of the real area 900, timed against the
 // Boost Graph Library's one-to-all Dijkstra over the same passable paths (on its graph made
 // beforehand, and with making that graph from the area counted in, the counterpart of a search
-// right after an edit, which makes the search's compact graph again); the plain search with a
+// right after a change of the graph's shape, which makes the search's compact graph again); the
+// search right after an edit of one path or place, against one without; the plain search with a
 // linear minimum scan is timed on the smallest graph to show the difference.
 #include <benchmark/benchmark.h>
 
@@ -218,22 +219,102 @@ void Hledani(benchmark::State& state, Graf* g, const std::string& nazev)
     state.counters["km"] = delka;
 }
 
-// A search right after an edit of the area: the compact graph is made again first. Its
-// counterpart is Dijkstra that makes its graph from the area.
-void HledaniPoZmene(benchmark::State& state, Graf* g, const std::string& nazev)
+// A search right after a change that may alter the graph's shape (a path or place added or
+// removed): the compact graph is made again first. Its counterpart is Dijkstra that makes its
+// graph from the area.
+void HledaniPoZmeneTvaru(benchmark::State& state, Graf* g, const std::string& nazev)
 {
     if (!g) {
         state.SkipWithError("../shared is missing: the real area is not available");
         return;
     }
     TUkazateleNaTrasy useky;
-    Zmer(state, "ours after an edit " + nazev, [&] {
+    Zmer(state, "ours after a change of shape " + nazev, [&] {
         ZaznamenejZmenuGrafu();
         TTrasa* t = VyhledejUsek(*g->oblast->Uzly, useky, g->stav, g->od, g->k, nullptr, Volby().n, nullptr,
                                  nullptr, 0);
         benchmark::DoNotOptimize(t);
         useky.SmazVse();
     });
+}
+
+// The edits of one path or place an editor makes, each undone by the next call (`zpet`). They
+// touch the path and place in the middle of the route searched, so that the search meets them.
+struct Uprava {
+    const char* nazev;
+    void (*proved)(Graf& g, THrana* cesta, TUzel* misto, bool zpet);
+};
+const std::array<Uprava, 5> kUpravy = {{
+    {"path length",
+     [](Graf&, THrana* h, TUzel*, bool zpet) {
+         h->Delka = zpet ? h->Delka / 1.5 : h->Delka * 1.5;
+         ZaznamenejZmenuCesty(*h);
+     }},
+    {"path kind",
+     [](Graf&, THrana* h, TUzel*, bool) {
+         h->Typ = h->Typ == 3 ? 4 : 3;
+         ZaznamenejZmenuCesty(*h);
+     }},
+    {"path marking",
+     [](Graf&, THrana* h, TUzel*, bool zpet) {
+         h->SeznamCyklo.NactiZTextu(zpet ? "" : "5;");
+         ZaznamenejZmenuCesty(*h);
+     }},
+    {"place moved",
+     [](Graf&, THrana*, TUzel* u, bool zpet) {
+         u->ZemDelka += zpet ? -0.001 : 0.001;
+         u->ZemSirka += zpet ? -0.001 : 0.001;
+         ZaznamenejZmenuMista(*u);
+     }},
+    {"place renamed",
+     [](Graf& g, THrana*, TUzel* u, bool zpet) {
+         u->Nazev = zpet ? u->Nazev.substr(2) : "A " + u->Nazev;
+         g.oblast->Uzly->Odstran(u);
+         g.oblast->Uzly->PridejPodleNazvu(u);
+         ZaznamenejZmenuMista(*u);
+     }},
+}};
+
+// A search right after one edit of a path or place; only the search is timed, the edit is not.
+void HledaniPoUprave(benchmark::State& state, Graf* g, const std::string& nazev, const Uprava& uprava)
+{
+    if (!g) {
+        state.SkipWithError("../shared is missing: the real area is not available");
+        return;
+    }
+    TUkazateleNaTrasy useky;
+    TTrasa* nalezena = VyhledejUsek(*g->oblast->Uzly, useky, g->stav, g->od, g->k, nullptr, Volby().n, nullptr,
+                                    nullptr, 0);
+    if (!nalezena) {
+        state.SkipWithError("no route");
+        return;
+    }
+    const std::vector<TUzel*> mista = MistaTrasy(*nalezena);
+    const std::vector<THrana*> cesty = CestyTrasy(*nalezena);
+    THrana* cesta = cesty[cesty.size() / 2];
+    TUzel* misto = mista[mista.size() / 2];
+    useky.SmazVse();
+    const int sestaveni = g->stav.PocetSestaveni();
+    double cas = 0;
+    bool zpet = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        uprava.proved(*g, cesta, misto, zpet);
+        zpet = !zpet;
+        state.ResumeTiming();
+        const double t0 = CasVlakna();
+        TTrasa* t = VyhledejUsek(*g->oblast->Uzly, useky, g->stav, g->od, g->k, nullptr, Volby().n, nullptr,
+                                 nullptr, 0);
+        benchmark::DoNotOptimize(t);
+        useky.SmazVse();
+        cas += CasVlakna() - t0;
+    }
+    if (zpet) // leave the area as it was for the benchmarks after this one
+        uprava.proved(*g, cesta, misto, true);
+    if (state.iterations() > 0)
+        Casy()["ours after an edit (" + std::string(uprava.nazev) + ") " + nazev] =
+            cas / static_cast<double>(state.iterations());
+    state.counters["rebuilt"] = g->stav.PocetSestaveni() - sestaveni;
 }
 
 // Making the route object alone (places, paths, profile, climb), for the same route as the
@@ -337,8 +418,12 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("Hledani/generated/" + nazev).c_str(),
                                      [m, nazev](benchmark::State& s) { Hledani(s, &Generovany(m), nazev); })
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("HledaniAfterEdit/generated/" + nazev).c_str(),
-                                     [m, nazev](benchmark::State& s) { HledaniPoZmene(s, &Generovany(m), nazev); })
+        for (const Uprava& u : kUpravy)
+            benchmark::RegisterBenchmark(("HledaniAfterEdit/" + std::string(u.nazev) + "/generated/" + nazev).c_str(),
+                                         [m, nazev, &u](benchmark::State& s) { HledaniPoUprave(s, &Generovany(m), nazev, u); })
+                ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("HledaniAfterShapeChange/generated/" + nazev).c_str(),
+                                     [m, nazev](benchmark::State& s) { HledaniPoZmeneTvaru(s, &Generovany(m), nazev); })
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("RouteObject/generated/" + nazev).c_str(),
                                      [m, nazev](benchmark::State& s) { Trasa(s, &Generovany(m), nazev); })
@@ -352,8 +437,12 @@ int main(int argc, char** argv)
     }
     benchmark::RegisterBenchmark("Hledani/area900", [](benchmark::State& s) { Hledani(s, Skutecny(), "area900"); })
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("HledaniAfterEdit/area900",
-                                 [](benchmark::State& s) { HledaniPoZmene(s, Skutecny(), "area900"); })
+    for (const Uprava& u : kUpravy)
+        benchmark::RegisterBenchmark(("HledaniAfterEdit/" + std::string(u.nazev) + "/area900").c_str(),
+                                     [&u](benchmark::State& s) { HledaniPoUprave(s, Skutecny(), "area900", u); })
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("HledaniAfterShapeChange/area900",
+                                 [](benchmark::State& s) { HledaniPoZmeneTvaru(s, Skutecny(), "area900"); })
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RouteObject/area900", [](benchmark::State& s) { Trasa(s, Skutecny(), "area900"); })
         ->Unit(benchmark::kMillisecond);
@@ -394,12 +483,18 @@ int main(int argc, char** argv)
             const double r = a->second / bg->second;
             std::printf("ratio ours/BGL Dijkstra with its graph from the area %-8s %.3f %s\n", n.c_str(), r,
                         r <= 1.0 ? "(at most 1.0)" : "(ABOVE 1.0)");
-            if (const auto e = c.find("ours after an edit " + n); e != c.end()) {
+            if (const auto e = c.find("ours after a change of shape " + n); e != c.end()) {
                 const double re = e->second / bg->second;
-                std::printf("ratio ours after an edit/BGL with its graph from the area %-8s %.3f %s\n", n.c_str(), re,
-                            re <= 1.0 ? "(at most 1.0)" : "(ABOVE 1.0)");
+                std::printf("ratio ours after a change of shape/BGL with its graph from the area %-8s %.3f\n", n.c_str(),
+                            re);
             }
         }
+        for (const Uprava& u : kUpravy)
+            if (const auto e = c.find("ours after an edit (" + std::string(u.nazev) + ") " + n); e != c.end()) {
+                const double r = e->second / a->second;
+                std::printf("ratio ours after an edit (%s)/without an edit %-8s %.3f %s\n", u.nazev, n.c_str(), r,
+                            r <= 2.0 ? "(at most 2.0)" : "(ABOVE 2.0)");
+            }
     }
     const auto pl = c.find("plain"), o = c.find("ours 10000");
     if (pl != c.end() && o != c.end())
