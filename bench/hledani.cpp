@@ -275,25 +275,37 @@ const std::array<Uprava, 5> kUpravy = {{
      }},
 }};
 
-// A search right after one edit of a path or place; only the search is timed, the edit is not.
-void HledaniPoUprave(benchmark::State& state, Graf* g, const std::string& nazev, const Uprava& uprava)
+// The route of the benchmark's leg, searched once: its places and paths; false (with the
+// benchmark skipped) without the real area or without a route.
+bool NajdiTrasu(benchmark::State& state, Graf* g, std::vector<TUzel*>& mista, std::vector<THrana*>& cesty)
 {
     if (!g) {
         state.SkipWithError("../shared is missing: the real area is not available");
-        return;
+        return false;
     }
     TUkazateleNaTrasy useky;
     TTrasa* nalezena = VyhledejUsek(*g->oblast->Uzly, useky, g->stav, g->od, g->k, nullptr, Volby().n, nullptr,
                                     nullptr, 0);
     if (!nalezena) {
         state.SkipWithError("no route");
-        return;
+        return false;
     }
-    const std::vector<TUzel*> mista = MistaTrasy(*nalezena);
-    const std::vector<THrana*> cesty = CestyTrasy(*nalezena);
+    mista = MistaTrasy(*nalezena);
+    cesty = CestyTrasy(*nalezena);
+    useky.SmazVse();
+    return true;
+}
+
+// A search right after one edit of a path or place; only the search is timed, the edit is not.
+void HledaniPoUprave(benchmark::State& state, Graf* g, const std::string& nazev, const Uprava& uprava)
+{
+    std::vector<TUzel*> mista;
+    std::vector<THrana*> cesty;
+    if (!NajdiTrasu(state, g, mista, cesty))
+        return;
     THrana* cesta = cesty[cesty.size() / 2];
     TUzel* misto = mista[mista.size() / 2];
-    useky.SmazVse();
+    TUkazateleNaTrasy useky;
     const int sestaveni = g->stav.PocetSestaveni();
     double cas = 0;
     bool zpet = false;
@@ -322,30 +334,22 @@ void HledaniPoUprave(benchmark::State& state, Graf* g, const std::string& nazev,
 // counterpart for.
 void Trasa(benchmark::State& state, Graf* g, const std::string& nazev)
 {
-    if (!g) {
-        state.SkipWithError("../shared is missing: the real area is not available");
+    std::vector<TUzel*> mista;
+    std::vector<THrana*> cesty;
+    if (!NajdiTrasu(state, g, mista, cesty))
         return;
-    }
-    TUkazateleNaTrasy useky;
-    TTrasa* nalezena = VyhledejUsek(*g->oblast->Uzly, useky, g->stav, g->od, g->k, nullptr, Volby().n, nullptr,
-                                    nullptr, 0);
-    if (!nalezena) {
-        state.SkipWithError("no route");
-        return;
-    }
-    const std::vector<TUzel*> mista = MistaTrasy(*nalezena);
-    const std::vector<THrana*> cesty = CestyTrasy(*nalezena);
+    int bodu = 0;
     Zmer(state, "route " + nazev, [&] {
         auto* t = new TTrasa();
         t->PridejStart(mista.front());
         for (std::size_t i = 0; i < cesty.size(); ++i)
             t->PridejCestu(cesty[i], mista[i + 1]);
         benchmark::DoNotOptimize(t->Delka);
+        bodu = t->Profil->VratPocet();
         delete t;
     });
     state.counters["paths"] = static_cast<double>(cesty.size());
-    state.counters["profile points"] = nalezena->Profil->VratPocet();
-    useky.SmazVse();
+    state.counters["profile points"] = bodu;
 }
 
 void Dijkstra(benchmark::State& state, Graf* g, const std::string& nazev)

@@ -239,6 +239,65 @@ TEST(HledaniGraf, AnnouncedEditsOfOnePathOrPlaceAreWrittenIntoTheCopy)
     }
 }
 
+TEST(HledaniGraf, ChangesNotAllAnnouncedOneByOneMakeTheCopyAgain)
+{
+    struct Uprava {
+        const char* nazev;
+        std::function<void(Ctverec&)> proved;
+        int sestaveni; // times the copy is made over both searches
+    };
+    const std::vector<Uprava> upravy = {
+        {"a change of shape among announced ones",
+         [](Ctverec& c) {
+             c.am->Delka = 5.0;
+             ZaznamenejZmenuCesty(*c.am);
+             c.mb->Delka = 0.5;
+             ZaznamenejZmenuGrafu();
+             c.an->Delka = 1.0;
+             ZaznamenejZmenuCesty(*c.an);
+         },
+         2},
+        {"more announced changes than are remembered",
+         [](Ctverec& c) {
+             c.am->Delka = 5.0;
+             ZaznamenejZmenuCesty(*c.am);
+             for (int i = 0; i < 1100; ++i)
+                 ZaznamenejZmenuCesty(*c.nb);
+         },
+         2},
+        {"a place added to the list",
+         [](Ctverec& c) {
+             c.M(5, 15.05, 49.01);
+             c.am->Delka = 5.0;
+             ZaznamenejZmenuCesty(*c.am);
+         },
+         2},
+        {"a path and a place outside the list announced",
+         [](Ctverec& c) {
+             // Kept for the whole test: destroying them would count as a change of shape.
+             static THrana h;
+             static TUzel u;
+             h.Uzel1 = c.a; // not in a's path list, so not part of the graph
+             h.Uzel2 = c.b;
+             c.am->Delka = 5.0;
+             ZaznamenejZmenuCesty(*c.am);
+             ZaznamenejZmenuCesty(h);
+             ZaznamenejZmenuMista(u);
+         },
+         1},
+    };
+    for (const Uprava& u : upravy) {
+        SCOPED_TRACE(u.nazev);
+        Ctverec c;
+        const Ids pred = c.Cesta();
+        u.proved(c);
+        const Ids po = c.Cesta();
+        EXPECT_EQ(po, c.Znovu());
+        EXPECT_NE(po, pred);
+        EXPECT_EQ(c.stav.PocetSestaveni(), u.sestaveni);
+    }
+}
+
 TEST(HledaniGraf, ClimbCostsFollowProfileHeightsWithoutAnnouncement)
 {
     // The climb modes read heights, which change through the point lists without the path
