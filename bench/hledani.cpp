@@ -3,8 +3,9 @@
 // Boost Graph Library's one-to-all Dijkstra over the same passable paths (on its graph made
 // beforehand, and with making that graph from the area counted in, the counterpart of a search
 // right after a change of the graph's shape, which makes the search's compact graph again); the
-// search right after an edit of one path or place, against one without; the plain search with a
-// linear minimum scan is timed on the smallest graph to show the difference.
+// search right after an edit of one path or place, against one without (also on a grid of a
+// million places made here); the plain search with a linear minimum scan is timed on the
+// smallest graph to show the difference.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -138,6 +139,52 @@ Graf& Generovany(int mist)
         n.objektu = 4;
         n.dat = 0;
         g->oblast = gen::vytvorOblast(gen::rozvrhni(n));
+        Pripravit(*g, Volby());
+    }
+    return *g;
+}
+
+// A square grid of places with paths to the right and upward neighbours, made directly: the
+// generator's areas of a million places take too long to make for a quick run. Named like the
+// generator's places, in name order.
+Graf& Mrizka(int strana)
+{
+    static std::map<int, std::unique_ptr<Graf>> grafy;
+    auto& g = grafy[strana];
+    if (!g) {
+        g = std::make_unique<Graf>();
+        g->oblast = std::make_unique<TOblast>();
+        std::vector<TUzel*> mista;
+        std::uint32_t x = 7;
+        auto nahoda = [&x] { return (x = x * 1664525u + 1013904223u) >> 8; };
+        for (int i = 0; i < strana * strana; ++i) {
+            auto* u = new TUzel;
+            u->ID = i + 1;
+            char nazev[16];
+            std::snprintf(nazev, sizeof nazev, "M%08d", i);
+            u->Nazev = nazev;
+            u->ZemDelka = 15.0 + 0.001 * (i % strana) + 0.0002 * static_cast<double>(nahoda() % 100) / 100.0;
+            u->ZemSirka = 49.0 + 0.001 * (i / strana) + 0.0002 * static_cast<double>(nahoda() % 100) / 100.0;
+            g->oblast->Uzly->Pridej(u);
+            mista.push_back(u);
+        }
+        int id = 1;
+        auto cesta = [&](TUzel* a, TUzel* b) {
+            auto* h = new THrana;
+            h->ID = id++;
+            h->Uzel1 = a;
+            h->Uzel2 = b;
+            h->Delka = 0.07 + 0.03 * static_cast<double>(nahoda() % 1000) / 1000.0;
+            a->PridejHranu(h);
+            b->PridejHranu(h);
+            g->oblast->Hrany->Pridej(h);
+        };
+        for (int i = 0; i < strana * strana; ++i) {
+            if (i % strana + 1 < strana)
+                cesta(mista[static_cast<std::size_t>(i)], mista[static_cast<std::size_t>(i + 1)]);
+            if (i + strana < strana * strana)
+                cesta(mista[static_cast<std::size_t>(i)], mista[static_cast<std::size_t>(i + strana)]);
+        }
         Pripravit(*g, Volby());
     }
     return *g;
@@ -439,6 +486,19 @@ int main(int argc, char** argv)
                                      [m, nazev](benchmark::State& s) { DijkstraZOblasti(s, &Generovany(m), nazev); })
             ->Unit(benchmark::kMillisecond);
     }
+    {
+        const std::string nazev = "grid1000000";
+        benchmark::RegisterBenchmark(("Hledani/" + nazev).c_str(),
+                                     [nazev](benchmark::State& s) { Hledani(s, &Mrizka(1000), nazev); })
+            ->Unit(benchmark::kMillisecond);
+        for (const Uprava& u : kUpravy)
+            benchmark::RegisterBenchmark(("HledaniAfterEdit/" + std::string(u.nazev) + "/" + nazev).c_str(),
+                                         [nazev, &u](benchmark::State& s) { HledaniPoUprave(s, &Mrizka(1000), nazev, u); })
+                ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("DijkstraBgl/" + nazev).c_str(),
+                                     [nazev](benchmark::State& s) { Dijkstra(s, &Mrizka(1000), nazev); })
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("Hledani/area900", [](benchmark::State& s) { Hledani(s, Skutecny(), "area900"); })
         ->Unit(benchmark::kMillisecond);
     for (const Uprava& u : kUpravy)
@@ -467,6 +527,7 @@ int main(int argc, char** argv)
     std::vector<std::string> nazvy;
     for (const auto& [nazev, mist] : kVelikosti)
         nazvy.push_back(nazev);
+    nazvy.push_back("grid1000000");
     nazvy.push_back("area900");
     for (const std::string& n : nazvy) {
         const auto a = c.find("ours " + n), b = c.find("bgl " + n), bg = c.find("bgl+graph " + n);
