@@ -77,6 +77,20 @@ struct Ctverec {
 
 using Ids = std::vector<int>;
 
+// A search, the edit, and a search again: the route after the edit is a fresh search's and not
+// the one before, and the copy was made `sestaveni` times over both searches.
+void OverUpravu(Ctverec& c, const std::function<void(Ctverec&)>& proved, int sestaveni)
+{
+    const Ids pred = c.Cesta();
+    ASSERT_FALSE(pred.empty());
+    ASSERT_EQ(pred, c.Znovu());
+    proved(c);
+    const Ids po = c.Cesta();
+    EXPECT_EQ(po, c.Znovu());
+    EXPECT_NE(po, pred); // every edit tried changes the route
+    EXPECT_EQ(c.stav.PocetSestaveni(), sestaveni);
+}
+
 } // namespace
 
 TEST(HledaniGraf, IsReusedWhileNothingChangesAndMadeAgainForNewSettings)
@@ -228,14 +242,7 @@ TEST(HledaniGraf, AnnouncedEditsOfOnePathOrPlaceAreWrittenIntoTheCopy)
         Ctverec c;
         c.nastaveni.uzkyRozsah = u.uzky;
         u.priprav(c);
-        const Ids pred = c.Cesta();
-        ASSERT_FALSE(pred.empty());
-        ASSERT_EQ(pred, c.Znovu());
-        u.proved(c);
-        const Ids po = c.Cesta();
-        EXPECT_EQ(po, c.Znovu());
-        EXPECT_NE(po, pred); // every edit above changes the route
-        EXPECT_EQ(c.stav.PocetSestaveni(), 1);
+        OverUpravu(c, u.proved, 1);
     }
 }
 
@@ -289,12 +296,7 @@ TEST(HledaniGraf, ChangesNotAllAnnouncedOneByOneMakeTheCopyAgain)
     for (const Uprava& u : upravy) {
         SCOPED_TRACE(u.nazev);
         Ctverec c;
-        const Ids pred = c.Cesta();
-        u.proved(c);
-        const Ids po = c.Cesta();
-        EXPECT_EQ(po, c.Znovu());
-        EXPECT_NE(po, pred);
-        EXPECT_EQ(c.stav.PocetSestaveni(), u.sestaveni);
+        OverUpravu(c, u.proved, u.sestaveni);
     }
 }
 
