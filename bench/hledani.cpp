@@ -2,8 +2,10 @@
 // graphs (10 000, 100 000 and 1 000 000 places) and of the real area 900, timed against the
 // Boost Graph Library's one-to-all Dijkstra over the same passable paths (on its graph made
 // beforehand, and with making that graph from the area counted in, the counterpart of a search
-// right after an edit, which makes the search's compact graph again); the plain search with a
-// linear minimum scan is timed on the smallest graph to show the difference.
+// right after a change of the graph's shape, which makes the search's compact graph again); the
+// search right after an edit of one path or place, against one without (also on a grid of a
+// million places made here); the plain search with a linear minimum scan is timed on the
+// smallest graph to show the difference.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -142,6 +144,52 @@ Graf& Generovany(int mist)
     return *g;
 }
 
+// A square grid of places with paths to the right and upward neighbours, made directly: the
+// generator's areas of a million places take too long to make for a quick run. Named like the
+// generator's places, in name order.
+Graf& Mrizka(int strana)
+{
+    static std::map<int, std::unique_ptr<Graf>> grafy;
+    auto& g = grafy[strana];
+    if (!g) {
+        g = std::make_unique<Graf>();
+        g->oblast = std::make_unique<TOblast>();
+        std::vector<TUzel*> mista;
+        std::uint32_t x = 7;
+        auto nahoda = [&x] { return (x = x * 1664525u + 1013904223u) >> 8; };
+        for (int i = 0; i < strana * strana; ++i) {
+            auto* u = new TUzel;
+            u->ID = i + 1;
+            char nazev[16];
+            std::snprintf(nazev, sizeof nazev, "M%08d", i);
+            u->Nazev = nazev;
+            u->ZemDelka = 15.0 + 0.001 * (i % strana) + 0.0002 * static_cast<double>(nahoda() % 100) / 100.0;
+            u->ZemSirka = 49.0 + 0.001 * (i / strana) + 0.0002 * static_cast<double>(nahoda() % 100) / 100.0;
+            g->oblast->Uzly->Pridej(u);
+            mista.push_back(u);
+        }
+        int id = 1;
+        auto cesta = [&](TUzel* a, TUzel* b) {
+            auto* h = new THrana;
+            h->ID = id++;
+            h->Uzel1 = a;
+            h->Uzel2 = b;
+            h->Delka = 0.07 + 0.03 * static_cast<double>(nahoda() % 1000) / 1000.0;
+            a->PridejHranu(h);
+            b->PridejHranu(h);
+            g->oblast->Hrany->Pridej(h);
+        };
+        for (int i = 0; i < strana * strana; ++i) {
+            if (i % strana + 1 < strana)
+                cesta(mista[static_cast<std::size_t>(i)], mista[static_cast<std::size_t>(i + 1)]);
+            if (i + strana < strana * strana)
+                cesta(mista[static_cast<std::size_t>(i)], mista[static_cast<std::size_t>(i + strana)]);
+        }
+        Pripravit(*g, Volby());
+    }
+    return *g;
+}
+
 Graf* Skutecny()
 {
     static std::unique_ptr<Graf> g;
@@ -218,16 +266,17 @@ void Hledani(benchmark::State& state, Graf* g, const std::string& nazev)
     state.counters["km"] = delka;
 }
 
-// A search right after an edit of the area: the compact graph is made again first. Its
-// counterpart is Dijkstra that makes its graph from the area.
-void HledaniPoZmene(benchmark::State& state, Graf* g, const std::string& nazev)
+// A search right after a change that may alter the graph's shape (a path or place added or
+// removed): the compact graph is made again first. Its counterpart is Dijkstra that makes its
+// graph from the area.
+void HledaniPoZmeneTvaru(benchmark::State& state, Graf* g, const std::string& nazev)
 {
     if (!g) {
         state.SkipWithError("../shared is missing: the real area is not available");
         return;
     }
     TUkazateleNaTrasy useky;
-    Zmer(state, "ours after an edit " + nazev, [&] {
+    Zmer(state, "ours after a change of shape " + nazev, [&] {
         ZaznamenejZmenuGrafu();
         TTrasa* t = VyhledejUsek(*g->oblast->Uzly, useky, g->stav, g->od, g->k, nullptr, Volby().n, nullptr,
                                  nullptr, 0);
@@ -236,35 +285,118 @@ void HledaniPoZmene(benchmark::State& state, Graf* g, const std::string& nazev)
     });
 }
 
-// Making the route object alone (places, paths, profile, climb), for the same route as the
-// search finds: the part of a search's time that Dijkstra, which returns only distances, has no
-// counterpart for.
-void Trasa(benchmark::State& state, Graf* g, const std::string& nazev)
+// The edits of one path or place an editor makes, each undone by the next call (`zpet`). They
+// touch the path and place in the middle of the route searched, so that the search meets them.
+struct Uprava {
+    const char* nazev;
+    void (*proved)(Graf& g, THrana* cesta, TUzel* misto, bool zpet);
+};
+const std::array<Uprava, 5> kUpravy = {{
+    {"path length",
+     [](Graf&, THrana* h, TUzel*, bool zpet) {
+         h->Delka = zpet ? h->Delka / 1.5 : h->Delka * 1.5;
+         ZaznamenejZmenuCesty(*h);
+     }},
+    {"path kind",
+     [](Graf&, THrana* h, TUzel*, bool) {
+         h->Typ = h->Typ == 3 ? 4 : 3;
+         ZaznamenejZmenuCesty(*h);
+     }},
+    {"path marking",
+     [](Graf&, THrana* h, TUzel*, bool zpet) {
+         h->SeznamCyklo.NactiZTextu(zpet ? "" : "5;");
+         ZaznamenejZmenuCesty(*h);
+     }},
+    {"place moved",
+     [](Graf&, THrana*, TUzel* u, bool zpet) {
+         u->ZemDelka += zpet ? -0.001 : 0.001;
+         u->ZemSirka += zpet ? -0.001 : 0.001;
+         ZaznamenejZmenuMista(*u);
+     }},
+    {"place renamed",
+     [](Graf& g, THrana*, TUzel* u, bool zpet) {
+         u->Nazev = zpet ? u->Nazev.substr(2) : "A " + u->Nazev;
+         g.oblast->Uzly->Odstran(u);
+         g.oblast->Uzly->PridejPodleNazvu(u);
+         ZaznamenejZmenuMista(*u);
+     }},
+}};
+
+// The route of the benchmark's leg, searched once: its places and paths; false (with the
+// benchmark skipped) without the real area or without a route.
+bool NajdiTrasu(benchmark::State& state, Graf* g, std::vector<TUzel*>& mista, std::vector<THrana*>& cesty)
 {
     if (!g) {
         state.SkipWithError("../shared is missing: the real area is not available");
-        return;
+        return false;
     }
     TUkazateleNaTrasy useky;
     TTrasa* nalezena = VyhledejUsek(*g->oblast->Uzly, useky, g->stav, g->od, g->k, nullptr, Volby().n, nullptr,
                                     nullptr, 0);
     if (!nalezena) {
         state.SkipWithError("no route");
-        return;
+        return false;
     }
-    const std::vector<TUzel*> mista = MistaTrasy(*nalezena);
-    const std::vector<THrana*> cesty = CestyTrasy(*nalezena);
+    mista = MistaTrasy(*nalezena);
+    cesty = CestyTrasy(*nalezena);
+    useky.SmazVse();
+    return true;
+}
+
+// A search right after one edit of a path or place; only the search is timed, the edit is not.
+void HledaniPoUprave(benchmark::State& state, Graf* g, const std::string& nazev, const Uprava& uprava)
+{
+    std::vector<TUzel*> mista;
+    std::vector<THrana*> cesty;
+    if (!NajdiTrasu(state, g, mista, cesty))
+        return;
+    THrana* cesta = cesty[cesty.size() / 2];
+    TUzel* misto = mista[mista.size() / 2];
+    TUkazateleNaTrasy useky;
+    const int sestaveni = g->stav.PocetSestaveni();
+    double cas = 0;
+    bool zpet = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        uprava.proved(*g, cesta, misto, zpet);
+        zpet = !zpet;
+        state.ResumeTiming();
+        const double t0 = CasVlakna();
+        TTrasa* t = VyhledejUsek(*g->oblast->Uzly, useky, g->stav, g->od, g->k, nullptr, Volby().n, nullptr,
+                                 nullptr, 0);
+        benchmark::DoNotOptimize(t);
+        useky.SmazVse();
+        cas += CasVlakna() - t0;
+    }
+    if (zpet) // leave the area as it was for the benchmarks after this one
+        uprava.proved(*g, cesta, misto, true);
+    if (state.iterations() > 0)
+        Casy()["ours after an edit (" + std::string(uprava.nazev) + ") " + nazev] =
+            cas / static_cast<double>(state.iterations());
+    state.counters["rebuilt"] = g->stav.PocetSestaveni() - sestaveni;
+}
+
+// Making the route object alone (places, paths, profile, climb), for the same route as the
+// search finds: the part of a search's time that Dijkstra, which returns only distances, has no
+// counterpart for.
+void Trasa(benchmark::State& state, Graf* g, const std::string& nazev)
+{
+    std::vector<TUzel*> mista;
+    std::vector<THrana*> cesty;
+    if (!NajdiTrasu(state, g, mista, cesty))
+        return;
+    int bodu = 0;
     Zmer(state, "route " + nazev, [&] {
         auto* t = new TTrasa();
         t->PridejStart(mista.front());
         for (std::size_t i = 0; i < cesty.size(); ++i)
             t->PridejCestu(cesty[i], mista[i + 1]);
         benchmark::DoNotOptimize(t->Delka);
+        bodu = t->Profil->VratPocet();
         delete t;
     });
     state.counters["paths"] = static_cast<double>(cesty.size());
-    state.counters["profile points"] = nalezena->Profil->VratPocet();
-    useky.SmazVse();
+    state.counters["profile points"] = bodu;
 }
 
 void Dijkstra(benchmark::State& state, Graf* g, const std::string& nazev)
@@ -337,8 +469,12 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("Hledani/generated/" + nazev).c_str(),
                                      [m, nazev](benchmark::State& s) { Hledani(s, &Generovany(m), nazev); })
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("HledaniAfterEdit/generated/" + nazev).c_str(),
-                                     [m, nazev](benchmark::State& s) { HledaniPoZmene(s, &Generovany(m), nazev); })
+        for (const Uprava& u : kUpravy)
+            benchmark::RegisterBenchmark(("HledaniAfterEdit/" + std::string(u.nazev) + "/generated/" + nazev).c_str(),
+                                         [m, nazev, &u](benchmark::State& s) { HledaniPoUprave(s, &Generovany(m), nazev, u); })
+                ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("HledaniAfterShapeChange/generated/" + nazev).c_str(),
+                                     [m, nazev](benchmark::State& s) { HledaniPoZmeneTvaru(s, &Generovany(m), nazev); })
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("RouteObject/generated/" + nazev).c_str(),
                                      [m, nazev](benchmark::State& s) { Trasa(s, &Generovany(m), nazev); })
@@ -350,10 +486,27 @@ int main(int argc, char** argv)
                                      [m, nazev](benchmark::State& s) { DijkstraZOblasti(s, &Generovany(m), nazev); })
             ->Unit(benchmark::kMillisecond);
     }
+    {
+        const std::string nazev = "grid1000000";
+        benchmark::RegisterBenchmark(("Hledani/" + nazev).c_str(),
+                                     [nazev](benchmark::State& s) { Hledani(s, &Mrizka(1000), nazev); })
+            ->Unit(benchmark::kMillisecond);
+        for (const Uprava& u : kUpravy)
+            benchmark::RegisterBenchmark(("HledaniAfterEdit/" + std::string(u.nazev) + "/" + nazev).c_str(),
+                                         [nazev, &u](benchmark::State& s) { HledaniPoUprave(s, &Mrizka(1000), nazev, u); })
+                ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("DijkstraBgl/" + nazev).c_str(),
+                                     [nazev](benchmark::State& s) { Dijkstra(s, &Mrizka(1000), nazev); })
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("Hledani/area900", [](benchmark::State& s) { Hledani(s, Skutecny(), "area900"); })
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("HledaniAfterEdit/area900",
-                                 [](benchmark::State& s) { HledaniPoZmene(s, Skutecny(), "area900"); })
+    for (const Uprava& u : kUpravy)
+        benchmark::RegisterBenchmark(("HledaniAfterEdit/" + std::string(u.nazev) + "/area900").c_str(),
+                                     [&u](benchmark::State& s) { HledaniPoUprave(s, Skutecny(), "area900", u); })
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("HledaniAfterShapeChange/area900",
+                                 [](benchmark::State& s) { HledaniPoZmeneTvaru(s, Skutecny(), "area900"); })
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RouteObject/area900", [](benchmark::State& s) { Trasa(s, Skutecny(), "area900"); })
         ->Unit(benchmark::kMillisecond);
@@ -374,6 +527,7 @@ int main(int argc, char** argv)
     std::vector<std::string> nazvy;
     for (const auto& [nazev, mist] : kVelikosti)
         nazvy.push_back(nazev);
+    nazvy.push_back("grid1000000");
     nazvy.push_back("area900");
     for (const std::string& n : nazvy) {
         const auto a = c.find("ours " + n), b = c.find("bgl " + n), bg = c.find("bgl+graph " + n);
@@ -394,12 +548,18 @@ int main(int argc, char** argv)
             const double r = a->second / bg->second;
             std::printf("ratio ours/BGL Dijkstra with its graph from the area %-8s %.3f %s\n", n.c_str(), r,
                         r <= 1.0 ? "(at most 1.0)" : "(ABOVE 1.0)");
-            if (const auto e = c.find("ours after an edit " + n); e != c.end()) {
+            if (const auto e = c.find("ours after a change of shape " + n); e != c.end()) {
                 const double re = e->second / bg->second;
-                std::printf("ratio ours after an edit/BGL with its graph from the area %-8s %.3f %s\n", n.c_str(), re,
-                            re <= 1.0 ? "(at most 1.0)" : "(ABOVE 1.0)");
+                std::printf("ratio ours after a change of shape/BGL with its graph from the area %-8s %.3f\n", n.c_str(),
+                            re);
             }
         }
+        for (const Uprava& u : kUpravy)
+            if (const auto e = c.find("ours after an edit (" + std::string(u.nazev) + ") " + n); e != c.end()) {
+                const double r = e->second / a->second;
+                std::printf("ratio ours after an edit (%s)/without an edit %-8s %.3f %s\n", u.nazev, n.c_str(), r,
+                            r <= 2.0 ? "(at most 2.0)" : "(ABOVE 2.0)");
+            }
     }
     const auto pl = c.find("plain"), o = c.find("ours 10000");
     if (pl != c.end() && o != c.end())

@@ -97,7 +97,7 @@ int32_t THrana::VratZnaceni(int typ) const
 
 void THrana::NastavZnaceni(int typ, int32_t druh)
 {
-    ZaznamenejZmenuGrafu();
+    ZaznamenejZmenuCesty(*this);
     switch (typ) {
     case TypZnaceniCyklo: ZnaceniCyklo = druh; break;
     case TypZnaceniPesi: ZnaceniPesi = druh; break;

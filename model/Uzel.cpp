@@ -15,9 +15,11 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <unordered_set>
 
 namespace {
@@ -408,6 +410,49 @@ TUzel* TUkazateleNaUzly::VratAktualni() const { return kurzor_.Aktualni(); }
 
 namespace {
 std::atomic<std::uint64_t> zmenyGrafu{0};
+
+// The latest announced objects, each at the slot of its count; a slot whose count is another one
+// marks a change of another kind or one written over since.
+struct TZaznamZmeny {
+    std::uint64_t pocet = 0;
+    TZmenaObjektu zmena;
+};
+constexpr std::size_t kZaznamuZmen = 1024;
+std::mutex zamekZmen;
+std::array<TZaznamZmeny, kZaznamuZmen> zaznamyZmen;
+
+void zaznamenejObjekt(const void* objekt, bool cesta)
+{
+    const std::lock_guard<std::mutex> zamek(zamekZmen);
+    const std::uint64_t pocet = zmenyGrafu.load(std::memory_order_relaxed) + 1;
+    zmenyGrafu.store(pocet, std::memory_order_relaxed);
+    zaznamyZmen[pocet % kZaznamuZmen] = {pocet, {objekt, cesta}};
+}
+} // namespace
+
+void ZaznamenejZmenuCesty(const THrana& cesta)
+{
+    zaznamenejObjekt(&cesta, true);
+}
+
+void ZaznamenejZmenuMista(const TUzel& misto)
+{
+    zaznamenejObjekt(&misto, false);
+}
+
+bool VratZmenyObjektu(std::uint64_t od, std::uint64_t po, std::vector<TZmenaObjektu>& zmeny)
+{
+    zmeny.clear();
+    if (po < od || po - od > kZaznamuZmen)
+        return false;
+    const std::lock_guard<std::mutex> zamek(zamekZmen);
+    for (std::uint64_t c = od + 1; c <= po; ++c) {
+        const TZaznamZmeny& z = zaznamyZmen[c % kZaznamuZmen];
+        if (z.pocet != c)
+            return false;
+        zmeny.push_back(z.zmena);
+    }
+    return true;
 }
 
 std::uint64_t VratZmenyGrafu()

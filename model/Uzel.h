@@ -197,6 +197,19 @@ private:
 // since the route search keeps a compact copy of the graph while this count stands still.
 std::uint64_t VratZmenyGrafu();
 void ZaznamenejZmenuGrafu();
+// A change to the values of one path (length, kind, marking lists) or one place (coordinates,
+// name) that leaves every path list and end as it was. It moves the same count, and the route
+// search updates its copy for just that object instead of making it again.
+void ZaznamenejZmenuCesty(const THrana& cesta);
+void ZaznamenejZmenuMista(const TUzel& misto);
+// One object announced by the two functions above.
+struct TZmenaObjektu {
+    const void* objekt = nullptr;
+    bool cesta = false; // a THrana, else a TUzel
+};
+// The objects announced by each change after count `od` up to count `po`, in order; false when
+// any change in between was of another kind or is no longer remembered (only the latest few are).
+bool VratZmenyObjektu(std::uint64_t od, std::uint64_t po, std::vector<TZmenaObjektu>& zmeny);
 
 // The text with its first letter upper-cased by the windows-1250 letters (Czech included).
 std::string VelkePrvniPismeno(const std::string& text);

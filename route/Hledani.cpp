@@ -4,11 +4,13 @@
 #include "route/Hledani.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 
 #include "model/Hrana.h"
 #include "model/Oblast.h"
@@ -90,27 +92,6 @@ TRozsahHledani SpocitejRozsah(const TUzel& od, const TUzel& k, int preference, i
     return r;
 }
 
-bool TStavHledani::Graf::operator==(const Graf& g) const
-{
-    auto stejneOblouky = [&] {
-        for (std::size_t i = 0; i < oblouky.size(); ++i) {
-            const double a = oblouky[i].cena, b = g.oblouky[i].cena;
-            if (oblouky[i].cil != g.oblouky[i].cil || oblouky[i].poradiCile != g.oblouky[i].poradiCile
-                || !(a == b || (std::isnan(a) && std::isnan(b))))
-                return false;
-        }
-        return true;
-    };
-    auto stejneSouradnice = [&] {
-        for (std::size_t i = 0; i < souradnice.size(); ++i)
-            if (!(souradnice[i].x == g.souradnice[i].x && souradnice[i].y == g.souradnice[i].y))
-                return false;
-        return true;
-    };
-    return uzly == g.uzly && zacatky == g.zacatky && hrany == g.hrany && zdroje == g.zdroje && oblouky.size() == g.oblouky.size()
-        && souradnice.size() == g.souradnice.size() && stejneOblouky() && stejneSouradnice();
-}
-
 namespace {
 
 // Costs of the climb modes read the heights of the path's profile points and end places; those
@@ -139,6 +120,14 @@ std::uint32_t PoziceNaKrivce(std::uint32_t x, std::uint32_t y)
     return d;
 }
 
+// The cost of an arc the search never takes: the path is not passable that way.
+constexpr double Neprujezdny = std::numeric_limits<double>::infinity();
+
+bool stejneCislo(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
 } // namespace
 
 // One search over the working arrays of a state.
@@ -150,7 +139,7 @@ public:
     // list, settings and state of places and paths.
     void priprav(TUkazateleNaUzly& uzly)
     {
-        if (!platny(uzly)) {
+        if (!platny(uzly) && !(stejnaNastaveni() && s_.seznam_ == &uzly && aktualizuj(uzly))) {
             sestav(uzly, s_.graf_);
             s_.mista_.assign(s_.graf_.uzly.size(), TStavHledani::Misto{NekonecnaVzdalenost, 0, -1});
             s_.naSirku_ = naSirku(s_.graf_); // entries left from the old copy go at the next pass
@@ -168,16 +157,116 @@ public:
         }
 #ifndef NDEBUG
         else {
-            // A change to places or paths that did not move the change count would leave the
-            // copy stale; catch it wherever the tests search again after an edit.
+            // A change to places or paths that did not move the change count, or one written
+            // into the copy wrongly, would leave it stale; catch it wherever the tests search
+            // again after an edit.
             TStavHledani::Graf znovu;
             sestav(uzly, znovu);
-            if (!(znovu == s_.graf_)) {
+            const bool stejne = stejnyGraf(s_.graf_, znovu);
+            for (std::size_t i = 0; i < s_.graf_.uzly.size(); ++i)
+                s_.graf_.uzly[i]->PoradiHledani = static_cast<std::int32_t>(i);
+            if (!stejne) {
                 std::fputs("route search: places or paths changed without ZaznamenejZmenuGrafu()\n", stderr);
                 std::abort();
             }
         }
 #endif
+    }
+
+    // Writes the changes since the copy was made into it, when all of them are announced single
+    // paths and places and the list holds the same places; false when it must be made again.
+    bool aktualizuj(TUkazateleNaUzly& uzly)
+    {
+        const std::uint64_t nyni = VratZmenyGrafu();
+        std::vector<TZmenaObjektu>& zmeny = s_.zmenyObjektu_;
+        zmeny.clear();
+        if (nyni != s_.zmenyGrafu_ && !VratZmenyObjektu(s_.zmenyGrafu_, nyni, zmeny))
+            return false;
+        if (uzly.VratZmeny() != s_.zmeny_ && !preradit(uzly))
+            return false;
+        for (const TZmenaObjektu& z : zmeny) {
+            if (!z.cesta)
+                posunMisto(static_cast<const TUzel*>(z.objekt));
+            else if (!aktualizujCestu(static_cast<const THrana*>(z.objekt)))
+                return false;
+        }
+        s_.zmeny_ = uzly.VratZmeny();
+        s_.zmenyGrafu_ = nyni;
+        return true;
+    }
+
+    // Reads the list positions again (a renamed place moves within the list); false when the
+    // list no longer holds exactly the numbered places.
+    bool preradit(TUkazateleNaUzly& uzly)
+    {
+        TStavHledani::Graf& g = s_.graf_;
+        constexpr std::uint32_t nic = ~0u;
+        std::vector<std::uint32_t>& nova = s_.novaPoradi_;
+        nova.assign(g.uzly.size(), nic);
+        std::uint32_t k = 0;
+        for (TUzel* u = uzly.VratPrvni(); u; u = uzly.VratDalsi()) {
+            const std::int32_t i = cisloV(g, u);
+            if (i < 0)
+                return false;
+            std::uint32_t& p = nova[static_cast<std::size_t>(i)];
+            if (p == nic)
+                p = k++; // a place listed twice keeps its first position
+        }
+        if (k != g.uzly.size())
+            return false;
+        if (nova == g.poradi)
+            return true;
+        g.poradi.swap(nova);
+        for (TStavHledani::Oblouk& o : g.oblouky)
+            o.poradiCile = (o.poradiCile & TStavHledani::kSlepe) | g.poradi[static_cast<std::size_t>(o.cil)];
+        return true;
+    }
+
+    // A place with new coordinates keeps its number; the bounds widen to take it in.
+    void posunMisto(const TUzel* u)
+    {
+        TStavHledani::Graf& g = s_.graf_;
+        const std::int32_t i = cisloV(g, u);
+        if (i < 0)
+            return; // not a place of this list
+        g.souradnice[static_cast<std::size_t>(i)] = {u->ZemDelka, u->ZemSirka};
+        if (!std::isnan(u->ZemDelka)) {
+            const bool prazdna = g.zapad > g.vychod;
+            g.zapad = prazdna ? u->ZemDelka : std::min(g.zapad, u->ZemDelka);
+            g.vychod = prazdna ? u->ZemDelka : std::max(g.vychod, u->ZemDelka);
+        }
+        if (!std::isnan(u->ZemSirka)) {
+            const bool prazdna = g.jih > g.sever;
+            g.jih = prazdna ? u->ZemSirka : std::min(g.jih, u->ZemSirka);
+            g.sever = prazdna ? u->ZemSirka : std::max(g.sever, u->ZemSirka);
+        }
+    }
+
+    // The costs of the path's arcs from both its ends, and the dead-end marks around them; a
+    // path with no arcs is not part of the graph, and its values do not matter.
+    bool aktualizujCestu(const THrana* h)
+    {
+        TStavHledani::Graf& g = s_.graf_;
+        std::array<std::int32_t, 2> konce{-1, -1};
+        std::size_t pocet = 0;
+        for (const TUzel* U : {h->Uzel1, h->Uzel2}) {
+            const std::int32_t u = cisloV(g, U);
+            if (u < 0 || (pocet == 1 && konce[0] == u))
+                continue;
+            const std::int32_t konec = g.zacatky[static_cast<std::size_t>(u) + 1];
+            for (std::int32_t a = g.zacatky[static_cast<std::size_t>(u)]; a < konec; ++a) {
+                if (g.hrany[static_cast<std::size_t>(a)] != h)
+                    continue;
+                if (!g.soumerny)
+                    return false;
+                TStavHledani::Oblouk& o = g.oblouky[static_cast<std::size_t>(a)];
+                o.cena = cenaOblouku(*h, U, g.uzly[static_cast<std::size_t>(o.cil)]);
+            }
+            konce[pocet++] = u;
+        }
+        for (std::size_t i = 0; i < pocet; ++i)
+            oznacSlepe(g, konce[i]);
+        return true;
     }
 
     // Number of the place in the compact graph, -1 when it is not in the list.
@@ -281,6 +370,8 @@ private:
             // A settled place already has its least distance: no cost is negative.
             if (stav == (P | Dosazeno | Usazeno))
                 continue;
+            if (zVysek && o.cena == Neprujezdny)
+                continue;
             const double c = zVysek ? CenaCesty(*g.hrany[static_cast<std::size_t>(a)],
                                                 g.uzly[static_cast<std::size_t>(u)], n_.preference, n_.sila)
                                     : o.cena;
@@ -316,7 +407,11 @@ private:
     bool platny(const TUkazateleNaUzly& uzly) const
     {
         return s_.seznam_ == &uzly && s_.zmeny_ == uzly.VratZmeny() && s_.zmenyGrafu_ == VratZmenyGrafu()
-            && std::equal(n_.typy.begin(), n_.typy.end(), s_.typy_.begin(), s_.typy_.end())
+            && stejnaNastaveni();
+    }
+    bool stejnaNastaveni() const
+    {
+        return std::equal(n_.typy.begin(), n_.typy.end(), s_.typy_.begin(), s_.typy_.end())
             && std::equal(n_.znaceni.begin(), n_.znaceni.end(), s_.znaceni_.begin(), s_.znaceni_.end())
             && s_.jenZnacene_ == n_.jenZnacene && s_.zakaz_ == n_.zakaz && s_.preference_ == n_.preference
             && s_.sila_ == n_.sila;
@@ -416,7 +511,6 @@ private:
         g.hrany.clear();
         g.zdroje.clear();
         g.zacatky.reserve(g.uzly.size() + 1);
-        const bool zVysek = CenaZVysek(n_.preference);
         for (TUzel* U : g.uzly) {
             g.zacatky.push_back(static_cast<std::int32_t>(g.oblouky.size()));
             for (THrana* h : U->Hrany()) {
@@ -426,35 +520,127 @@ private:
                 if (V == U)
                     continue; // a loop never shortens anything
                 const std::int32_t v = cisloV(g, V);
-                if (v < 0 || !ZjistiPruchodnost(*h, V, n_.typy, n_.znaceni, n_.jenZnacene, n_.zakaz))
+                if (v < 0)
                     continue;
-                g.oblouky.push_back({zVysek ? 0.0 : cena(*h, U), v, poradi[static_cast<std::size_t>(v)]});
+                g.oblouky.push_back({cenaOblouku(*h, U, V), v, poradi[static_cast<std::size_t>(v)]});
                 g.hrany.push_back(h);
                 g.zdroje.push_back(static_cast<std::int32_t>(g.zacatky.size() - 1));
             }
         }
         g.zacatky.push_back(static_cast<std::int32_t>(g.oblouky.size()));
+        g.poradi = std::move(poradi);
+        g.soumerny = true;
+        for (std::size_t a = 0; a < g.oblouky.size() && g.soumerny; ++a)
+            g.soumerny = zpetny(g, g.oblouky[a].cil, g.zdroje[a], g.hrany[a]);
         oznacSlepe(g);
+    }
+
+    // The cost of the arc of path h from U, travelled from its far end V towards U: infinite
+    // when the path cannot be entered at V, and unused (0) when it depends on heights.
+    double cenaOblouku(const THrana& h, const TUzel* U, const TUzel* V) const
+    {
+        if (!ZjistiPruchodnost(h, V, n_.typy, n_.znaceni, n_.jenZnacene, n_.zakaz))
+            return Neprujezdny;
+        return CenaZVysek(n_.preference) ? 0.0 : cena(h, U);
+    }
+
+    // Place `odkud` has an arc over path h to place `kam`.
+    static bool zpetny(const TStavHledani::Graf& g, std::int32_t odkud, std::int32_t kam, const THrana* h)
+    {
+        const std::int32_t konec = g.zacatky[static_cast<std::size_t>(odkud) + 1];
+        for (std::int32_t b = g.zacatky[static_cast<std::size_t>(odkud)]; b < konec; ++b)
+            if (g.oblouky[static_cast<std::size_t>(b)].cil == kam && g.hrany[static_cast<std::size_t>(b)] == h)
+                return true;
+        return false;
+    }
+
+    // The copy at hand describes the graph a fresh one does: the same places with the same
+    // coordinates and list positions, per place the same arcs in the same order, and bounds that
+    // take in the fresh ones. The numbering may differ (a place that moved keeps its number).
+    // `f` is the fresh copy, made last, so the places carry its numbers.
+    static bool stejnyGraf(const TStavHledani::Graf& g, const TStavHledani::Graf& f)
+    {
+        if (g.uzly.size() != f.uzly.size() || g.oblouky.size() != f.oblouky.size() || g.poradi.size() != g.uzly.size())
+            return false;
+        for (std::size_t j = 0; j < g.uzly.size(); ++j) {
+            const std::int32_t i = cisloV(f, g.uzly[j]);
+            if (i < 0)
+                return false;
+            const auto fi = static_cast<std::size_t>(i);
+            if (!stejneCislo(g.souradnice[j].x, f.souradnice[fi].x) || !stejneCislo(g.souradnice[j].y, f.souradnice[fi].y)
+                || g.poradi[j] != f.poradi[fi])
+                return false;
+            const std::int32_t ga = g.zacatky[j], fa = f.zacatky[fi];
+            const std::int32_t pocet = g.zacatky[j + 1] - ga;
+            if (pocet != f.zacatky[fi + 1] - fa)
+                return false;
+            for (std::int32_t k = 0; k < pocet; ++k) {
+                const auto a = static_cast<std::size_t>(ga + k), b = static_cast<std::size_t>(fa + k);
+                const TStavHledani::Oblouk &og = g.oblouky[a], &of = f.oblouky[b];
+                if (g.hrany[a] != f.hrany[b] || g.zdroje[a] != static_cast<std::int32_t>(j)
+                    || g.uzly[static_cast<std::size_t>(og.cil)] != f.uzly[static_cast<std::size_t>(of.cil)]
+                    || og.poradiCile != of.poradiCile || !stejneCislo(og.cena, of.cena))
+                    return false;
+            }
+        }
+        const bool delka = f.zapad > f.vychod || (g.zapad <= f.zapad && g.vychod >= f.vychod);
+        const bool sirka = f.jih > f.sever || (g.jih <= f.jih && g.sever >= f.sever);
+        return delka && sirka;
     }
 
     // Marks the arcs into dead ends. The start of a leg may be one: its distance is then final
     // as soon as it is reached, and the search stops at the next place taken out.
+    // Arcs never taken (infinite cost) do not count.
+    static constexpr std::int32_t nikdo = -1, vice = -2;
+    static void pridejSouseda(std::int32_t& soused, std::int32_t kdo)
+    {
+        soused = soused == nikdo || soused == kdo ? kdo : vice;
+    }
+    static bool slepe(std::int32_t dovnitr, std::int32_t ven) { return dovnitr >= 0 && (ven == nikdo || ven == dovnitr); }
     static void oznacSlepe(TStavHledani::Graf& g)
     {
-        constexpr std::int32_t nikdo = -1, vice = -2;
         std::vector<std::int32_t> dovnitr(g.uzly.size(), nikdo), ven(g.uzly.size(), nikdo);
-        auto pridej = [&](std::int32_t& soused, std::int32_t kdo) {
-            soused = soused == nikdo || soused == kdo ? kdo : vice;
-        };
         for (std::size_t a = 0; a < g.oblouky.size(); ++a) {
-            pridej(dovnitr[static_cast<std::size_t>(g.oblouky[a].cil)], g.zdroje[a]);
-            pridej(ven[static_cast<std::size_t>(g.zdroje[a])], g.oblouky[a].cil);
+            if (g.oblouky[a].cena == Neprujezdny)
+                continue;
+            pridejSouseda(dovnitr[static_cast<std::size_t>(g.oblouky[a].cil)], g.zdroje[a]);
+            pridejSouseda(ven[static_cast<std::size_t>(g.zdroje[a])], g.oblouky[a].cil);
         }
         for (TStavHledani::Oblouk& o : g.oblouky) {
             const std::size_t v = static_cast<std::size_t>(o.cil);
-            if (dovnitr[v] >= 0 && (ven[v] == nikdo || ven[v] == dovnitr[v]))
+            o.poradiCile &= ~TStavHledani::kSlepe;
+            if (slepe(dovnitr[v], ven[v]))
                 o.poradiCile |= TStavHledani::kSlepe;
         }
+    }
+    // The same for the arcs into place v alone, in a graph whose arcs all have their way back:
+    // the arcs into v are the ways back of its own.
+    static void oznacSlepe(TStavHledani::Graf& g, std::int32_t v)
+    {
+        std::int32_t dovnitr = nikdo, ven = nikdo;
+        auto dovnitrPres = [&](auto&& f) {
+            const std::int32_t konec = g.zacatky[static_cast<std::size_t>(v) + 1];
+            for (std::int32_t a = g.zacatky[static_cast<std::size_t>(v)]; a < konec; ++a) {
+                const std::int32_t w = g.oblouky[static_cast<std::size_t>(a)].cil;
+                const std::int32_t konecW = g.zacatky[static_cast<std::size_t>(w) + 1];
+                for (std::int32_t b = g.zacatky[static_cast<std::size_t>(w)]; b < konecW; ++b)
+                    if (g.oblouky[static_cast<std::size_t>(b)].cil == v
+                        && g.hrany[static_cast<std::size_t>(b)] == g.hrany[static_cast<std::size_t>(a)])
+                        f(g.oblouky[static_cast<std::size_t>(b)], w);
+            }
+        };
+        const std::int32_t konec = g.zacatky[static_cast<std::size_t>(v) + 1];
+        for (std::int32_t a = g.zacatky[static_cast<std::size_t>(v)]; a < konec; ++a)
+            if (g.oblouky[static_cast<std::size_t>(a)].cena != Neprujezdny)
+                pridejSouseda(ven, g.oblouky[static_cast<std::size_t>(a)].cil);
+        dovnitrPres([&](const TStavHledani::Oblouk& o, std::int32_t w) {
+            if (o.cena != Neprujezdny)
+                pridejSouseda(dovnitr, w);
+        });
+        const bool jeSlepe = slepe(dovnitr, ven);
+        dovnitrPres([&](TStavHledani::Oblouk& o, std::int32_t) {
+            o.poradiCile = jeSlepe ? o.poradiCile | TStavHledani::kSlepe : o.poradiCile & ~TStavHledani::kSlepe;
+        });
     }
 
     // The pass number, already shifted over the state flags.

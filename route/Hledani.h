@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "model/Uzel.h"
+
 class TUzel;
 class THrana;
 class TTrasa;
@@ -67,11 +69,14 @@ TRozsahHledani SpocitejRozsah(const TUzel& od, const TUzel& k, int preference, i
 // Working arrays of the searches over one place list, reused from search to search.
 // - A compact copy of the graph: the places numbered along a space-filling curve over their
 //   coordinates (so that places near each other on the map sit near each other in memory), and
-//   per place its passable paths as arcs with the far end's number, its position in the place
-//   list and the cost under the settings it was made for, in the place's path order. It is made
-//   again when the place list, the settings or the process-wide change count of places and paths
-//   (VratZmenyGrafu) moved; in builds with assertions every search first checks it against the
-//   places and paths and stops the program on a difference.
+//   per place its paths as arcs with the far end's number, its position in the place list and
+//   the cost under the settings it was made for (infinite for a path not passable that way), in
+//   the place's path order. It is made again when the place list or the settings changed, or
+//   when the process-wide change count of places and paths (VratZmenyGrafu) moved by a change
+//   that may alter the graph's shape; changes announced for single paths or places
+//   (ZaznamenejZmenuCesty, ZaznamenejZmenuMista) and a place moving within the list (a rename)
+//   are written into it in place. In builds with assertions every search first checks it
+//   against the places and paths and stops the program on a difference.
 // - Per place a distance, a state and the arc it was reached by, valid only while the state's
 //   pass equals the current one, so a search touches only what it reaches.
 // The number is kept on the place itself, so a place belongs to one searched list at a time (an
@@ -114,10 +119,14 @@ private:
         std::vector<Oblouk> oblouky;
         std::vector<THrana*> hrany;         // path of each arc
         std::vector<std::int32_t> zdroje;   // place each arc leaves from
-        // The smallest and largest coordinates of the places (a NaN coordinate, which no box
-        // leaves out, is not counted); min above max when there is none.
+        std::vector<std::uint32_t> poradi;  // list position of each place, by number
+        // Bounds the coordinates of the places (a NaN coordinate, which no box leaves out, is
+        // not counted): the smallest and largest when made, widened as places move; min above
+        // max when there is none.
         double zapad = 0, vychod = -1, jih = 0, sever = -1;
-        bool operator==(const Graf&) const;
+        // Every arc has its way back over the same path, so the arcs into a place are found
+        // from its own; a path's values are updated in place only then.
+        bool soumerny = true;
     };
     // Heap entry: the distance's bits, then the place's list position, then its number, so that
     // one unsigned comparison orders by distance and then by list position (a distance in the
@@ -135,6 +144,8 @@ private:
     std::size_t aktualni_ = 0;            // the current bucket
     std::size_t cekajicich_ = 0;          // entries in all buckets
     double naSirku_ = 0;                  // buckets per unit of distance
+    std::vector<TZmenaObjektu> zmenyObjektu_; // read from the change record, kept for its capacity
+    std::vector<std::uint32_t> novaPoradi_;   // list positions read again, kept likewise
     // What the compact graph was made from.
     const TUkazateleNaUzly* seznam_ = nullptr;
     std::uint64_t zmeny_ = 0;

@@ -77,6 +77,20 @@ struct Ctverec {
 
 using Ids = std::vector<int>;
 
+// A search, the edit, and a search again: the route after the edit is a fresh search's and not
+// the one before, and the copy was made `sestaveni` times over both searches.
+void OverUpravu(Ctverec& c, const std::function<void(Ctverec&)>& proved, int sestaveni)
+{
+    const Ids pred = c.Cesta();
+    ASSERT_FALSE(pred.empty());
+    ASSERT_EQ(pred, c.Znovu());
+    proved(c);
+    const Ids po = c.Cesta();
+    EXPECT_EQ(po, c.Znovu());
+    EXPECT_NE(po, pred); // every edit tried changes the route
+    EXPECT_EQ(c.stav.PocetSestaveni(), sestaveni);
+}
+
 } // namespace
 
 TEST(HledaniGraf, IsReusedWhileNothingChangesAndMadeAgainForNewSettings)
@@ -157,6 +171,132 @@ TEST(HledaniGraf, EveryEditBetweenTwoSearchesGivesTheFreshRoute)
         EXPECT_EQ(po, c.Znovu());
         EXPECT_NE(po, pred); // every edit above changes the route
         EXPECT_EQ(c.stav.PocetSestaveni(), 2);
+    }
+}
+
+TEST(HledaniGraf, AnnouncedEditsOfOnePathOrPlaceAreWrittenIntoTheCopy)
+{
+    struct Uprava {
+        const char* nazev;
+        std::function<void(Ctverec&)> priprav; // before the first search
+        std::function<void(Ctverec&)> proved;
+        bool uzky = false;
+    };
+    const auto nic = [](Ctverec&) {};
+    const std::vector<Uprava> upravy = {
+        {"path made longer", nic,
+         [](Ctverec& c) {
+             c.am->Delka = 5.0;
+             ZaznamenejZmenuCesty(*c.am);
+         }},
+        {"path given a kind not allowed", nic,
+         [](Ctverec& c) {
+             c.mb->Typ = 7;
+             ZaznamenejZmenuCesty(*c.mb);
+         }},
+        {"path allowed again", [](Ctverec& c) { c.am->Typ = 7; },
+         [](Ctverec& c) {
+             c.am->Typ = 0;
+             ZaznamenejZmenuCesty(*c.am);
+         }},
+        {"no-entry cycle marking added", nic,
+         [](Ctverec& c) {
+             c.mb->SeznamCyklo.Pridej(DruhCykloZakazVjezdu);
+             ZaznamenejZmenuCesty(*c.mb);
+         }},
+        {"one-way marking against the way taken",
+         [](Ctverec& c) {
+             c.mb->NastavUzel(1, c.b); // m-b now runs from b to m
+             c.mb->NastavUzel(2, c.m);
+         },
+         [](Ctverec& c) {
+             c.mb->SeznamPesi.Pridej(DruhPesiJednosmerka); // shut from m to b, open from b to m
+             ZaznamenejZmenuCesty(*c.mb);
+         }},
+        {"kind weighed by the preference",
+         [](Ctverec& c) {
+             c.nastaveni.preference = 4;
+             c.nastaveni.sila = 9;
+         },
+         [](Ctverec& c) {
+             c.mb->Typ = 5;
+             ZaznamenejZmenuCesty(*c.mb);
+         }},
+        {"place moved out of the narrow box", nic,
+         [](Ctverec& c) {
+             c.m->ZemDelka = 14.9;
+             ZaznamenejZmenuMista(*c.m);
+         },
+         true},
+        {"place renamed, so later in the list",
+         [](Ctverec& c) { c.an->Delka = c.nb->Delka = 1.0; }, // a tie that the list order breaks
+         [](Ctverec& c) {
+             c.m->Nazev = "z";
+             c.g.Uzly.Odstran(c.m);
+             c.g.Uzly.Pridej(c.m);
+             ZaznamenejZmenuMista(*c.m);
+         }},
+    };
+    for (const Uprava& u : upravy) {
+        SCOPED_TRACE(u.nazev);
+        Ctverec c;
+        c.nastaveni.uzkyRozsah = u.uzky;
+        u.priprav(c);
+        OverUpravu(c, u.proved, 1);
+    }
+}
+
+TEST(HledaniGraf, ChangesNotAllAnnouncedOneByOneMakeTheCopyAgain)
+{
+    struct Uprava {
+        const char* nazev;
+        std::function<void(Ctverec&)> proved;
+        int sestaveni; // times the copy is made over both searches
+    };
+    const std::vector<Uprava> upravy = {
+        {"a change of shape among announced ones",
+         [](Ctverec& c) {
+             c.am->Delka = 5.0;
+             ZaznamenejZmenuCesty(*c.am);
+             c.mb->Delka = 0.5;
+             ZaznamenejZmenuGrafu();
+             c.an->Delka = 1.0;
+             ZaznamenejZmenuCesty(*c.an);
+         },
+         2},
+        {"more announced changes than are remembered",
+         [](Ctverec& c) {
+             c.am->Delka = 5.0;
+             ZaznamenejZmenuCesty(*c.am);
+             for (int i = 0; i < 1100; ++i)
+                 ZaznamenejZmenuCesty(*c.nb);
+         },
+         2},
+        {"a place added to the list",
+         [](Ctverec& c) {
+             c.M(5, 15.05, 49.01);
+             c.am->Delka = 5.0;
+             ZaznamenejZmenuCesty(*c.am);
+         },
+         2},
+        {"a path and a place outside the list announced",
+         [](Ctverec& c) {
+             // Kept for the whole test: destroying them would count as a change of shape.
+             static THrana h;
+             static TUzel u;
+             h.Uzel1 = c.a; // not in a's path list, so not part of the graph
+             h.Uzel2 = c.b;
+             c.am->Delka = 5.0;
+             ZaznamenejZmenuCesty(*c.am);
+             ZaznamenejZmenuCesty(h);
+             ZaznamenejZmenuMista(u);
+         },
+         1},
+    };
+    for (const Uprava& u : upravy) {
+        SCOPED_TRACE(u.nazev);
+        Ctverec c;
+        OverUpravu(c, u.proved, u.sestaveni);
     }
 }
 

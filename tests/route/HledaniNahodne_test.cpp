@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "GrafTras.h"
@@ -258,4 +259,86 @@ TEST(HledaniNahodne, NoRouteExactlyWhenDijkstraFindsNone)
         bezCesty += t == nullptr;
     }
     EXPECT_GT(bezCesty, 100);
+}
+
+// Announced edits of single paths and places between searches are written into the kept copy
+// of the graph, which is never made again, and every route equals the plain search's over the
+// edited graph (builds with assertions also compare the copy with a fresh one at each search).
+TEST(HledaniNahodne, AnnouncedEditsKeepTheCopyAndGiveThePlainRoutes)
+{
+    Nahoda r(5151);
+    int nalezenych = 0, uprav = 0;
+    for (int grafu = 0; grafu < 1500; ++grafu) {
+        NahodnyGraf ng(r);
+        Nastaveni s(r);
+        TStavHledani stav;
+        const int n = static_cast<int>(ng.mista.size());
+        const std::vector<THrana*> cesty = Cesty(ng.g.Hrany);
+        auto misto = [&] { return ng.mista[static_cast<std::size_t>(r.Cislo(0, n - 1))]; };
+        for (int kolo = 0; kolo < 5; ++kolo) {
+            for (int u = kolo == 0 ? 0 : r.Cislo(1, 3); u > 0; --u, ++uprav) {
+                THrana* h = cesty[static_cast<std::size_t>(r.Cislo(0, static_cast<int>(cesty.size()) - 1))];
+                switch (r.Cislo(0, 5)) {
+                case 0:
+                    h->Delka = r.Sance(20) ? 0.0 : r.Cislo(1, 3000) / 1000.0;
+                    ZaznamenejZmenuCesty(*h);
+                    break;
+                case 1:
+                    h->Typ = r.Cislo(0, 14);
+                    ZaznamenejZmenuCesty(*h);
+                    break;
+                case 2: {
+                    static constexpr std::array<const char*, 6> pesi{"", "12;", "11;", "11;12;", "3;", "12;4;"};
+                    static constexpr std::array<const char*, 6> cyklo{"", "8;", "11;", "7;", "5;8;", "1;"};
+                    static constexpr std::array<const char*, 4> lyze{"", "2;", "9;", "13;"};
+                    h->SeznamPesi.NactiZTextu(pesi[static_cast<std::size_t>(r.Cislo(0, 5))]);
+                    h->SeznamCyklo.NactiZTextu(cyklo[static_cast<std::size_t>(r.Cislo(0, 5))]);
+                    h->SeznamLyze.NactiZTextu(lyze[static_cast<std::size_t>(r.Cislo(0, 3))]);
+                    ZaznamenejZmenuCesty(*h);
+                    break;
+                }
+                case 3: {
+                    TUzel* m = misto();
+                    m->ZemDelka = 15.0 + 0.01 * r.Cislo(-5, 35);
+                    m->ZemSirka = 49.0 + 0.01 * r.Cislo(-5, 25);
+                    ZaznamenejZmenuMista(*m);
+                    break;
+                }
+                case 4: {
+                    // A rename moves the place to another position in the list.
+                    TUzel* m = misto();
+                    m->Nazev = "x" + std::to_string(uprav);
+                    ng.g.Uzly.Odstran(m);
+                    ng.g.Uzly.Pridej(m);
+                    ZaznamenejZmenuMista(*m);
+                    break;
+                }
+                default:
+                    if (TBod* b = h->Profil->VratPrvni())
+                        b->y = r.Cislo(0, 8) * 20.0; // heights are read from the path each time
+                    break;
+                }
+            }
+            TUzel* od = misto();
+            TUzel* k = misto();
+            Useky rychle, plne;
+            TUkazateleNaHrany kandR, kandP;
+            TTrasa* tr = VyhledejUsek(ng.g.Uzly, rychle.seznam, stav, od, k, nullptr, s.n, &kandR, nullptr, 0);
+            TTrasa* tp = referencni::Vyhledej(ng.g.Uzly, plne.seznam, od, k, nullptr, s.n, &kandP);
+            SCOPED_TRACE(::testing::Message() << "graph " << grafu << " round " << kolo);
+            ASSERT_EQ(Cesty(kandR), Cesty(kandP));
+            ASSERT_EQ(tr == nullptr, tp == nullptr);
+            if (tr) {
+                ASSERT_EQ(MistaTrasy(*tr), MistaTrasy(*tp));
+                ASSERT_EQ(CestyTrasy(*tr), CestyTrasy(*tp));
+                nalezenych += rychle.Index(tr) >= 0;
+                if (rychle.Index(tr) < 0) {
+                    delete tr;
+                    delete tp;
+                }
+            }
+        }
+        ASSERT_LE(stav.PocetSestaveni(), 1);
+    }
+    EXPECT_GT(nalezenych, 2000);
 }
