@@ -1,5 +1,6 @@
 // Time and peak memory of joining three generated neighbouring areas (10 000, 25 000 and 50 000
-// places each) into one working area, with the growth over the sizes.
+// places each) into one working area, with the growth over the sizes; the peak is also given
+// against the bytes of the three area files.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -88,6 +89,9 @@ void BM_SpojTriOblasti(benchmark::State& state)
     for (int c : {101, 102, 103})
         stat.OtevreneOblasti.Pridej(NajdiHlavickuOblasti(stat.Hlavicky, c));
 
+    long long bajtu = 0;
+    for (int c : {101, 102, 103})
+        bajtu += static_cast<long long>(fs::file_size(s / (std::to_string(c) + ".obl")));
     long long spicka = 0;
     int mistVeSpojeni = 0;
     for (auto _ : state) {
@@ -105,6 +109,8 @@ void BM_SpojTriOblasti(benchmark::State& state)
     }
     state.counters["peak_MB"] = static_cast<double>(spicka) / (1024.0 * 1024.0);
     state.counters["places"] = mistVeSpojeni;
+    state.counters["filesMB"] = static_cast<double>(bajtu) / (1024.0 * 1024.0);
+    state.counters["xPeakFiles"] = static_cast<double>(spicka) / static_cast<double>(bajtu);
     state.SetComplexityN(mist);
 }
 BENCHMARK(BM_SpojTriOblasti)
