@@ -6,18 +6,15 @@
 
 #include <QTemporaryDir>
 
-#include <malloc.h>
-
-#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <new>
 #include <string>
 
+#include "bench/Halda.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Uzel.h"
@@ -26,35 +23,6 @@
 #include "tools/gen/Generator.h"
 
 namespace fs = std::filesystem;
-
-// Heap bytes in use, counted by the program's own operator new.
-namespace {
-std::atomic<long long> g_vUzivani{0};
-
-void* alokuj(std::size_t n)
-{
-    void* p = std::malloc(n ? n : 1);
-    if (!p)
-        throw std::bad_alloc();
-    g_vUzivani += static_cast<long long>(malloc_usable_size(p));
-    return p;
-}
-
-void uvolni(void* p) noexcept
-{
-    if (!p)
-        return;
-    g_vUzivani -= static_cast<long long>(malloc_usable_size(p));
-    std::free(p);
-}
-} // namespace
-
-void* operator new(std::size_t n) { return alokuj(n); }
-void* operator new[](std::size_t n) { return alokuj(n); }
-void operator delete(void* p) noexcept { uvolni(p); }
-void operator delete[](void* p) noexcept { uvolni(p); }
-void operator delete(void* p, std::size_t) noexcept { uvolni(p); }
-void operator delete[](void* p, std::size_t) noexcept { uvolni(p); }
 
 namespace {
 
@@ -194,13 +162,13 @@ void BM_NactiOblast(benchmark::State& state)
     for (auto _ : state) {
         TOblast o;
         o.NastavSoubor(zaklad);
-        const long long predtim = g_vUzivani.load();
+        const long long predtim = halda::vUzivani.load();
         const auto t0 = std::chrono::steady_clock::now();
         if (!o.Nacti(s, true, true))
             state.SkipWithError("load failed");
         const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.SetIterationTime(t); // the area's destruction afterwards is not loading
-        halda = g_vUzivani.load() - predtim;
+        halda = halda::vUzivani.load() - predtim;
         nacteni += t;
         hran = o.Hrany->VratPocet();
     }

@@ -5,54 +5,18 @@
 
 #include <QTemporaryDir>
 
-#include <malloc.h>
-
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <new>
 #include <string>
 
+#include "bench/Halda.h"
 #include "model/Oblast.h"
 #include "model/Stat.h"
 #include "model/Uzel.h"
 #include "tools/gen/Sousede.h"
 
 namespace fs = std::filesystem;
-
-// Heap bytes in use and their high-water mark, counted by the program's own operator new.
-namespace {
-std::atomic<long long> g_vUzivani{0};
-std::atomic<long long> g_spicka{0};
-
-void* alokuj(std::size_t n)
-{
-    void* p = std::malloc(n ? n : 1);
-    if (!p)
-        throw std::bad_alloc();
-    const long long nyni = g_vUzivani += static_cast<long long>(malloc_usable_size(p));
-    long long s = g_spicka.load();
-    while (nyni > s && !g_spicka.compare_exchange_weak(s, nyni)) {
-    }
-    return p;
-}
-
-void uvolni(void* p) noexcept
-{
-    if (!p)
-        return;
-    g_vUzivani -= static_cast<long long>(malloc_usable_size(p));
-    std::free(p);
-}
-} // namespace
-
-void* operator new(std::size_t n) { return alokuj(n); }
-void* operator new[](std::size_t n) { return alokuj(n); }
-void operator delete(void* p) noexcept { uvolni(p); }
-void operator delete[](void* p) noexcept { uvolni(p); }
-void operator delete(void* p, std::size_t) noexcept { uvolni(p); }
-void operator delete[](void* p, std::size_t) noexcept { uvolni(p); }
 
 namespace {
 
@@ -96,12 +60,12 @@ void BM_SpojTriOblasti(benchmark::State& state)
     int mistVeSpojeni = 0;
     for (auto _ : state) {
         std::unique_ptr<TOblast> nic;
-        const long long zaklad = g_vUzivani.load();
-        g_spicka = zaklad;
+        const long long zaklad = halda::vUzivani.load();
+        halda::spicka = zaklad;
         TVysledekSpojeni v = stat.NactiOblasti(s, nic, nullptr);
         if (!v.Ok())
             state.SkipWithError(v.Chyba.c_str());
-        spicka = std::max(spicka, g_spicka.load() - zaklad);
+        spicka = std::max(spicka, halda::spicka.load() - zaklad);
         mistVeSpojeni = v.Oblast ? v.Oblast->Uzly->VratPocet() : 0;
         state.PauseTiming();
         v.Oblast.reset();
