@@ -856,8 +856,8 @@ void OdstranPresah(TOblast& x, TUkazateleNaUzly& svy, int poloha, double od, dou
     std::sort(podelne.begin(), podelne.end());
 
     for (std::size_t k = 0; k <= n; ++k) {
-        const auto [x0, y0] = car[k];
-        const auto [x1, y1] = car[k + 1];
+        const double x0 = car[k].first, y0 = car[k].second;
+        const double x1 = car[k + 1].first, y1 = car[k + 1].second;
         const double du = podel(poloha, x1, y1) - podel(poloha, x0, y0);
         const double uhel =
             du == 0 ? 0.0 : std::atan(std::fabs(napric(poloha, x1, y1) - napric(poloha, x0, y0)) / du);
