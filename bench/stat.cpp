@@ -1,57 +1,22 @@
 // Time and peak memory of joining three generated neighbouring areas (10 000, 25 000 and 50 000
-// places each) into one working area, with the growth over the sizes.
+// places each) into one working area, with the growth over the sizes; the peak is also given
+// against the bytes of the three area files.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 
-#include <malloc.h>
-
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <new>
 #include <string>
 
+#include "bench/Halda.h"
 #include "model/Oblast.h"
 #include "model/Stat.h"
 #include "model/Uzel.h"
 #include "tools/gen/Sousede.h"
 
 namespace fs = std::filesystem;
-
-// Heap bytes in use and their high-water mark, counted by the program's own operator new.
-namespace {
-std::atomic<long long> g_vUzivani{0};
-std::atomic<long long> g_spicka{0};
-
-void* alokuj(std::size_t n)
-{
-    void* p = std::malloc(n ? n : 1);
-    if (!p)
-        throw std::bad_alloc();
-    const long long nyni = g_vUzivani += static_cast<long long>(malloc_usable_size(p));
-    long long s = g_spicka.load();
-    while (nyni > s && !g_spicka.compare_exchange_weak(s, nyni)) {
-    }
-    return p;
-}
-
-void uvolni(void* p) noexcept
-{
-    if (!p)
-        return;
-    g_vUzivani -= static_cast<long long>(malloc_usable_size(p));
-    std::free(p);
-}
-} // namespace
-
-void* operator new(std::size_t n) { return alokuj(n); }
-void* operator new[](std::size_t n) { return alokuj(n); }
-void operator delete(void* p) noexcept { uvolni(p); }
-void operator delete[](void* p) noexcept { uvolni(p); }
-void operator delete(void* p, std::size_t) noexcept { uvolni(p); }
-void operator delete[](void* p, std::size_t) noexcept { uvolni(p); }
 
 namespace {
 
@@ -88,16 +53,19 @@ void BM_SpojTriOblasti(benchmark::State& state)
     for (int c : {101, 102, 103})
         stat.OtevreneOblasti.Pridej(NajdiHlavickuOblasti(stat.Hlavicky, c));
 
+    long long bajtu = 0;
+    for (int c : {101, 102, 103})
+        bajtu += static_cast<long long>(fs::file_size(s / (std::to_string(c) + ".obl")));
     long long spicka = 0;
     int mistVeSpojeni = 0;
     for (auto _ : state) {
         std::unique_ptr<TOblast> nic;
-        const long long zaklad = g_vUzivani.load();
-        g_spicka = zaklad;
+        const long long zaklad = halda::vUzivani.load();
+        halda::spicka = zaklad;
         TVysledekSpojeni v = stat.NactiOblasti(s, nic, nullptr);
         if (!v.Ok())
             state.SkipWithError(v.Chyba.c_str());
-        spicka = std::max(spicka, g_spicka.load() - zaklad);
+        spicka = std::max(spicka, halda::spicka.load() - zaklad);
         mistVeSpojeni = v.Oblast ? v.Oblast->Uzly->VratPocet() : 0;
         state.PauseTiming();
         v.Oblast.reset();
@@ -105,6 +73,8 @@ void BM_SpojTriOblasti(benchmark::State& state)
     }
     state.counters["peak_MB"] = static_cast<double>(spicka) / (1024.0 * 1024.0);
     state.counters["places"] = mistVeSpojeni;
+    state.counters["filesMB"] = static_cast<double>(bajtu) / (1024.0 * 1024.0);
+    state.counters["xPeakFiles"] = static_cast<double>(spicka) / static_cast<double>(bajtu);
     state.SetComplexityN(mist);
 }
 BENCHMARK(BM_SpojTriOblasti)

@@ -602,7 +602,13 @@ TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool s
     bool cekaZaznam = true; // a terminator promised more bytes
     TPole pole;
     std::string pracovni, posunute;
-    while (c.CtiPole(pole)) {
+    bool dalsiPolozka = false; // the field read is an item after the first of a list
+    // A point list's count is known from its bytes: one reservation takes the whole list.
+    auto rezervuj = [&](TBody& body) {
+        if (!dalsiPolozka && pole.konec == KonecPolozky)
+            body.Rezervuj(static_cast<std::size_t>(body.VratPocet()) + (c.PocetDalsichPolozek() + 2) / 2);
+    };
+    for (; c.CtiPole(pole); dalsiPolozka = pole.konec == KonecPolozky) {
         cekaZaznam = pole.konec != KonecSkupiny;
         if (!preskocit) {
             std::string_view h = opravHodnotu(pole.hodnota, pracovni);
@@ -621,12 +627,14 @@ TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool s
             case 1:
                 if (!uzel)
                     uzel = std::make_unique<TUzel>();
-                ok = uzel->NactiPole(pole.kod, std::string(h));
+                ok = uzel->NactiPole(pole.kod, h);
                 break;
             case 2:
                 if (!hrana)
                     hrana = std::make_unique<THrana>();
-                ok = hrana->NactiPole(pole.kod, std::string(h));
+                if (pole.kod == 8 || pole.kod == 9)
+                    rezervuj(pole.kod == 8 ? *hrana->Profil : *hrana->Tvar);
+                ok = hrana->NactiPole(pole.kod, h);
                 break;
             case 3:
                 if (!dato)
@@ -636,6 +644,8 @@ TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool s
             case 4:
                 if (!entita)
                     entita = std::make_unique<TEntita>();
+                if (pole.kod == 4)
+                    rezervuj(*entita->Body);
                 ok = entita->NactiPole(pole.kod, h);
                 break;
             default:

@@ -78,11 +78,19 @@ std::unique_ptr<TUkazateleNaUzly> svoveMistoA(TOblast& a, int cisloB, int poloha
 std::unique_ptr<TUkazateleNaUzly> dvojcataB(TUkazateleNaUzly& pa, TOblast& b, int poloha)
 {
     auto seznam = std::make_unique<TUkazateleNaUzly>();
+    if (pa.VratPocet() == 0)
+        return seznam;
     const bool sirka = poloha >= 2;
+    // The places of b by ID, the first in list order winning as a search from the start finds it.
+    std::unordered_map<int32_t, TUzel*> podleID;
+    podleID.reserve(static_cast<std::size_t>(b.Uzly->VratPocet()));
+    for (TUzel* u = b.Uzly->VratPrvni(); u; u = b.Uzly->VratDalsi())
+        podleID.emplace(u->ID, u);
     std::unordered_set<TUzel*> vzata;
     for (TUzel* u = pa.VratPrvni(); u; u = pa.VratDalsi()) {
         const TSev* s = sevK(*u, b.ID);
-        TUzel* dvojce = s ? b.Uzly->NajdiPodleID(s->IDUzlu) : nullptr;
+        const auto it = s ? podleID.find(s->IDUzlu) : podleID.end();
+        TUzel* dvojce = it != podleID.end() ? it->second : nullptr;
         if (dvojce && vzata.insert(dvojce).second)
             seznam->PridejPodleSouradnice(dvojce, sirka);
     }
@@ -298,6 +306,8 @@ void presunDoSpojeni(TOblast& a, TOblast& w)
     // An item that stands in its list twice is renumbered once; its second entry becomes a copy,
     // as copying each entry would have given.
     std::unordered_set<const void*> presunute;
+    presunute.reserve(static_cast<std::size_t>(a.Uzly->VratPocet()) + a.Hrany->VratPocet() + a.Entity->VratPocet() +
+                      a.Media->VratPocet());
     for (TUzel* p : vyjmiVse<TUkazateleNaUzly, TUzel>(*a.Uzly)) {
         if (!presunute.insert(p).second) {
             TUzel* c = p->VytvorKopii(-1);
@@ -830,9 +840,24 @@ void OdstranPresah(TOblast& x, TUkazateleNaUzly& svy, int poloha, double od, dou
     for (TEntita* e = x.Entity->VratPrvni(); e; e = x.Entity->VratDalsi())
         objekty.emplace_back(e, false);
 
+    // A segment only cuts places within its stretch along the seam (outside it the test gives
+    // 2), so the places are ordered along the seam once and each segment tests its own stretch.
+    // A place whose coordinate along the seam is no number lies within every stretch.
+    std::vector<std::pair<double, std::size_t>> podelne; // (coordinate along, index in mista)
+    std::vector<std::size_t> bezPoradi;
+    podelne.reserve(mista.size());
+    for (std::size_t i = 0; i < mista.size(); ++i) {
+        const double u = podel(poloha, mista[i].x, mista[i].y);
+        if (std::isnan(u))
+            bezPoradi.push_back(i);
+        else
+            podelne.emplace_back(u, i);
+    }
+    std::sort(podelne.begin(), podelne.end());
+
     for (std::size_t k = 0; k <= n; ++k) {
-        const auto [x0, y0] = car[k];
-        const auto [x1, y1] = car[k + 1];
+        const double x0 = car[k].first, y0 = car[k].second;
+        const double x1 = car[k + 1].first, y1 = car[k + 1].second;
         const double du = podel(poloha, x1, y1) - podel(poloha, x0, y0);
         const double uhel =
             du == 0 ? 0.0 : std::atan(std::fabs(napric(poloha, x1, y1) - napric(poloha, x0, y0)) / du);
@@ -841,10 +866,25 @@ void OdstranPresah(TOblast& x, TUkazateleNaUzly& svy, int poloha, double od, dou
         // last segment the last two seam places.
         const TUzel* vynechany1 = k < n ? q[k] : q[n - 1];
         const TUzel* vynechany2 = k < n ? (k >= 1 ? q[k - 1] : nullptr) : (n >= 2 ? q[n - 2] : nullptr);
-        for (Misto& m : mista)
+        auto testuj = [&](Misto& m) {
             if (!m.pryc && m.uzel != vynechany1 && m.uzel != vynechany2 &&
                 ZjistiPolohuVuciSvu(m.x, m.y, x0, y0, x1, y1, poloha, uhel) == 0)
                 m.pryc = true;
+        };
+        const double u0 = podel(poloha, x0, y0), u1 = podel(poloha, x1, y1);
+        if (std::isnan(u0) || std::isnan(u1)) {
+            for (Misto& m : mista) // no stretch to order by
+                testuj(m);
+        } else {
+            if (u0 <= u1) {
+                auto od = std::lower_bound(podelne.begin(), podelne.end(), u0,
+                                           [](const auto& a, double u) { return a.first < u; });
+                for (; od != podelne.end() && od->first <= u1; ++od)
+                    testuj(mista[od->second]);
+            }
+            for (std::size_t i : bezPoradi)
+                testuj(mista[i]);
+        }
         for (auto& [e, pryc] : objekty) {
             if (pryc)
                 continue;

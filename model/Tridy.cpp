@@ -9,10 +9,13 @@
 TBody::~TBody() { SmazVse(); }
 
 TBody::TBody(TBody&& jine) noexcept
-    : kurzor_(jine.kurzor_), body_(std::move(jine.body_)), bloky_(std::move(jine.bloky_))
+    : kurzor_(jine.kurzor_), body_(std::move(jine.body_)), bloky_(std::move(jine.bloky_)),
+      prvniBlok_(jine.prvniBlok_), hranice_(jine.hranice_)
 {
     jine.body_.clear();
     jine.kurzor_ = kNic;
+    jine.prvniBlok_ = 4;
+    jine.hranice_ = 0;
 }
 
 TBody& TBody::operator=(TBody&& jine) noexcept
@@ -22,8 +25,12 @@ TBody& TBody::operator=(TBody&& jine) noexcept
         body_ = std::move(jine.body_);
         bloky_ = std::move(jine.bloky_);
         kurzor_ = jine.kurzor_;
+        prvniBlok_ = jine.prvniBlok_;
+        hranice_ = jine.hranice_;
         jine.body_.clear();
         jine.kurzor_ = kNic;
+        jine.prvniBlok_ = 4;
+        jine.hranice_ = 0;
     }
     return *this;
 }
@@ -72,18 +79,37 @@ TBod* TBody::VratAktualni() const { return kurzor_ < body_.size() ? body_[kurzor
 
 TBod* TBody::novySlot()
 {
-    const std::size_t n = body_.size();
+    const std::size_t n = body_.size(); // a block start
     std::unique_ptr<Blok>* b = &bloky_;
     std::size_t zacatek = 0;
     while (*b && zacatek < n) {
-        zacatek += std::max<std::size_t>(zacatek, 4);
+        zacatek += std::max(zacatek, prvniBlok_);
         b = &(*b)->dalsi;
     }
+    const std::size_t velikost = std::max(n, prvniBlok_);
     if (!*b) {
         *b = std::make_unique<Blok>();
-        (*b)->body = std::make_unique<TBod[]>(std::max<std::size_t>(n, 4));
+        (*b)->body = std::make_unique<TBod[]>(velikost);
     }
+    hranice_ = n + velikost;
     return (*b)->body.get();
+}
+
+bool TBody::jeZacatekBloku(std::size_t i) const
+{
+    if (i == 0)
+        return true;
+    if (i % prvniBlok_ != 0)
+        return false;
+    const std::size_t k = i / prvniBlok_;
+    return (k & (k - 1)) == 0;
+}
+
+void TBody::Rezervuj(std::size_t n)
+{
+    body_.reserve(n);
+    if (!bloky_ && n > prvniBlok_)
+        prvniBlok_ = n;
 }
 
 void TBody::Pridej(TBod* bod)
@@ -107,6 +133,8 @@ void TBody::SmazPosledni()
     if (body_.empty())
         return;
     body_.pop_back();
+    if (jeZacatekBloku(body_.size()))
+        hranice_ = body_.size();
     if (kurzor_ != kNic && kurzor_ >= body_.size())
         kurzor_ = kNic;
 }
@@ -116,6 +144,8 @@ void TBody::SmazVse()
     body_.clear();
     bloky_.reset();
     kurzor_ = kNic;
+    prvniBlok_ = 4;
+    hranice_ = 0;
 }
 
 void TBody::SmazAktualni()
@@ -127,13 +157,15 @@ void TBody::SmazAktualni()
     for (std::size_t i = kurzor_; i + 1 < body_.size(); ++i)
         *body_[i] = *body_[i + 1];
     body_.pop_back();
+    if (jeZacatekBloku(body_.size()))
+        hranice_ = body_.size();
     kurzor_ = kNic;
 }
 
 TBody* TBody::VytvorKopii()
 {
     auto* kopie = new TBody;
-    kopie->body_.reserve(body_.size());
+    kopie->Rezervuj(body_.size());
     for (TBod* b = VratPrvni(); b; b = VratDalsi())
         kopie->Pridej(b->x, b->y, b->Priznak);
     return kopie;

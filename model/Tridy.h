@@ -67,9 +67,9 @@ public:
     void Pridej(TBod* bod);
     void Pridej(double x, double y, bool priznak = false)
     {
-        // Inside a block the next slot follows the last point's; blocks start at 0, 4, 8, 16 ...
+        // Inside a block the next slot follows the last point's; a new block starts at hranice_.
         const std::size_t n = body_.size();
-        TBod* b = n != 0 && (n < 4 || (n & (n - 1)) != 0) ? body_.back() + 1 : novySlot();
+        TBod* b = n != 0 && n != hranice_ ? body_.back() + 1 : novySlot();
         *b = TBod{x, y, priznak};
         body_.push_back(b);
     }
@@ -77,8 +77,9 @@ public:
     // y still holds ZastupnaHodnota, and otherwise opens a new point (value, ZastupnaHodnota).
     // An odd count of values leaves the placeholder in the last point.
     void PridejHodnotu(double v);
-    // Makes room for n points in all, so that appending up to that count moves no pointer list.
-    void Rezervuj(std::size_t n) { body_.reserve(n); }
+    // Makes room for n points in all, so that appending up to that count moves no pointer list;
+    // on a list that has never held a point the first block gets exactly n slots.
+    void Rezervuj(std::size_t n);
     void SmazPosledni();
     void SmazVse();
     // Removes the point at the cursor by moving every later point's values one place forward
@@ -102,18 +103,22 @@ public:
     const std::vector<TBod*>& Body() const { return body_; }
 
 private:
-    // The points live in blocks of 4, 4, 8, 16, 32 ... slots chained from the first one, so a
-    // long list costs a few allocations instead of one per point and no point ever moves. Point
-    // i of the list is always slot i: appending takes the next slot, removing the last point
-    // leaves its slot for the next append, and SmazVse frees the blocks.
+    // The points live in blocks of P, P, 2P, 4P, 8P ... slots chained from the first one (P is 4,
+    // or the count reserved before the first point), so a long list costs a few allocations
+    // instead of one per point and no point ever moves. Point i of the list is always slot i:
+    // appending takes the next slot, removing the last point leaves its slot for the next append,
+    // and SmazVse frees the blocks.
     struct Blok {
         std::unique_ptr<TBod[]> body;
         std::unique_ptr<Blok> dalsi;
     };
     TBod* novySlot(); // the slot of a point at a block start
+    bool jeZacatekBloku(std::size_t i) const;
 
     static constexpr std::size_t kNic = static_cast<std::size_t>(-1);
     std::size_t kurzor_ = kNic;
     std::vector<TBod*> body_;
     std::unique_ptr<Blok> bloky_;
+    std::size_t prvniBlok_ = 4; // P
+    std::size_t hranice_ = 0;   // index of the point that takes the first slot of a block next
 };

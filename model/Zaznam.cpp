@@ -2,6 +2,8 @@
 #include "model/Zaznam.h"
 
 #include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "model/Tridy.h"
@@ -122,6 +124,21 @@ bool TCteckaZaznamu::CtiPole(TPole& pole)
     return true;
 }
 
+std::size_t TCteckaZaznamu::PocetDalsichPolozek() const
+{
+    if (!polozka_)
+        return 0;
+    const auto* zac = reinterpret_cast<const unsigned char*>(data_.data());
+    const unsigned char* konec = zac + data_.size();
+    std::size_t n = 0;
+    for (const unsigned char* p = najdiOddelovac(zac + pozice_, konec); p < konec; p = najdiOddelovac(p + 1, konec)) {
+        ++n;
+        if (*p != KonecPolozky)
+            break;
+    }
+    return n;
+}
+
 std::optional<std::uint8_t> TCteckaZaznamu::CtiBajt()
 {
     if (pozice_ >= data_.size())
@@ -168,6 +185,17 @@ std::optional<double> CtiDesetinne(std::string_view hodnota) { return platform::
 
 std::optional<double> CtiDesetinneOblasti(std::string_view hodnota)
 {
+    // Nearly every value is a plain number: one that starts with a digit (or '-' and a digit) and
+    // converts to its last byte has no comma, no blank and no sign to handle, so it reads as is.
+    const char* z = hodnota.data();
+    const char* k = z + hodnota.size();
+    const char* cislice = z != k && *z == '-' ? z + 1 : z;
+    if (cislice != k && *cislice >= '0' && *cislice <= '9') {
+        double v = 0;
+        const auto r = std::from_chars(z, k, v, std::chars_format::general);
+        if (r.ec == std::errc() && r.ptr == k && !std::isinf(v))
+            return v;
+    }
     std::size_t carka = hodnota.find(',');
     if (carka == std::string_view::npos || carka == 0)
         return platform::parseDouble(hodnota);

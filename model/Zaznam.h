@@ -54,6 +54,9 @@ public:
     // Next field or list item. False at the end of the data; a field cut off there is dropped
     // (Nedokonceno tells whether one was).
     bool CtiPole(TPole& pole);
+    // How many more items CtiPole hands out for the list field of the item read last (0 when
+    // that item ended its field), counted without reading them.
+    std::size_t PocetDalsichPolozek() const;
     // One raw byte at the current position (a group type byte).
     std::optional<std::uint8_t> CtiBajt();
 

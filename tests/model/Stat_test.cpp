@@ -597,6 +597,17 @@ TEST(Stat, CutGivesWhatThePlainSegmentWalkGives)
         auto a = nahodnaOblast(seed, poloha, qa);
         auto b = nahodnaOblast(seed, poloha, qb);
         const bool sj = poloha <= 1;
+        // Places standing exactly level with the seam places along the seam (at the ends of
+        // segments), and one whose coordinate along the seam is no number.
+        for (TOblast* o : {a.get(), b.get()}) {
+            const std::vector<TUzel*>& q = o == a.get() ? qa : qb;
+            for (int i = 0; i < 8; ++i) {
+                TUzel* u = o->Uzly->NajdiPodleID(200 + i * 13 + static_cast<int>(seed));
+                (sj ? u->ZemDelka : u->ZemSirka) = sj ? q[static_cast<std::size_t>(i)]->ZemDelka : q[static_cast<std::size_t>(i)]->ZemSirka;
+            }
+            TUzel* u = o->Uzly->NajdiPodleID(5);
+            (sj ? u->ZemDelka : u->ZemSirka) = std::numeric_limits<double>::quiet_NaN();
+        }
         // Limits either at the edges or at the end seam places.
         const double od = seed % 3 == 0 ? (sj ? qa.front()->ZemDelka : qa.front()->ZemSirka) : (sj ? 14.0 : 49.0);
         const double po = seed % 3 == 1 ? (sj ? qa.back()->ZemDelka : qa.back()->ZemSirka) : (sj ? 14.5 : 49.2);

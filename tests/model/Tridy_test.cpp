@@ -1,6 +1,7 @@
 // Base classes and the point list with its cursor and text form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,49 @@ TEST(Tridy, RemovingTheCurrentPointShiftsTheLaterOnes)
     b.VratPrvni();
     b.SmazAktualni();
     EXPECT_EQ(b.VratPocet(), 0);
+}
+
+TEST(Tridy, AReservedListKeepsItsPointsInOneBlockAndPutAcrossTheLaterOnes)
+{
+    // Reserved counts below, at and above the usual first block, then growth past the reserve,
+    // removals back over the later block starts (and to nothing) and growth again.
+    const struct {
+        std::size_t rezerva, bodu, odebrat;
+    } kPripady[] = {{0, 9, 9}, {3, 10, 7}, {5, 5, 1}, {5, 16, 11}, {12, 12, 12}, {13, 60, 47}, {13, 60, 34}, {64, 200, 190}};
+    for (const auto& p : kPripady) {
+        TBody b;
+        b.Rezervuj(p.rezerva);
+        std::vector<TBod*> adresy;
+        for (std::size_t i = 0; i < p.bodu; ++i) {
+            b.Pridej(static_cast<double>(i), 0);
+            adresy.push_back(b.Body().back());
+        }
+        const std::size_t blok = std::max<std::size_t>(p.rezerva, 4);
+        for (std::size_t i = 0; i < std::min(blok, p.bodu); ++i)
+            EXPECT_EQ(adresy[i], adresy[0] + i) << p.rezerva << " " << i;
+        for (std::size_t i = 0; i < p.odebrat; ++i)
+            b.SmazPosledni();
+        for (std::size_t i = p.bodu - p.odebrat; i < p.bodu + 5; ++i) {
+            b.Pridej(1000.0 + static_cast<double>(i), 0);
+            if (i < p.bodu)
+                EXPECT_EQ(b.Body().back(), adresy[i]) << p.rezerva << " " << i;
+        }
+        ASSERT_EQ(b.VratPocet(), static_cast<int>(p.bodu + 5));
+        for (std::size_t i = 0; i < p.bodu; ++i) {
+            EXPECT_EQ(b.Body()[i], adresy[i]) << p.rezerva << " " << i;
+            EXPECT_EQ(b.Body()[i]->x, i < p.bodu - p.odebrat ? static_cast<double>(i) : 1000.0 + static_cast<double>(i));
+        }
+        // A copy, moved, and a list emptied and reserved again behave the same.
+        std::unique_ptr<TBody> k(b.VytvorKopii());
+        TBody m(std::move(*k));
+        EXPECT_EQ(obsah(m), obsah(b));
+        b.SmazVse();
+        b.Rezervuj(3);
+        for (int i = 0; i < 9; ++i)
+            b.Pridej(i, i);
+        EXPECT_EQ(b.Body()[3], b.Body()[0] + 3);
+        EXPECT_EQ(b.Body()[8]->y, 8);
+    }
 }
 
 TEST(Tridy, PointsStayPutWhileTheListGrowsShrinksAndMoves)

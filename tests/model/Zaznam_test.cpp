@@ -1,6 +1,7 @@
 // Tagged records: the bytes the writers leave and what the reader hands back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -240,10 +241,31 @@ TEST(Zaznam, AreaRealsTakeADecimalComma)
     EXPECT_FALSE(CtiCele("8589934592"));
 }
 
+// Without a comma an area real reads exactly as the general number reader reads it: signs,
+// blanks, exponents, the special words and values out of range included.
+TEST(Zaznam, AreaRealsWithoutACommaReadAsGeneralNumbers)
+{
+    const char* const kHodnoty[] = {
+        "7", "-7", "0", "-0", "+5", "--5", "-", "-.5", ".5", "5.", "1e5", "1E-6", "-1e-6", "5e",
+        " 5", "5 ", "\t-5", "5x", "0x1A", "inf", "-inf", "nan", "-nan", "1e400", "-1e400", "1e-400",
+        "49.654321", "123456789012345678901234567890", "0.1000000000000000055511151231257827",
+    };
+    for (const char* h : kHodnoty) {
+        const auto a = CtiDesetinneOblasti(h);
+        const auto b = CtiDesetinne(h);
+        ASSERT_EQ(a.has_value(), b.has_value()) << h;
+        if (a) {
+            EXPECT_EQ(*a, *b) << h;
+            EXPECT_EQ(std::signbit(*a), std::signbit(*b)) << h;
+        }
+    }
+}
+
 TEST(Zaznam, ReaderAgreesWithAPlainByteByByteReading)
 {
     // Bytes next to the terminators in value (0x04..0x07) or in their low bits (0x80..0x84)
-    // must never be taken for one, whatever their place within a word of the scan.
+    // must never be taken for one, whatever their place within a word of the scan; the count of
+    // a list's items still to come agrees with the items read after it.
     const unsigned char kAbeceda[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x07, 0x80,
                                       0x81, 0x83, 0x84, 0x7F, 0xFF, 'a',  '9',  0x10};
     unsigned stav = 12345;
@@ -277,10 +299,19 @@ TEST(Zaznam, ReaderAgreesWithAPlainByteByByteReading)
         }
 
         std::vector<std::tuple<int, std::string, int>> precteno;
+        std::vector<std::size_t> dalsich; // items still to come in the list, as the reader counts them
         TCteckaZaznamu c(data);
         TPole p;
-        while (c.CtiPole(p))
+        while (c.CtiPole(p)) {
             precteno.emplace_back(p.kod, std::string(p.hodnota), p.konec);
+            dalsich.push_back(c.PocetDalsichPolozek());
+        }
         ASSERT_EQ(precteno, ocekavano) << "round " << kolo;
+        for (std::size_t j = 0; j < ocekavano.size(); ++j) {
+            std::size_t n = 0;
+            for (std::size_t k = j; k < ocekavano.size() && std::get<2>(ocekavano[k]) == 3 && k + 1 < ocekavano.size(); ++k)
+                ++n;
+            EXPECT_EQ(dalsich[j], n) << "round " << kolo << " item " << j;
+        }
     }
 }
