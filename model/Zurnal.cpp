@@ -292,10 +292,6 @@ THrana* najdiCestu(const THrana& cara)
 // order, so that a replay costs the same per line however large the area is. Removals from the
 // lists are collected and carried out in one pass at the end.
 
-struct PorovnaniKlicu {
-    bool operator()(const QCollatorSortKey& a, const QCollatorSortKey& b) const { return a.compare(b) < 0; }
-};
-
 class IndexReplaye {
 public:
     explicit IndexReplaye(TOblast& o) : o_(o)
@@ -376,15 +372,13 @@ public:
         odebiralo_ = true;
         vyjmiZMrizky(u);
         uber(idMist_, u->ID);
-        poradi_.erase(u);
         if (nerazeno_) {
+            poradi_.erase(u);
             o_.Uzly->Smaz(u);
             return;
         }
-        if (razeni_) {
-            razeni_->erase(vRazeni_.at(u));
-            vRazeni_.erase(u);
-        }
+        vyjmiZRazeni(u);
+        poradi_.erase(u);
         smazanaMista_.push_back(u);
         smazana_.insert(u);
     }
@@ -399,10 +393,7 @@ public:
         vlozDoMrizky(u);
         if (!jinyNazev)
             return;
-        if (razeni_) {
-            razeni_->erase(vRazeni_.at(u));
-            vRazeni_.erase(u);
-        }
+        vyjmiZRazeni(u);
         zaradPodleNazvu(u, true);
     }
 
@@ -473,11 +464,10 @@ public:
     // Carries out the collected removals and the name order; deletes the removed items.
     void dokonci()
     {
-        if (razeni_ || !smazanaMista_.empty()) {
+        if (razeno_ || !smazanaMista_.empty()) {
             std::vector<TUzel*> mista;
-            if (razeni_) {
-                for (const auto& [klic, u] : *razeni_)
-                    mista.push_back(u);
+            if (razeno_) {
+                mista = poradiPodleNazvu();
             } else {
                 for (TUzel* u = o_.Uzly->VratPrvni(); u; u = o_.Uzly->VratDalsi())
                     if (!smazana_.contains(u))
@@ -514,7 +504,13 @@ public:
             for (TEntita* e : smazaneEntity_)
                 delete e;
         }
-        razeni_.reset();
+        razeno_ = false;
+        zaklad_.clear();
+        nazvyZakladu_.clear();
+        vZakladu_.clear();
+        mrtvy_.clear();
+        mezery_.clear();
+        vMezere_.clear();
         smazanaMista_.clear();
         smazana_.clear();
         smazaneCesty_.clear();
@@ -556,58 +552,157 @@ private:
             pocty.erase(it);
     }
 
-    QCollatorSortKey klicNazvu(const TUzel* u) const
-    {
-        return kolator_->sortKey(platform::cp1250ToQString(u->VratNazev()));
-    }
+    QString nazevProRazeni(const TUzel* u) const { return platform::cp1250ToQString(u->VratNazev()); }
 
-    // Builds the name order of the list on first use; a list that is not in name order is then
-    // changed in place by the list's own operations instead.
-    // `vSeznamu`: the place already stands in the list (a renamed one) and moves.
-    void zaradPodleNazvu(TUzel* u, bool vSeznamu)
+    // The name order is kept without touching the list: the places that stood in it when the
+    // order was first needed (`zaklad_`, with their names then) keep their positions, a removed
+    // one is only marked, and each inserted place waits in the gap before base place g
+    // (`mezery_[g]`, in list order). Every gap lies between its two base names, so a place is
+    // found by halving the base and then its gap.
+
+    // Builds the base on first use; false when the list is not in name order, and then the list's
+    // own operations are used instead.
+    bool pripravRazeni(const TUzel* u)
     {
-        if (!nerazeno_ && !razeni_) {
-            // The collation of the place list itself, so an insertion here lands where the
-            // list's own insertion by name would put it, whatever the user's locale.
-            kolator_.emplace(LokalitaNazvuMist());
-            razeni_.emplace();
-            bool serazeno = true;
-            std::optional<QCollatorSortKey> predchozi;
-            for (TUzel* m = o_.Uzly->VratPrvni(); m && serazeno; m = o_.Uzly->VratDalsi()) {
-                if (smazana_.contains(m) || m == u)
-                    continue;
-                QCollatorSortKey k = klicNazvu(m);
-                if (predchozi && k.compare(*predchozi) < 0)
-                    serazeno = false;
-                else
-                    vRazeni_[m] = razeni_->emplace_hint(razeni_->end(), k, m);
-                predchozi = std::move(k);
-            }
-            if (!serazeno) {
-                razeni_.reset();
-                vRazeni_.clear();
+        if (razeno_ || nerazeno_)
+            return razeno_;
+        // The collation of the place list itself, so an insertion here lands where the list's
+        // own insertion by name would put it, whatever the user's locale.
+        kolator_.emplace(LokalitaNazvuMist());
+        zaklad_.reserve(static_cast<std::size_t>(o_.Uzly->VratPocet()));
+        nazvyZakladu_.reserve(zaklad_.capacity());
+        // Until now the list is as it was when the replay began, so its walk counts the places
+        // as poradi_ does.
+        vZakladu_.assign(static_cast<std::size_t>(o_.Uzly->VratPocet()), NeniVZakladu);
+        std::size_t poradi = 0;
+        for (TUzel* m = o_.Uzly->VratPrvni(); m; m = o_.Uzly->VratDalsi(), ++poradi) {
+            if (smazana_.contains(m) || m == u)
+                continue;
+            assert(poradi_.at(m) == static_cast<long long>(poradi));
+            vZakladu_[poradi] = zaklad_.size();
+            QString nazev = nazevProRazeni(m);
+            if (!nazvyZakladu_.empty() && kolator_->compare(nazev, nazvyZakladu_.back()) < 0) {
+                zaklad_.clear();
+                nazvyZakladu_.clear();
+                vZakladu_.clear();
                 nerazeno_ = true;
+                // Names may have changed while the list held the places; its insertion by name
+                // must not rely on an order it found before.
+                o_.Uzly->ZapomenRazeniPodleNazvu();
                 // The list's own operations need it without the removed places.
-                for (TUzel* m : smazanaMista_)
-                    o_.Uzly->Smaz(m);
+                for (TUzel* s : smazanaMista_)
+                    o_.Uzly->Smaz(s);
                 smazanaMista_.clear();
                 smazana_.clear();
+                return false;
             }
+            zaklad_.push_back(m);
+            nazvyZakladu_.push_back(std::move(nazev));
         }
-        if (nerazeno_) {
+        mrtvy_.assign(zaklad_.size(), 0);
+        razeno_ = true;
+        return true;
+    }
+
+    // Takes a place that is about to be removed or renamed out of the name order.
+    void vyjmiZRazeni(const TUzel* u)
+    {
+        if (!razeno_)
+            return;
+        if (const auto it = vMezere_.find(u); it != vMezere_.end()) {
+            auto& mezera = mezery_[it->second];
+            mezera.erase(std::find(mezera.begin(), mezera.end(), u));
+            vMezere_.erase(it);
+        } else if (const auto p = poradi_.find(u); p != poradi_.end()) {
+            const auto i = static_cast<std::size_t>(p->second);
+            if (i < vZakladu_.size() && vZakladu_[i] != NeniVZakladu)
+                mrtvy_[vZakladu_[i]] = 1;
+        }
+    }
+
+    // Puts the place where the list's insertion by name would: walking from the end, after the
+    // last place whose name sorts before or equal, except that an equal name goes before that
+    // place. `vSeznamu`: the place already stands in the list (a renamed one) and moves.
+    void zaradPodleNazvu(TUzel* u, bool vSeznamu)
+    {
+        if (!pripravRazeni(u)) {
             if (vSeznamu)
                 o_.Uzly->Odstran(u);
             o_.Uzly->PridejPodleNazvu(u);
             return;
         }
-        // As the list's walk from the end: after the last place whose name sorts before or
-        // equal, except that an equal name goes before that place.
-        QCollatorSortKey k = klicNazvu(u);
-        auto za = razeni_->upper_bound(k);
-        auto pred = za;
-        if (za != razeni_->begin() && std::prev(za)->first.compare(k) == 0)
-            pred = std::prev(za);
-        vRazeni_[u] = razeni_->emplace_hint(pred, std::move(k), u);
+        const QCollator& kolator = *kolator_;
+        const QString klic = nazevProRazeni(u);
+        // The base names up to j sort before or equal; those from j after.
+        std::size_t od = 0, po = zaklad_.size();
+        while (od < po) {
+            const std::size_t stred = od + (po - od) / 2;
+            if (kolator.compare(klic, nazvyZakladu_[stred]) < 0)
+                po = stred;
+            else
+                od = stred + 1;
+        }
+        const std::size_t j = od;
+        std::vector<TUzel*>* mezera = nullptr;
+        std::size_t k = 0;
+        if (const auto it = mezery_.find(j); it != mezery_.end()) {
+            mezera = &it->second;
+            k = mezera->size();
+            while (k > 0 && kolator.compare(klic, nazevProRazeni((*mezera)[k - 1])) < 0)
+                --k;
+        }
+        auto vloz = [&](std::size_t g, std::size_t i) {
+            auto& v = mezery_[g];
+            v.insert(v.begin() + static_cast<std::ptrdiff_t>(i), u);
+            vMezere_[u] = g;
+        };
+        if (k > 0) {
+            const bool stejny = kolator.compare(klic, nazevProRazeni((*mezera)[k - 1])) == 0;
+            vloz(j, stejny ? k - 1 : k);
+            return;
+        }
+        // The place before the gap's start: the nearest living base place or waiting place.
+        for (std::size_t i = j; i > 0; --i) {
+            if (!mrtvy_[i - 1]) {
+                if (kolator.compare(klic, nazvyZakladu_[i - 1]) == 0)
+                    vloz(i - 1, mezery_.contains(i - 1) ? mezery_[i - 1].size() : 0);
+                else
+                    vloz(j, 0);
+                return;
+            }
+            if (const auto it = mezery_.find(i - 1); it != mezery_.end() && !it->second.empty()) {
+                if (kolator.compare(klic, nazevProRazeni(it->second.back())) == 0)
+                    vloz(i - 1, it->second.size() - 1);
+                else
+                    vloz(j, 0);
+                return;
+            }
+        }
+        vloz(j, 0);
+    }
+
+    // The places in name order: each gap, then its living base place.
+    std::vector<TUzel*> poradiPodleNazvu() const
+    {
+        std::vector<std::size_t> kde;
+        kde.reserve(mezery_.size());
+        for (const auto& [g, v] : mezery_)
+            if (!v.empty())
+                kde.push_back(g);
+        std::sort(kde.begin(), kde.end());
+        std::vector<TUzel*> mista;
+        mista.reserve(zaklad_.size() + vMezere_.size());
+        std::size_t dalsi = 0;
+        for (std::size_t i = 0; i <= zaklad_.size(); ++i) {
+            if (dalsi < kde.size() && kde[dalsi] == i) {
+                const auto& v = mezery_.at(i);
+                mista.insert(mista.end(), v.begin(), v.end());
+                ++dalsi;
+            }
+            if (i < zaklad_.size() && !mrtvy_[i])
+                mista.push_back(zaklad_[i]);
+        }
+        return mista;
     }
 
     TOblast& o_;
@@ -617,9 +712,14 @@ private:
     std::map<int, int> idMist_, idCest_, idEntit_;
     std::unordered_map<int, std::vector<TEntita*>> entity_;
     std::optional<QCollator> kolator_;
-    using Razeni = std::multimap<QCollatorSortKey, TUzel*, PorovnaniKlicu>;
-    std::optional<Razeni> razeni_;
-    std::unordered_map<const TUzel*, Razeni::iterator> vRazeni_;
+    bool razeno_ = false;
+    std::vector<TUzel*> zaklad_;
+    std::vector<QString> nazvyZakladu_;
+    std::vector<char> mrtvy_;
+    static constexpr std::size_t NeniVZakladu = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> vZakladu_; // by poradi_: the place's index in zaklad_
+    std::unordered_map<std::size_t, std::vector<TUzel*>> mezery_;
+    std::unordered_map<const TUzel*, std::size_t> vMezere_;
     bool nerazeno_ = false;
     bool odebiralo_ = false;
     std::vector<TUzel*> smazanaMista_;
