@@ -432,6 +432,8 @@ namespace {
 
 QString nazevProRazeni(const TUzel* uzel)
 {
+    if (uzel && !uzel->Nazev.empty())
+        return platform::cp1250ToQString(uzel->Nazev);
     return platform::cp1250ToQString(uzel ? uzel->VratNazev() : std::string());
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
@@ -292,19 +293,66 @@ THrana* najdiCestu(const THrana& cara)
 // order, so that a replay costs the same per line however large the area is. Removals from the
 // lists are collected and carried out in one pass at the end.
 
+// How many items hold each ID, and the highest ID held; a hash map is built far faster than an
+// ordered one, and the highest ID is looked for again only after the item holding it went.
+class PoctyID {
+public:
+    explicit PoctyID(std::pmr::memory_resource* pamet) : pocty_(pamet) {}
+    void rezervuj(std::size_t n) { pocty_.reserve(n); }
+    bool obsahuje(int id) const { return pocty_.contains(id); }
+    void pridej(int id)
+    {
+        ++pocty_[id];
+        if (nejvyssiPlati_ && (!nejvyssi_ || id > *nejvyssi_))
+            nejvyssi_ = id;
+    }
+    void uber(int id)
+    {
+        const auto it = pocty_.find(id);
+        if (it == pocty_.end() || --it->second > 0)
+            return;
+        pocty_.erase(it);
+        if (nejvyssi_ == id)
+            nejvyssiPlati_ = false;
+    }
+    // -1 when no item holds an ID.
+    int nejvyssi()
+    {
+        if (!nejvyssiPlati_) {
+            nejvyssi_.reset();
+            for (const auto& [id, pocet] : pocty_)
+                if (!nejvyssi_ || id > *nejvyssi_)
+                    nejvyssi_ = id;
+            nejvyssiPlati_ = true;
+        }
+        return nejvyssi_.value_or(-1);
+    }
+
+private:
+    std::pmr::unordered_map<int, int> pocty_;
+    std::optional<int> nejvyssi_;
+    bool nejvyssiPlati_ = true;
+};
+
 class IndexReplaye {
 public:
     explicit IndexReplaye(TOblast& o) : o_(o)
     {
+        poradi_.reserve(static_cast<std::size_t>(o.Uzly->VratPocet()));
+        mrizka_.reserve(static_cast<std::size_t>(o.Uzly->VratPocet()));
+        idMist_.rezervuj(static_cast<std::size_t>(o.Uzly->VratPocet()));
+        idCest_.rezervuj(static_cast<std::size_t>(o.Hrany->VratPocet()));
+        idEntit_.rezervuj(static_cast<std::size_t>(o.Entity->VratPocet()));
+        entity_.reserve(static_cast<std::size_t>(o.Entity->VratPocet()));
         for (TUzel* u = o.Uzly->VratPrvni(); u; u = o.Uzly->VratDalsi()) {
             poradi_[u] = dalsiPoradi_++;
             vlozDoMrizky(u);
-            ++idMist_[u->ID];
+            idMist_.pridej(u->ID);
         }
         for (THrana* h = o.Hrany->VratPrvni(); h; h = o.Hrany->VratDalsi())
-            ++idCest_[h->ID];
+            idCest_.pridej(h->ID);
         for (TEntita* e = o.Entity->VratPrvni(); e; e = o.Entity->VratDalsi()) {
-            ++idEntit_[e->ID];
+            idEntit_.pridej(e->ID);
             entity_[e->ID].push_back(e);
         }
     }
@@ -354,15 +402,15 @@ public:
         return nejblizsi;
     }
 
-    bool maMistoID(int id) const { return idMist_.contains(id); }
-    int nejvyssiIDMista() const { return idMist_.empty() ? -1 : idMist_.rbegin()->first; }
+    bool maMistoID(int id) const { return idMist_.obsahuje(id); }
+    int nejvyssiIDMista() { return idMist_.nejvyssi(); }
 
     // Inserts the place into the list by name, as TUkazateleNaUzly::PridejPodleNazvu would.
     void pridejMisto(TUzel* u)
     {
         poradi_[u] = dalsiPoradi_++;
         vlozDoMrizky(u);
-        ++idMist_[u->ID];
+        idMist_.pridej(u->ID);
         zaradPodleNazvu(u, false);
     }
 
@@ -371,7 +419,7 @@ public:
     {
         odebiralo_ = true;
         vyjmiZMrizky(u);
-        uber(idMist_, u->ID);
+        idMist_.uber(u->ID);
         if (nerazeno_) {
             poradi_.erase(u);
             o_.Uzly->Smaz(u);
@@ -399,18 +447,18 @@ public:
 
     // Paths
 
-    bool maCestuID(int id) const { return idCest_.contains(id); }
-    int nejvyssiIDCesty() const { return idCest_.empty() ? -1 : idCest_.rbegin()->first; }
+    bool maCestuID(int id) const { return idCest_.obsahuje(id); }
+    int nejvyssiIDCesty() { return idCest_.nejvyssi(); }
     void pridejCestu(THrana* h)
     {
         o_.Hrany->Pridej(h);
-        ++idCest_[h->ID];
+        idCest_.pridej(h->ID);
     }
     void odstranCestu(THrana* h)
     {
         odebiralo_ = true;
         odpoj(h);
-        uber(idCest_, h->ID);
+        idCest_.uber(h->ID);
         smazaneCesty_.insert(h);
     }
 
@@ -421,17 +469,17 @@ public:
         const auto it = entity_.find(id);
         return it == entity_.end() || it->second.empty() ? nullptr : it->second.front();
     }
-    bool maEntituID(int id) const { return idEntit_.contains(id); }
-    int nejvyssiIDEntity() const { return idEntit_.empty() ? -1 : idEntit_.rbegin()->first; }
+    bool maEntituID(int id) const { return idEntit_.obsahuje(id); }
+    int nejvyssiIDEntity() { return idEntit_.nejvyssi(); }
     void pridejEntitu(TEntita* e)
     {
         o_.Entity->Pridej(e);
-        ++idEntit_[e->ID];
+        idEntit_.pridej(e->ID);
         entity_[e->ID].push_back(e);
     }
     void odstranEntitu(TEntita* e)
     {
-        uber(idEntit_, e->ID);
+        idEntit_.uber(e->ID);
         auto& v = entity_[e->ID];
         v.erase(std::find(v.begin(), v.end(), e));
         smazaneEntity_.insert(e);
@@ -545,14 +593,12 @@ private:
         if (p != v.end())
             v.erase(p);
     }
-    static void uber(std::map<int, int>& pocty, int id)
-    {
-        const auto it = pocty.find(id);
-        if (it != pocty.end() && --it->second == 0)
-            pocty.erase(it);
-    }
 
-    QString nazevProRazeni(const TUzel* u) const { return platform::cp1250ToQString(u->VratNazev()); }
+    // The name the list sorts by, without copying a place's own name first.
+    static QString nazevProRazeni(const TUzel* u)
+    {
+        return u->Nazev.empty() ? platform::cp1250ToQString(u->VratNazev()) : platform::cp1250ToQString(u->Nazev);
+    }
 
     // The name order is kept without touching the list: the places that stood in it when the
     // order was first needed (`zaklad_`, with their names then) keep their positions, a removed
@@ -706,11 +752,13 @@ private:
     }
 
     TOblast& o_;
-    std::unordered_map<long long, std::vector<TUzel*>> mrizka_;
-    std::unordered_map<const TUzel*, long long> poradi_; // list position at the start, for ties
+    // The index lives for one replay: its many small nodes come from one arena, freed at once.
+    std::pmr::monotonic_buffer_resource pamet_;
+    std::pmr::unordered_map<long long, std::pmr::vector<TUzel*>> mrizka_{&pamet_};
+    std::pmr::unordered_map<const TUzel*, long long> poradi_{&pamet_}; // list position at the start, for ties
     long long dalsiPoradi_ = 0;
-    std::map<int, int> idMist_, idCest_, idEntit_;
-    std::unordered_map<int, std::vector<TEntita*>> entity_;
+    PoctyID idMist_{&pamet_}, idCest_{&pamet_}, idEntit_{&pamet_};
+    std::pmr::unordered_map<int, std::pmr::vector<TEntita*>> entity_{&pamet_};
     std::optional<QCollator> kolator_;
     bool razeno_ = false;
     std::vector<TUzel*> zaklad_;
