@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,6 +21,8 @@
 #include "model/Zurnal.h"
 #include "platform/Soubor.h"
 #include "tools/gen/Generator.h"
+
+#include <QLocale>
 
 namespace fs = std::filesystem;
 
@@ -190,6 +193,11 @@ void BM_NactiUpravy(benchmark::State& state)
     }
     state.counters["radku"] = static_cast<double>(p.radku);
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(p.radku));
+    // A replay should manage 50 000 lines a second at either size, whatever the user's locale
+    // (run it with LC_ALL set to C, en_US.UTF-8 and cs_CZ.UTF-8).
+    state.counters["cil_radku_za_s"] = 50000;
+    const char* lc = std::getenv("LC_ALL");
+    state.SetLabel(std::string("LC_ALL=") + (lc ? lc : "") + " QLocale=" + QLocale().name().toStdString());
 }
 BENCHMARK(BM_NactiUpravy)->Arg(12500)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

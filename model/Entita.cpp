@@ -210,10 +210,10 @@ void TUkazateleNaEntity::SmazVse()
 
 TEntita* TUkazateleNaEntity::NajdiPodleID(std::int32_t id)
 {
-    for (auto it = entity_.begin(); it != entity_.end(); ++it) {
-        if (*it && (*it)->ID == id) {
-            kurzor_.Nastav(it);
-            return *it;
+    for (std::size_t i = 0; i < entity_.size(); ++i) {
+        if (entity_[i] && entity_[i]->ID == id) {
+            kurzor_.Nastav(i);
+            return entity_[i];
         }
     }
     kurzor_.Zrus();

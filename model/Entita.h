@@ -107,7 +107,7 @@ public:
     std::int32_t ZjistiNejvyssiID();
 
 private:
-    std::list<TEntita*> entity_;
+    std::vector<TEntita*> entity_;
     TKurzorSeznamu<TEntita> kurzor_{entity_};
 };
 

@@ -135,7 +135,7 @@ public:
     TUkazateleNaHrany* VytvorKopii();
 
 private:
-    std::list<THrana*> hrany_;
+    std::vector<THrana*> hrany_;
     TKurzorSeznamu<THrana> kurzor_{hrany_};
 };
 

@@ -1,25 +1,28 @@
 // A cursor over a list of pointers, shared by the owning map lists for their walk and removals.
 #pragma once
 
-#include <iterator>
-#include <list>
+#include <cstddef>
 #include <unordered_set>
+#include <vector>
 
+// The entries sit in one vector (no allocation per entry; a walk reads them in a row) and the
+// cursor is an index into it, moved along when an entry before it is inserted or removed, so it
+// keeps standing on the same element as a list iterator would.
 // The cursor stands on an element or is unset (the list's end). Walking past either end, or
 // back from the first element, unsets it; removing the element it stands on unsets it too.
 template <class T>
 class TKurzorSeznamu {
 public:
-    using Seznam = std::list<T*>;
-    using Iter = typename Seznam::iterator;
+    using Seznam = std::vector<T*>;
+    static constexpr std::size_t Nikde = static_cast<std::size_t>(-1);
 
-    explicit TKurzorSeznamu(Seznam& seznam) : seznam_(seznam), kurzor_(seznam.end()) {}
+    explicit TKurzorSeznamu(Seznam& seznam) : seznam_(seznam) {}
     TKurzorSeznamu(const TKurzorSeznamu&) = delete;
     TKurzorSeznamu& operator=(const TKurzorSeznamu&) = delete;
 
     T* Prvni()
     {
-        kurzor_ = seznam_.begin();
+        kurzor_ = seznam_.empty() ? Nikde : 0;
         return Aktualni();
     }
 
@@ -27,41 +30,53 @@ public:
     {
         if (seznam_.empty())
             return nullptr;
-        kurzor_ = std::prev(seznam_.end());
-        return *kurzor_;
+        kurzor_ = seznam_.size() - 1;
+        return seznam_[kurzor_];
     }
 
     T* Dalsi()
     {
-        if (kurzor_ == seznam_.end())
+        if (kurzor_ == Nikde)
             return nullptr;
-        ++kurzor_;
+        if (++kurzor_ >= seznam_.size())
+            kurzor_ = Nikde;
         return Aktualni();
     }
 
     T* Predchozi()
     {
-        if (kurzor_ == seznam_.end())
+        if (kurzor_ == Nikde)
             return nullptr;
-        if (kurzor_ == seznam_.begin()) {
-            kurzor_ = seznam_.end();
+        if (kurzor_ == 0) {
+            kurzor_ = Nikde;
             return nullptr;
         }
-        --kurzor_;
-        return *kurzor_;
+        return seznam_[--kurzor_];
     }
 
-    T* Aktualni() const { return kurzor_ != seznam_.end() ? *kurzor_ : nullptr; }
+    T* Aktualni() const { return kurzor_ != Nikde ? seznam_[kurzor_] : nullptr; }
 
-    void Nastav(Iter it) { kurzor_ = it; }
-    void Zrus() { kurzor_ = seznam_.end(); }
+    void Nastav(std::size_t i) { kurzor_ = i < seznam_.size() ? i : Nikde; }
+    void Zrus() { kurzor_ = Nikde; }
 
-    // Erases one element and returns the one after it.
-    Iter Vyjmi(Iter it)
+    // Inserts before entry i (at the end when i is the count).
+    void Vloz(std::size_t i, T* polozka)
     {
-        if (it == kurzor_)
-            Zrus();
-        return seznam_.erase(it);
+        seznam_.insert(seznam_.begin() + static_cast<std::ptrdiff_t>(i), polozka);
+        if (kurzor_ != Nikde && i <= kurzor_)
+            ++kurzor_;
+    }
+
+    // Erases entry i.
+    void Vyjmi(std::size_t i)
+    {
+        if (kurzor_ != Nikde) {
+            if (i == kurzor_)
+                kurzor_ = Nikde;
+            else if (i < kurzor_)
+                --kurzor_;
+        }
+        seznam_.erase(seznam_.begin() + static_cast<std::ptrdiff_t>(i));
     }
 
     // Erases the last element; false when the list is empty.
@@ -69,22 +84,34 @@ public:
     {
         if (seznam_.empty())
             return false;
-        Vyjmi(std::prev(seznam_.end()));
+        Vyjmi(seznam_.size() - 1);
         return true;
     }
 
-    // Erases every element equal to the pointer and returns how many there were.
-    int OdstranVsechny(const T* polozka)
+    // Erases every element equal to the pointer, in one pass, and returns how many there were.
+    // A prefix length given in `delkaZacatku` shrinks by the elements erased from that prefix.
+    int OdstranVsechny(const T* polozka, std::size_t* delkaZacatku = nullptr)
     {
-        int pocet = 0;
-        for (auto it = seznam_.begin(); it != seznam_.end();) {
-            if (*it != polozka) {
-                ++it;
+        std::size_t zapis = 0;
+        std::size_t kurzor = kurzor_;
+        std::size_t zacatek = delkaZacatku ? *delkaZacatku : 0;
+        for (std::size_t i = 0; i < seznam_.size(); ++i) {
+            if (seznam_[i] != polozka) {
+                if (i == kurzor_)
+                    kurzor = zapis;
+                seznam_[zapis++] = seznam_[i];
                 continue;
             }
-            it = Vyjmi(it);
-            ++pocet;
+            if (i == kurzor_)
+                kurzor = Nikde;
+            if (delkaZacatku && i < *delkaZacatku)
+                --zacatek;
         }
+        if (delkaZacatku)
+            *delkaZacatku = zacatek;
+        const int pocet = static_cast<int>(seznam_.size() - zapis);
+        seznam_.resize(zapis);
+        kurzor_ = kurzor;
         return pocet;
     }
 
@@ -93,14 +120,16 @@ public:
     void SmazVse()
     {
         std::unordered_set<T*> smazane;
+        smazane.reserve(seznam_.size());
         for (auto it = seznam_.rbegin(); it != seznam_.rend(); ++it)
             if (*it && smazane.insert(*it).second)
                 delete *it;
-        seznam_.clear();
+        // An emptied list gives its memory back, as a list of nodes did.
+        Seznam().swap(seznam_);
         Zrus();
     }
 
 private:
     Seznam& seznam_;
-    Iter kurzor_;
+    std::size_t kurzor_ = Nikde;
 };

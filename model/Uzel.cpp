@@ -473,58 +473,112 @@ std::uint64_t TUkazateleNaUzly::NovaZmena()
     return ++citac;
 }
 
+namespace {
+
+QString nazevProRazeni(const TUzel* uzel)
+{
+    if (uzel && !uzel->Nazev.empty())
+        return platform::cp1250ToQString(uzel->Nazev);
+    return platform::cp1250ToQString(uzel ? uzel->VratNazev() : std::string());
+}
+
+} // namespace
+
+void TUkazateleNaUzly::vloz(std::size_t i, TUzel* uzel)
+{
+    kurzor_.Vloz(i, uzel);
+    zmeny_ = NovaZmena();
+    kurzor_.Zrus();
+}
+
+bool TUkazateleNaUzly::overRazeniPodleNazvu()
+{
+    if (podleNazvu_ >= uzly_.size()) {
+        podleNazvu_ = uzly_.size();
+        return true;
+    }
+    if (podleNazvu_ == 0)
+        podleNazvu_ = 1;
+    const QCollator& collator = kolator();
+    QString predchozi = nazevProRazeni(uzly_[podleNazvu_ - 1]);
+    for (; podleNazvu_ < uzly_.size(); ++podleNazvu_) {
+        QString dalsi = nazevProRazeni(uzly_[podleNazvu_]);
+        if (collator.compare(predchozi, dalsi) > 0)
+            return false;
+        predchozi = std::move(dalsi);
+    }
+    return true;
+}
+
 void TUkazateleNaUzly::PridejPodleNazvu(TUzel* uzel)
 {
     if (uzly_.empty()) {
-        uzly_.push_back(uzel);
-        zmeny_ = NovaZmena();
-        kurzor_.Zrus();
+        vloz(0, uzel);
+        podleNazvu_ = 1;
         return;
     }
     const QCollator& collator = kolator();
-    const QString klic = platform::cp1250ToQString(uzel ? uzel->VratNazev() : std::string());
-    auto porovnej = [&](const TUzel* jiny) {
-        return collator.compare(klic, platform::cp1250ToQString(jiny ? jiny->VratNazev() : std::string()));
-    };
+    const QString klic = nazevProRazeni(uzel);
+    auto porovnej = [&](std::size_t i) { return collator.compare(klic, nazevProRazeni(uzly_[i])); };
     // The walk starts at the end, so loading a file stored in this order costs one comparison.
-    auto it = std::prev(uzly_.end());
-    int vysledek = porovnej(*it);
-    while (it != uzly_.begin() && vysledek < 0) {
-        --it;
-        vysledek = porovnej(*it);
+    std::size_t i = uzly_.size() - 1;
+    int vysledek = porovnej(i);
+    if (vysledek < 0 && overRazeniPodleNazvu()) {
+        // In name order the walk from the end stops after the last name sorting before or
+        // equal, which halving finds; the last probe that moved `od` is the entry before it.
+        std::size_t od = 0, po = i;
+        vysledek = -1;
+        while (od < po) {
+            const std::size_t stred = od + (po - od) / 2;
+            const int c = porovnej(stred);
+            if (c < 0) {
+                po = stred;
+            } else {
+                od = stred + 1;
+                vysledek = c;
+            }
+        }
+        i = od == 0 ? 0 : od - 1;
+        vloz(vysledek > 0 ? i + 1 : i, uzel);
+        podleNazvu_ = uzly_.size();
+        return;
     }
-    uzly_.insert(vysledek > 0 ? std::next(it) : it, uzel);
-    zmeny_ = NovaZmena();
-    kurzor_.Zrus();
+    while (i > 0 && vysledek < 0)
+        vysledek = porovnej(--i);
+    const std::size_t kam = vysledek > 0 ? i + 1 : i;
+    const bool celySerazeny = podleNazvu_ == uzly_.size();
+    vloz(kam, uzel);
+    podleNazvu_ = celySerazeny ? uzly_.size() : std::min(podleNazvu_, kam);
 }
 
 void TUkazateleNaUzly::PridejPodleSouradnice(TUzel* uzel, bool sirka)
 {
     auto klic = [sirka](const TUzel* u) { return u ? (sirka ? u->ZemSirka : u->ZemDelka) : 0.0; };
     if (uzly_.empty()) {
-        uzly_.push_back(uzel);
-        zmeny_ = NovaZmena();
-        kurzor_.Zrus();
+        vloz(0, uzel);
+        podleNazvu_ = 1;
         return;
     }
     const double k = klic(uzel);
-    auto it = std::prev(uzly_.end());
-    while (it != uzly_.begin() && klic(*it) > k)
-        --it;
-    uzly_.insert(klic(*it) > k ? it : std::next(it), uzel);
-    zmeny_ = NovaZmena();
-    kurzor_.Zrus();
+    std::size_t i = uzly_.size() - 1;
+    while (i > 0 && klic(uzly_[i]) > k)
+        --i;
+    const std::size_t kam = klic(uzly_[i]) > k ? i : i + 1;
+    vloz(kam, uzel);
+    podleNazvu_ = std::min(podleNazvu_, kam);
 }
 
 void TUkazateleNaUzly::OdstranPosledni()
 {
-    if (kurzor_.OdstranPosledni())
-        zmeny_ = NovaZmena();
+    if (!kurzor_.OdstranPosledni())
+        return;
+    zmeny_ = NovaZmena();
+    podleNazvu_ = std::min(podleNazvu_, uzly_.size());
 }
 
 void TUkazateleNaUzly::Odstran(TUzel* uzel)
 {
-    if (kurzor_.OdstranVsechny(uzel) > 0)
+    if (kurzor_.OdstranVsechny(uzel, &podleNazvu_) > 0)
         zmeny_ = NovaZmena();
 }
 
@@ -539,12 +593,14 @@ void TUkazateleNaUzly::SmazVse()
     // A place may stand in the list more than once; it is deleted once.
     kurzor_.SmazVse();
     zmeny_ = NovaZmena();
+    podleNazvu_ = 0;
 }
 
 TUkazateleNaUzly* TUkazateleNaUzly::VytvorKopii()
 {
     auto kopie = new TUkazateleNaUzly;
     kopie->uzly_ = uzly_;
+    kopie->podleNazvu_ = podleNazvu_;
     kurzor_.Zrus();
     return kopie;
 }

@@ -5,7 +5,6 @@
 #include "model/Tridy.h"
 
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <span>
 #include <string>
@@ -151,7 +150,12 @@ public:
         uzly_.push_back(uzel);
         zmeny_ = NovaZmena();
     }
+    // Before the first entry whose name sorts after the new one, walking from the end; an equal
+    // name goes before the last place of that name. A list in name order is searched by halves.
     void PridejPodleNazvu(TUzel* uzel);
+    // The list keeps in mind how far it stands in name order; a place renamed while it stands in
+    // the list leaves that out of date, and this makes the next insertion by name check again.
+    void ZapomenRazeniPodleNazvu() { podleNazvu_ = 0; }
     void PridejPodleSouradnice(TUzel* uzel, bool sirka);
     void OdstranPosledni();
     void Odstran(TUzel* uzel);
@@ -172,8 +176,13 @@ public:
 
 private:
     static std::uint64_t NovaZmena();
-    std::list<TUzel*> uzly_;
+    // Extends the known name order as far as it goes; true when it covers the whole list.
+    bool overRazeniPodleNazvu();
+    void vloz(std::size_t i, TUzel* uzel);
+    std::vector<TUzel*> uzly_;
     TKurzorSeznamu<TUzel> kurzor_{uzly_};
+    // The first podleNazvu_ entries were found in name order (when last checked or inserted).
+    std::size_t podleNazvu_ = 0;
     std::uint64_t zmeny_ = NovaZmena();
 };
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
@@ -292,23 +293,66 @@ THrana* najdiCestu(const THrana& cara)
 // order, so that a replay costs the same per line however large the area is. Removals from the
 // lists are collected and carried out in one pass at the end.
 
-struct PorovnaniKlicu {
-    bool operator()(const QCollatorSortKey& a, const QCollatorSortKey& b) const { return a.compare(b) < 0; }
+// How many items hold each ID, and the highest ID held; a hash map is built far faster than an
+// ordered one, and the highest ID is looked for again only after the item holding it went.
+class PoctyID {
+public:
+    explicit PoctyID(std::pmr::memory_resource* pamet) : pocty_(pamet) {}
+    void rezervuj(std::size_t n) { pocty_.reserve(n); }
+    bool obsahuje(int id) const { return pocty_.contains(id); }
+    void pridej(int id)
+    {
+        ++pocty_[id];
+        if (nejvyssiPlati_ && (!nejvyssi_ || id > *nejvyssi_))
+            nejvyssi_ = id;
+    }
+    void uber(int id)
+    {
+        const auto it = pocty_.find(id);
+        if (it == pocty_.end() || --it->second > 0)
+            return;
+        pocty_.erase(it);
+        if (nejvyssi_ == id)
+            nejvyssiPlati_ = false;
+    }
+    // -1 when no item holds an ID.
+    int nejvyssi()
+    {
+        if (!nejvyssiPlati_) {
+            nejvyssi_.reset();
+            for (const auto& [id, pocet] : pocty_)
+                if (!nejvyssi_ || id > *nejvyssi_)
+                    nejvyssi_ = id;
+            nejvyssiPlati_ = true;
+        }
+        return nejvyssi_.value_or(-1);
+    }
+
+private:
+    std::pmr::unordered_map<int, int> pocty_;
+    std::optional<int> nejvyssi_;
+    bool nejvyssiPlati_ = true;
 };
 
 class IndexReplaye {
 public:
     explicit IndexReplaye(TOblast& o) : o_(o)
     {
+        poradi_.reserve(static_cast<std::size_t>(o.Uzly->VratPocet()));
+        mrizka_.reserve(static_cast<std::size_t>(o.Uzly->VratPocet()));
+        idMist_.rezervuj(static_cast<std::size_t>(o.Uzly->VratPocet()));
+        idCest_.rezervuj(static_cast<std::size_t>(o.Hrany->VratPocet()));
+        idEntit_.rezervuj(static_cast<std::size_t>(o.Entity->VratPocet()));
+        entity_.reserve(static_cast<std::size_t>(o.Entity->VratPocet()));
         for (TUzel* u = o.Uzly->VratPrvni(); u; u = o.Uzly->VratDalsi()) {
             poradi_[u] = dalsiPoradi_++;
             vlozDoMrizky(u);
-            ++idMist_[u->ID];
+            idMist_.pridej(u->ID);
         }
         for (THrana* h = o.Hrany->VratPrvni(); h; h = o.Hrany->VratDalsi())
-            ++idCest_[h->ID];
+            idCest_.pridej(h->ID);
         for (TEntita* e = o.Entity->VratPrvni(); e; e = o.Entity->VratDalsi()) {
-            ++idEntit_[e->ID];
+            idEntit_.pridej(e->ID);
             entity_[e->ID].push_back(e);
         }
     }
@@ -358,15 +402,15 @@ public:
         return nejblizsi;
     }
 
-    bool maMistoID(int id) const { return idMist_.contains(id); }
-    int nejvyssiIDMista() const { return idMist_.empty() ? -1 : idMist_.rbegin()->first; }
+    bool maMistoID(int id) const { return idMist_.obsahuje(id); }
+    int nejvyssiIDMista() { return idMist_.nejvyssi(); }
 
     // Inserts the place into the list by name, as TUkazateleNaUzly::PridejPodleNazvu would.
     void pridejMisto(TUzel* u)
     {
         poradi_[u] = dalsiPoradi_++;
         vlozDoMrizky(u);
-        ++idMist_[u->ID];
+        idMist_.pridej(u->ID);
         zaradPodleNazvu(u, false);
     }
 
@@ -375,16 +419,14 @@ public:
     {
         odebiralo_ = true;
         vyjmiZMrizky(u);
-        uber(idMist_, u->ID);
-        poradi_.erase(u);
+        idMist_.uber(u->ID);
         if (nerazeno_) {
+            poradi_.erase(u);
             o_.Uzly->Smaz(u);
             return;
         }
-        if (razeni_) {
-            razeni_->erase(vRazeni_.at(u));
-            vRazeni_.erase(u);
-        }
+        vyjmiZRazeni(u);
+        poradi_.erase(u);
         smazanaMista_.push_back(u);
         smazana_.insert(u);
     }
@@ -399,27 +441,24 @@ public:
         vlozDoMrizky(u);
         if (!jinyNazev)
             return;
-        if (razeni_) {
-            razeni_->erase(vRazeni_.at(u));
-            vRazeni_.erase(u);
-        }
+        vyjmiZRazeni(u);
         zaradPodleNazvu(u, true);
     }
 
     // Paths
 
-    bool maCestuID(int id) const { return idCest_.contains(id); }
-    int nejvyssiIDCesty() const { return idCest_.empty() ? -1 : idCest_.rbegin()->first; }
+    bool maCestuID(int id) const { return idCest_.obsahuje(id); }
+    int nejvyssiIDCesty() { return idCest_.nejvyssi(); }
     void pridejCestu(THrana* h)
     {
         o_.Hrany->Pridej(h);
-        ++idCest_[h->ID];
+        idCest_.pridej(h->ID);
     }
     void odstranCestu(THrana* h)
     {
         odebiralo_ = true;
         odpoj(h);
-        uber(idCest_, h->ID);
+        idCest_.uber(h->ID);
         smazaneCesty_.insert(h);
     }
 
@@ -430,17 +469,17 @@ public:
         const auto it = entity_.find(id);
         return it == entity_.end() || it->second.empty() ? nullptr : it->second.front();
     }
-    bool maEntituID(int id) const { return idEntit_.contains(id); }
-    int nejvyssiIDEntity() const { return idEntit_.empty() ? -1 : idEntit_.rbegin()->first; }
+    bool maEntituID(int id) const { return idEntit_.obsahuje(id); }
+    int nejvyssiIDEntity() { return idEntit_.nejvyssi(); }
     void pridejEntitu(TEntita* e)
     {
         o_.Entity->Pridej(e);
-        ++idEntit_[e->ID];
+        idEntit_.pridej(e->ID);
         entity_[e->ID].push_back(e);
     }
     void odstranEntitu(TEntita* e)
     {
-        uber(idEntit_, e->ID);
+        idEntit_.uber(e->ID);
         auto& v = entity_[e->ID];
         v.erase(std::find(v.begin(), v.end(), e));
         smazaneEntity_.insert(e);
@@ -473,11 +512,10 @@ public:
     // Carries out the collected removals and the name order; deletes the removed items.
     void dokonci()
     {
-        if (razeni_ || !smazanaMista_.empty()) {
+        if (razeno_ || !smazanaMista_.empty()) {
             std::vector<TUzel*> mista;
-            if (razeni_) {
-                for (const auto& [klic, u] : *razeni_)
-                    mista.push_back(u);
+            if (razeno_) {
+                mista = poradiPodleNazvu();
             } else {
                 for (TUzel* u = o_.Uzly->VratPrvni(); u; u = o_.Uzly->VratDalsi())
                     if (!smazana_.contains(u))
@@ -514,7 +552,13 @@ public:
             for (TEntita* e : smazaneEntity_)
                 delete e;
         }
-        razeni_.reset();
+        razeno_ = false;
+        zaklad_.clear();
+        nazvyZakladu_.clear();
+        vZakladu_.clear();
+        mrtvy_.clear();
+        mezery_.clear();
+        vMezere_.clear();
         smazanaMista_.clear();
         smazana_.clear();
         smazaneCesty_.clear();
@@ -549,77 +593,181 @@ private:
         if (p != v.end())
             v.erase(p);
     }
-    static void uber(std::map<int, int>& pocty, int id)
+
+    // The name the list sorts by, without copying a place's own name first.
+    static QString nazevProRazeni(const TUzel* u)
     {
-        const auto it = pocty.find(id);
-        if (it != pocty.end() && --it->second == 0)
-            pocty.erase(it);
+        return u->Nazev.empty() ? platform::cp1250ToQString(u->VratNazev()) : platform::cp1250ToQString(u->Nazev);
     }
 
-    QCollatorSortKey klicNazvu(const TUzel* u) const
-    {
-        return kolator_->sortKey(platform::cp1250ToQString(u->VratNazev()));
-    }
+    // The name order is kept without touching the list: the places that stood in it when the
+    // order was first needed (`zaklad_`, with their names then) keep their positions, a removed
+    // one is only marked, and each inserted place waits in the gap before base place g
+    // (`mezery_[g]`, in list order). Every gap lies between its two base names, so a place is
+    // found by halving the base and then its gap.
 
-    // Builds the name order of the list on first use; a list that is not in name order is then
-    // changed in place by the list's own operations instead.
-    // `vSeznamu`: the place already stands in the list (a renamed one) and moves.
-    void zaradPodleNazvu(TUzel* u, bool vSeznamu)
+    // Builds the base on first use; false when the list is not in name order, and then the list's
+    // own operations are used instead.
+    bool pripravRazeni(const TUzel* u)
     {
-        if (!nerazeno_ && !razeni_) {
-            // The collation of the place list itself, so an insertion here lands where the
-            // list's own insertion by name would put it, whatever the user's locale.
-            kolator_.emplace(LokalitaNazvuMist());
-            razeni_.emplace();
-            bool serazeno = true;
-            std::optional<QCollatorSortKey> predchozi;
-            for (TUzel* m = o_.Uzly->VratPrvni(); m && serazeno; m = o_.Uzly->VratDalsi()) {
-                if (smazana_.contains(m) || m == u)
-                    continue;
-                QCollatorSortKey k = klicNazvu(m);
-                if (predchozi && k.compare(*predchozi) < 0)
-                    serazeno = false;
-                else
-                    vRazeni_[m] = razeni_->emplace_hint(razeni_->end(), k, m);
-                predchozi = std::move(k);
-            }
-            if (!serazeno) {
-                razeni_.reset();
-                vRazeni_.clear();
+        if (razeno_ || nerazeno_)
+            return razeno_;
+        // The collation of the place list itself, so an insertion here lands where the list's
+        // own insertion by name would put it, whatever the user's locale.
+        kolator_.emplace(LokalitaNazvuMist());
+        zaklad_.reserve(static_cast<std::size_t>(o_.Uzly->VratPocet()));
+        nazvyZakladu_.reserve(zaklad_.capacity());
+        // Until now the list is as it was when the replay began, so its walk counts the places
+        // as poradi_ does.
+        vZakladu_.assign(static_cast<std::size_t>(o_.Uzly->VratPocet()), NeniVZakladu);
+        std::size_t poradi = 0;
+        for (TUzel* m = o_.Uzly->VratPrvni(); m; m = o_.Uzly->VratDalsi(), ++poradi) {
+            if (smazana_.contains(m) || m == u)
+                continue;
+            assert(poradi_.at(m) == static_cast<long long>(poradi));
+            vZakladu_[poradi] = zaklad_.size();
+            QString nazev = nazevProRazeni(m);
+            if (!nazvyZakladu_.empty() && kolator_->compare(nazev, nazvyZakladu_.back()) < 0) {
+                zaklad_.clear();
+                nazvyZakladu_.clear();
+                vZakladu_.clear();
                 nerazeno_ = true;
+                // Names may have changed while the list held the places; its insertion by name
+                // must not rely on an order it found before.
+                o_.Uzly->ZapomenRazeniPodleNazvu();
                 // The list's own operations need it without the removed places.
-                for (TUzel* m : smazanaMista_)
-                    o_.Uzly->Smaz(m);
+                for (TUzel* s : smazanaMista_)
+                    o_.Uzly->Smaz(s);
                 smazanaMista_.clear();
                 smazana_.clear();
+                return false;
             }
+            zaklad_.push_back(m);
+            nazvyZakladu_.push_back(std::move(nazev));
         }
-        if (nerazeno_) {
+        mrtvy_.assign(zaklad_.size(), 0);
+        razeno_ = true;
+        return true;
+    }
+
+    // Takes a place that is about to be removed or renamed out of the name order.
+    void vyjmiZRazeni(const TUzel* u)
+    {
+        if (!razeno_)
+            return;
+        if (const auto it = vMezere_.find(u); it != vMezere_.end()) {
+            auto& mezera = mezery_[it->second];
+            mezera.erase(std::find(mezera.begin(), mezera.end(), u));
+            vMezere_.erase(it);
+        } else if (const auto p = poradi_.find(u); p != poradi_.end()) {
+            const auto i = static_cast<std::size_t>(p->second);
+            if (i < vZakladu_.size() && vZakladu_[i] != NeniVZakladu)
+                mrtvy_[vZakladu_[i]] = 1;
+        }
+    }
+
+    // Puts the place where the list's insertion by name would: walking from the end, after the
+    // last place whose name sorts before or equal, except that an equal name goes before that
+    // place. `vSeznamu`: the place already stands in the list (a renamed one) and moves.
+    void zaradPodleNazvu(TUzel* u, bool vSeznamu)
+    {
+        if (!pripravRazeni(u)) {
             if (vSeznamu)
                 o_.Uzly->Odstran(u);
             o_.Uzly->PridejPodleNazvu(u);
             return;
         }
-        // As the list's walk from the end: after the last place whose name sorts before or
-        // equal, except that an equal name goes before that place.
-        QCollatorSortKey k = klicNazvu(u);
-        auto za = razeni_->upper_bound(k);
-        auto pred = za;
-        if (za != razeni_->begin() && std::prev(za)->first.compare(k) == 0)
-            pred = std::prev(za);
-        vRazeni_[u] = razeni_->emplace_hint(pred, std::move(k), u);
+        const QCollator& kolator = *kolator_;
+        const QString klic = nazevProRazeni(u);
+        // The base names up to j sort before or equal; those from j after.
+        std::size_t od = 0, po = zaklad_.size();
+        while (od < po) {
+            const std::size_t stred = od + (po - od) / 2;
+            if (kolator.compare(klic, nazvyZakladu_[stred]) < 0)
+                po = stred;
+            else
+                od = stred + 1;
+        }
+        const std::size_t j = od;
+        std::vector<TUzel*>* mezera = nullptr;
+        std::size_t k = 0;
+        if (const auto it = mezery_.find(j); it != mezery_.end()) {
+            mezera = &it->second;
+            k = mezera->size();
+            while (k > 0 && kolator.compare(klic, nazevProRazeni((*mezera)[k - 1])) < 0)
+                --k;
+        }
+        auto vloz = [&](std::size_t g, std::size_t i) {
+            auto& v = mezery_[g];
+            v.insert(v.begin() + static_cast<std::ptrdiff_t>(i), u);
+            vMezere_[u] = g;
+        };
+        if (k > 0) {
+            const bool stejny = kolator.compare(klic, nazevProRazeni((*mezera)[k - 1])) == 0;
+            vloz(j, stejny ? k - 1 : k);
+            return;
+        }
+        // The place before the gap's start: the nearest living base place or waiting place.
+        for (std::size_t i = j; i > 0; --i) {
+            if (!mrtvy_[i - 1]) {
+                if (kolator.compare(klic, nazvyZakladu_[i - 1]) == 0)
+                    vloz(i - 1, mezery_.contains(i - 1) ? mezery_[i - 1].size() : 0);
+                else
+                    vloz(j, 0);
+                return;
+            }
+            if (const auto it = mezery_.find(i - 1); it != mezery_.end() && !it->second.empty()) {
+                if (kolator.compare(klic, nazevProRazeni(it->second.back())) == 0)
+                    vloz(i - 1, it->second.size() - 1);
+                else
+                    vloz(j, 0);
+                return;
+            }
+        }
+        vloz(j, 0);
+    }
+
+    // The places in name order: each gap, then its living base place.
+    std::vector<TUzel*> poradiPodleNazvu() const
+    {
+        std::vector<std::size_t> kde;
+        kde.reserve(mezery_.size());
+        for (const auto& [g, v] : mezery_)
+            if (!v.empty())
+                kde.push_back(g);
+        std::sort(kde.begin(), kde.end());
+        std::vector<TUzel*> mista;
+        mista.reserve(zaklad_.size() + vMezere_.size());
+        std::size_t dalsi = 0;
+        for (std::size_t i = 0; i <= zaklad_.size(); ++i) {
+            if (dalsi < kde.size() && kde[dalsi] == i) {
+                const auto& v = mezery_.at(i);
+                mista.insert(mista.end(), v.begin(), v.end());
+                ++dalsi;
+            }
+            if (i < zaklad_.size() && !mrtvy_[i])
+                mista.push_back(zaklad_[i]);
+        }
+        return mista;
     }
 
     TOblast& o_;
-    std::unordered_map<long long, std::vector<TUzel*>> mrizka_;
-    std::unordered_map<const TUzel*, long long> poradi_; // list position at the start, for ties
+    // The index lives for one replay: its many small nodes come from one arena, freed at once.
+    std::pmr::monotonic_buffer_resource pamet_;
+    std::pmr::unordered_map<long long, std::pmr::vector<TUzel*>> mrizka_{&pamet_};
+    std::pmr::unordered_map<const TUzel*, long long> poradi_{&pamet_}; // list position at the start, for ties
     long long dalsiPoradi_ = 0;
-    std::map<int, int> idMist_, idCest_, idEntit_;
-    std::unordered_map<int, std::vector<TEntita*>> entity_;
+    PoctyID idMist_{&pamet_}, idCest_{&pamet_}, idEntit_{&pamet_};
+    std::pmr::unordered_map<int, std::pmr::vector<TEntita*>> entity_{&pamet_};
     std::optional<QCollator> kolator_;
-    using Razeni = std::multimap<QCollatorSortKey, TUzel*, PorovnaniKlicu>;
-    std::optional<Razeni> razeni_;
-    std::unordered_map<const TUzel*, Razeni::iterator> vRazeni_;
+    bool razeno_ = false;
+    std::vector<TUzel*> zaklad_;
+    std::vector<QString> nazvyZakladu_;
+    std::vector<char> mrtvy_;
+    static constexpr std::size_t NeniVZakladu = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> vZakladu_; // by poradi_: the place's index in zaklad_
+    std::unordered_map<std::size_t, std::vector<TUzel*>> mezery_;
+    std::unordered_map<const TUzel*, std::size_t> vMezere_;
     bool nerazeno_ = false;
     bool odebiralo_ = false;
     std::vector<TUzel*> smazanaMista_;

@@ -11,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCollator>
 #include <QLocale>
 
 #include <array>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -570,6 +572,140 @@ TEST(UkazateleNaUzly, RemovingAndCopying)
     EXPECT_EQ(seznam.VratAktualni(), nullptr);
     EXPECT_EQ(kopie->VratAktualni(), nullptr);
     EXPECT_EQ(poradi(*kopie), (std::vector<TUzel*>{a, b}));
+}
+
+// Removing entries before the cursor, or after it, leaves it on the same place.
+TEST(UkazateleNaUzly, CursorStaysOnItsPlaceWhenOtherEntriesGo)
+{
+    Mista m;
+    TUzel* a = m.pridej("a");
+    TUzel* b = m.pridej("b");
+    TUzel* c = m.pridej("c");
+    TUzel* d = m.pridej("d");
+    struct Pripad {
+        int kroku;          // cursor steps from the first entry of a, b, a, c, d
+        TUzel* odstran;     // removed by Odstran; null: the last entry goes
+        TUzel* aktualni;    // where the cursor then stands
+        TUzel* dalsi;       // and the entries either side of it
+        TUzel* predchozi;
+    };
+    const Pripad pripady[] = {
+        {3, a, c, d, b},               // two entries before it go
+        {1, a, b, c, nullptr},         // one before it, one after it
+        {0, a, nullptr, nullptr, nullptr}, // its own place goes
+        {2, a, nullptr, nullptr, nullptr},
+        {3, nullptr, c, nullptr, a},   // the last entry goes
+        {4, nullptr, nullptr, nullptr, nullptr},
+        {4, b, d, nullptr, c},
+    };
+    for (const auto& p : pripady) {
+        TUkazateleNaUzly seznam;
+        for (TUzel* u : {a, b, a, c, d})
+            seznam.Pridej(u);
+        seznam.VratPrvni();
+        for (int i = 0; i < p.kroku; ++i)
+            seznam.VratDalsi();
+        if (p.odstran)
+            seznam.Odstran(p.odstran);
+        else
+            seznam.OdstranPosledni();
+        const std::string pripad = std::to_string(p.kroku) + (p.odstran ? p.odstran->Nazev : "last");
+        EXPECT_EQ(seznam.VratAktualni(), p.aktualni) << pripad;
+        if (!p.aktualni)
+            continue;
+        EXPECT_EQ(seznam.VratDalsi(), p.dalsi) << pripad;
+        if (p.dalsi)
+            seznam.VratPredchozi();
+        else
+            seznam.VratPosledni();
+        EXPECT_EQ(seznam.VratPredchozi(), p.predchozi) << pripad;
+    }
+}
+
+// Insertion by name gives exactly the order of the walk from the end (before the last entry
+// whose name sorts after, an equal name before the last place of that name), whether the list
+// is in name order or not: appended and coordinate-inserted places, removals, and a place
+// renamed in the list that the list is told about.
+TEST(UkazateleNaUzly, InsertByNameMatchesTheWalkFromTheEndInEveryState)
+{
+    QCollator kolator(LokalitaNazvuMist());
+    auto nazev = [](const TUzel* u) { return platform::cp1250ToQString(u->VratNazev()); };
+    // The rule the list follows, walked over a plain vector.
+    auto vzor = [&](std::vector<TUzel*>& v, TUzel* u) {
+        std::size_t i = v.size();
+        while (i > 0 && kolator.compare(nazev(u), nazev(v[i - 1])) < 0)
+            --i;
+        if (i > 0 && kolator.compare(nazev(u), nazev(v[i - 1])) == 0)
+            --i;
+        v.insert(v.begin() + static_cast<std::ptrdiff_t>(i), u);
+    };
+    {
+        // Renamed in place, D sorts among the B's: a halving search would put B5 after B.
+        Mista m;
+        TUkazateleNaUzly seznam;
+        std::vector<TUzel*> ocekavane;
+        for (const char* n : {"A", "B", "C", "D", "E"}) {
+            seznam.PridejPodleNazvu(m.pridej(n));
+            ocekavane.push_back(m.uzly.back().get());
+        }
+        ocekavane[3]->Nazev = "B0";
+        seznam.ZapomenRazeniPodleNazvu();
+        TUzel* u = m.pridej("B5");
+        seznam.PridejPodleNazvu(u);
+        vzor(ocekavane, u);
+        EXPECT_EQ(nazvy(seznam), (std::vector<std::string>{"A", "B", "C", "B0", "B5", "E"}));
+        EXPECT_EQ(poradi(seznam), ocekavane);
+
+        // Appended out of order after a removal from the ordered part: still walked, D after B1.
+        TUkazateleNaUzly pripojene;
+        for (const char* n : {"A", "B", "C", "E"})
+            pripojene.PridejPodleNazvu(m.pridej(n));
+        pripojene.Pridej(m.pridej("B1"));
+        pripojene.Pridej(m.pridej("F"));
+        pripojene.Odstran(pripojene.VratPrvni());
+        pripojene.PridejPodleNazvu(m.pridej("D"));
+        EXPECT_EQ(nazvy(pripojene), (std::vector<std::string>{"B", "C", "E", "B1", "D", "F"}));
+    }
+    const char* jmena[] = {"Cheb", "Hradec", "Cvikov", "\xC8\xE1slav", "cheb", "Adamov", "", "Brno", "Hora", "h"};
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        std::mt19937 nahoda(seed);
+        Mista m;
+        TUkazateleNaUzly seznam;
+        std::vector<TUzel*> ocekavane;
+        for (int krok = 0; krok < 400; ++krok) {
+            const unsigned co = nahoda() % 20;
+            if (co < 12 || ocekavane.empty()) {
+                TUzel* u = m.pridej(jmena[nahoda() % std::size(jmena)], krok, 0, static_cast<double>(nahoda() % 50));
+                seznam.PridejPodleNazvu(u);
+                vzor(ocekavane, u);
+            } else if (co < 14) {
+                TUzel* u = m.pridej(jmena[nahoda() % std::size(jmena)], krok);
+                seznam.Pridej(u);
+                ocekavane.push_back(u);
+            } else if (co == 14 && seed % 2 == 0) {
+                // In the odd seeds the list stays in name order throughout.
+                TUzel* u = m.pridej("Z", krok, 0, static_cast<double>(nahoda() % 50));
+                seznam.PridejPodleSouradnice(u, true);
+                std::size_t i = ocekavane.size();
+                while (i > 1 && ocekavane[i - 1]->ZemSirka > u->ZemSirka)
+                    --i;
+                if (i == 1 && ocekavane[0]->ZemSirka > u->ZemSirka)
+                    i = 0;
+                ocekavane.insert(ocekavane.begin() + static_cast<std::ptrdiff_t>(i), u);
+            } else if (co < 17) {
+                TUzel* u = ocekavane[nahoda() % ocekavane.size()];
+                seznam.Odstran(u);
+                std::erase(ocekavane, u);
+            } else if (co < 18) {
+                seznam.OdstranPosledni();
+                ocekavane.pop_back();
+            } else if (co < 19) {
+                ocekavane[nahoda() % ocekavane.size()]->Nazev = jmena[nahoda() % std::size(jmena)];
+                seznam.ZapomenRazeniPodleNazvu();
+            }
+            ASSERT_EQ(poradi(seznam), ocekavane) << "seed " << seed << " step " << krok;
+        }
+    }
 }
 
 TEST(UkazateleNaUzly, DeletingFreesEachPlaceOnce)

@@ -367,6 +367,101 @@ TEST_F(Replay, PlacesAreInsertedInCzechOrderUnderAnyLocale)
     QLocale::setDefault(puvodni);
 }
 
+// Renamed, new and deleted places end up in the order the place list's own removals and
+// insertions by name give, line after line: equal names, places inserted by the replay and
+// removed again, and lists that are not in name order (built so, or a place renamed in them).
+TEST_F(Replay, PlaceOrderIsTheListsOwnInsertionByNameLineAfterLine)
+{
+    // The last two only come with the edits: their places have no base place of the same name.
+    const char* jmena[] = {"Lhota", "Hora", "Chrast", "Cheb", "\xc8\xe1slav", "Cvikov", "lhota", "Adamov", "Zlin",
+                           "Brno", "Nov\xe1 Ves"};
+    enum Start { PodleNazvu, PrejmenovaneVSeznamu, VPoradiSouboru };
+    for (const Start start : {PodleNazvu, PrejmenovaneVSeznamu, VPoradiSouboru})
+        for (unsigned seed = 1; seed <= 3; ++seed) {
+            std::mt19937 nahoda(seed);
+            auto jmeno = [&](std::size_t z) { return std::string(jmena[nahoda() % z]); };
+            TOblast a;
+            a.NastavSoubor("7");
+            // The same places kept by a list of the test's own, changed by the list's operations.
+            std::vector<std::unique_ptr<TUzel>> vlastni;
+            TUkazateleNaUzly vzor;
+            struct Misto {
+                int id;
+                std::string nazev;
+                double x;
+                TUzel* vzor;
+            };
+            std::vector<Misto> zive;
+            auto pridejVzor = [&](int id, const std::string& nazev, double x) {
+                vlastni.push_back(std::make_unique<TUzel>());
+                TUzel* u = vlastni.back().get();
+                u->ID = id;
+                u->Nazev = nazev;
+                zive.push_back({id, nazev, x, u});
+                return u;
+            };
+            int id = 0;
+            for (; id < 60; ++id) {
+                const std::string nazev = jmeno(std::size(jmena) - 2);
+                const double x = 16 + 0.01 * id;
+                TUzel* m = mala::misto(a, id, nazev, x, 49.0);
+                TUzel* v = pridejVzor(id, nazev, x);
+                if (start == VPoradiSouboru) {
+                    vzor.Pridej(v);
+                } else {
+                    a.Uzly->OdstranPosledni();
+                    a.Uzly->PridejPodleNazvu(m);
+                    vzor.PridejPodleNazvu(v);
+                }
+            }
+            if (start == PrejmenovaneVSeznamu) {
+                // Renamed as an edit window does it, in place; the replay then walks the list.
+                a.Uzly->NajdiPodleID(7)->Nazev = "Zz";
+                a.Uzly->NajdiPodleID(40)->Nazev = "Aa";
+                for (Misto& m : zive)
+                    if (m.id == 7 || m.id == 40) {
+                        m.nazev = m.id == 7 ? "Zz" : "Aa";
+                        m.vzor->Nazev = m.nazev;
+                    }
+                vzor.ZapomenRazeniPodleNazvu();
+            }
+            std::vector<std::string> radky;
+            for (int krok = 0; krok < 150; ++krok) {
+                const unsigned co = nahoda() % 10;
+                if (co < 5 && !zive.empty()) {
+                    Misto& m = zive[nahoda() % zive.size()];
+                    const std::string nove = jmeno(std::size(jmena));
+                    radky.push_back(uprava(radekMista(m.id, m.nazev, m.x, 49.0), radekMista(m.id, nove, m.x, 49.0)));
+                    if (nove != m.nazev) {
+                        vzor.Odstran(m.vzor);
+                        m.vzor->Nazev = nove;
+                        vzor.PridejPodleNazvu(m.vzor);
+                    }
+                    m.nazev = nove;
+                } else if (co < 8 || zive.empty()) {
+                    const std::string nazev = jmeno(std::size(jmena));
+                    const double x = 16 + 0.01 * id;
+                    radky.push_back("VYTVORENI " + radekMista(id, nazev, x, 49.0));
+                    vzor.PridejPodleNazvu(pridejVzor(id, nazev, x));
+                    ++id;
+                } else {
+                    const std::size_t i = nahoda() % zive.size();
+                    radky.push_back("ODSTRANENI " + radekMista(zive[i].id, zive[i].nazev, zive[i].x, 49.0));
+                    vzor.Odstran(zive[i].vzor);
+                    zive.erase(zive.begin() + static_cast<std::ptrdiff_t>(i));
+                }
+            }
+            writeFile(txt(), soubor(radky));
+            ASSERT_TRUE(NactiUpravy(a, slozka.path(), nullptr).Zmeneno);
+            std::vector<std::pair<int, std::string>> dostali, ocekavane;
+            for (TUzel* m : mala::mista(a))
+                dostali.emplace_back(m->ID, m->Nazev);
+            for (TUzel* m = vzor.VratPrvni(); m; m = vzor.VratDalsi())
+                ocekavane.emplace_back(m->ID, m->Nazev);
+            ASSERT_EQ(dostali, ocekavane) << "start " << start << " seed " << seed;
+        }
+}
+
 TEST_F(Replay, PlaceFieldsMergeEachOnItsOwn)
 {
     TUzel* u = mala::misto(o, 1, "A", 16, 49, 300);
