@@ -564,6 +564,7 @@ public: // Mouse, wheel and keys over the map and the profile (app/Unit1Mapa.cpp
     // other kinds go into MMotivProfilu and the menu's own entries in their places below.
     QMenu* PopUpMapa = nullptr;
     QMenu* MLocalInformace = nullptr;
+    QAction* MLocalNastaveni = nullptr; // "Nastavení..." of the pop-up menu
     QMenu* MZakazatUzel = nullptr;
     QMenu* MMotivProfilu = nullptr;
 

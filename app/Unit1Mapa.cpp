@@ -451,6 +451,11 @@ void TForm1::propojMysAKlavesy()
     MMotivProfilu = PopUpMapa->addMenu(QString::fromUtf8("Barevný motiv"));
     MMotivProfilu->setObjectName(QStringLiteral("MMotivProfilu"));
     PopUpMapa->addMenu(MMnozstviCest);
+    // Opens the settings on the page of what the menu was opened over (its data: 1 the profile).
+    MLocalNastaveni = PopUpMapa->addAction(QString::fromUtf8("Nastavení..."));
+    MLocalNastaveni->setObjectName(QStringLiteral("MLocalNastaveni"));
+    connect(MLocalNastaveni, &QAction::triggered, this,
+            [this] { Bezpecne([&] { MNastaveniClick(MLocalNastaveni->data().toInt()); }); });
     connect(PopUpMapa, &QMenu::aboutToHide, this, [this] {
         // A command chosen from the menu runs after it hides; the flag is cleared then.
         QTimer::singleShot(0, this, [this] { MenuZobrazeno = false; });
@@ -901,6 +906,7 @@ void TForm1::NaplnMenuProfilu(int x)
     if (PridejPolozkyMenuProfilu)
         PridejPolozkyMenuProfilu(MMotivProfilu);
     MMnozstviCest->menuAction()->setVisible(false);
+    MLocalNastaveni->setData(1);
     for (QMenu* m : {MZakazatUzel, MLocalInformace, MMotivProfilu})
         m->menuAction()->setVisible(!m->isEmpty());
 }

@@ -10,8 +10,10 @@
 #include <QToolButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
+#include "app/Nastaveni.h"
 #include "app/Pravitko.h"
 #include "app/Unit1Seznamy.h"
 #include "mapview/Mapa.h"
@@ -391,6 +393,18 @@ TEST(ProfilMys, ClicksDragsDoubleClicksAndThePopUpMenu)
     w.PridejPolozkyMenuProfilu = [](QMenu* m) { m->addAction(QStringLiteral("Zima")); };
     w.NaplnMenuProfilu(0);
     EXPECT_TRUE(w.MMotivProfilu->menuAction()->isVisible());
+
+    // "Nastavení..." of the profile's menu opens the settings on the profile's page.
+    w.NaplnMenuProfilu(0);
+    ASSERT_NE(w.MLocalNastaveni, nullptr);
+    EXPECT_EQ(w.PopUpMapa->actions().back(), w.MLocalNastaveni);
+    QWidget* stranka = nullptr;
+    QTimer::singleShot(0, [&] {
+        stranka = FNast->PCNastaveni->currentWidget();
+        FNast->BStorno->click();
+    });
+    w.MLocalNastaveni->trigger();
+    EXPECT_EQ(stranka, FNast->TSProfil);
 }
 
 TEST(Pravitko, TheRulerMeasuresClickedPointsCopiesThemAndClosesWithEsc)
