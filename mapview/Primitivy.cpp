@@ -5,7 +5,6 @@
 #include <cmath>
 #include <climits>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include <QImage>
@@ -182,57 +181,73 @@ public:
     struct Beh {
         int y, x1, x2; // x1..x2 inclusive
     };
-    // The runs of the line from (0, 0) to (dx, dy); null while it is to be drawn directly.
-    const std::vector<Beh>* Vrat(int dx, int dy, int sirka)
+    struct Behy {
+        const Beh* zacatek;
+        const Beh* konec;
+    };
+    // The runs of the line from (0, 0) to (dx, dy); false while it is to be drawn directly.
+    bool Vrat(int dx, int dy, int sirka, Behy& behy)
     {
         const int okraj = sirka / 2 + 3;
         const int w = std::abs(dx) + 2 * okraj + 1, h = std::abs(dy) + 2 * okraj + 1;
         if (w > MaxStrana || h > MaxStrana)
-            return nullptr;
-        const Klic k{dx, dy, sirka};
-        auto it = mapa_.find(k);
-        if (it == mapa_.end()) {
-            if (mapa_.size() >= MaxRazitek)
-                mapa_.clear();
-            mapa_.emplace(k, Razitko{});
-            return nullptr;
+            return false;
+        if (tabulka_.empty())
+            tabulka_.resize(Kapacita);
+        // Open addressing in one flat table: a frame asks for thousands of offsets, and a lookup
+        // then costs one or two cache lines instead of a walk through scattered nodes.
+        std::size_t i = Hash(dx, dy, sirka) & (Kapacita - 1);
+        while (tabulka_[i].stav != Prazdny &&
+               !(tabulka_[i].dx == dx && tabulka_[i].dy == dy && tabulka_[i].sirka == sirka))
+            i = (i + 1) & (Kapacita - 1);
+        Zaznam& z = tabulka_[i];
+        if (z.stav == Prazdny) {
+            if (pocet_ >= MaxRazitek) {
+                Zapomen();
+                return Vrat(dx, dy, sirka, behy);
+            }
+            z = Zaznam{dx, dy, sirka, 0, 0, Videny};
+            ++pocet_;
+            return false;
         }
-        Razitko& r = it->second;
-        if (!r.hotovo) {
-            Rasterizuj(r, std::min(0, dx) - okraj, std::min(0, dy) - okraj, w, h, dx, dy, sirka);
-            r.hotovo = true;
+        if (z.stav == Videny) {
+            z.zacatek = std::uint32_t(behy_.size());
+            Rasterizuj(std::min(0, dx) - okraj, std::min(0, dy) - okraj, w, h, dx, dy, sirka);
+            z.pocet = std::uint32_t(behy_.size() - z.zacatek);
+            z.stav = Hotovy;
         }
-        return &r.behy;
+        behy.zacatek = behy_.data() + z.zacatek;
+        behy.konec = behy.zacatek + z.pocet;
+        return true;
     }
     void Zapomen()
     {
-        mapa_.clear();
+        std::fill(tabulka_.begin(), tabulka_.end(), Zaznam{});
+        pocet_ = 0;
+        behy_.clear();
         plocha_ = QImage();
     }
 
 private:
     static constexpr int MaxStrana = 512;
     static constexpr std::size_t MaxRazitek = 50000;
-    struct Klic {
-        int dx, dy, sirka;
-        bool operator==(const Klic&) const = default;
+    static constexpr std::size_t Kapacita = 1 << 17; // a power of two, over twice MaxRazitek
+    enum : std::uint8_t { Prazdny, Videny, Hotovy };
+    struct Zaznam {
+        int dx = 0, dy = 0, sirka = 0;
+        std::uint32_t zacatek = 0, pocet = 0;
+        std::uint8_t stav = Prazdny;
     };
-    struct HashKlice {
-        std::size_t operator()(const Klic& k) const
-        {
-            const std::uint64_t v = (std::uint64_t(std::uint32_t(k.dx)) << 40) ^
-                                    (std::uint64_t(std::uint32_t(k.dy)) << 16) ^
-                                    std::uint64_t(std::uint32_t(k.sirka));
-            return std::size_t((v * 0x9E3779B97F4A7C15ull) >> 16);
-        }
-    };
-    struct Razitko {
-        bool hotovo = false;
-        std::vector<Beh> behy;
-    };
+    static std::size_t Hash(int dx, int dy, int sirka)
+    {
+        const std::uint64_t v = (std::uint64_t(std::uint32_t(dx)) << 40) ^
+                                (std::uint64_t(std::uint32_t(dy)) << 16) ^
+                                std::uint64_t(std::uint32_t(sirka));
+        return std::size_t((v * 0x9E3779B97F4A7C15ull) >> 32);
+    }
 
     // Draws the line into the scratch picture as the map would, reads its runs and clears them.
-    void Rasterizuj(Razitko& r, int x0, int y0, int w, int h, int dx, int dy, int sirka)
+    void Rasterizuj(int x0, int y0, int w, int h, int dx, int dy, int sirka)
     {
         if (plocha_.isNull()) {
             plocha_ = QImage(MaxStrana, MaxStrana, QImage::Format_RGB32);
@@ -254,14 +269,17 @@ private:
                 const int zacatek = x;
                 while (x < w && radek[x] != Bila)
                     ++x;
-                r.behy.push_back({y + y0, zacatek + x0, x - 1 + x0});
+                behy_.push_back({y + y0, zacatek + x0, x - 1 + x0});
             }
             std::fill(radek, radek + w, Bila);
         }
     }
 
     static constexpr QRgb Bila = 0xFFFFFFFFu;
-    std::unordered_map<Klic, Razitko, HashKlice> mapa_;
+    std::vector<Zaznam> tabulka_;
+    std::size_t pocet_ = 0;
+    // The runs of all kept lines, each line's runs side by side.
+    std::vector<Beh> behy_;
     QImage plocha_;
 };
 
@@ -289,17 +307,17 @@ void PlnaCara(QPainter& p, QPoint a, QPoint b, TColor barva, int sirka)
             (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
              f == QImage::Format_ARGB32_Premultiplied)) {
             const QPoint o = b - a;
-            if (const auto* behy = Razitka.Vrat(o.x(), o.y(), std::max(1, sirka))) {
+            if (RazitkaCar::Behy behy; Razitka.Vrat(o.x(), o.y(), std::max(1, sirka), behy)) {
                 const int sx = a.x() + int(t.dx()), sy = a.y() + int(t.dy());
                 const int W = obraz->width(), H = obraz->height();
                 const QRgb hodnota = BarvaQt(barva).rgb();
                 uchar* data = obraz->bits();
                 const qsizetype radek = obraz->bytesPerLine();
-                for (const RazitkaCar::Beh& r : *behy) {
-                    const int y = sy + r.y;
+                for (const RazitkaCar::Beh* r = behy.zacatek; r != behy.konec; ++r) {
+                    const int y = sy + r->y;
                     if (y < 0 || y >= H)
                         continue;
-                    const int x1 = std::max(0, sx + r.x1), x2 = std::min(W - 1, sx + r.x2);
+                    const int x1 = std::max(0, sx + r->x1), x2 = std::min(W - 1, sx + r->x2);
                     if (x1 <= x2) {
                         QRgb* px = reinterpret_cast<QRgb*>(data + y * radek);
                         std::fill(px + x1, px + x2 + 1, hodnota);
@@ -384,18 +402,6 @@ void KopirovatCary(bool ano)
     Kopirovat = ano;
     if (!ano)
         Razitka.Zapomen();
-}
-
-int Zaokrouhli(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    const double r = x > 0 ? std::floor(x + 0.5) : std::ceil(x - 0.5);
-    if (r >= double(INT_MAX))
-        return INT_MAX;
-    if (r <= double(INT_MIN))
-        return INT_MIN;
-    return int(r);
 }
 
 double VratUhel(double dx, double dy)
