@@ -118,8 +118,13 @@ void TMapa::NaplnUsekyCest(int uroven, const TTrasa* trasa)
     const TMrizkaMapy& mrizka = Mrizka();
     const std::vector<int>& kandidati = mrizka.CestyVObdelniku(b.W, b.E, b.S, b.N);
     for (std::size_t j = 0; j < kandidati.size(); ++j) {
-        if (j + 16 < kandidati.size())
-            __builtin_prefetch(&mrizka.Cesta(kandidati[j + 16])->Typ);
+        // The kind and the ID lie on different cache lines; the ID is read for most paths of a
+        // wide view, those below its level.
+        if (j + 16 < kandidati.size()) {
+            const THrana* dalsi = mrizka.Cesta(kandidati[j + 16]);
+            __builtin_prefetch(&dalsi->Typ);
+            __builtin_prefetch(&dalsi->ID);
+        }
         THrana* h = mrizka.Cesta(kandidati[j]);
         if (h->Typ < uroven && !std::binary_search(naTrase.begin(), naTrase.end(), h->ID))
             continue;
