@@ -109,20 +109,35 @@ private:
 
 void NastavPero(QPainter& p, TColor barva, int sirka)
 {
-    // Most lines come in runs of one pen: a pen already set is kept rather than made again.
+    // Most lines come in runs of one pen: a pen already set is kept rather than made again. The
+    // pen set last is remembered; while the painter still holds it (sharing its data, so the
+    // comparison is one pointer) nothing else is asked of it.
+    struct Posledni {
+        QPen pero;
+        TColor barva = 0;
+        int sirka = 0;
+        bool platne = false;
+    };
+    thread_local Posledni posledni;
     const QPen& ted = p.pen();
+    if (posledni.platne && posledni.barva == barva && posledni.sirka == sirka &&
+        ted == posledni.pero)
+        return;
     const QColor barvaQt = BarvaQt(barva);
     if (ted.style() == Qt::SolidLine && ted.capStyle() == Qt::RoundCap &&
         ted.joinStyle() == Qt::RoundJoin && ted.width() == std::max(1, sirka) &&
         ted.widthF() == double(std::max(1, sirka)) && ted.color() == barvaQt &&
-        ted.brush().style() == Qt::SolidPattern && !ted.isCosmetic())
+        ted.brush().style() == Qt::SolidPattern && !ted.isCosmetic()) {
+        posledni = {ted, barva, sirka, true};
         return;
+    }
     QPen pero(barvaQt);
     pero.setWidth(std::max(1, sirka));
     pero.setStyle(Qt::SolidLine);
     pero.setCapStyle(Qt::RoundCap);
     pero.setJoinStyle(Qt::RoundJoin);
     p.setPen(pero);
+    posledni = {p.pen(), barva, sirka, true};
 }
 
 // A round dot of the current pen; the painter itself draws a point of a wide pen as one pixel.
@@ -192,37 +207,39 @@ public:
         const int w = std::abs(dx) + 2 * okraj + 1, h = std::abs(dy) + 2 * okraj + 1;
         if (w > MaxStrana || h > MaxStrana)
             return false;
+        // Open addressing in one flat table at most half full: a frame asks for thousands of
+        // offsets, and a lookup then costs a cache line instead of a walk through scattered
+        // nodes. The table grows with what is kept, so a frame's offsets stay in the cache.
         if (tabulka_.empty())
-            tabulka_.resize(Kapacita);
-        // Open addressing in one flat table: a frame asks for thousands of offsets, and a lookup
-        // then costs one or two cache lines instead of a walk through scattered nodes.
-        std::size_t i = Hash(dx, dy, sirka) & (Kapacita - 1);
-        while (tabulka_[i].stav != Prazdny &&
-               !(tabulka_[i].dx == dx && tabulka_[i].dy == dy && tabulka_[i].sirka == sirka))
-            i = (i + 1) & (Kapacita - 1);
-        Zaznam& z = tabulka_[i];
-        if (z.stav == Prazdny) {
+            tabulka_.resize(MinKapacita);
+        Zaznam* z = &tabulka_[Najdi(dx, dy, sirka)];
+        if (z->stav == Prazdny) {
             if (pocet_ >= MaxRazitek) {
                 Zapomen();
                 return Vrat(dx, dy, sirka, behy);
             }
-            z = Zaznam{dx, dy, sirka, 0, 0, Videny};
+            if (2 * (pocet_ + 1) > tabulka_.size()) {
+                Zvetsi();
+                z = &tabulka_[Najdi(dx, dy, sirka)];
+            }
+            *z = Zaznam{dx, dy, sirka, 0, 0, Videny};
             ++pocet_;
             return false;
         }
-        if (z.stav == Videny) {
-            z.zacatek = std::uint32_t(behy_.size());
+        Zaznam& zz = *z;
+        if (zz.stav == Videny) {
+            zz.zacatek = std::uint32_t(behy_.size());
             Rasterizuj(std::min(0, dx) - okraj, std::min(0, dy) - okraj, w, h, dx, dy, sirka);
-            z.pocet = std::uint32_t(behy_.size() - z.zacatek);
-            z.stav = Hotovy;
+            zz.pocet = std::uint32_t(behy_.size() - zz.zacatek);
+            zz.stav = Hotovy;
         }
-        behy.zacatek = behy_.data() + z.zacatek;
-        behy.konec = behy.zacatek + z.pocet;
+        behy.zacatek = behy_.data() + zz.zacatek;
+        behy.konec = behy.zacatek + zz.pocet;
         return true;
     }
     void Zapomen()
     {
-        std::fill(tabulka_.begin(), tabulka_.end(), Zaznam{});
+        tabulka_.clear();
         pocet_ = 0;
         behy_.clear();
         plocha_ = QImage();
@@ -231,7 +248,7 @@ public:
 private:
     static constexpr int MaxStrana = 512;
     static constexpr std::size_t MaxRazitek = 50000;
-    static constexpr std::size_t Kapacita = 1 << 17; // a power of two, over twice MaxRazitek
+    static constexpr std::size_t MinKapacita = 1 << 10; // powers of two
     enum : std::uint8_t { Prazdny, Videny, Hotovy };
     struct Zaznam {
         int dx = 0, dy = 0, sirka = 0;
@@ -244,6 +261,25 @@ private:
                                 (std::uint64_t(std::uint32_t(dy)) << 16) ^
                                 std::uint64_t(std::uint32_t(sirka));
         return std::size_t((v * 0x9E3779B97F4A7C15ull) >> 32);
+    }
+
+    // The slot of the key, or the empty slot where it belongs.
+    std::size_t Najdi(int dx, int dy, int sirka) const
+    {
+        const std::size_t maska = tabulka_.size() - 1;
+        std::size_t i = Hash(dx, dy, sirka) & maska;
+        while (tabulka_[i].stav != Prazdny &&
+               !(tabulka_[i].dx == dx && tabulka_[i].dy == dy && tabulka_[i].sirka == sirka))
+            i = (i + 1) & maska;
+        return i;
+    }
+    void Zvetsi()
+    {
+        std::vector<Zaznam> stara(tabulka_.size() * 2);
+        stara.swap(tabulka_);
+        for (const Zaznam& z : stara)
+            if (z.stav != Prazdny)
+                tabulka_[Najdi(z.dx, z.dy, z.sirka)] = z;
     }
 
     // Draws the line into the scratch picture as the map would, reads its runs and clears them.
