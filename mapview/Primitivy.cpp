@@ -5,6 +5,7 @@
 #include <cmath>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <QImage>
@@ -322,18 +323,21 @@ private:
 thread_local RazitkaCar Razitka;
 thread_local bool Kopirovat = true;
 
-// A wide line without anti-aliasing between whole-pixel ends in the pen of the colour and width
-// (the pen stays set, as drawing it leaves it). Copied from kept runs when the painter draws
-// opaquely, unclipped, on an RGB picture under at most a whole-pixel translation. One-pixel lines
-// are always drawn: the painter cuts them at the picture's edge before stepping along them, so
-// their pixels depend on where they lie.
-void PlnaCara(QPainter& p, QPoint a, QPoint b, TColor barva, int sirka)
-{
-    HintVyhlazeni hint(p, false);
-    NastavPero(p, barva, sirka);
-    QPaintDevice* d = p.device();
-    if (Kopirovat && sirka > 1 && d && d->devType() == QInternal::Image && !p.hasClipping() &&
-        p.opacity() == 1.0 && p.compositionMode() == QPainter::CompositionMode_SourceOver) {
+// Where kept runs may be copied to: an RGB picture the painter draws on opaquely, unclipped,
+// under at most a whole-pixel translation. Worked out once per styled segment, as its dashes
+// and dots leave the painter's state as it was.
+struct CilKopie {
+    uchar* data = nullptr;
+    qsizetype radek = 0;
+    int W = 0, H = 0, posunX = 0, posunY = 0;
+
+    CilKopie() = default;
+    explicit CilKopie(QPainter& p)
+    {
+        QPaintDevice* d = p.device();
+        if (!Kopirovat || !d || d->devType() != QInternal::Image || p.hasClipping() ||
+            p.opacity() != 1.0 || p.compositionMode() != QPainter::CompositionMode_SourceOver)
+            return;
         QImage* obraz = static_cast<QImage*>(d);
         const QTransform t = p.deviceTransform();
         const QImage::Format f = obraz->format();
@@ -342,27 +346,48 @@ void PlnaCara(QPainter& p, QPoint a, QPoint b, TColor barva, int sirka)
             t.dy() == std::trunc(t.dy()) &&
             (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
              f == QImage::Format_ARGB32_Premultiplied)) {
-            const QPoint o = b - a;
-            if (RazitkaCar::Behy behy; Razitka.Vrat(o.x(), o.y(), std::max(1, sirka), behy)) {
-                const int sx = a.x() + int(t.dx()), sy = a.y() + int(t.dy());
-                const int W = obraz->width(), H = obraz->height();
-                const QRgb hodnota = BarvaQt(barva).rgb();
-                uchar* data = obraz->bits();
-                const qsizetype radek = obraz->bytesPerLine();
-                for (const RazitkaCar::Beh* r = behy.zacatek; r != behy.konec; ++r) {
-                    const int y = sy + r->y;
-                    if (y < 0 || y >= H)
-                        continue;
-                    const int x1 = std::max(0, sx + r->x1), x2 = std::min(W - 1, sx + r->x2);
-                    if (x1 <= x2) {
-                        QRgb* px = reinterpret_cast<QRgb*>(data + y * radek);
-                        std::fill(px + x1, px + x2 + 1, hodnota);
-                    }
-                }
-                return;
-            }
+            posunX = int(t.dx());
+            posunY = int(t.dy());
+            W = obraz->width();
+            H = obraz->height();
+            data = obraz->bits();
+            radek = obraz->bytesPerLine();
         }
     }
+    bool platny() const { return data != nullptr; }
+};
+
+// A wide line without anti-aliasing between whole-pixel ends in the pen of the colour and width
+// (the pen stays set, as drawing it leaves it). Copied from kept runs where the target allows
+// (`cil`, null to work it out here). One-pixel lines are always drawn: the painter cuts them at
+// the picture's edge before stepping along them, so their pixels depend on where they lie.
+void PlnaCara(QPainter& p, QPoint a, QPoint b, TColor barva, int sirka, const CilKopie* cil)
+{
+    if (sirka > 1) {
+        const CilKopie vlastni = cil ? CilKopie() : CilKopie(p);
+        const CilKopie& c = cil ? *cil : vlastni;
+        RazitkaCar::Behy behy;
+        const QPoint o = b - a;
+        if (c.platny() && Razitka.Vrat(o.x(), o.y(), sirka, behy)) {
+            NastavPero(p, barva, sirka);
+            const int sx = a.x() + c.posunX, sy = a.y() + c.posunY;
+            const QRgb hodnota = qRgb(int(barva & 0xFF), int((barva >> 8) & 0xFF),
+                                      int((barva >> 16) & 0xFF));
+            for (const RazitkaCar::Beh* r = behy.zacatek; r != behy.konec; ++r) {
+                const int y = sy + r->y;
+                if (y < 0 || y >= c.H)
+                    continue;
+                const int x1 = std::max(0, sx + r->x1), x2 = std::min(c.W - 1, sx + r->x2);
+                if (x1 <= x2) {
+                    QRgb* px = reinterpret_cast<QRgb*>(c.data + y * c.radek);
+                    std::fill(px + x1, px + x2 + 1, hodnota);
+                }
+            }
+            return;
+        }
+    }
+    HintVyhlazeni hint(p, false);
+    NastavPero(p, barva, sirka);
     CaraOdPocatku(p, a, b);
 }
 
@@ -548,8 +573,10 @@ void VykresliVyhlazenouCaru(QPainter& platno, double x1, double y1, double x2, d
     }
 }
 
-void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, double y2,
-                         TColor barva, int sirka, bool vyhlazeni)
+namespace {
+
+void SirokaCara(QPainter& platno, double x1, double y1, double x2, double y2, TColor barva,
+                int sirka, bool vyhlazeni, const CilKopie* cil)
 {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return;
@@ -558,7 +585,7 @@ void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, doub
         return;
     const QPoint a(Zaokrouhli(x1), Zaokrouhli(y1)), b(Zaokrouhli(x2), Zaokrouhli(y2));
     if (!vyhlazeni) {
-        PlnaCara(platno, a, b, barva, sirka);
+        PlnaCara(platno, a, b, barva, sirka, cil);
         return;
     }
     if (sirka == 1) {
@@ -572,12 +599,20 @@ void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, doub
         return;
     }
     if (sirka > 2)
-        PlnaCara(platno, a, b, barva, sirka - 1);
+        PlnaCara(platno, a, b, barva, sirka - 1, cil);
     const double uhel = VratUhel(x2 - x1, y2 - y1);
     const double o = (sirka - 1) / 2.0;
     const double ox = o * std::sin(uhel), oy = o * std::cos(uhel);
     VykresliVyhlazenouCaru(platno, x1 - ox, y1 + oy, x2 - ox, y2 + oy, barva);
     VykresliVyhlazenouCaru(platno, x1 + ox, y1 - oy, x2 + ox, y2 - oy, barva);
+}
+
+} // namespace
+
+void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, double y2,
+                         TColor barva, int sirka, bool vyhlazeni)
+{
+    SirokaCara(platno, x1, y1, x2, y2, barva, sirka, vyhlazeni, nullptr);
 }
 
 void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, int styl,
@@ -607,9 +642,12 @@ void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, 
     const double ux = x2 < x1 ? -std::cos(a) : std::cos(a);
     const double uy = std::sin(a);
     const auto bod = [&](double t) { return QPointF(x1 + t * ux, y1 + t * uy); };
+    std::optional<CilKopie> cil;
     const auto tah = [&](double t1, double t2) {
+        if (!cil)
+            cil.emplace(platno);
         const QPointF s = bod(t1), e = bod(t2);
-        VykresliSirokouCaru(platno, s.x(), s.y(), e.x(), e.y(), barva, sirka, vyhlazeni);
+        SirokaCara(platno, s.x(), s.y(), e.x(), e.y(), barva, sirka, vyhlazeni, &*cil);
     };
     const long long novaFaze = ZbytekSeZnamenkem((long long)(std::trunc(L)) + f, p);
 
