@@ -55,14 +55,20 @@ bool Uvnitr(double x, double y, double w, double e, double s, double n)
     return w <= x && x <= e && s <= y && y <= n;
 }
 
-void OcekavejPoradi(const std::vector<int>& v, int pocet, const char* co)
+// Checks that the indexes ascend and lie below pocet; gives which of 0 .. pocet - 1 came back.
+std::vector<bool> Vracene(const std::vector<int>& v, int pocet, const char* co)
 {
+    std::vector<bool> vracene(static_cast<std::size_t>(pocet));
     for (std::size_t i = 0; i < v.size(); ++i) {
-        ASSERT_GE(v[i], 0) << co;
-        ASSERT_LT(v[i], pocet) << co;
-        if (i > 0)
-            ASSERT_LT(v[i - 1], v[i]) << co << " at " << i;
+        EXPECT_GE(v[i], 0) << co;
+        EXPECT_LT(v[i], pocet) << co;
+        if (i > 0) {
+            EXPECT_LT(v[i - 1], v[i]) << co << " at " << i;
+        }
+        if (v[i] >= 0 && v[i] < pocet)
+            vracene[std::size_t(v[i])] = true;
     }
+    return vracene;
 }
 
 } // namespace
@@ -89,22 +95,17 @@ TEST(MrizkaMapy, BoxesGiveEveryItemInsideInListOrderOnce)
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);
-        const std::vector<int> mista = m.MistaVObdelniku(c.w, c.e, c.s, c.n);
-        OcekavejPoradi(mista, m.PocetMist(), "places");
-        std::vector<bool> vracene(o.mista.size());
-        for (int i : mista)
-            vracene[std::size_t(i)] = true;
+        const std::vector<bool> vracene =
+            Vracene(m.MistaVObdelniku(c.w, c.e, c.s, c.n), m.PocetMist(), "places");
         for (std::size_t i = 0; i < o.mista.size(); ++i) {
             ASSERT_EQ(m.Misto(int(i)), o.mista[i]);
-            if (Uvnitr(o.mista[i]->ZemDelka, o.mista[i]->ZemSirka, c.w, c.e, c.s, c.n))
+            if (Uvnitr(o.mista[i]->ZemDelka, o.mista[i]->ZemSirka, c.w, c.e, c.s, c.n)) {
                 EXPECT_TRUE(vracene[i]) << "place " << i;
+            }
         }
 
-        const std::vector<int> cesty = m.CestyVObdelniku(c.w, c.e, c.s, c.n);
-        OcekavejPoradi(cesty, m.PocetCest(), "paths");
-        std::vector<bool> vraceneCesty(o.cesty.size());
-        for (int i : cesty)
-            vraceneCesty[std::size_t(i)] = true;
+        const std::vector<bool> vraceneCesty =
+            Vracene(m.CestyVObdelniku(c.w, c.e, c.s, c.n), m.PocetCest(), "paths");
         for (std::size_t i = 0; i < o.cesty.size(); ++i) {
             const THrana* h = o.cesty[i];
             bool uvnitr = Uvnitr(h->Uzel1->ZemDelka, h->Uzel1->ZemSirka, c.w, c.e, c.s, c.n) ||
@@ -112,8 +113,9 @@ TEST(MrizkaMapy, BoxesGiveEveryItemInsideInListOrderOnce)
             if (h->Tvar)
                 for (const TBod* b : h->Tvar->Body())
                     uvnitr = uvnitr || Uvnitr(b->x, b->y, c.w, c.e, c.s, c.n);
-            if (uvnitr)
+            if (uvnitr) {
                 EXPECT_TRUE(vraceneCesty[i]) << "path " << i;
+            }
         }
     }
 }
