@@ -1,6 +1,7 @@
-// Benchmarks of whole map frames on a generated 100 000-place area at 1920 x 1080, with a route,
-// a GPS track and waypoints: the whole area and a 1:25 000 view, each against a bare painter
-// pass drawing the frame's visible segments as plain one-pixel lines.
+// Benchmarks of whole map frames on a generated 100 000-place area (SORDANA_BENCH_MIST sets
+// another size) at 1920 x 1080, with a route, a GPS track and waypoints: the whole area and a
+// 1:25 000 view, each against a bare painter pass drawing the frame's visible segments as plain
+// one-pixel lines.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -29,6 +30,9 @@ TOblast& Oblast()
     static std::unique_ptr<TOblast> o = [] {
         gen::Nastaveni n;
         n.mist = 100000;
+        // A smaller area for profiling runs: generating the full one takes minutes.
+        if (const int m = qEnvironmentVariableIntValue("SORDANA_BENCH_MIST"); m > 0)
+            n.mist = m;
         n.seed = 2026;
         auto a = gen::vytvorOblast(gen::rozvrhni(n));
         a->SpocitejOkraje();

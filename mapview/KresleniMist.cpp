@@ -4,7 +4,8 @@
 
 #include <array>
 #include <cmath>
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 #include <QFont>
 #include <QFontMetrics>
@@ -163,11 +164,15 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
         zvyr1 = h->Uzel1;
         zvyr2 = h->Uzel2;
     }
-    std::unordered_set<int> naTrase;
+    std::vector<int> naTrase; // sorted
     if (trasa && trasa->Uzly)
         for (const TUzel* u : MistaTrasy(*trasa))
             if (u)
-                naTrase.insert(u->ID);
+                naTrase.push_back(u->ID);
+    std::sort(naTrase.begin(), naTrase.end());
+    const auto jeNaTrase = [&](const TUzel* u) {
+        return trasa && std::binary_search(naTrase.begin(), naTrase.end(), u->ID);
+    };
 
     const TObdelnikMapy b = m.ViditelnyObdelnik();
     const int vyskaObrazku = m.ObrazkyMist ? m.ObrazkyMist->Vyska() : 16;
@@ -175,23 +180,26 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
     const std::vector<int>& viditelna = mrizka.MistaVObdelniku(b.W, b.E, b.S, b.N);
 
     // A place can be taken only in the sweep of its importance, a highlighted one only in the
-    // first; so each sweep visits its own places, in list order.
+    // first; so each sweep visits its own places, in list order. Whether a sweep takes a place
+    // is settled here, while the place is in the cache: most of a wide view's places are not.
     std::array<std::vector<const TUzel*>, 6> sweepy;
-    for (int index : viditelna) {
-        const TUzel* u = mrizka.Misto(index);
-        const int r = (u == zvyr1 || u == zvyr2) ? 0 : u->Dulezitost;
-        if (r >= 0 && r <= 5)
+    for (std::size_t j = 0; j < viditelna.size(); ++j) {
+        if (j + 16 < viditelna.size())
+            __builtin_prefetch(&mrizka.Misto(viditelna[j + 16])->Dulezitost);
+        const TUzel* u = mrizka.Misto(viditelna[j]);
+        const bool zvyr = u == zvyr1 || u == zvyr2;
+        const int r = zvyr ? 0 : u->Dulezitost;
+        if (r < 0 || r > 5)
+            continue;
+        const bool bere = (u->Dulezitost == r && !zvyr && e[std::size_t(r)] > 0) ||
+                          (r == 0 && zvyr && e[0] > 0) ||
+                          (trasa && !zvyr && u->Dulezitost == r && jeNaTrase(u));
+        if (bere)
             sweepy[std::size_t(r)].push_back(u);
     }
     for (int r = 0; r <= 5; ++r) {
         for (const TUzel* u : sweepy[std::size_t(r)]) {
             const bool zvyr = u == zvyr1 || u == zvyr2;
-            const bool trasou = trasa && naTrase.count(u->ID) > 0;
-            const bool bere = (u->Dulezitost == r && !zvyr && e[std::size_t(r)] > 0) ||
-                              (r == 0 && zvyr && e[0] > 0) ||
-                              (trasa && !zvyr && u->Dulezitost == r && trasou);
-            if (!bere)
-                continue;
             if (!(b.W < u->ZemDelka && u->ZemDelka < b.E && b.S < u->ZemSirka && u->ZemSirka < b.N))
                 continue;
             if (!m.RezimUprav && u->JeSkrytyDruh())
@@ -202,7 +210,7 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
                 const int d = u->Dulezitost;
                 velikost = (d >= 0 && d <= 6 && e[std::size_t(d)] > 0) ? e[std::size_t(d)] : e[0];
             }
-            if (velikost == 0 && trasou)
+            if (velikost == 0 && jeNaTrase(u))
                 velikost = e[0];
             if (velikost == 0)
                 continue;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include <QBrush>
@@ -144,7 +145,7 @@ void NastavKresleni(QPainter& platno, const TEntita& objekt, TColor zaklad, doub
 
 double ZakladSirkyObjektu(double k, bool tiskarna) { return tiskarna ? k / 10000 : k / 2000; }
 
-TEntitaMapy* PridejEntituMapy(TMapa& mapa, TEntita* objekt)
+TEntitaMapy* PridejEntituMapy(TMapa& mapa, TEntita* objekt, std::vector<QPoint>* pixely)
 {
     if (!objekt || !objekt->Body)
         return nullptr;
@@ -194,36 +195,35 @@ TEntitaMapy* PridejEntituMapy(TMapa& mapa, TEntita* objekt)
         }
     }
     mapa.EntityMapy.push_back(std::move(z));
+    if (pixely)
+        *pixely = std::move(px);
     return &mapa.EntityMapy.back();
 }
 
 namespace {
 
-std::vector<QPoint> Promitni(const TMapa& mapa, const TEntita& e)
+// The drawn points of a visible object: its projected outline, at most MaxBoduObjektu long.
+void Omez(std::vector<QPoint>& px)
 {
-    std::vector<QPoint> px;
-    const std::vector<TBod*>& body = e.Body->Body();
-    const std::size_t n = std::min<std::size_t>(body.size(), MaxBoduObjektu);
-    px.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        int x, y;
-        mapa.PrevedNaPixely(body[i]->x, body[i]->y, x, y);
-        px.emplace_back(x, y);
-    }
-    return px;
+    if (px.size() > MaxBoduObjektu)
+        px.resize(MaxBoduObjektu);
 }
 
-template <class F>
-void ProObjekty(TMapa& mapa, F&& f)
+// Calls f with the objects of the type and each kind in turn, in the given order of kinds and
+// in list order within a kind; the list is walked once, not once per kind.
+template <std::size_t N, class F>
+void ProObjekty(TMapa& mapa, int typ, const int (&poradi)[N], F&& f)
 {
     if (!mapa.Oblast || !mapa.Oblast->Entity)
         return;
     TUkazateleNaEntity& seznam = *mapa.Oblast->Entity;
-    std::vector<TEntita*> objekty;
-    objekty.reserve(seznam.VratPocet());
+    std::unordered_map<int, std::vector<TEntita*>> podleDruhu;
     for (TEntita* e = seznam.VratPrvni(); e; e = seznam.VratDalsi())
-        objekty.push_back(e);
-    f(objekty);
+        if (e && e->Typ == typ)
+            podleDruhu[e->Druh].push_back(e);
+    for (int druh : poradi)
+        if (const auto it = podleDruhu.find(druh); it != podleDruhu.end())
+            f(druh, it->second);
 }
 
 } // namespace
@@ -236,30 +236,28 @@ void KresliPlochy(TMapa& mapa)
     const bool tiskarna = mapa.JeTiskarna();
     const double w = ZakladSirkyObjektu(mapa.PixeluNaStupenX, tiskarna);
     const bool oznaceni = mapa.RezimUprav && mapa.ZobrazovatOznaceni;
-    ProObjekty(mapa, [&](const std::vector<TEntita*>& objekty) {
-        for (int druh : PoradiPloch) {
-            if (druh == DruhOznaceni && !oznaceni)
+    std::vector<QPoint> px;
+    ProObjekty(mapa, TypPlocha, PoradiPloch, [&](int druh, const std::vector<TEntita*>& objekty) {
+        if (druh == DruhOznaceni && !oznaceni)
+            return;
+        for (TEntita* e : objekty) {
+            if (!e->Body || e->Body->VratPocet() < 3)
                 continue;
-            for (TEntita* e : objekty) {
-                if (!e || e->Typ != TypPlocha || e->Druh != druh || !e->Body ||
-                    e->Body->VratPocet() < 3)
-                    continue;
-                if (!PridejEntituMapy(mapa, e))
-                    continue;
-                const std::vector<QPoint> px = Promitni(mapa, *e);
-                const TStylObjektu styl = StylObjektu(TypPlocha, druh, mapa.BarvaPozadi, w,
-                                                      mapa.Faktor);
-                NastavKresleni(p, styl);
-                if (styl.Vzor >= 0)
-                    p.setBrush(QBrush(VzorPlochy(styl.Vzor)));
-                p.drawPolygon(px.data(), int(px.size()));
-                if (styl.Vzor >= 0) {
-                    // Later solid fills must not inherit the tile.
-                    QBrush b = p.brush();
-                    b.setTextureImage(QImage());
-                    b.setStyle(Qt::SolidPattern);
-                    p.setBrush(b);
-                }
+            if (!PridejEntituMapy(mapa, e, &px))
+                continue;
+            Omez(px);
+            const TStylObjektu styl = StylObjektu(TypPlocha, druh, mapa.BarvaPozadi, w,
+                                                  mapa.Faktor);
+            NastavKresleni(p, styl);
+            if (styl.Vzor >= 0)
+                p.setBrush(QBrush(VzorPlochy(styl.Vzor)));
+            p.drawPolygon(px.data(), int(px.size()));
+            if (styl.Vzor >= 0) {
+                // Later solid fills must not inherit the tile.
+                QBrush b = p.brush();
+                b.setTextureImage(QImage());
+                b.setStyle(Qt::SolidPattern);
+                p.setBrush(b);
             }
         }
     });
@@ -294,25 +292,23 @@ void KresliLinie(TMapa& mapa)
     QPainter& p = *mapa.Platno;
     const double k = mapa.PixeluNaStupenX;
     const double w = std::min(15.0, ZakladSirkyObjektu(k, mapa.JeTiskarna()));
-    ProObjekty(mapa, [&](const std::vector<TEntita*>& objekty) {
-        for (int druh : PoradiLinii) {
-            for (TEntita* e : objekty) {
-                if (!e || e->Typ != TypLinie || e->Druh != druh || !e->Body ||
-                    e->Body->VratPocet() <= 1)
-                    continue;
-                if (!PridejEntituMapy(mapa, e))
-                    continue;
-                const std::vector<QPoint> px = Promitni(mapa, *e);
-                NastavKresleni(p, StylObjektu(TypLinie, druh, mapa.BarvaPozadi, w, mapa.Faktor));
-                p.drawPolyline(px.data(), int(px.size()));
-                const TPrekryvLinie pr = PrekryvLinie(druh, k, w, mapa.Faktor);
-                if (pr.Styl == 0)
-                    continue;
-                int faze = 0;
-                for (std::size_t i = 1; i < px.size(); ++i)
-                    VykresliCaru(p, px[i - 1].x(), px[i - 1].y(), px[i].x(), px[i].y(), pr.Styl,
-                                 pr.Sirka, pr.Perioda, faze, pr.Barva, mapa.Antialiasing);
-            }
+    std::vector<QPoint> px;
+    ProObjekty(mapa, TypLinie, PoradiLinii, [&](int druh, const std::vector<TEntita*>& objekty) {
+        for (TEntita* e : objekty) {
+            if (!e->Body || e->Body->VratPocet() <= 1)
+                continue;
+            if (!PridejEntituMapy(mapa, e, &px))
+                continue;
+            Omez(px);
+            NastavKresleni(p, StylObjektu(TypLinie, druh, mapa.BarvaPozadi, w, mapa.Faktor));
+            p.drawPolyline(px.data(), int(px.size()));
+            const TPrekryvLinie pr = PrekryvLinie(druh, k, w, mapa.Faktor);
+            if (pr.Styl == 0)
+                continue;
+            int faze = 0;
+            for (std::size_t i = 1; i < px.size(); ++i)
+                VykresliCaru(p, px[i - 1].x(), px[i - 1].y(), px[i].x(), px[i].y(), pr.Styl,
+                             pr.Sirka, pr.Perioda, faze, pr.Barva, mapa.Antialiasing);
         }
     });
     KresliVybranyObjekt(mapa);

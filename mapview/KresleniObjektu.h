@@ -2,6 +2,9 @@
 // registration of drawn objects for labels and hit tests, and the surface and line passes.
 #pragma once
 #include <optional>
+#include <vector>
+
+#include <QPoint>
 
 #include <Qt>
 
@@ -39,8 +42,8 @@ void NastavKresleni(QPainter& platno, const TStylObjektu& styl);
 double ZakladSirkyObjektu(double k, bool tiskarna);
 
 // Projects the object's outline; appends and returns its record when the object is visible,
-// null otherwise.
-TEntitaMapy* PridejEntituMapy(TMapa& mapa, TEntita* objekt);
+// null otherwise. When `pixely` is given it receives the projected points of a visible object.
+TEntitaMapy* PridejEntituMapy(TMapa& mapa, TEntita* objekt, std::vector<QPoint>* pixely = nullptr);
 
 // The passes, called by the frame in its layer order.
 void KresliPlochy(TMapa& mapa);

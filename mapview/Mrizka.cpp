@@ -20,6 +20,23 @@ struct Box {
 
 } // namespace
 
+void TMrizkaMapy::serad(std::size_t pocet) const
+{
+    // A result of many indexes is put in order through a bit per index, read back word by
+    // word: linear in the list's length, where sorting a wide view's thousands costs more.
+    if (vysledek_.size() * 32 < pocet) {
+        std::sort(vysledek_.begin(), vysledek_.end());
+        return;
+    }
+    bity_.assign(pocet / 64 + 1, 0);
+    for (int i : vysledek_)
+        bity_[std::size_t(i) >> 6] |= std::uint64_t(1) << (unsigned(i) & 63);
+    vysledek_.clear();
+    for (std::size_t w = 0; w < bity_.size(); ++w)
+        for (std::uint64_t b = bity_[w]; b; b &= b - 1)
+            vysledek_.push_back(int(w * 64 + unsigned(__builtin_ctzll(b))));
+}
+
 void TMrizkaMapy::Zrus()
 {
     oblast_ = nullptr;
@@ -192,7 +209,7 @@ const std::vector<int>& TMrizkaMapy::MistaVObdelniku(double zapad, double vychod
                          indexyMist_.begin() + zacatkyMist_[c0 + std::size_t(r.x0)],
                          indexyMist_.begin() + zacatkyMist_[c0 + std::size_t(r.x1) + 1]);
     }
-    std::sort(vysledek_.begin(), vysledek_.end());
+    serad(mista_.size());
     return vysledek_;
 }
 
@@ -222,6 +239,6 @@ const std::vector<int>& TMrizkaMapy::CestyVObdelniku(double zapad, double vychod
                 }
             }
         }
-    std::sort(vysledek_.begin(), vysledek_.end());
+    serad(cesty_.size());
     return vysledek_;
 }

@@ -39,6 +39,8 @@ private:
     Rozsah rozsah(double zapad, double vychod, double jih, double sever) const;
     int sloupec(double delka) const;
     int radek(double sirka) const;
+    // Puts the (distinct) indexes of vysledek_, each below pocet, in ascending order.
+    void serad(std::size_t pocet) const;
 
     const TOblast* oblast_ = nullptr;
     int pocetUzlu_ = -1, pocetHran_ = -1;
@@ -51,5 +53,6 @@ private:
     std::vector<int> zacatkyMist_, indexyMist_, zacatkyCest_, indexyCest_;
     mutable std::vector<int> vysledek_;
     mutable std::vector<std::uint32_t> videna_;
+    mutable std::vector<std::uint64_t> bity_;
     mutable std::uint32_t kolo_ = 0;
 };

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <climits>
 #include <cstdint>
-#include <unordered_map>
+#include <optional>
 #include <vector>
 
 #include <QImage>
@@ -110,20 +110,35 @@ private:
 
 void NastavPero(QPainter& p, TColor barva, int sirka)
 {
-    // Most lines come in runs of one pen: a pen already set is kept rather than made again.
+    // Most lines come in runs of one pen: a pen already set is kept rather than made again. The
+    // pen set last is remembered; while the painter still holds it (sharing its data, so the
+    // comparison is one pointer) nothing else is asked of it.
+    struct Posledni {
+        QPen pero;
+        TColor barva = 0;
+        int sirka = 0;
+        bool platne = false;
+    };
+    thread_local Posledni posledni;
     const QPen& ted = p.pen();
+    if (posledni.platne && posledni.barva == barva && posledni.sirka == sirka &&
+        ted == posledni.pero)
+        return;
     const QColor barvaQt = BarvaQt(barva);
     if (ted.style() == Qt::SolidLine && ted.capStyle() == Qt::RoundCap &&
         ted.joinStyle() == Qt::RoundJoin && ted.width() == std::max(1, sirka) &&
         ted.widthF() == double(std::max(1, sirka)) && ted.color() == barvaQt &&
-        ted.brush().style() == Qt::SolidPattern && !ted.isCosmetic())
+        ted.brush().style() == Qt::SolidPattern && !ted.isCosmetic()) {
+        posledni = {ted, barva, sirka, true};
         return;
+    }
     QPen pero(barvaQt);
     pero.setWidth(std::max(1, sirka));
     pero.setStyle(Qt::SolidLine);
     pero.setCapStyle(Qt::RoundCap);
     pero.setJoinStyle(Qt::RoundJoin);
     p.setPen(pero);
+    posledni = {p.pen(), barva, sirka, true};
 }
 
 // A round dot of the current pen; the painter itself draws a point of a wide pen as one pixel.
@@ -182,57 +197,94 @@ public:
     struct Beh {
         int y, x1, x2; // x1..x2 inclusive
     };
-    // The runs of the line from (0, 0) to (dx, dy); null while it is to be drawn directly.
-    const std::vector<Beh>* Vrat(int dx, int dy, int sirka)
+    struct Behy {
+        const Beh* zacatek;
+        const Beh* konec;
+    };
+    // The runs of the line from (0, 0) to (dx, dy); false while it is to be drawn directly.
+    bool Vrat(int dx, int dy, int sirka, Behy& behy)
     {
         const int okraj = sirka / 2 + 3;
         const int w = std::abs(dx) + 2 * okraj + 1, h = std::abs(dy) + 2 * okraj + 1;
         if (w > MaxStrana || h > MaxStrana)
-            return nullptr;
-        const Klic k{dx, dy, sirka};
-        auto it = mapa_.find(k);
-        if (it == mapa_.end()) {
-            if (mapa_.size() >= MaxRazitek)
-                mapa_.clear();
-            mapa_.emplace(k, Razitko{});
-            return nullptr;
+            return false;
+        // Open addressing in one flat table at most half full: a frame asks for thousands of
+        // offsets, and a lookup then costs a cache line instead of a walk through scattered
+        // nodes. The table grows with what is kept, so a frame's offsets stay in the cache.
+        if (tabulka_.empty())
+            tabulka_.resize(MinKapacita);
+        Zaznam* z = &tabulka_[Najdi(dx, dy, sirka)];
+        if (z->stav == Prazdny) {
+            if (pocet_ >= MaxRazitek) {
+                Zapomen();
+                return Vrat(dx, dy, sirka, behy);
+            }
+            if (2 * (pocet_ + 1) > tabulka_.size()) {
+                Zvetsi();
+                z = &tabulka_[Najdi(dx, dy, sirka)];
+            }
+            *z = Zaznam{dx, dy, sirka, 0, 0, Videny};
+            ++pocet_;
+            return false;
         }
-        Razitko& r = it->second;
-        if (!r.hotovo) {
-            Rasterizuj(r, std::min(0, dx) - okraj, std::min(0, dy) - okraj, w, h, dx, dy, sirka);
-            r.hotovo = true;
+        Zaznam& zz = *z;
+        if (zz.stav == Videny) {
+            zz.zacatek = std::uint32_t(behy_.size());
+            Rasterizuj(std::min(0, dx) - okraj, std::min(0, dy) - okraj, w, h, dx, dy, sirka);
+            zz.pocet = std::uint32_t(behy_.size() - zz.zacatek);
+            zz.stav = Hotovy;
         }
-        return &r.behy;
+        behy.zacatek = behy_.data() + zz.zacatek;
+        behy.konec = behy.zacatek + zz.pocet;
+        return true;
     }
     void Zapomen()
     {
-        mapa_.clear();
+        tabulka_.clear();
+        pocet_ = 0;
+        behy_.clear();
         plocha_ = QImage();
     }
 
 private:
     static constexpr int MaxStrana = 512;
     static constexpr std::size_t MaxRazitek = 50000;
-    struct Klic {
-        int dx, dy, sirka;
-        bool operator==(const Klic&) const = default;
+    static constexpr std::size_t MinKapacita = 1 << 10; // powers of two
+    enum : std::uint8_t { Prazdny, Videny, Hotovy };
+    struct Zaznam {
+        int dx = 0, dy = 0, sirka = 0;
+        std::uint32_t zacatek = 0, pocet = 0;
+        std::uint8_t stav = Prazdny;
     };
-    struct HashKlice {
-        std::size_t operator()(const Klic& k) const
-        {
-            const std::uint64_t v = (std::uint64_t(std::uint32_t(k.dx)) << 40) ^
-                                    (std::uint64_t(std::uint32_t(k.dy)) << 16) ^
-                                    std::uint64_t(std::uint32_t(k.sirka));
-            return std::size_t((v * 0x9E3779B97F4A7C15ull) >> 16);
-        }
-    };
-    struct Razitko {
-        bool hotovo = false;
-        std::vector<Beh> behy;
-    };
+    static std::size_t Hash(int dx, int dy, int sirka)
+    {
+        const std::uint64_t v = (std::uint64_t(std::uint32_t(dx)) << 40) ^
+                                (std::uint64_t(std::uint32_t(dy)) << 16) ^
+                                std::uint64_t(std::uint32_t(sirka));
+        return std::size_t((v * 0x9E3779B97F4A7C15ull) >> 32);
+    }
+
+    // The slot of the key, or the empty slot where it belongs.
+    std::size_t Najdi(int dx, int dy, int sirka) const
+    {
+        const std::size_t maska = tabulka_.size() - 1;
+        std::size_t i = Hash(dx, dy, sirka) & maska;
+        while (tabulka_[i].stav != Prazdny &&
+               !(tabulka_[i].dx == dx && tabulka_[i].dy == dy && tabulka_[i].sirka == sirka))
+            i = (i + 1) & maska;
+        return i;
+    }
+    void Zvetsi()
+    {
+        std::vector<Zaznam> stara(tabulka_.size() * 2);
+        stara.swap(tabulka_);
+        for (const Zaznam& z : stara)
+            if (z.stav != Prazdny)
+                tabulka_[Najdi(z.dx, z.dy, z.sirka)] = z;
+    }
 
     // Draws the line into the scratch picture as the map would, reads its runs and clears them.
-    void Rasterizuj(Razitko& r, int x0, int y0, int w, int h, int dx, int dy, int sirka)
+    void Rasterizuj(int x0, int y0, int w, int h, int dx, int dy, int sirka)
     {
         if (plocha_.isNull()) {
             plocha_ = QImage(MaxStrana, MaxStrana, QImage::Format_RGB32);
@@ -254,32 +306,38 @@ private:
                 const int zacatek = x;
                 while (x < w && radek[x] != Bila)
                     ++x;
-                r.behy.push_back({y + y0, zacatek + x0, x - 1 + x0});
+                behy_.push_back({y + y0, zacatek + x0, x - 1 + x0});
             }
             std::fill(radek, radek + w, Bila);
         }
     }
 
     static constexpr QRgb Bila = 0xFFFFFFFFu;
-    std::unordered_map<Klic, Razitko, HashKlice> mapa_;
+    std::vector<Zaznam> tabulka_;
+    std::size_t pocet_ = 0;
+    // The runs of all kept lines, each line's runs side by side.
+    std::vector<Beh> behy_;
     QImage plocha_;
 };
 
 thread_local RazitkaCar Razitka;
 thread_local bool Kopirovat = true;
 
-// A wide line without anti-aliasing between whole-pixel ends in the pen of the colour and width
-// (the pen stays set, as drawing it leaves it). Copied from kept runs when the painter draws
-// opaquely, unclipped, on an RGB picture under at most a whole-pixel translation. One-pixel lines
-// are always drawn: the painter cuts them at the picture's edge before stepping along them, so
-// their pixels depend on where they lie.
-void PlnaCara(QPainter& p, QPoint a, QPoint b, TColor barva, int sirka)
-{
-    HintVyhlazeni hint(p, false);
-    NastavPero(p, barva, sirka);
-    QPaintDevice* d = p.device();
-    if (Kopirovat && sirka > 1 && d && d->devType() == QInternal::Image && !p.hasClipping() &&
-        p.opacity() == 1.0 && p.compositionMode() == QPainter::CompositionMode_SourceOver) {
+// Where kept runs may be copied to: an RGB picture the painter draws on opaquely, unclipped,
+// under at most a whole-pixel translation. Worked out once per styled segment, as its dashes
+// and dots leave the painter's state as it was.
+struct CilKopie {
+    uchar* data = nullptr;
+    qsizetype radek = 0;
+    int W = 0, H = 0, posunX = 0, posunY = 0;
+
+    CilKopie() = default;
+    explicit CilKopie(QPainter& p)
+    {
+        QPaintDevice* d = p.device();
+        if (!Kopirovat || !d || d->devType() != QInternal::Image || p.hasClipping() ||
+            p.opacity() != 1.0 || p.compositionMode() != QPainter::CompositionMode_SourceOver)
+            return;
         QImage* obraz = static_cast<QImage*>(d);
         const QTransform t = p.deviceTransform();
         const QImage::Format f = obraz->format();
@@ -288,27 +346,48 @@ void PlnaCara(QPainter& p, QPoint a, QPoint b, TColor barva, int sirka)
             t.dy() == std::trunc(t.dy()) &&
             (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
              f == QImage::Format_ARGB32_Premultiplied)) {
-            const QPoint o = b - a;
-            if (const auto* behy = Razitka.Vrat(o.x(), o.y(), std::max(1, sirka))) {
-                const int sx = a.x() + int(t.dx()), sy = a.y() + int(t.dy());
-                const int W = obraz->width(), H = obraz->height();
-                const QRgb hodnota = BarvaQt(barva).rgb();
-                uchar* data = obraz->bits();
-                const qsizetype radek = obraz->bytesPerLine();
-                for (const RazitkaCar::Beh& r : *behy) {
-                    const int y = sy + r.y;
-                    if (y < 0 || y >= H)
-                        continue;
-                    const int x1 = std::max(0, sx + r.x1), x2 = std::min(W - 1, sx + r.x2);
-                    if (x1 <= x2) {
-                        QRgb* px = reinterpret_cast<QRgb*>(data + y * radek);
-                        std::fill(px + x1, px + x2 + 1, hodnota);
-                    }
-                }
-                return;
-            }
+            posunX = int(t.dx());
+            posunY = int(t.dy());
+            W = obraz->width();
+            H = obraz->height();
+            data = obraz->bits();
+            radek = obraz->bytesPerLine();
         }
     }
+    bool platny() const { return data != nullptr; }
+};
+
+// A wide line without anti-aliasing between whole-pixel ends in the pen of the colour and width
+// (the pen stays set, as drawing it leaves it). Copied from kept runs where the target allows
+// (`cil`, null to work it out here). One-pixel lines are always drawn: the painter cuts them at
+// the picture's edge before stepping along them, so their pixels depend on where they lie.
+void PlnaCara(QPainter& p, QPoint a, QPoint b, TColor barva, int sirka, const CilKopie* cil)
+{
+    if (sirka > 1) {
+        const CilKopie vlastni = cil ? CilKopie() : CilKopie(p);
+        const CilKopie& c = cil ? *cil : vlastni;
+        RazitkaCar::Behy behy;
+        const QPoint o = b - a;
+        if (c.platny() && Razitka.Vrat(o.x(), o.y(), sirka, behy)) {
+            NastavPero(p, barva, sirka);
+            const int sx = a.x() + c.posunX, sy = a.y() + c.posunY;
+            const QRgb hodnota = qRgb(int(barva & 0xFF), int((barva >> 8) & 0xFF),
+                                      int((barva >> 16) & 0xFF));
+            for (const RazitkaCar::Beh* r = behy.zacatek; r != behy.konec; ++r) {
+                const int y = sy + r->y;
+                if (y < 0 || y >= c.H)
+                    continue;
+                const int x1 = std::max(0, sx + r->x1), x2 = std::min(c.W - 1, sx + r->x2);
+                if (x1 <= x2) {
+                    QRgb* px = reinterpret_cast<QRgb*>(c.data + y * c.radek);
+                    std::fill(px + x1, px + x2 + 1, hodnota);
+                }
+            }
+            return;
+        }
+    }
+    HintVyhlazeni hint(p, false);
+    NastavPero(p, barva, sirka);
     CaraOdPocatku(p, a, b);
 }
 
@@ -384,18 +463,6 @@ void KopirovatCary(bool ano)
     Kopirovat = ano;
     if (!ano)
         Razitka.Zapomen();
-}
-
-int Zaokrouhli(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    const double r = x > 0 ? std::floor(x + 0.5) : std::ceil(x - 0.5);
-    if (r >= double(INT_MAX))
-        return INT_MAX;
-    if (r <= double(INT_MIN))
-        return INT_MIN;
-    return int(r);
 }
 
 double VratUhel(double dx, double dy)
@@ -506,8 +573,10 @@ void VykresliVyhlazenouCaru(QPainter& platno, double x1, double y1, double x2, d
     }
 }
 
-void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, double y2,
-                         TColor barva, int sirka, bool vyhlazeni)
+namespace {
+
+void SirokaCara(QPainter& platno, double x1, double y1, double x2, double y2, TColor barva,
+                int sirka, bool vyhlazeni, const CilKopie* cil)
 {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return;
@@ -516,7 +585,7 @@ void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, doub
         return;
     const QPoint a(Zaokrouhli(x1), Zaokrouhli(y1)), b(Zaokrouhli(x2), Zaokrouhli(y2));
     if (!vyhlazeni) {
-        PlnaCara(platno, a, b, barva, sirka);
+        PlnaCara(platno, a, b, barva, sirka, cil);
         return;
     }
     if (sirka == 1) {
@@ -530,12 +599,20 @@ void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, doub
         return;
     }
     if (sirka > 2)
-        PlnaCara(platno, a, b, barva, sirka - 1);
+        PlnaCara(platno, a, b, barva, sirka - 1, cil);
     const double uhel = VratUhel(x2 - x1, y2 - y1);
     const double o = (sirka - 1) / 2.0;
     const double ox = o * std::sin(uhel), oy = o * std::cos(uhel);
     VykresliVyhlazenouCaru(platno, x1 - ox, y1 + oy, x2 - ox, y2 + oy, barva);
     VykresliVyhlazenouCaru(platno, x1 + ox, y1 - oy, x2 + ox, y2 - oy, barva);
+}
+
+} // namespace
+
+void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, double y2,
+                         TColor barva, int sirka, bool vyhlazeni)
+{
+    SirokaCara(platno, x1, y1, x2, y2, barva, sirka, vyhlazeni, nullptr);
 }
 
 void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, int styl,
@@ -565,9 +642,12 @@ void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, 
     const double ux = x2 < x1 ? -std::cos(a) : std::cos(a);
     const double uy = std::sin(a);
     const auto bod = [&](double t) { return QPointF(x1 + t * ux, y1 + t * uy); };
+    std::optional<CilKopie> cil;
     const auto tah = [&](double t1, double t2) {
+        if (!cil)
+            cil.emplace(platno);
         const QPointF s = bod(t1), e = bod(t2);
-        VykresliSirokouCaru(platno, s.x(), s.y(), e.x(), e.y(), barva, sirka, vyhlazeni);
+        SirokaCara(platno, s.x(), s.y(), e.x(), e.y(), barva, sirka, vyhlazeni, &*cil);
     };
     const long long novaFaze = ZbytekSeZnamenkem((long long)(std::trunc(L)) + f, p);
 

@@ -15,8 +15,19 @@ enum TStylCary : int {
     StylKrizky = 5,
 };
 
-// Rounds half away from zero; saturates at the int range, NaN gives 0.
-int Zaokrouhli(double x);
+// Rounds half away from zero; saturates at the int range, NaN gives 0. Inline: a frame calls it
+// for every end of every segment drawn.
+inline int Zaokrouhli(double x)
+{
+    // x + 0.5 (or x - 0.5) is rounded as a double first; converting it then cuts towards zero,
+    // which for a sum above 0 is the floor and below 0 the ceiling of that sum.
+    const double s = x > 0 ? x + 0.5 : x - 0.5;
+    if (!(s > -2147483648.0)) // also NaN
+        return s != s ? 0 : int(-2147483647 - 1);
+    if (!(s < 2147483648.0))
+        return 2147483647;
+    return int(s);
+}
 
 // Angle of the vector (dx, dy) in [0, 2*pi), y pointing down the screen; (0, 0) gives 0.
 double VratUhel(double dx, double dy);

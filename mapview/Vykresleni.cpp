@@ -3,7 +3,8 @@
 // marker, the scale text, the web caption and the marker over the selected passing place.
 #include "mapview/Mapa.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 #include <QFont>
 #include <QFontMetrics>
@@ -107,18 +108,25 @@ void TMapa::NaplnUsekyCest(int uroven, const TTrasa* trasa)
     const TObdelnikMapy b = ViditelnyObdelnik();
     const double k = PixeluNaStupenX, k2 = PixeluNaStupenY;
     const double x0 = PocatekX, y0 = PocatekY;
-    std::unordered_set<int> naTrase;
+    // Sorted IDs: asked for every path below the level, a few hundred stay in the cache.
+    std::vector<int> naTrase;
     if (trasa && trasa->Hrany)
         for (const THrana* h : CestyTrasy(*trasa))
             if (h)
-                naTrase.insert(h->ID);
+                naTrase.push_back(h->ID);
+    std::sort(naTrase.begin(), naTrase.end());
     const TMrizkaMapy& mrizka = Mrizka();
     const std::vector<int>& kandidati = mrizka.CestyVObdelniku(b.W, b.E, b.S, b.N);
     for (std::size_t j = 0; j < kandidati.size(); ++j) {
-        if (j + 16 < kandidati.size())
-            __builtin_prefetch(&mrizka.Cesta(kandidati[j + 16])->Typ);
+        // The kind and the ID lie on different cache lines; the ID is read for most paths of a
+        // wide view, those below its level.
+        if (j + 16 < kandidati.size()) {
+            const THrana* dalsi = mrizka.Cesta(kandidati[j + 16]);
+            __builtin_prefetch(&dalsi->Typ);
+            __builtin_prefetch(&dalsi->ID);
+        }
         THrana* h = mrizka.Cesta(kandidati[j]);
-        if (h->Typ < uroven && !naTrase.count(h->ID))
+        if (h->Typ < uroven && !std::binary_search(naTrase.begin(), naTrase.end(), h->ID))
             continue;
         if (h->Typ >= 9 && uroven > 3)
             continue;

@@ -66,6 +66,12 @@ TEST(Zaokrouhli, HalvesGoAwayFromZeroAndOutOfRangeSaturates)
         {2.5, 3},  {-2.5, -3}, {0.49, 0},  {-0.5, -1},        {0.5, 1},          {0.0, 0},
         {-0.49, 0}, {1.4999, 1}, {-7.5, -8}, {1e300, INT_MAX}, {-1e300, INT_MIN},
         {std::numeric_limits<double>::quiet_NaN(), 0},
+        // The sum with the half is rounded as a double before it is cut.
+        {0.49999999999999994, 1}, {-0.49999999999999994, -1},
+        {2147483646.5, INT_MAX}, {2147483647.4, INT_MAX}, {-2147483647.5, INT_MIN},
+        {-2147483648.4, INT_MIN}, {-2147483646.6, -2147483647},
+        {std::numeric_limits<double>::infinity(), INT_MAX},
+        {-std::numeric_limits<double>::infinity(), INT_MIN},
     };
     for (const auto& c : pripady)
         EXPECT_EQ(Zaokrouhli(c.x), c.ocekavano) << c.x;
