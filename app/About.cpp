@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/Ovladace.h"
 #include "model/NazvyKonstant.h"
 #include "model/Oblast.h"
 #include "model/Pomocne.h"
@@ -23,8 +24,6 @@
 TFAbout* FAbout = nullptr;
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr const char* Autor = "Ostriva Software";
 constexpr const char* KontaktAutora = "(info@sordana.example)";
@@ -119,7 +118,6 @@ TFAbout::TFAbout(QWidget* parent) : QDialog(parent)
     LDatum->setText(platform::cp1250ToQString(VratDatumProgramu()));
     LAdresaWebu->setText(QUrl(Web()).host());
 }
-
 
 bool TFAbout::eventFilter(QObject* o, QEvent* e)
 {

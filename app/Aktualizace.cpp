@@ -18,6 +18,7 @@
 #include <ctime>
 
 #include "app/Nastaveni.h"
+#include "app/Ovladace.h"
 #include "app/Zprava.h"
 #include "model/Oblast.h"
 #include "model/Stat.h"
@@ -34,7 +35,6 @@ TFAktualizace* FAktualizace = nullptr;
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 std::string C(const char* utf8) { return platform::utf8ToCp1250(utf8); }
 
 constexpr const char* kNenainstalovana = "Nenainstalována";

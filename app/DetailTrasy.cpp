@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/Ovladace.h"
 #include "app/Unit1Udalosti.h"
 #include "model/NazvyKonstant.h"
 #include "platform/Kodovani.h"
@@ -26,10 +27,6 @@ TFDetailTrasy& DetailTrasy(QWidget* rodic)
     }
     return *FDetailTrasy;
 }
-
-namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-} // namespace
 
 TFDetailTrasy::TFDetailTrasy(QWidget* parent) : QDialog(parent)
 {

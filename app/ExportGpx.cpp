@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
+#include "app/Ovladace.h"
 #include "app/Zprava.h"
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
@@ -23,8 +24,6 @@
 TFExportGPX* FExportGPX = nullptr;
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr const char* Sekce = "FExportGPX";
 

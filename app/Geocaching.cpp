@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/Ovladace.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
 #include "app/Zprava.h"
@@ -33,8 +34,6 @@
 TFGeocaching* FGeocaching = nullptr;
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 const char* const Sekce = "FGeocaching";
 const char* const FiltrLoc = "Geocaching (*.loc)";

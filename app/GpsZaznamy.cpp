@@ -19,6 +19,7 @@
 #include <exception>
 
 #include "app/Nastaveni.h"
+#include "app/Ovladace.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
 #include "app/Zprava.h"
@@ -34,7 +35,6 @@ TFGps* FGps = nullptr;
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 std::string C(const char* utf8) { return platform::utf8ToCp1250(utf8); }
 
 std::string MalymiPismeny(std::string s)

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/Nastaveni.h"
+#include "app/Ovladace.h"
 #include "app/Unit1Udalosti.h"
 #include "platform/Registr.h"
 #include "settings/Jazyk.h"
@@ -20,19 +21,6 @@
 
 TFNastTras* FNastTras = nullptr;
 TFNastDeniku* FNastDeniku = nullptr;
-
-namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const char* text)
-{
-    auto* b = new QPushButton(U(text), rodic);
-    b->setObjectName(QString::fromLatin1(jmeno));
-    return b;
-}
-
-} // namespace
 
 TFNastTras::TFNastTras(QWidget* parent) : QDialog(parent)
 {
@@ -77,9 +65,9 @@ TFNastTras::TFNastTras(QWidget* parent) : QDialog(parent)
           "SEStredniStoupani");
     l->addLayout(g);
     auto* t = new QHBoxLayout;
-    BOk = Tlacitko(this, "BOk", "&OK");
+    BOk = Tlacitko(this, "BOk", "&OK", true);
     BOk->setDefault(true);
-    Button1 = Tlacitko(this, "Button1", "&Storno");
+    Button1 = Tlacitko(this, "Button1", "&Storno", true);
     t->addStretch(1);
     t->addWidget(BOk);
     t->addWidget(Button1);
@@ -173,9 +161,9 @@ TFNastDeniku::TFNastDeniku(QWidget* parent) : QDialog(parent)
     l->addWidget(popisek);
     l->addWidget(CLBSloupce, 1);
     auto* t = new QHBoxLayout;
-    BOK = Tlacitko(this, "BOK", "&OK");
+    BOK = Tlacitko(this, "BOK", "&OK", true);
     BOK->setDefault(true);
-    BStorno = Tlacitko(this, "BStorno", "&Storno");
+    BStorno = Tlacitko(this, "BStorno", "&Storno", true);
     t->addStretch(1);
     t->addWidget(BOK);
     t->addWidget(BStorno);

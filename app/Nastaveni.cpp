@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/Ovladace.h"
 #include "app/Unit1Udalosti.h"
 #include "app/Zprava.h"
 #include "mapview/Piktogramy.h"
@@ -36,8 +37,6 @@
 TFNast* FNast = nullptr;
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 const char* const PolozkyPomeruX[] = {"1:50.000",  "1:75.000",  "1:100.000",   "1:200.000",
                                       "1:500.000", "1:750.000", "1:1.000.000", "1:2.000.000"};
@@ -97,14 +96,6 @@ QComboBox* SeznamKVyberu(QWidget* rodic, const char* jmeno, const Polozky& poloz
     for (const char* t : polozky)
         c->addItem(U(t));
     return c;
-}
-
-QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const char* text)
-{
-    auto* b = new QPushButton(U(text), rodic);
-    b->setObjectName(QString::fromLatin1(jmeno));
-    b->setAutoDefault(false);
-    return b;
 }
 
 QLabel* Popisek(QWidget* rodic, const char* text, const char* jmeno = nullptr)
@@ -395,7 +386,6 @@ void TFNast::vytvorProfil()
     auto* l = new QGridLayout(TSProfil);
     auto* pozn = Popisek(TSProfil, "<b>Tučně</b> vyznačené položky mají vliv i na tisk profilu.");
     l->addWidget(pozn, 0, 0, 1, 3);
-
 
     auto* gbZob = new QGroupBox(U("Zobrazovat"), TSProfil);
     gbZob->setObjectName(QStringLiteral("GBPZobrazovat"));

@@ -22,6 +22,7 @@
 
 #include "app/Aktualizace.h"
 #include "app/Nastaveni.h"
+#include "app/Ovladace.h"
 #include "app/Zprava.h"
 #include "model/Oblast.h"
 #include "model/Pomocne.h"
@@ -36,8 +37,6 @@ namespace fs = std::filesystem;
 TFOblast* FOblast = nullptr;
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Rough outlines for the overview pictures, longitude and latitude.
 constexpr double kObrysCR[][2] = {

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "app/Nastaveni.h"
+#include "app/Ovladace.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
 #include "mapview/Mapa.h"
@@ -24,10 +25,6 @@
 #include "route/Itinerar.h"
 
 TFPravitko* FPravitko = nullptr;
-
-namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-} // namespace
 
 TFPravitko::TFPravitko(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {

@@ -15,12 +15,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/Ovladace.h"
+
 TFRozcestnik* FRozcestnik = nullptr;
 TFFilm* FFilm = nullptr;
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr QRgb BarvaZavrit = qRgb(175, 236, 249); // 16379055
 constexpr QRgb BarvaPozadi = qRgb(14, 167, 211);  // 13870862

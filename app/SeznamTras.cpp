@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "app/DetailTrasy.h"
+#include "app/Ovladace.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
 #include "app/Zprava.h"
@@ -44,8 +45,6 @@ TFTrasa& SeznamTras(QWidget* rodic)
 }
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 std::string Zprava(const char* klic, const char* okno = "FTrasa")
 {

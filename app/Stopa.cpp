@@ -27,6 +27,7 @@
 
 #include "app/ExportGpx.h"
 #include "app/Nastaveni.h"
+#include "app/Ovladace.h"
 #include "app/Prubeh.h"
 #include "app/Tisk.h"
 #include "app/Unit1.h"
@@ -57,7 +58,6 @@ TFStopa* FStopa = nullptr;
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 std::string C(const char* utf8) { return platform::utf8ToCp1250(utf8); }
 
 void Hlas(bool ok, const std::string& coSeNepodarilo, const std::string& chyba)

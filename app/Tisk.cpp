@@ -11,22 +11,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/Ovladace.h"
 #include "platform/Kodovani.h"
 
 TFTisk* FTisk = nullptr;
 TFTiskItinerare* FTiskItinerare = nullptr;
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const char* text)
-{
-    auto* b = new QPushButton(U(text), rodic);
-    b->setObjectName(QString::fromLatin1(jmeno));
-    b->setAutoDefault(false);
-    return b;
-}
 
 // Title label and edit, then the buttons at the bottom.
 void PoleNadpisu(QDialog* d, QVBoxLayout* l, QLabel*& popis, QLineEdit*& edit)

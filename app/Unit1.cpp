@@ -37,6 +37,7 @@
 #include "app/Geocaching.h"
 #include "app/GpsZaznamy.h"
 #include "app/NastTras.h"
+#include "app/Ovladace.h"
 #include "app/Rozcestnik.h"
 #include "app/Tisk.h"
 #include "app/Nastaveni.h"
@@ -68,9 +69,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 std::string C(const char* utf8) { return platform::utf8ToCp1250(utf8); }
-
 
 // The 23 itinerary columns in their order.
 const char* const SloupceItinerare[] = {

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "app/Geocaching.h"
+#include "app/Ovladace.h"
 #include "app/Pravitko.h"
 #include "app/Aktualizace.h"
 #include "app/Nastaveni.h"
@@ -49,8 +50,6 @@ void OdstranHlavickuOblasti(THlavicky& otevrene, int cislo) {
 }
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The area dialogs are made on first use when the program's start has not made them.
 TFOblast& dialogOblasti(QWidget* rodic) {

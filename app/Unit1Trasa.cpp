@@ -19,6 +19,7 @@
 #include <span>
 
 #include "app/Nastaveni.h"
+#include "app/Ovladace.h"
 #include "app/Unit1.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
@@ -37,8 +38,6 @@
 #include "model/Trasa.h"
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 const char* const TypPretahovani = "application/x-sordana-misto";
 

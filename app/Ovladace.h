@@ -1,0 +1,18 @@
+// Small makers shared by the windows, whose texts stand in the sources as UTF-8.
+#pragma once
+
+#include <QPushButton>
+#include <QString>
+
+inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A named push button. In a dialog with a default button of its own, Enter must not press the
+// others: they are made without the automatic default unless `autoVychozi` keeps Qt's choice.
+inline QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const char* text, bool autoVychozi = false)
+{
+    auto* b = new QPushButton(U(text), rodic);
+    b->setObjectName(QString::fromLatin1(jmeno));
+    if (!autoVychozi)
+        b->setAutoDefault(false);
+    return b;
+}
