@@ -265,10 +265,15 @@ bool TFGps::Zobraz(const TProstrediGps& prostredi, const std::filesystem::path& 
     raise();
     if (!soubor.empty())
         return NactiSoubory(soubor);
-    if (LVTracks->Model()->VratPocet() == 0 && LVRoutes->Model()->VratPocet() == 0 &&
-        LVWpts->Model()->VratPocet() == 0)
+    if (Prazdny())
         NactiSoubory();
     return true;
+}
+
+bool TFGps::Prazdny() const
+{
+    return LVTracks->Model()->VratPocet() == 0 && LVRoutes->Model()->VratPocet() == 0 &&
+           LVWpts->Model()->VratPocet() == 0;
 }
 
 bool TFGps::NactiSoubory(const std::filesystem::path& soubor)

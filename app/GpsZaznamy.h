@@ -114,6 +114,8 @@ public:
     // Starts the worker on the chosen files, in their order (the step after the dialog).
     bool SpustNacteni(std::vector<std::filesystem::path> soubory);
     bool Nacitani() const { return nacitani_; }
+    // No track, route or waypoint is listed.
+    bool Prazdny() const;
     // Stops a running load and waits for the worker (the main window's close).
     void ZastavNacitani();
 

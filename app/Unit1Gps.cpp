@@ -7,7 +7,6 @@
 
 #include "app/GpsZaznamy.h"
 #include "app/Stopa.h"
-#include "app/Unit1Seznamy.h"
 #include "app/Unit1.h"
 #include "app/Unit1Udalosti.h"
 #include "mapview/Mapa.h"
@@ -93,15 +92,11 @@ void TForm1::GPSsouboru1Click()
     if (videt) {
         vybrano = FGps->NactiSoubory();
     } else {
-        const auto prazdny = [] {
-            return FGps->LVTracks->Model()->VratPocet() == 0 && FGps->LVRoutes->Model()->VratPocet() == 0 &&
-                   FGps->LVWpts->Model()->VratPocet() == 0;
-        };
         // Showing an empty window already asks for files; a filled one is asked here.
-        const bool ptalSe = prazdny();
+        const bool ptalSe = FGps->Prazdny();
         FGps->move(PoziceVedleMapy(frameGeometry(), size(), PHorni->height()));
         FGps->Zobraz(ProstrediGps());
-        vybrano = ptalSe ? FGps->Nacitani() || !prazdny() : FGps->NactiSoubory();
+        vybrano = ptalSe ? FGps->Nacitani() || !FGps->Prazdny() : FGps->NactiSoubory();
     }
     // A cancelled dialog closes the window this import opened; one already open stays.
     if (!vybrano && !videt)
