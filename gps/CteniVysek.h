@@ -5,9 +5,22 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gps/GpxCteni.h"
+
+// The blanks between and around the readers' texts: space, tab, CR and LF.
+inline bool JeMezera(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+inline std::string_view Orizni(std::string_view s)
+{
+    while (!s.empty() && JeMezera(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && JeMezera(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
 
 // `bezVysky` are points the reader keeps in the TGpx. Without a service (or after a reading
 // error, when the caller passes none) every one of them keeps 0 and is listed.

@@ -23,36 +23,6 @@ std::string maleText(std::string_view s)
     return v;
 }
 
-bool jeMezera(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string_view orizni(std::string_view s)
-{
-    while (!s.empty() && jeMezera(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && jeMezera(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-void pridejUtf8(std::string& s, unsigned long k)
-{
-    if (k < 0x80) {
-        s += static_cast<char>(k);
-    } else if (k < 0x800) {
-        s += static_cast<char>(0xC0 | (k >> 6));
-        s += static_cast<char>(0x80 | (k & 0x3F));
-    } else if (k < 0x10000) {
-        s += static_cast<char>(0xE0 | (k >> 12));
-        s += static_cast<char>(0x80 | ((k >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (k & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (k >> 18));
-        s += static_cast<char>(0x80 | ((k >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((k >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (k & 0x3F));
-    }
-}
-
 // The five XML entities and numeric references decoded, so that what the writers escape reads
 // back as it was; anything else stays as written.
 std::string dekodujEntity(std::string_view s)
@@ -88,7 +58,7 @@ std::string dekodujEntity(std::string_view s)
             }
             if (j > zacatek && j < zbytek.size() && zbytek[j] == ';' && k > 0 && k <= 0x10FFFF &&
                 !(k >= 0xD800 && k <= 0xDFFF)) {
-                pridejUtf8(v, k);
+                platform::pridejUtf8(v, static_cast<char32_t>(k));
                 i += j + 1;
                 hotovo = true;
             }
@@ -218,7 +188,7 @@ public:
         }
         if (vZnacce_) {
             if (!meziAtributy_) {
-                if (jeMezera(c)) {
+                if (JeMezera(c)) {
                     meziAtributy_ = true;
                     atribut_.clear();
                 } else {
@@ -227,7 +197,7 @@ public:
             } else if (c == '"') {
                 vUvozovkach_ = true;
                 hodnota_.clear();
-            } else if (!jeMezera(c)) {
+            } else if (!JeMezera(c)) {
                 atribut_ += male(c);
             }
             return true;
@@ -257,7 +227,7 @@ private:
         // finders' positions in lat and lon attributes of their own.
         if ((atribut_ == "lat=" || atribut_ == "lon=") && znacka_ == (loc_ ? "coord" : "wpt")) {
             double v = 0;
-            ok = CtiCislo(std::string(orizni(hodnota_)), v, c_.Chyba);
+            ok = CtiCislo(std::string(Orizni(hodnota_)), v, c_.Chyba);
             if (ok)
                 (atribut_ == "lat=" ? c_.sirka_ : c_.delka_) = v;
         } else if (atribut_ == "id=" && loc_) {
@@ -332,7 +302,7 @@ private:
         w->Druh = loc_ ? 1 : DruhKese(w->Typ);
         w->ZemSirka = naSestDesetin(c_.sirka_);
         w->ZemDelka = naSestDesetin(c_.delka_);
-        w->Odkaz = std::string(orizni(link_.Text()));
+        w->Odkaz = std::string(Orizni(link_.Text()));
         if (w->Odkaz.empty() && !loc_)
             w->Odkaz = OdkazKese(c_.adresa_, name);
         c_.Kese.push_back(std::move(w));

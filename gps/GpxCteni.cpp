@@ -19,17 +19,6 @@ namespace {
 
 char malePismeno(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool jeMezera(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-
-std::string_view orizni(std::string_view s)
-{
-    while (!s.empty() && jeMezera(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && jeMezera(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 // "&gt;" and "&lt;" in any case of letters become '>' and '<'; other entities stay as written.
 std::string nahradEntity(const std::string& s)
 {
@@ -111,7 +100,7 @@ bool naMistniCas(int r, int m, int d, const platform::TRozlozeni& t, long posunS
 // a track point's stamp is UTC and becomes local time by the zone rules at that instant.
 bool ctiCas(std::string_view text, bool zUtc, TPlt& bod, std::string& chyba)
 {
-    text = orizni(text);
+    text = Orizni(text);
     const std::string_view datum = text.substr(0, 10);
     const std::string_view cas = text.size() > 11 ? text.substr(11, 8) : std::string_view{};
     int r = 0, m = 0, d = 0;
@@ -204,7 +193,7 @@ bool TCtecka::Znak(char c)
     if (vUvozovkach_) {
         if (c == '"') {
             if (klic_ == "lat=" || klic_ == "lon=") {
-                const std::optional<double> v = platform::parseDouble(orizni(hodnota_));
+                const std::optional<double> v = platform::parseDouble(Orizni(hodnota_));
                 if (!v) {
                     Chyba = neplatneCislo(hodnota_);
                     return false;
@@ -225,7 +214,7 @@ bool TCtecka::Znak(char c)
         return true;
     }
     if (vZnacce_) {
-        if (jeMezera(c)) {
+        if (JeMezera(c)) {
             meziAtributy_ = true;
             klic_.clear();
         } else if (!meziAtributy_) {
@@ -326,7 +315,7 @@ bool TCtecka::Znacka()
 
 bool TCtecka::Vyska(TPlt& bod)
 {
-    const std::string_view v = orizni(vyska_);
+    const std::string_view v = Orizni(vyska_);
     if (v.empty()) {
         BodyBezVysky.push_back(&bod);
         return true;
@@ -354,7 +343,7 @@ bool TCtecka::KonecBodu()
     bod->Komentar = nahradEntity(platform::utf8ToCp1250(komentar2_));
     if (!Vyska(*bod))
         return false;
-    if (!orizni(cas_).empty() && !ctiCas(cas_, true, *bod, Chyba))
+    if (!Orizni(cas_).empty() && !ctiCas(cas_, true, *bod, Chyba))
         return false;
     if (track_)
         track_->Pridej(bod.release());
@@ -375,7 +364,7 @@ bool TCtecka::KonecWaypointu()
     w->Popis = platform::utf8ToCp1250(komentar2_);
     if (!Vyska(*w))
         return false;
-    if (!orizni(cas_).empty() && !ctiCas(cas_, false, *w, Chyba))
+    if (!Orizni(cas_).empty() && !ctiCas(cas_, false, *w, Chyba))
         return false;
     gpx_.Wpts.Pridej(w.release());
     return true;
@@ -409,7 +398,7 @@ void TCtecka::VynechejZahozene()
 
 bool CtiCasXml(std::string_view text, TPlt& bod, std::string& chyba)
 {
-    text = orizni(text);
+    text = Orizni(text);
     int r = 0, m = 0, d = 0;
     const std::string_view datum = text.substr(0, 10);
     const std::optional<platform::TDatumCas> den = ctiDatum(datum, &r, &m, &d);

@@ -20,14 +20,12 @@ namespace {
 
 double na6Mist(double x) { return std::round(x * 1e6) / 1e6; }
 
-bool jeMezera(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-
 // The element's name of a tag text: lower case, without attributes and without a namespace
 // prefix; a self-closing tag keeps its '/' at the end so it opens nothing.
 std::string jmenoZnacky(std::string_view tag)
 {
     std::size_t k = 0;
-    while (k < tag.size() && !jeMezera(tag[k]) && !(tag[k] == '/' && k > 0))
+    while (k < tag.size() && !JeMezera(tag[k]) && !(tag[k] == '/' && k > 0))
         ++k;
     std::string_view jmeno = tag.substr(0, k);
     const bool konec = !jmeno.empty() && jmeno.front() == '/';
@@ -73,7 +71,7 @@ public:
         }
         if (!vSouradnicich_ || !dokument_ || !placemark_ || !(bod_ || cara_))
             return true;
-        if (!jeMezera(c)) {
+        if (!JeMezera(c)) {
             ntice_ += c;
             return true;
         }
@@ -159,12 +157,12 @@ private:
         int n = 0;
         std::size_t i = 0;
         for (;;) {
-            while (i < text_.size() && jeMezera(text_[i]))
+            while (i < text_.size() && JeMezera(text_[i]))
                 ++i;
             if (i == text_.size())
                 break;
             std::size_t j = i;
-            while (j < text_.size() && !jeMezera(text_[j]))
+            while (j < text_.size() && !JeMezera(text_[j]))
                 ++j;
             const std::string_view cast = std::string_view(text_).substr(i, j - i);
             if (!PridejCislo(cast, text_, cisla, n))

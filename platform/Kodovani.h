@@ -15,6 +15,9 @@ char32_t cp1250ToUnicode(unsigned char b);
 // windows-1250 byte of a code point, or '?' when the code page has none.
 unsigned char unicodeToCp1250(char32_t cp);
 
+// Appends the UTF-8 bytes of a code point (up to U+10FFFF).
+void pridejUtf8(std::string& out, char32_t cp);
+
 std::string cp1250ToUtf8(std::string_view cp1250);
 // Invalid UTF-8 sequences become '?' one byte at a time, like characters without a code.
 std::string utf8ToCp1250(std::string_view utf8);
