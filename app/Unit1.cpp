@@ -726,6 +726,10 @@ void TForm1::vytvorPanely()
     TZoomMapa->setObjectName(QStringLiteral("TZoomMapa"));
     TZoomMapa->setSingleShot(true);
     TZoomMapa->setInterval(200);
+    TPuntik = new QTimer(this);
+    TPuntik->setObjectName(QStringLiteral("TPuntik"));
+    TPuntik->setSingleShot(true);
+    TPuntik->setInterval(300);
     TUvod = new QTimer(this);
     TUvod->setObjectName(QStringLiteral("TUvod"));
     TUvod->setInterval(1000);
@@ -791,6 +795,7 @@ void TForm1::propojUdalosti()
     spojB(BPriblizitProfil, &TForm1::BPriblizitProfilClick);
     spojB(BOddalitProfil, &TForm1::BOddalitProfilClick);
     connect(TZoomMapa, &QTimer::timeout, this, [this] { Bezpecne([&] { TZoomMapaTimer(); }); });
+    connect(TPuntik, &QTimer::timeout, this, [this] { Bezpecne([&] { TPuntikTimer(); }); });
     connect(TSTrasa, &QTabBar::currentChanged, this, [this](int i) { Bezpecne([&] { TSTrasaChange(i); }); });
     for (QSplitter* s : {SPravy, SDolni})
         connect(s, &QSplitter::splitterMoved, this, [this] { Bezpecne([&] { SplitterMoved(); }); });

@@ -196,6 +196,9 @@ public:
 
     QTimer* TZoomMapa;
     QTimer* TUvod;
+    // One-shot, 300 ms after one passing place was selected: shows both position dots.
+    QTimer* TPuntik;
+    void TPuntikTimer();
 
     // Menus.
     QMenu* MMapa;
@@ -269,6 +272,10 @@ public:
     void NastavSirkySloupcu();
     void NastavPosuvnikyProfilu();
     void NastavPuntikProfilu();
+    // While TPuntik runs, the dots are placed but kept hidden; the profile's is placed when
+    // NastavPuntikProfilu found the selected place on the profile.
+    bool CekaPuntik = false;
+    bool PuntikProfiluUmisten = false;
     // Shows the map's scroll bars exactly when Mapa/PosuvneListy is on.
     void ZobrazPosuvnikyMapy();
     void UkonciMereni();

@@ -88,7 +88,9 @@ private:
 
 class TZnackaOkna : public TZnackaMapy {
 public:
-    explicit TZnackaOkna(TKolecko* k) : k_(k) {}
+    // While *ceka holds, a placed dot stays hidden until the position-dot timer shows it.
+    TZnackaOkna(TKolecko* k, const bool* ceka) : k_(k), ceka_(ceka) {}
+    bool Umistena() const { return umistena_; }
     int Sirka() const override { return k_->width(); }
     int Vyska() const override { return k_->height(); }
     void Presun(int vlevo, int nahore) override { k_->move(vlevo, nahore); }
@@ -98,10 +100,16 @@ public:
         k_->Obrys = QColor(int(obrys & 0xFF), int((obrys >> 8) & 0xFF), int((obrys >> 16) & 0xFF));
         k_->update();
     }
-    void Zobraz(bool ano) override { k_->setVisible(ano); }
+    void Zobraz(bool ano) override
+    {
+        umistena_ = ano;
+        k_->setVisible(ano && !*ceka_);
+    }
 
 private:
     TKolecko* k_;
+    const bool* ceka_;
+    bool umistena_ = false;
 };
 
 } // namespace
@@ -109,7 +117,7 @@ private:
 struct TForm1::TVazby {
     explicit TVazby(TForm1& f)
         : vodorovny(f.SBMapaHoriz), svisly(f.SBMapaVert)
-          , popis(f.CMeritkoMapy), seznam(f.LVPruchoziMista), znacka(f.PuntikMapa)
+          , popis(f.CMeritkoMapy), seznam(f.LVPruchoziMista), znacka(f.PuntikMapa, &f.CekaPuntik)
     {
     }
     TPosuvnikOkna vodorovny, svisly;
@@ -134,6 +142,18 @@ void TForm1::vazMapuKOblasti()
                       IMapa->width(), IMapa->height(), 10, faktorZarizeni(), &vazby_->vodorovny,
                       &vazby_->svisly, &vazby_->popis, &vazby_->seznam, &vazby_->znacka, PrubehOkna());
     Mapa->NastavPosuvniky();
+}
+
+void TForm1::TPuntikTimer()
+{
+    TPuntik->stop();
+    CekaPuntik = false;
+    if (vazby_ && vazby_->znacka.Umistena())
+        PuntikMapa->show();
+    if (PuntikProfiluUmisten) {
+        PuntikProfil->show();
+        PuntikProfil->raise();
+    }
 }
 
 void TForm1::novaBitmapaMapy()

@@ -276,8 +276,11 @@ void TForm1::ZavriOblast() {
     PBMapa->hide();
     SBMapaVert->setEnabled(false);
     SBMapaHoriz->setEnabled(false);
+    TPuntik->stop();
+    CekaPuntik = false;
     PuntikMapa->hide();
     PuntikProfil->hide();
+    PuntikProfiluUmisten = false;
 }
 
 void TForm1::VyberOblasti() {

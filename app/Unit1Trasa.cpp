@@ -643,7 +643,15 @@ void TForm1::LVPruchoziMistaSelectItem()
     nastavTlacitkaPruchozich();
     if (s == 1)
         ZvyrazniMisto(MistoRadku(LVPruchoziMista, v.front()));
-    // The profile dot follows through the list's own connection.
+    // The dots are placed at once (the profile's through the list's own connection, which ran
+    // before this) and shown 300 ms later, so stepping through the list does not flash them.
+    CekaPuntik = s == 1;
+    if (CekaPuntik) {
+        PuntikProfil->hide();
+        TPuntik->start();
+    } else {
+        TPuntik->stop();
+    }
     if (Mapa)
         Mapa->UmistiZnackuMista();
 }

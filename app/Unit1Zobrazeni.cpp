@@ -255,6 +255,7 @@ void TForm1::NastavPosuvnikyProfilu()
 void TForm1::NastavPuntikProfilu()
 {
     PuntikProfil->hide();
+    PuntikProfiluUmisten = false;
     const std::vector<int> vybrane = LVPruchoziMista->Vybrane();
     if (vybrane.size() != 1 || !Trasa || !Profil || Profil->VratSirku() <= 0 || !(Profil->VratKmNaPixel() > 0) ||
         !(Profil->VratMetruNaPixel() > 0))
@@ -276,6 +277,9 @@ void TForm1::NastavPuntikProfilu()
     // The dot lies on the profile's picture, so the picture's scrolling moves it along.
     PuntikProfil->move(Profil->LevyOkraj + int(sloupec) - PuntikProfil->width() / 2,
                        Profil->HorniOkraj + int(radek) - PuntikProfil->height() / 2);
+    PuntikProfiluUmisten = true;
+    if (CekaPuntik)
+        return;
     PuntikProfil->show();
     PuntikProfil->raise();
 }

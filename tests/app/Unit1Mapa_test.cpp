@@ -529,3 +529,48 @@ TEST(MapaMys, TheMarkingObjectsItemTogglesTheViewAndEndsAMeasurement)
     }
     FPravitko->close();
 }
+
+TEST(MapaMys, ThePositionDotsOfOneSelectedPassingPlaceAppearThreeTenthsOfASecondLater)
+{
+    TOknoMapy t;
+    TForm1& w = t.w;
+    t.zobrazTrasu(4);
+    ASSERT_EQ(w.LVPruchoziMista->Model()->VratPocet(), 2);
+    ASSERT_NE(w.Profil, nullptr);
+    EXPECT_EQ(w.TPuntik->interval(), 300);
+    EXPECT_TRUE(w.TPuntik->isSingleShot());
+
+    w.LVPruchoziMista->Vyber(1);
+    EXPECT_TRUE(w.TPuntik->isActive());
+    EXPECT_TRUE(w.PuntikMapa->isHidden());
+    EXPECT_TRUE(w.PuntikProfil->isHidden());
+    // A frame drawn meanwhile places the map's dot but leaves it hidden.
+    w.KresliMapu();
+    EXPECT_TRUE(w.PuntikMapa->isHidden());
+    ASSERT_TRUE(Dockej([&] { return !w.PuntikMapa->isHidden(); }));
+    EXPECT_FALSE(w.PuntikProfil->isHidden());
+    EXPECT_FALSE(w.TPuntik->isActive());
+    const TUzel* konec = static_cast<TUzel*>(w.LVPruchoziMista->Model()->Radek(1)->Data);
+    int x = 0, y = 0;
+    w.Mapa->PrevedNaPixely(konec->ZemDelka, konec->ZemSirka, x, y);
+    EXPECT_EQ(w.PuntikMapa->x(), x - w.PuntikMapa->width() / 2);
+    EXPECT_EQ(w.PuntikMapa->y(), y - w.PuntikMapa->height() / 2);
+    // Once shown, later frames keep the dot.
+    w.KresliMapu();
+    EXPECT_FALSE(w.PuntikMapa->isHidden());
+
+    // Two rows: no dots and no timer.
+    w.LVPruchoziMista->selectAll();
+    EXPECT_FALSE(w.TPuntik->isActive());
+    EXPECT_TRUE(w.PuntikMapa->isHidden());
+    EXPECT_TRUE(w.PuntikProfil->isHidden());
+
+    // Closing the area before the timer fires leaves the dots hidden.
+    w.LVPruchoziMista->Vyber(0);
+    ASSERT_TRUE(w.TPuntik->isActive());
+    w.ZavriOblast();
+    EXPECT_FALSE(w.TPuntik->isActive());
+    QTest::qWait(400);
+    EXPECT_TRUE(w.PuntikMapa->isHidden());
+    EXPECT_TRUE(w.PuntikProfil->isHidden());
+}

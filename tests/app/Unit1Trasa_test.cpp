@@ -604,6 +604,8 @@ TEST(SeznamyMist, OnALoopTheProfileDotOfEachPassingItemStandsAtItsOwnPlace)
     std::vector<int> y;
     for (const auto& c : pripady) {
         t.P()->Vyber(c.polozka);
+        // The dot shows when the position-dot timer fires.
+        t.w->TPuntikTimer();
         const QWidget* puntik = t.w->PuntikProfil;
         ASSERT_FALSE(puntik->isHidden()) << c.polozka;
         EXPECT_NEAR(puntik->x() + puntik->width() / 2, c.x, 1) << c.polozka;
