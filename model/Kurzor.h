@@ -92,11 +92,20 @@ public:
     // A prefix length given in `delkaZacatku` shrinks by the elements erased from that prefix.
     int OdstranVsechny(const T* polozka, std::size_t* delkaZacatku = nullptr)
     {
+        return OdstranKdyz([polozka](const T* x) { return x == polozka; }, delkaZacatku);
+    }
+
+    // Erases, in one pass, every element for which `pryc` is true, asking once per element in
+    // list order, and returns how many went; the others keep their order and the cursor stays
+    // on its element (unset when that goes). `delkaZacatku` as above.
+    template <class Pred>
+    int OdstranKdyz(Pred pryc, std::size_t* delkaZacatku = nullptr)
+    {
         std::size_t zapis = 0;
         std::size_t kurzor = kurzor_;
         std::size_t zacatek = delkaZacatku ? *delkaZacatku : 0;
         for (std::size_t i = 0; i < seznam_.size(); ++i) {
-            if (seznam_[i] != polozka) {
+            if (!pryc(seznam_[i])) {
                 if (i == kurzor_)
                     kurzor = zapis;
                 seznam_[zapis++] = seznam_[i];
@@ -113,6 +122,20 @@ public:
         seznam_.resize(zapis);
         kurzor_ = kurzor;
         return pocet;
+    }
+
+    // Appends the elements of `zdroj` in their order and empties it, its cursor unset; this
+    // cursor stays where it is. One move of the whole vector instead of an insertion each.
+    void PripojVse(TKurzorSeznamu& zdroj)
+    {
+        if (&zdroj == this)
+            return;
+        if (seznam_.empty())
+            seznam_.swap(zdroj.seznam_);
+        else
+            seznam_.insert(seznam_.end(), zdroj.seznam_.begin(), zdroj.seznam_.end());
+        zdroj.seznam_.clear();
+        zdroj.Zrus();
     }
 
     // Deletes every object from the last element to the first; a pointer held more than once
