@@ -74,6 +74,12 @@ void pocitadla(benchmark::State& state, long long spicka, long long bajtu, int m
     state.counters["xPeakFiles"] = static_cast<double>(spicka) / static_cast<double>(bajtu);
 }
 
+// Places per area, timed as they pass, with the growth over the sizes.
+void velikosti(benchmark::internal::Benchmark* b)
+{
+    b->Arg(10000)->Arg(25000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity();
+}
+
 void BM_SpojTriOblasti(benchmark::State& state)
 {
     const int mist = static_cast<int>(state.range(0));
@@ -107,13 +113,7 @@ void BM_SpojTriOblasti(benchmark::State& state)
     state.counters["result_MB"] = static_cast<double>(vysledek) / (1024.0 * 1024.0);
     state.SetComplexityN(mist);
 }
-BENCHMARK(BM_SpojTriOblasti)
-    ->Arg(10000)
-    ->Arg(25000)
-    ->Arg(50000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Complexity();
+BENCHMARK(BM_SpojTriOblasti)->Apply(velikosti);
 
 // The three areas loaded unlinked, as the join loads them, and held together.
 void BM_NactiTriOblasti(benchmark::State& state)
@@ -148,13 +148,7 @@ void BM_NactiTriOblasti(benchmark::State& state)
     state.counters["held_MB"] = static_cast<double>(drzeno) / (1024.0 * 1024.0);
     state.SetComplexityN(mist);
 }
-BENCHMARK(BM_NactiTriOblasti)
-    ->Arg(10000)
-    ->Arg(25000)
-    ->Arg(50000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Complexity();
+BENCHMARK(BM_NactiTriOblasti)->Apply(velikosti);
 
 } // namespace
 

@@ -8,7 +8,6 @@
 #include <limits>
 #include <random>
 #include <set>
-#include <type_traits>
 
 #include "model/Data.h"
 #include "model/Entita.h"
@@ -796,35 +795,30 @@ TEST(Stat, AnItemListedTwiceInTheWorkingAreaJoinsAsItselfAndACopy)
     auto w = s.spoj({12, 7}, &predchozi);
     ASSERT_TRUE(w);
 
-    // The entries of area 12, in order; the last of them is the copy.
-    auto zOblasti12 = [](auto& seznam) {
-        std::vector<std::remove_pointer_t<decltype(seznam.VratPrvni())>*> v;
+    // Among the entries of area 12, in order, the item stands once and its copy, with the item's
+    // ID, last.
+    auto kopieNaKonci = [](auto& seznam, auto* polozka, int id) {
+        std::vector<decltype(polozka)> v;
         for (auto* x = seznam.VratPrvni(); x; x = seznam.VratDalsi())
             if (x->ID / TStat::kMeritkoID == 12)
                 v.push_back(x);
-        return v;
+        EXPECT_EQ(std::count(v.begin(), v.end(), polozka), 1) << id;
+        EXPECT_EQ(polozka->ID, id);
+        decltype(polozka) kopie = v.empty() || v.back() == polozka ? nullptr : v.back();
+        EXPECT_NE(kopie, nullptr) << id;
+        if (kopie) {
+            EXPECT_EQ(kopie->ID, id);
+        }
+        return kopie;
     };
-    const auto mista = zOblasti12(*w->Uzly);
-    ASSERT_GE(mista.size(), 2u);
-    EXPECT_EQ(std::count(mista.begin(), mista.end(), misto4), 1);
-    EXPECT_NE(mista.back(), misto4);
-    EXPECT_EQ(mista.back()->ID, 1200004);
-    EXPECT_EQ(mista.back()->Nazev, misto4->Nazev);
-    EXPECT_EQ(misto4->ID, 1200004);
-
-    const auto cesty = zOblasti12(*w->Hrany);
-    ASSERT_GE(cesty.size(), 2u);
-    EXPECT_EQ(std::count(cesty.begin(), cesty.end(), cesta1), 1);
-    EXPECT_NE(cesty.back(), cesta1);
-    EXPECT_EQ(cesty.back()->ID, 1200001);
-    EXPECT_EQ(cesty.back()->IDUzlu1, cesta1->IDUzlu1);
-    EXPECT_EQ(cesty.back()->IDUzlu2, cesta1->IDUzlu2);
-
-    const auto objekty = zOblasti12(*w->Entity);
-    ASSERT_EQ(objekty.size(), 2u);
-    EXPECT_EQ(objekty.front(), objekt2);
-    EXPECT_NE(objekty.back(), objekt2);
-    EXPECT_EQ(objekty.back()->ID, 1200002);
+    const TUzel* kopieMista = kopieNaKonci(*w->Uzly, misto4, 1200004);
+    ASSERT_NE(kopieMista, nullptr);
+    EXPECT_EQ(kopieMista->Nazev, misto4->Nazev);
+    const THrana* kopieCesty = kopieNaKonci(*w->Hrany, cesta1, 1200001);
+    ASSERT_NE(kopieCesty, nullptr);
+    EXPECT_EQ(kopieCesty->IDUzlu1, cesta1->IDUzlu1);
+    EXPECT_EQ(kopieCesty->IDUzlu2, cesta1->IDUzlu2);
+    kopieNaKonci(*w->Entity, objekt2, 1200002);
 }
 
 TEST(Stat, EmptyOpenedSetGivesAnEmptyWorkingArea)

@@ -740,16 +740,22 @@ TEST(UkazateleNaUzly, DeletingFreesEachPlaceOnce)
     EXPECT_EQ(zustava.VratNazev(), "zije");
 }
 
-// Taking over a whole list: the entries follow the target's own in their order, the source is
-// left empty, both lists count a change, the target's cursor stays, and insertion by name still
-// follows the walk from the end (the target's known name order must not grow over the new part).
-TEST(UkazateleNaUzly, TakingOverAListAppendsItsEntriesAndEmptiesIt)
-{
+// Four places A to D, held for the test.
+struct CtyriMista {
     Mista m;
     TUzel* a = m.pridej("A");
     TUzel* b = m.pridej("B");
     TUzel* c = m.pridej("C");
     TUzel* d = m.pridej("D");
+};
+
+// Taking over a whole list: the entries follow the target's own in their order, the source is
+// left empty, both lists count a change, the target's cursor stays, and insertion by name still
+// follows the walk from the end (the target's known name order must not grow over the new part).
+TEST(UkazateleNaUzly, TakingOverAListAppendsItsEntriesAndEmptiesIt)
+{
+    CtyriMista ctyri;
+    auto& [m, a, b, c, d] = ctyri;
     struct Pripad {
         std::vector<TUzel*> cil;   // added to the target by name
         int kroku;                 // cursor steps from the target's first entry; -1 unset
@@ -825,11 +831,8 @@ TEST(UkazateleNaUzly, TakenOverPlacesBelongToTheNewList)
 // cursor stays on its place or is unset when its entry goes.
 TEST(UkazateleNaUzly, TakingOutByATestKeepsTheOthersAndTheCursor)
 {
-    Mista m;
-    TUzel* a = m.pridej("a");
-    TUzel* b = m.pridej("b");
-    TUzel* c = m.pridej("c");
-    TUzel* d = m.pridej("d");
+    CtyriMista ctyri;
+    auto& [m, a, b, c, d] = ctyri;
     struct Pripad {
         int kroku; // cursor steps from the first entry of a, b, a, c, d; -1 unset
         std::vector<TUzel*> pryc;
@@ -864,8 +867,9 @@ TEST(UkazateleNaUzly, TakingOutByATestKeepsTheOthersAndTheCursor)
         EXPECT_EQ(pocet, 5 - static_cast<int>(p.zbyva.size())) << pripad;
         EXPECT_EQ(seznam.VratZmeny() != zmeny, pocet > 0) << pripad;
         EXPECT_EQ(seznam.VratAktualni(), p.aktualni) << pripad;
-        if (p.aktualni)
+        if (p.aktualni) {
             EXPECT_EQ(seznam.VratDalsi(), p.dalsi) << pripad;
+        }
         EXPECT_EQ(poradi(seznam), p.zbyva) << pripad;
     }
 }
