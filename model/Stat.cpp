@@ -15,6 +15,7 @@
 #include "model/Data.h"
 #include "model/Entita.h"
 #include "model/Hrana.h"
+#include "model/Kurzor.h"
 #include "model/Oblast.h"
 #include "model/Pomocne.h"
 #include "model/Slozky.h"
@@ -328,37 +329,6 @@ void slucSvovaMista(std::vector<TOblast*>& oblasti)
     }
 }
 
-// Pointers met so far: open addressing in one array, where a node-based set allocates for each.
-class TVidene {
-public:
-    explicit TVidene(std::size_t pocet)
-    {
-        std::size_t velikost = 64;
-        while (velikost < 2 * pocet)
-            velikost *= 2;
-        sloty_.assign(velikost, 0);
-        maska_ = velikost - 1;
-    }
-
-    // True the first time a (non-null) pointer is given.
-    bool pridej(const void* p)
-    {
-        const auto klic = reinterpret_cast<std::uintptr_t>(p);
-        std::size_t i = static_cast<std::size_t>((klic >> 4) * 0x9E3779B97F4A7C15ull >> 20) & maska_;
-        while (sloty_[i] != 0) {
-            if (sloty_[i] == klic)
-                return false;
-            i = (i + 1) & maska_;
-        }
-        sloty_[i] = klic;
-        return true;
-    }
-
-private:
-    std::vector<std::uintptr_t> sloty_;
-    std::size_t maska_ = 0;
-};
-
 // Moves the entries of the list `z` to the end of `w` in their order, `prevezmi` readying each
 // item the first time the walk meets it. An item that stands in the list twice is readied once;
 // its later entry becomes the copy `kopie` makes of it at that point of the walk, as copying each
@@ -367,11 +337,11 @@ private:
 template <class T, class Seznam, class Prevezmi, class Kopie>
 void presunSeznam(Seznam& z, Seznam& w, Prevezmi prevezmi, Kopie kopie)
 {
-    TVidene videne(static_cast<std::size_t>(z.VratPocet()));
+    TMnozinaUkazatelu videne(static_cast<std::size_t>(z.VratPocet()));
     std::vector<std::pair<std::size_t, T*>> kopieNaMiste; // (entry number, copy)
     std::size_t pocet = 0;
     for (T* x = z.VratPrvni(); x; x = z.VratDalsi(), ++pocet) {
-        if (videne.pridej(x))
+        if (videne.Pridej(x))
             prevezmi(x);
         else
             kopieNaMiste.emplace_back(pocet, kopie(x));
@@ -445,11 +415,11 @@ void presunDoSpojeni(TOblast& a, TOblast& w)
             posun = static_cast<std::int64_t>(w.Data->size());
             w.Data->insert(w.Data->end(), a.Data->begin(), a.Data->end());
         }
-        TVidene presunuta(static_cast<std::size_t>(a.Media->VratPocet()));
+        TMnozinaUkazatelu presunuta(static_cast<std::size_t>(a.Media->VratPocet()));
         for (TData* d : a.Media->Polozky()) {
             if (!d)
                 continue;
-            if (!presunuta.pridej(d)) {
+            if (!presunuta.Pridej(d)) {
                 w.Media->Pridej(d->VytvorKopii());
                 continue;
             }
