@@ -93,6 +93,16 @@ public:
     int VratPocet() const { return static_cast<int>(entity_.size()); }
 
     void Pridej(TEntita* entita) { entity_.push_back(entita); }
+    // Appends the entries of `zdroj` in their order and leaves it empty; the ownership that Smaz
+    // and SmazVse give goes with them.
+    void PrevezmiVse(TUkazateleNaEntity& zdroj) { kurzor_.PripojVse(zdroj.kurzor_); }
+    // Takes out, without deleting, every entry for which pryc(entry) is true (asked once per
+    // entry, in list order), in one pass; how many went.
+    template <class Pred>
+    int OdstranKdyz(Pred pryc)
+    {
+        return kurzor_.OdstranKdyz(pryc);
+    }
     // Removes the last element without deleting it.
     void OdstranPosledni();
     // Removes every element equal to the pointer, then deletes the object once (also one that was

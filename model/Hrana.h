@@ -127,6 +127,16 @@ public:
     int VratPocet() const { return static_cast<int>(hrany_.size()); }
 
     void Pridej(THrana* hrana) { hrany_.push_back(hrana); }
+    // Appends the entries of `zdroj` in their order and leaves it empty; the ownership that Smaz
+    // and SmazVse give goes with them.
+    void PrevezmiVse(TUkazateleNaHrany& zdroj) { kurzor_.PripojVse(zdroj.kurzor_); }
+    // Takes out, without deleting, every entry for which pryc(entry) is true (asked once per
+    // entry, in list order), in one pass; how many went.
+    template <class Pred>
+    int OdstranKdyz(Pred pryc)
+    {
+        return kurzor_.OdstranKdyz(pryc);
+    }
     void OdstranPosledni();
     void Smaz(THrana* hrana);
     void SmazVse();

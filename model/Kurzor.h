@@ -2,8 +2,65 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_set>
+#include <cstdint>
 #include <vector>
+
+// Pointers met so far, for telling an entry's first appearance from a repeated one: open
+// addressing in one array, sized once for the expected count (and doubled should more come),
+// where a node-based set allocates for every pointer.
+class TMnozinaUkazatelu {
+public:
+    explicit TMnozinaUkazatelu(std::size_t pocet)
+    {
+        std::size_t velikost = 64;
+        posun_ = 58;
+        while (velikost < 2 * pocet) {
+            velikost *= 2;
+            --posun_;
+        }
+        sloty_.assign(velikost, 0);
+    }
+
+    // True the first time a pointer other than null is given.
+    bool Pridej(const void* p)
+    {
+        if (2 * (pocet_ + 1) > sloty_.size())
+            zvetsi();
+        const auto klic = reinterpret_cast<std::uintptr_t>(p);
+        std::uintptr_t& slot = najdi(klic);
+        if (slot == klic)
+            return false;
+        slot = klic;
+        ++pocet_;
+        return true;
+    }
+
+private:
+    // The slot holding the pointer, or the empty one where it would go.
+    std::uintptr_t& najdi(std::uintptr_t klic)
+    {
+        // The top bits of the product, which every bit of the address moves.
+        const std::size_t maska = sloty_.size() - 1;
+        std::size_t i = static_cast<std::size_t>(static_cast<std::uint64_t>(klic) * 0x9E3779B97F4A7C15ull >> posun_);
+        while (sloty_[i] != 0 && sloty_[i] != klic)
+            i = (i + 1) & maska;
+        return sloty_[i];
+    }
+
+    void zvetsi()
+    {
+        std::vector<std::uintptr_t> stare(sloty_.size() * 2, 0);
+        stare.swap(sloty_);
+        --posun_;
+        for (std::uintptr_t klic : stare)
+            if (klic != 0)
+                najdi(klic) = klic;
+    }
+
+    std::vector<std::uintptr_t> sloty_;
+    int posun_ = 0; // 64 less the bits of a slot number
+    std::size_t pocet_ = 0;
+};
 
 // The entries sit in one vector (no allocation per entry; a walk reads them in a row) and the
 // cursor is an index into it, moved along when an entry before it is inserted or removed, so it
@@ -92,11 +149,20 @@ public:
     // A prefix length given in `delkaZacatku` shrinks by the elements erased from that prefix.
     int OdstranVsechny(const T* polozka, std::size_t* delkaZacatku = nullptr)
     {
+        return OdstranKdyz([polozka](const T* x) { return x == polozka; }, delkaZacatku);
+    }
+
+    // Erases, in one pass, every element for which `pryc` is true, asking once per element in
+    // list order, and returns how many went; the others keep their order and the cursor stays
+    // on its element (unset when that goes). `delkaZacatku` as above.
+    template <class Pred>
+    int OdstranKdyz(Pred pryc, std::size_t* delkaZacatku = nullptr)
+    {
         std::size_t zapis = 0;
         std::size_t kurzor = kurzor_;
         std::size_t zacatek = delkaZacatku ? *delkaZacatku : 0;
         for (std::size_t i = 0; i < seznam_.size(); ++i) {
-            if (seznam_[i] != polozka) {
+            if (!pryc(seznam_[i])) {
                 if (i == kurzor_)
                     kurzor = zapis;
                 seznam_[zapis++] = seznam_[i];
@@ -115,14 +181,27 @@ public:
         return pocet;
     }
 
+    // Appends the elements of `zdroj` in their order and empties it, its cursor unset; this
+    // cursor stays where it is. One move of the whole vector instead of an insertion each.
+    void PripojVse(TKurzorSeznamu& zdroj)
+    {
+        if (&zdroj == this)
+            return;
+        if (seznam_.empty())
+            seznam_.swap(zdroj.seznam_);
+        else
+            seznam_.insert(seznam_.end(), zdroj.seznam_.begin(), zdroj.seznam_.end());
+        zdroj.seznam_.clear();
+        zdroj.Zrus();
+    }
+
     // Deletes every object from the last element to the first; a pointer held more than once
     // is deleted once. Empties the list.
     void SmazVse()
     {
-        std::unordered_set<T*> smazane;
-        smazane.reserve(seznam_.size());
+        TMnozinaUkazatelu smazane(seznam_.size());
         for (auto it = seznam_.rbegin(); it != seznam_.rend(); ++it)
-            if (*it && smazane.insert(*it).second)
+            if (*it && smazane.Pridej(*it))
                 delete *it;
         // An emptied list gives its memory back, as a list of nodes did.
         Seznam().swap(seznam_);

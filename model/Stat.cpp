@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <system_error>
@@ -14,6 +15,7 @@
 #include "model/Data.h"
 #include "model/Entita.h"
 #include "model/Hrana.h"
+#include "model/Kurzor.h"
 #include "model/Oblast.h"
 #include "model/Pomocne.h"
 #include "model/Slozky.h"
@@ -81,16 +83,20 @@ std::unique_ptr<TUkazateleNaUzly> dvojcataB(TUkazateleNaUzly& pa, TOblast& b, in
     if (pa.VratPocet() == 0)
         return seznam;
     const bool sirka = poloha >= 2;
-    // The places of b by ID, the first in list order winning as a search from the start finds it.
+    // The places of b with the IDs the seams name, the first in list order winning as a search
+    // from the start finds it: one walk over b looking up a few IDs, no index of all its places.
     std::unordered_map<int32_t, TUzel*> podleID;
-    podleID.reserve(static_cast<std::size_t>(b.Uzly->VratPocet()));
+    for (TUzel* u = pa.VratPrvni(); u; u = pa.VratDalsi())
+        if (const TSev* s = sevK(*u, b.ID))
+            podleID.emplace(s->IDUzlu, nullptr);
     for (TUzel* u = b.Uzly->VratPrvni(); u; u = b.Uzly->VratDalsi())
-        podleID.emplace(u->ID, u);
+        if (const auto it = podleID.find(u->ID); it != podleID.end() && !it->second)
+            it->second = u;
     std::unordered_set<TUzel*> vzata;
     for (TUzel* u = pa.VratPrvni(); u; u = pa.VratDalsi()) {
         const TSev* s = sevK(*u, b.ID);
         const auto it = s ? podleID.find(s->IDUzlu) : podleID.end();
-        TUzel* dvojce = it != podleID.end() ? it->second : nullptr;
+        TUzel* dvojce = it != podleID.end() ? it->second : nullptr; // null: b lacks the twin
         if (dvojce && vzata.insert(dvojce).second)
             seznam->PridejPodleSouradnice(dvojce, sirka);
     }
@@ -147,25 +153,64 @@ void odeberSouseda(TSpojOblasti& sousede, int cislo)
         sousede.Pridej(new TSpojOblast(s));
 }
 
-// Takes the items of `pryc` out of the list and destroys them, keeping the order of the others.
-// One pass over the list, where removing the items one by one would search it for each.
-template <class Seznam, class T>
-void odeberZeSeznamu(Seznam& seznam, const std::unordered_set<T*>& pryc)
+// Takes the entries for which pryc(entry) is true out of the list, in one pass keeping the order
+// of the others, and destroys each such item once (an item may stand in the list twice). `pryc`
+// is asked in list order up to the first null entry, which ends a walk of the list: that entry
+// and all after it leave the list as well, as a list rebuilt from its walk would lose them.
+template <class T, class Seznam, class Pred>
+void odeberZeSeznamu(Seznam& seznam, Pred pryc)
 {
-    if (pryc.empty())
-        return;
-    std::vector<T*> zbyle;
-    zbyle.reserve(static_cast<std::size_t>(seznam.VratPocet()));
-    for (T* x = seznam.VratPrvni(); x; x = seznam.VratDalsi())
-        if (!pryc.count(x))
-            zbyle.push_back(x);
-    while (seznam.VratPocet() > 0)
-        seznam.OdstranPosledni();
-    for (T* x : zbyle)
-        seznam.Pridej(x);
-    for (T* x : pryc)
+    std::vector<T*> odebrane;
+    bool zaKoncem = false;
+    seznam.OdstranKdyz([&](T* x) {
+        zaKoncem = zaKoncem || !x;
+        if (zaKoncem)
+            return true;
+        if (!pryc(x))
+            return false;
+        odebrane.push_back(x);
+        return true;
+    });
+    std::sort(odebrane.begin(), odebrane.end());
+    odebrane.erase(std::unique(odebrane.begin(), odebrane.end()), odebrane.end());
+    for (T* x : odebrane)
         delete x;
 }
+
+// A set of IDs: flags over the span from the lowest to the highest when that is not much longer
+// than their count (the places of one area mostly are numbered so), else a hash set.
+class TMnozinaID {
+public:
+    explicit TMnozinaID(const std::vector<int32_t>& id)
+    {
+        if (id.empty())
+            return;
+        const auto [min, max] = std::minmax_element(id.begin(), id.end());
+        const long long rozpeti = static_cast<long long>(*max) - *min + 1;
+        if (rozpeti <= 8 * static_cast<long long>(id.size()) + 4096) {
+            od_ = *min;
+            priznaky_.assign(static_cast<std::size_t>(rozpeti), 0);
+            for (int32_t i : id)
+                priznaky_[static_cast<std::size_t>(static_cast<long long>(i) - od_)] = 1;
+        } else {
+            mnozina_.insert(id.begin(), id.end());
+        }
+    }
+
+    bool obsahuje(int32_t id) const
+    {
+        if (priznaky_.empty())
+            return mnozina_.count(id) > 0;
+        const long long i = static_cast<long long>(id) - od_;
+        return i >= 0 && i < static_cast<long long>(priznaky_.size()) &&
+               priznaky_[static_cast<std::size_t>(i)] != 0;
+    }
+
+private:
+    long long od_ = 0;
+    std::vector<char> priznaky_;
+    std::unordered_set<int32_t> mnozina_;
+};
 
 // ---------------------------------------------------------------------------------------------
 // Joining
@@ -277,23 +322,48 @@ void slucSvovaMista(std::vector<TOblast*>& oblasti)
                     dvojcata.insert(u);
                 pa.reset();
                 pb.reset();
-                odeberZeSeznamu(*b->Uzly, dvojcata);
+                if (!dvojcata.empty())
+                    odeberZeSeznamu<TUzel>(*b->Uzly, [&](TUzel* u) { return dvojcata.count(u) > 0; });
             }
         }
     }
 }
 
-// Takes every item out of a list in order, leaving the list empty and the items alive.
-template <class Seznam, class T>
-std::vector<T*> vyjmiVse(Seznam& seznam)
+// Moves the entries of the list `z` to the end of `w` in their order, `prevezmi` readying each
+// item the first time the walk meets it. An item that stands in the list twice is readied once;
+// its later entry becomes the copy `kopie` makes of it at that point of the walk, as copying each
+// entry would have given. When the walk meets every entry once (no null entry ends it, nothing
+// is there twice) the whole list moves in one go, else it is rebuilt from the walk.
+template <class T, class Seznam, class Prevezmi, class Kopie>
+void presunSeznam(Seznam& z, Seznam& w, Prevezmi prevezmi, Kopie kopie)
 {
+    TMnozinaUkazatelu videne(static_cast<std::size_t>(z.VratPocet()));
+    std::vector<std::pair<std::size_t, T*>> kopieNaMiste; // (entry number, copy)
+    std::size_t pocet = 0;
+    for (T* x = z.VratPrvni(); x; x = z.VratDalsi(), ++pocet) {
+        if (videne.Pridej(x))
+            prevezmi(x);
+        else
+            kopieNaMiste.emplace_back(pocet, kopie(x));
+    }
+    if (kopieNaMiste.empty() && pocet == static_cast<std::size_t>(z.VratPocet())) {
+        w.PrevezmiVse(z);
+        return;
+    }
     std::vector<T*> polozky;
-    polozky.reserve(static_cast<std::size_t>(seznam.VratPocet()));
-    for (T* x = seznam.VratPrvni(); x; x = seznam.VratDalsi())
-        polozky.push_back(x);
-    while (seznam.VratPocet() > 0)
-        seznam.OdstranPosledni();
-    return polozky;
+    polozky.reserve(pocet);
+    auto dalsiKopie = kopieNaMiste.begin();
+    std::size_t i = 0;
+    for (T* x = z.VratPrvni(); x && i < pocet; x = z.VratDalsi(), ++i) {
+        if (dalsiKopie != kopieNaMiste.end() && dalsiKopie->first == i)
+            polozky.push_back((dalsiKopie++)->second);
+        else
+            polozky.push_back(x);
+    }
+    while (z.VratPocet() > 0)
+        z.OdstranPosledni();
+    for (T* x : polozky)
+        w.Pridej(x);
 }
 
 // Moves everything of `a` into `w` with global IDs. The items themselves move rather than
@@ -303,51 +373,39 @@ std::vector<T*> vyjmiVse(Seznam& seznam)
 void presunDoSpojeni(TOblast& a, TOblast& w)
 {
     const int zaklad = a.ID * TStat::kMeritkoID;
-    // An item that stands in its list twice is renumbered once; its second entry becomes a copy,
-    // as copying each entry would have given.
-    std::unordered_set<const void*> presunute;
-    presunute.reserve(static_cast<std::size_t>(a.Uzly->VratPocet()) + a.Hrany->VratPocet() + a.Entity->VratPocet() +
-                      a.Media->VratPocet());
-    for (TUzel* p : vyjmiVse<TUkazateleNaUzly, TUzel>(*a.Uzly)) {
-        if (!presunute.insert(p).second) {
+    presunSeznam<TUzel>(
+        *a.Uzly, *w.Uzly,
+        [zaklad](TUzel* p) {
+            p->OdstranVsechnyHrany();
+            p->Media->Vyprazdni();
+            p->Navstiven = false;
+            p->Vzdalenost = 0;
+            p->PredchoziUzel = nullptr;
+            p->PredchoziHrana = nullptr;
+            p->ID = zaklad + p->ID;
+            for (int& id : p->SeznamID)
+                id = zaklad + id;
+        },
+        [](TUzel* p) {
             TUzel* c = p->VytvorKopii(-1);
             c->SeznamID = p->SeznamID;
-            w.Uzly->Pridej(c);
-            continue;
-        }
-        p->OdstranVsechnyHrany();
-        p->Media->Vyprazdni();
-        p->Navstiven = false;
-        p->Vzdalenost = 0;
-        p->PredchoziUzel = nullptr;
-        p->PredchoziHrana = nullptr;
-        p->ID = zaklad + p->ID;
-        for (int& id : p->SeznamID)
-            id = zaklad + id;
-        w.Uzly->Pridej(p);
-    }
-    for (THrana* e : vyjmiVse<TUkazateleNaHrany, THrana>(*a.Hrany)) {
-        if (!presunute.insert(e).second) {
-            w.Hrany->Pridej(e->VytvorKopii());
-            continue;
-        }
-        e->Uzel1 = nullptr;
-        e->Uzel2 = nullptr;
-        e->ID = zaklad + e->ID;
-        if (e->IDUzlu1 < TStat::kMeritkoID)
-            e->IDUzlu1 = zaklad + e->IDUzlu1;
-        if (e->IDUzlu2 < TStat::kMeritkoID)
-            e->IDUzlu2 = zaklad + e->IDUzlu2;
-        w.Hrany->Pridej(e);
-    }
-    for (TEntita* o : vyjmiVse<TUkazateleNaEntity, TEntita>(*a.Entity)) {
-        if (!presunute.insert(o).second) {
-            w.Entity->Pridej(o->VytvorKopii());
-            continue;
-        }
-        o->ID = zaklad + o->ID;
-        w.Entity->Pridej(o);
-    }
+            return c;
+        });
+    presunSeznam<THrana>(
+        *a.Hrany, *w.Hrany,
+        [zaklad](THrana* e) {
+            e->Uzel1 = nullptr;
+            e->Uzel2 = nullptr;
+            e->ID = zaklad + e->ID;
+            if (e->IDUzlu1 < TStat::kMeritkoID)
+                e->IDUzlu1 = zaklad + e->IDUzlu1;
+            if (e->IDUzlu2 < TStat::kMeritkoID)
+                e->IDUzlu2 = zaklad + e->IDUzlu2;
+        },
+        [](THrana* e) { return e->VytvorKopii(); });
+    presunSeznam<TEntita>(
+        *a.Entity, *w.Entity, [zaklad](TEntita* o) { o->ID = zaklad + o->ID; },
+        [](TEntita* o) { return o->VytvorKopii(); });
     // Media items only come along with a media stream.
     if (a.Data) {
         std::int64_t posun = 0;
@@ -357,10 +415,11 @@ void presunDoSpojeni(TOblast& a, TOblast& w)
             posun = static_cast<std::int64_t>(w.Data->size());
             w.Data->insert(w.Data->end(), a.Data->begin(), a.Data->end());
         }
+        TMnozinaUkazatelu presunuta(static_cast<std::size_t>(a.Media->VratPocet()));
         for (TData* d : a.Media->Polozky()) {
             if (!d)
                 continue;
-            if (!presunute.insert(d).second) {
+            if (!presunuta.Pridej(d)) {
                 w.Media->Pridej(d->VytvorKopii());
                 continue;
             }
@@ -899,28 +958,36 @@ void OdstranPresah(TOblast& x, TUkazateleNaUzly& svy, int poloha, double od, dou
     }
 
     std::unordered_set<TUzel*> pryc;
-    std::unordered_set<int> idPryc;
+    std::vector<int32_t> idPryc;
     for (const Misto& m : mista)
         if (m.pryc) {
             pryc.insert(m.uzel);
-            idPryc.insert(m.uzel->ID);
+            idPryc.push_back(m.uzel->ID);
         }
     if (!pryc.empty()) {
-        std::unordered_set<THrana*> cesty;
-        for (THrana* h = x.Hrany->VratPrvni(); h; h = x.Hrany->VratDalsi())
-            if (idPryc.count(h->IDUzlu1) || idPryc.count(h->IDUzlu2))
-                cesty.insert(h);
-        odeberZeSeznamu(*x.Hrany, cesty);
+        // The paths at a place that goes, marked in list order.
+        const TMnozinaID konce(idPryc);
+        std::vector<char> cesty;
+        cesty.reserve(static_cast<std::size_t>(x.Hrany->VratPocet()));
+        bool nejaka = false;
+        for (THrana* h = x.Hrany->VratPrvni(); h; h = x.Hrany->VratDalsi()) {
+            cesty.push_back(konce.obsahuje(h->IDUzlu1) || konce.obsahuje(h->IDUzlu2));
+            nejaka = nejaka || cesty.back();
+        }
+        if (nejaka) {
+            std::size_t i = 0;
+            odeberZeSeznamu<THrana>(*x.Hrany, [&](THrana*) { return cesty[i++] != 0; });
+        }
         // A seam place cut by another segment leaves the caller's list too, so that the list
         // never holds a destroyed place.
         for (TUzel* r : q)
             if (pryc.count(r))
                 svy.Odstran(r);
-        odeberZeSeznamu(*x.Uzly, pryc);
+        odeberZeSeznamu<TUzel>(*x.Uzly, [&](TUzel* u) { return pryc.count(u) > 0; });
     }
-    std::unordered_set<TEntita*> objektyPryc;
-    for (const auto& [e, p] : objekty)
-        if (p)
-            objektyPryc.insert(e);
-    odeberZeSeznamu(*x.Entity, objektyPryc);
+    // The objects were taken in list order too.
+    if (std::any_of(objekty.begin(), objekty.end(), [](const auto& o) { return o.second; })) {
+        std::size_t i = 0;
+        odeberZeSeznamu<TEntita>(*x.Entity, [&](TEntita*) { return objekty[i++].second; });
+    }
 }

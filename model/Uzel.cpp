@@ -576,6 +576,16 @@ void TUkazateleNaUzly::OdstranPosledni()
     podleNazvu_ = std::min(podleNazvu_, uzly_.size());
 }
 
+void TUkazateleNaUzly::PrevezmiVse(TUkazateleNaUzly& zdroj)
+{
+    if (&zdroj == this || zdroj.uzly_.empty())
+        return;
+    kurzor_.PripojVse(zdroj.kurzor_);
+    zmeny_ = NovaZmena();
+    zdroj.zmeny_ = NovaZmena();
+    zdroj.podleNazvu_ = 0;
+}
+
 void TUkazateleNaUzly::Odstran(TUzel* uzel)
 {
     if (kurzor_.OdstranVsechny(uzel, &podleNazvu_) > 0)

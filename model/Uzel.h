@@ -157,6 +157,19 @@ public:
     // the list leaves that out of date, and this makes the next insertion by name check again.
     void ZapomenRazeniPodleNazvu() { podleNazvu_ = 0; }
     void PridejPodleSouradnice(TUzel* uzel, bool sirka);
+    // Appends the entries of `zdroj` in their order and leaves it empty; the ownership that Smaz
+    // and SmazVse give goes with them. One change on each list rather than one per entry.
+    void PrevezmiVse(TUkazateleNaUzly& zdroj);
+    // Takes out, without deleting, every entry for which pryc(entry) is true (asked once per
+    // entry, in list order), in one pass; how many went.
+    template <class Pred>
+    int OdstranKdyz(Pred pryc)
+    {
+        const int pocet = kurzor_.OdstranKdyz(pryc, &podleNazvu_);
+        if (pocet > 0)
+            zmeny_ = NovaZmena();
+        return pocet;
+    }
     void OdstranPosledni();
     void Odstran(TUzel* uzel);
     void Smaz(TUzel* uzel);

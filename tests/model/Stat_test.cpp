@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <random>
 #include <set>
@@ -627,6 +628,44 @@ TEST(Stat, CutGivesWhatThePlainSegmentWalkGives)
     }
 }
 
+// The paths that go with a cut place are found by its ID however the IDs are spread: close
+// together from 1, negative, far apart, or both close and far.
+TEST(Stat, CutTakesThePathsOfCutPlacesWhateverTheirIDs)
+{
+    using Cisla = int (*)(int);
+    const std::pair<const char*, Cisla> cislovani[] = {
+        {"from 1", [](int i) { return i; }},
+        {"negative", [](int i) { return -7 * i; }},
+        {"far apart", [](int i) { return i * 1000003; }},
+        {"close and far", [](int i) { return i % 2 ? i : 2000000000 - i; }},
+    };
+    for (const auto& [nazev, cislo] : cislovani) {
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            const int poloha = static_cast<int>(seed % 4);
+            std::vector<TUzel*> qa, qb;
+            auto a = nahodnaOblast(seed, poloha, qa);
+            auto b = nahodnaOblast(seed, poloha, qb);
+            for (TOblast* o : {a.get(), b.get()}) {
+                for (TUzel* u = o->Uzly->VratPrvni(); u; u = o->Uzly->VratDalsi())
+                    u->ID = cislo(u->ID);
+                for (THrana* h = o->Hrany->VratPrvni(); h; h = o->Hrany->VratDalsi()) {
+                    h->IDUzlu1 = cislo(h->IDUzlu1);
+                    h->IDUzlu2 = cislo(h->IDUzlu2);
+                }
+            }
+            const bool sj = poloha <= 1;
+            odstranPresahPostupne(*a, qa, poloha, sj ? 14.0 : 49.0, sj ? 14.5 : 49.2);
+            TUkazateleNaUzly svy;
+            for (TUzel* u : qb)
+                svy.Pridej(u);
+            OdstranPresah(*b, svy, poloha, sj ? 14.0 : 49.0, sj ? 14.5 : 49.2);
+            EXPECT_EQ(idMist(*a), idMist(*b)) << nazev << " seed " << seed;
+            EXPECT_EQ(idCest(*a), idCest(*b)) << nazev << " seed " << seed;
+            EXPECT_LT(idCest(*b).size(), 2500u) << nazev << " seed " << seed;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Joining
 
@@ -737,6 +776,49 @@ TEST(Stat, UnsavedChangesOfTheWorkingAreaAppearInTheJoin)
     EXPECT_EQ(jina, nullptr);
     ASSERT_TRUE(w2);
     EXPECT_EQ(w2->Uzly->NajdiPodleID(1200004)->Nazev, "A4");
+}
+
+// An item that the working area's list holds twice joins once as itself and once as a copy
+// standing where its second entry stood, as copying each entry would have given.
+TEST(Stat, AnItemListedTwiceInTheWorkingAreaJoinsAsItselfAndACopy)
+{
+    Spojeni s;
+    auto predchozi = s.spoj({12});
+    ASSERT_TRUE(predchozi);
+    TUzel* misto4 = predchozi->Uzly->NajdiPodleID(4);
+    THrana* cesta1 = predchozi->Hrany->NajdiPodleID(1);
+    TEntita* objekt2 = predchozi->Entity->NajdiPodleID(2);
+    ASSERT_TRUE(misto4 && cesta1 && objekt2);
+    predchozi->Uzly->Pridej(misto4);
+    predchozi->Hrany->Pridej(cesta1);
+    predchozi->Entity->Pridej(objekt2);
+    auto w = s.spoj({12, 7}, &predchozi);
+    ASSERT_TRUE(w);
+
+    // Among the entries of area 12, in order, the item stands once and its copy, with the item's
+    // ID, last.
+    auto kopieNaKonci = [](auto& seznam, auto* polozka, int id) {
+        std::vector<decltype(polozka)> v;
+        for (auto* x = seznam.VratPrvni(); x; x = seznam.VratDalsi())
+            if (x->ID / TStat::kMeritkoID == 12)
+                v.push_back(x);
+        EXPECT_EQ(std::count(v.begin(), v.end(), polozka), 1) << id;
+        EXPECT_EQ(polozka->ID, id);
+        decltype(polozka) kopie = v.empty() || v.back() == polozka ? nullptr : v.back();
+        EXPECT_NE(kopie, nullptr) << id;
+        if (kopie) {
+            EXPECT_EQ(kopie->ID, id);
+        }
+        return kopie;
+    };
+    const TUzel* kopieMista = kopieNaKonci(*w->Uzly, misto4, 1200004);
+    ASSERT_NE(kopieMista, nullptr);
+    EXPECT_EQ(kopieMista->Nazev, misto4->Nazev);
+    const THrana* kopieCesty = kopieNaKonci(*w->Hrany, cesta1, 1200001);
+    ASSERT_NE(kopieCesty, nullptr);
+    EXPECT_EQ(kopieCesty->IDUzlu1, cesta1->IDUzlu1);
+    EXPECT_EQ(kopieCesty->IDUzlu2, cesta1->IDUzlu2);
+    kopieNaKonci(*w->Entity, objekt2, 1200002);
 }
 
 TEST(Stat, EmptyOpenedSetGivesAnEmptyWorkingArea)

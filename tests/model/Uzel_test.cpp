@@ -14,6 +14,7 @@
 #include <QCollator>
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <random>
@@ -737,6 +738,140 @@ TEST(UkazateleNaUzly, DeletingFreesEachPlaceOnce)
     }
     zustava.Nazev = "zije";
     EXPECT_EQ(zustava.VratNazev(), "zije");
+}
+
+// Four places A to D, held for the test.
+struct CtyriMista {
+    Mista m;
+    TUzel* a = m.pridej("A");
+    TUzel* b = m.pridej("B");
+    TUzel* c = m.pridej("C");
+    TUzel* d = m.pridej("D");
+};
+
+// Taking over a whole list: the entries follow the target's own in their order, the source is
+// left empty, both lists count a change, the target's cursor stays, and insertion by name still
+// follows the walk from the end (the target's known name order must not grow over the new part).
+TEST(UkazateleNaUzly, TakingOverAListAppendsItsEntriesAndEmptiesIt)
+{
+    CtyriMista ctyri;
+    auto& [m, a, b, c, d] = ctyri;
+    struct Pripad {
+        std::vector<TUzel*> cil;   // added to the target by name
+        int kroku;                 // cursor steps from the target's first entry; -1 unset
+        std::vector<TUzel*> zdroj; // appended to the source
+        std::vector<TUzel*> vysledek;
+        TUzel* aktualni;
+    };
+    const Pripad pripady[] = {
+        {{}, -1, {b, a, b}, {b, a, b}, nullptr},
+        {{a, c}, 1, {b, d}, {a, c, b, d}, c},
+        {{a, c}, 0, {}, {a, c}, a},
+        {{}, -1, {}, {}, nullptr},
+    };
+    for (const auto& p : pripady) {
+        const std::string pripad = std::to_string(p.cil.size()) + "+" + std::to_string(p.zdroj.size());
+        TUkazateleNaUzly cil, zdroj;
+        for (TUzel* u : p.cil)
+            cil.PridejPodleNazvu(u);
+        for (TUzel* u : p.zdroj)
+            zdroj.Pridej(u);
+        zdroj.VratPrvni();
+        if (p.kroku >= 0) {
+            cil.VratPrvni();
+            for (int i = 0; i < p.kroku; ++i)
+                cil.VratDalsi();
+        }
+        const auto zmenyCile = cil.VratZmeny(), zmenyZdroje = zdroj.VratZmeny();
+        cil.PrevezmiVse(zdroj);
+        EXPECT_EQ(cil.VratAktualni(), p.aktualni) << pripad;
+        EXPECT_EQ(zdroj.VratPocet(), 0) << pripad;
+        EXPECT_EQ(zdroj.VratAktualni(), nullptr) << pripad;
+        EXPECT_EQ(zdroj.VratPrvni(), nullptr) << pripad;
+        EXPECT_EQ(cil.VratZmeny() != zmenyCile, !p.zdroj.empty()) << pripad;
+        EXPECT_EQ(zdroj.VratZmeny() != zmenyZdroje, !p.zdroj.empty()) << pripad;
+        EXPECT_EQ(poradi(cil), p.vysledek) << pripad;
+    }
+
+    // A, C in name order then B, D appended: "B5" goes before D only, as the walk from the end
+    // puts it; a halving search over a list taken for ordered would put it right after A.
+    TUkazateleNaUzly cil, zdroj;
+    cil.PridejPodleNazvu(a);
+    cil.PridejPodleNazvu(c);
+    zdroj.PridejPodleNazvu(b);
+    zdroj.PridejPodleNazvu(d);
+    cil.PrevezmiVse(zdroj);
+    cil.PridejPodleNazvu(m.pridej("B5"));
+    EXPECT_EQ(nazvy(cil), (std::vector<std::string>{"A", "C", "B", "B5", "D"}));
+    // The emptied source takes places again from the start.
+    zdroj.PridejPodleNazvu(d);
+    zdroj.PridejPodleNazvu(b);
+    EXPECT_EQ(nazvy(zdroj), (std::vector<std::string>{"B", "D"}));
+}
+
+TEST(UkazateleNaUzly, TakenOverPlacesBelongToTheNewList)
+{
+    // The ASan build proves that each place is freed once, by the list that took it over.
+    TUkazateleNaUzly cil;
+    {
+        TUkazateleNaUzly zdroj;
+        auto a = new TUzel;
+        auto b = new TUzel;
+        for (TUzel* u : {a, b, a})
+            zdroj.Pridej(u);
+        cil.Pridej(new TUzel);
+        cil.PrevezmiVse(zdroj);
+        EXPECT_EQ(cil.VratPocet(), 4);
+    }
+    cil.SmazVse();
+    EXPECT_EQ(cil.VratPocet(), 0);
+}
+
+// Taking out by a test: asked once per entry in list order; the others keep their order, and the
+// cursor stays on its place or is unset when its entry goes.
+TEST(UkazateleNaUzly, TakingOutByATestKeepsTheOthersAndTheCursor)
+{
+    CtyriMista ctyri;
+    auto& [m, a, b, c, d] = ctyri;
+    struct Pripad {
+        int kroku; // cursor steps from the first entry of a, b, a, c, d; -1 unset
+        std::vector<TUzel*> pryc;
+        std::vector<TUzel*> zbyva;
+        TUzel* aktualni;
+        TUzel* dalsi; // the entry after it
+    };
+    const Pripad pripady[] = {
+        {3, {a}, {b, c, d}, c, d},
+        {4, {a, c}, {b, d}, d, nullptr},
+        {1, {b, d}, {a, a, c}, nullptr, nullptr},
+        {2, {}, {a, b, a, c, d}, a, c},
+        {-1, {a, b, c, d}, {}, nullptr, nullptr},
+    };
+    for (const auto& p : pripady) {
+        const std::string pripad = std::to_string(p.kroku) + "/" + std::to_string(p.pryc.size());
+        TUkazateleNaUzly seznam;
+        for (TUzel* u : {a, b, a, c, d})
+            seznam.Pridej(u);
+        if (p.kroku >= 0) {
+            seznam.VratPrvni();
+            for (int i = 0; i < p.kroku; ++i)
+                seznam.VratDalsi();
+        }
+        const auto zmeny = seznam.VratZmeny();
+        std::vector<TUzel*> dotazy;
+        const int pocet = seznam.OdstranKdyz([&](TUzel* u) {
+            dotazy.push_back(u);
+            return std::find(p.pryc.begin(), p.pryc.end(), u) != p.pryc.end();
+        });
+        EXPECT_EQ(dotazy, (std::vector<TUzel*>{a, b, a, c, d})) << pripad;
+        EXPECT_EQ(pocet, 5 - static_cast<int>(p.zbyva.size())) << pripad;
+        EXPECT_EQ(seznam.VratZmeny() != zmeny, pocet > 0) << pripad;
+        EXPECT_EQ(seznam.VratAktualni(), p.aktualni) << pripad;
+        if (p.aktualni) {
+            EXPECT_EQ(seznam.VratDalsi(), p.dalsi) << pripad;
+        }
+        EXPECT_EQ(poradi(seznam), p.zbyva) << pripad;
+    }
 }
 
 TEST(VektorUzlu, IndexOutOfRangeGivesNull)
