@@ -2,9 +2,11 @@
 #include "mapview/Primitivy.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <climits>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -112,14 +114,22 @@ void NastavPero(QPainter& p, TColor barva, int sirka)
 {
     // Most lines come in runs of one pen: a pen already set is kept rather than made again. The
     // pen set last is remembered; while the painter still holds it (sharing its data, so the
-    // comparison is one pointer) nothing else is asked of it.
-    struct Posledni {
+    // comparison is one pointer) nothing else is asked of it. Trail stripes alternate between a
+    // few colours segment by segment, so the pens made lately are kept too and set again as they
+    // are instead of being built anew.
+    struct Pero {
         QPen pero;
         TColor barva = 0;
         int sirka = 0;
         bool platne = false;
     };
-    thread_local Posledni posledni;
+    struct Pera {
+        Pero posledni;
+        std::array<Pero, 8> nedavna;
+        std::size_t dalsi = 0; // the slot a new pen replaces, round in turn
+    };
+    thread_local Pera pera;
+    Pero& posledni = pera.posledni;
     const QPen& ted = p.pen();
     if (posledni.platne && posledni.barva == barva && posledni.sirka == sirka &&
         ted == posledni.pero)
@@ -132,6 +142,12 @@ void NastavPero(QPainter& p, TColor barva, int sirka)
         posledni = {ted, barva, sirka, true};
         return;
     }
+    for (const Pero& n : pera.nedavna)
+        if (n.platne && n.barva == barva && n.sirka == sirka) {
+            p.setPen(n.pero);
+            posledni = n;
+            return;
+        }
     QPen pero(barvaQt);
     pero.setWidth(std::max(1, sirka));
     pero.setStyle(Qt::SolidLine);
@@ -139,6 +155,8 @@ void NastavPero(QPainter& p, TColor barva, int sirka)
     pero.setJoinStyle(Qt::RoundJoin);
     p.setPen(pero);
     posledni = {p.pen(), barva, sirka, true};
+    pera.nedavna[pera.dalsi] = posledni;
+    pera.dalsi = (pera.dalsi + 1) % pera.nedavna.size();
 }
 
 // A round dot of the current pen; the painter itself draws a point of a wide pen as one pixel.
@@ -194,12 +212,15 @@ void CaraOdPocatku(QPainter& p, QPoint a, QPoint b)
 // copy runs instead of being stroked and filled again.
 class RazitkaCar {
 public:
+    // Offsets from the start fit in 16 bits, as a kept line spans at most MaxStrana pixels; the
+    // small runs keep more lines in the cache.
     struct Beh {
-        int y, x1, x2; // x1..x2 inclusive
+        std::int16_t y, x1, x2; // x1..x2 inclusive
     };
     struct Behy {
         const Beh* zacatek;
         const Beh* konec;
+        int vlevo, vpravo, nahore, dole; // the runs' bounds, inclusive
     };
     // The runs of the line from (0, 0) to (dx, dy); false while it is to be drawn directly.
     bool Vrat(int dx, int dy, int sirka, Behy& behy)
@@ -223,7 +244,7 @@ public:
                 Zvetsi();
                 z = &tabulka_[Najdi(dx, dy, sirka)];
             }
-            *z = Zaznam{dx, dy, sirka, 0, 0, Videny};
+            *z = Zaznam{std::int16_t(dx), std::int16_t(dy), std::int16_t(sirka), Videny};
             ++pocet_;
             return false;
         }
@@ -232,10 +253,23 @@ public:
             zz.zacatek = std::uint32_t(behy_.size());
             Rasterizuj(std::min(0, dx) - okraj, std::min(0, dy) - okraj, w, h, dx, dy, sirka);
             zz.pocet = std::uint32_t(behy_.size() - zz.zacatek);
+            zz.vlevo = zz.nahore = std::numeric_limits<std::int16_t>::max();
+            zz.vpravo = zz.dole = std::numeric_limits<std::int16_t>::min();
+            for (std::size_t i = zz.zacatek; i < behy_.size(); ++i) {
+                const Beh& b = behy_[i];
+                zz.vlevo = std::min(zz.vlevo, b.x1);
+                zz.vpravo = std::max(zz.vpravo, b.x2);
+                zz.nahore = std::min(zz.nahore, b.y);
+                zz.dole = std::max(zz.dole, b.y);
+            }
             zz.stav = Hotovy;
         }
         behy.zacatek = behy_.data() + zz.zacatek;
         behy.konec = behy.zacatek + zz.pocet;
+        behy.vlevo = zz.vlevo;
+        behy.vpravo = zz.vpravo;
+        behy.nahore = zz.nahore;
+        behy.dole = zz.dole;
         return true;
     }
     void Zapomen()
@@ -251,10 +285,12 @@ private:
     static constexpr std::size_t MaxRazitek = 50000;
     static constexpr std::size_t MinKapacita = 1 << 10; // powers of two
     enum : std::uint8_t { Prazdny, Videny, Hotovy };
+    // Keys in 16 bits: a kept line's offset and width are bounded by MaxStrana.
     struct Zaznam {
-        int dx = 0, dy = 0, sirka = 0;
-        std::uint32_t zacatek = 0, pocet = 0;
+        std::int16_t dx = 0, dy = 0, sirka = 0;
         std::uint8_t stav = Prazdny;
+        std::uint32_t zacatek = 0, pocet = 0;
+        std::int16_t vlevo = 0, vpravo = 0, nahore = 0, dole = 0;
     };
     static std::size_t Hash(int dx, int dy, int sirka)
     {
@@ -306,7 +342,8 @@ private:
                 const int zacatek = x;
                 while (x < w && radek[x] != Bila)
                     ++x;
-                behy_.push_back({y + y0, zacatek + x0, x - 1 + x0});
+                behy_.push_back({std::int16_t(y + y0), std::int16_t(zacatek + x0),
+                                 std::int16_t(x - 1 + x0)});
             }
             std::fill(radek, radek + w, Bila);
         }
@@ -373,6 +410,17 @@ void PlnaCara(QPainter& p, QPoint a, QPoint b, TColor barva, int sirka, const Ci
             const int sx = a.x() + c.posunX, sy = a.y() + c.posunY;
             const QRgb hodnota = qRgb(int(barva & 0xFF), int((barva >> 8) & 0xFF),
                                       int((barva >> 16) & 0xFF));
+            if (sx + behy.vlevo >= 0 && sx + behy.vpravo < c.W && sy + behy.nahore >= 0 &&
+                sy + behy.dole < c.H) {
+                // Wholly inside the picture, as nearly every line is: no run needs cutting.
+                uchar* zaklad = c.data + qsizetype(sy) * c.radek;
+                for (const RazitkaCar::Beh* r = behy.zacatek; r != behy.konec; ++r) {
+                    QRgb* px = reinterpret_cast<QRgb*>(zaklad + r->y * c.radek) + sx;
+                    for (int x = r->x1; x <= r->x2; ++x)
+                        px[x] = hodnota;
+                }
+                return;
+            }
             for (const RazitkaCar::Beh* r = behy.zacatek; r != behy.konec; ++r) {
                 const int y = sy + r->y;
                 if (y < 0 || y >= c.H)
@@ -575,6 +623,37 @@ void VykresliVyhlazenouCaru(QPainter& platno, double x1, double y1, double x2, d
 
 namespace {
 
+// Length and angle of a styled segment's direction. The stripes beside a trail come segment by
+// segment in a few directions that repeat (one per stripe and its joint), so the last few
+// directions keep their length and the sine and cosine of their angle.
+struct Smer {
+    double dx = 0, dy = 0, delka = 1, cos = 1, sin = 0;
+};
+
+const Smer& SmerUseku(double dx, double dy)
+{
+    struct Smery {
+        std::array<Smer, 4> smery;
+        std::size_t dalsi = 0;
+        bool platne[4] = {};
+    };
+    thread_local Smery s;
+    for (std::size_t i = 0; i < s.smery.size(); ++i)
+        if (s.platne[i] && s.smery[i].dx == dx && s.smery[i].dy == dy &&
+            std::signbit(s.smery[i].dx) == std::signbit(dx) &&
+            std::signbit(s.smery[i].dy) == std::signbit(dy))
+            return s.smery[i];
+    double L = std::hypot(dx, dy);
+    if (L == 0.0)
+        L = 1.0;
+    const double a = std::asin(std::clamp(dy / L, -1.0, 1.0));
+    const std::size_t i = s.dalsi;
+    s.dalsi = (s.dalsi + 1) % s.smery.size();
+    s.smery[i] = {dx, dy, L, std::cos(a), std::sin(a)};
+    s.platne[i] = true;
+    return s.smery[i];
+}
+
 void SirokaCara(QPainter& platno, double x1, double y1, double x2, double y2, TColor barva,
                 int sirka, bool vyhlazeni, const CilKopie* cil)
 {
@@ -635,12 +714,10 @@ void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, 
     const long long p = std::max(1, perioda);
     long long f = ((faze % p) + p) % p;
 
-    double L = std::hypot(x2 - x1, y2 - y1);
-    if (L == 0.0)
-        L = 1.0;
-    const double a = std::asin(std::clamp((y2 - y1) / L, -1.0, 1.0));
-    const double ux = x2 < x1 ? -std::cos(a) : std::cos(a);
-    const double uy = std::sin(a);
+    const Smer& smer = SmerUseku(x2 - x1, y2 - y1);
+    const double L = smer.delka, cosA = smer.cos, sinA = smer.sin;
+    const double ux = x2 < x1 ? -cosA : cosA;
+    const double uy = sinA;
     const auto bod = [&](double t) { return QPointF(x1 + t * ux, y1 + t * uy); };
     std::optional<CilKopie> cil;
     const auto tah = [&](double t1, double t2) {
@@ -731,10 +808,10 @@ void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, 
         if (ta - okraj > t0)
             t = t0 + std::floor((ta - okraj - t0) / double(p)) * double(p);
         for (; t < L && t <= tb + okraj; t += double(p)) {
-            double px = std::trunc(std::cos(a) * t);
+            double px = std::trunc(cosA * t);
             if (x2 < x1)
                 px = -px;
-            const double cx = x1 + px, cy = y1 + std::trunc(std::sin(a) * t);
+            const double cx = x1 + px, cy = y1 + std::trunc(sinA * t);
             const int l = int(std::trunc(cx - h)), r = int(std::trunc(cx + h));
             const int hore = int(std::trunc(cy - h)), dole = int(std::trunc(cy + h));
             // Both arms cover cx - h .. cx + h inclusive.
