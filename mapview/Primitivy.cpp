@@ -124,39 +124,47 @@ void NastavPero(QPainter& p, TColor barva, int sirka)
         bool platne = false;
     };
     struct Pera {
-        Pero posledni;
-        std::array<Pero, 8> nedavna;
-        std::size_t dalsi = 0; // the slot a new pen replaces, round in turn
+        std::array<Pero, 8> pera;
+        std::size_t posledni = 0; // the slot of the pen set last, when it is valid
+        std::size_t dalsi = 0;    // the slot a new pen replaces, round in turn
     };
     thread_local Pera pera;
-    Pero& posledni = pera.posledni;
     const QPen& ted = p.pen();
-    if (posledni.platne && posledni.barva == barva && posledni.sirka == sirka &&
-        ted == posledni.pero)
-        return;
+    {
+        const Pero& posledni = pera.pera[pera.posledni];
+        if (posledni.platne && posledni.barva == barva && posledni.sirka == sirka &&
+            ted == posledni.pero)
+            return;
+    }
+    const auto uloz = [&](const QPen& pero) {
+        const std::size_t i = pera.dalsi;
+        pera.dalsi = (i + 1) % pera.pera.size();
+        pera.pera[i] = {pero, barva, sirka, true};
+        pera.posledni = i;
+    };
     const QColor barvaQt = BarvaQt(barva);
     if (ted.style() == Qt::SolidLine && ted.capStyle() == Qt::RoundCap &&
         ted.joinStyle() == Qt::RoundJoin && ted.width() == std::max(1, sirka) &&
         ted.widthF() == double(std::max(1, sirka)) && ted.color() == barvaQt &&
         ted.brush().style() == Qt::SolidPattern && !ted.isCosmetic()) {
-        posledni = {ted, barva, sirka, true};
+        uloz(ted);
         return;
     }
-    for (const Pero& n : pera.nedavna)
+    for (std::size_t i = 0; i < pera.pera.size(); ++i) {
+        const Pero& n = pera.pera[i];
         if (n.platne && n.barva == barva && n.sirka == sirka) {
             p.setPen(n.pero);
-            posledni = n;
+            pera.posledni = i;
             return;
         }
+    }
     QPen pero(barvaQt);
     pero.setWidth(std::max(1, sirka));
     pero.setStyle(Qt::SolidLine);
     pero.setCapStyle(Qt::RoundCap);
     pero.setJoinStyle(Qt::RoundJoin);
     p.setPen(pero);
-    posledni = {p.pen(), barva, sirka, true};
-    pera.nedavna[pera.dalsi] = posledni;
-    pera.dalsi = (pera.dalsi + 1) % pera.nedavna.size();
+    uloz(p.pen());
 }
 
 // A round dot of the current pen; the painter itself draws a point of a wide pen as one pixel.
@@ -229,54 +237,55 @@ public:
         const int w = std::abs(dx) + 2 * okraj + 1, h = std::abs(dy) + 2 * okraj + 1;
         if (w > MaxStrana || h > MaxStrana)
             return false;
-        // Open addressing in one flat table at most half full: a frame asks for thousands of
-        // offsets, and a lookup then costs a cache line instead of a walk through scattered
-        // nodes. The table grows with what is kept, so a frame's offsets stay in the cache.
+        // The dashes of one segment and the stripes beside it ask for a few offsets in turn: the
+        // last ones found are looked at first, before a slot of the large table.
+        const std::uint32_t klic = Klic(dx, dy, sirka);
+        for (const Nedavny& n : nedavne_)
+            if (n.klic == klic) {
+                behy = n.behy;
+                return true;
+            }
+        // Open addressing in one flat table at most half full, eight bytes a slot: a frame asks
+        // for thousands of offsets, and its slots then stay in the cache. A line's count and
+        // bounds stand in front of its runs, so that reading them brings the first runs along.
         if (tabulka_.empty())
             tabulka_.resize(MinKapacita);
-        Zaznam* z = &tabulka_[Najdi(dx, dy, sirka)];
-        if (z->stav == Prazdny) {
+        Zaznam* z = &tabulka_[Najdi(klic)];
+        if (z->klic == 0) {
             if (pocet_ >= MaxRazitek) {
                 Zapomen();
                 return Vrat(dx, dy, sirka, behy);
             }
             if (2 * (pocet_ + 1) > tabulka_.size()) {
                 Zvetsi();
-                z = &tabulka_[Najdi(dx, dy, sirka)];
+                z = &tabulka_[Najdi(klic)];
             }
-            *z = Zaznam{std::int16_t(dx), std::int16_t(dy), std::int16_t(sirka), Videny};
+            *z = Zaznam{klic, Videny};
             ++pocet_;
             return false;
         }
-        Zaznam& zz = *z;
-        if (zz.stav == Videny) {
-            zz.zacatek = std::uint32_t(behy_.size());
+        if (z->zacatek == Videny) {
+            z->zacatek = std::uint32_t(behy_.size());
             Rasterizuj(std::min(0, dx) - okraj, std::min(0, dy) - okraj, w, h, dx, dy, sirka);
-            zz.pocet = std::uint32_t(behy_.size() - zz.zacatek);
-            zz.vlevo = zz.nahore = std::numeric_limits<std::int16_t>::max();
-            zz.vpravo = zz.dole = std::numeric_limits<std::int16_t>::min();
-            for (std::size_t i = zz.zacatek; i < behy_.size(); ++i) {
-                const Beh& b = behy_[i];
-                zz.vlevo = std::min(zz.vlevo, b.x1);
-                zz.vpravo = std::max(zz.vpravo, b.x2);
-                zz.nahore = std::min(zz.nahore, b.y);
-                zz.dole = std::max(zz.dole, b.y);
-            }
-            zz.stav = Hotovy;
         }
-        behy.zacatek = behy_.data() + zz.zacatek;
-        behy.konec = behy.zacatek + zz.pocet;
-        behy.vlevo = zz.vlevo;
-        behy.vpravo = zz.vpravo;
-        behy.nahore = zz.nahore;
-        behy.dole = zz.dole;
+        const Beh* hlava = behy_.data() + z->zacatek;
+        behy.vlevo = hlava[0].y;
+        behy.vpravo = hlava[0].x1;
+        behy.nahore = hlava[0].x2;
+        behy.dole = hlava[1].y;
+        behy.zacatek = hlava + 2;
+        behy.konec = behy.zacatek + (std::uint32_t(std::uint16_t(hlava[1].x1)) |
+                                     std::uint32_t(std::uint16_t(hlava[1].x2)) << 16);
+        nedavne_[dalsiNedavny_] = {klic, behy};
+        dalsiNedavny_ = (dalsiNedavny_ + 1) % nedavne_.size();
         return true;
     }
     void Zapomen()
     {
-        tabulka_.clear();
+        ZapomenNedavne();
+        tabulka_ = {};
         pocet_ = 0;
-        behy_.clear();
+        behy_ = {};
         plocha_ = QImage();
     }
 
@@ -284,29 +293,30 @@ private:
     static constexpr int MaxStrana = 512;
     static constexpr std::size_t MaxRazitek = 50000;
     static constexpr std::size_t MinKapacita = 1 << 10; // powers of two
-    enum : std::uint8_t { Prazdny, Videny, Hotovy };
-    // Keys in 16 bits: a kept line's offset and width are bounded by MaxStrana.
+    // A slot's start in the runs while its offset has been seen once only.
+    static constexpr std::uint32_t Videny = 0xFFFFFFFFu;
     struct Zaznam {
-        std::int16_t dx = 0, dy = 0, sirka = 0;
-        std::uint8_t stav = Prazdny;
-        std::uint32_t zacatek = 0, pocet = 0;
-        std::int16_t vlevo = 0, vpravo = 0, nahore = 0, dole = 0;
+        std::uint32_t klic = 0; // 0: empty
+        std::uint32_t zacatek = 0;
     };
-    static std::size_t Hash(int dx, int dy, int sirka)
+    // Offset and width in one never-zero word: |dx|, |dy| < MaxStrana and the width below 1024
+    // (a wider line does not fit MaxStrana).
+    static std::uint32_t Klic(int dx, int dy, int sirka)
     {
-        const std::uint64_t v = (std::uint64_t(std::uint32_t(dx)) << 40) ^
-                                (std::uint64_t(std::uint32_t(dy)) << 16) ^
-                                std::uint64_t(std::uint32_t(sirka));
-        return std::size_t((v * 0x9E3779B97F4A7C15ull) >> 32);
+        return std::uint32_t(dx + MaxStrana) << 21 | std::uint32_t(dy + MaxStrana) << 10 |
+               std::uint32_t(sirka);
+    }
+    static std::size_t Hash(std::uint32_t klic)
+    {
+        return std::size_t((std::uint64_t(klic) * 0x9E3779B97F4A7C15ull) >> 32);
     }
 
     // The slot of the key, or the empty slot where it belongs.
-    std::size_t Najdi(int dx, int dy, int sirka) const
+    std::size_t Najdi(std::uint32_t klic) const
     {
         const std::size_t maska = tabulka_.size() - 1;
-        std::size_t i = Hash(dx, dy, sirka) & maska;
-        while (tabulka_[i].stav != Prazdny &&
-               !(tabulka_[i].dx == dx && tabulka_[i].dy == dy && tabulka_[i].sirka == sirka))
+        std::size_t i = Hash(klic) & maska;
+        while (tabulka_[i].klic != 0 && tabulka_[i].klic != klic)
             i = (i + 1) & maska;
         return i;
     }
@@ -315,13 +325,15 @@ private:
         std::vector<Zaznam> stara(tabulka_.size() * 2);
         stara.swap(tabulka_);
         for (const Zaznam& z : stara)
-            if (z.stav != Prazdny)
-                tabulka_[Najdi(z.dx, z.dy, z.sirka)] = z;
+            if (z.klic != 0)
+                tabulka_[Najdi(z.klic)] = z;
     }
 
-    // Draws the line into the scratch picture as the map would, reads its runs and clears them.
+    // Draws the line into the scratch picture as the map would, reads its runs and clears them;
+    // they are kept behind a head of two entries: the bounds, and the count in two halves.
     void Rasterizuj(int x0, int y0, int w, int h, int dx, int dy, int sirka)
     {
+        ZapomenNedavne();
         if (plocha_.isNull()) {
             plocha_ = QImage(MaxStrana, MaxStrana, QImage::Format_RGB32);
             plocha_.fill(Bila);
@@ -331,6 +343,10 @@ private:
             NastavPero(p, 0x000000, sirka);
             CaraOdPocatku(p, QPoint(-x0, -y0), QPoint(dx - x0, dy - y0));
         }
+        const std::size_t hlava = behy_.size();
+        behy_.resize(hlava + 2);
+        int vlevo = std::numeric_limits<std::int16_t>::max(), nahore = vlevo;
+        int vpravo = std::numeric_limits<std::int16_t>::min(), dole = vpravo;
         for (int y = 0; y < h; ++y) {
             QRgb* radek = reinterpret_cast<QRgb*>(plocha_.scanLine(y));
             int x = 0;
@@ -342,17 +358,36 @@ private:
                 const int zacatek = x;
                 while (x < w && radek[x] != Bila)
                     ++x;
-                behy_.push_back({std::int16_t(y + y0), std::int16_t(zacatek + x0),
-                                 std::int16_t(x - 1 + x0)});
+                const Beh b{std::int16_t(y + y0), std::int16_t(zacatek + x0),
+                            std::int16_t(x - 1 + x0)};
+                behy_.push_back(b);
+                vlevo = std::min(vlevo, int(b.x1));
+                vpravo = std::max(vpravo, int(b.x2));
+                nahore = std::min(nahore, int(b.y));
+                dole = std::max(dole, int(b.y));
             }
             std::fill(radek, radek + w, Bila);
         }
+        // At most one run per two pixels of the w x h box, w and h at most MaxStrana.
+        const std::uint32_t pocet = std::uint32_t(behy_.size() - hlava - 2);
+        behy_[hlava] = {std::int16_t(vlevo), std::int16_t(vpravo), std::int16_t(nahore)};
+        behy_[hlava + 1] = {std::int16_t(dole), std::int16_t(std::uint16_t(pocet & 0xFFFF)),
+                            std::int16_t(std::uint16_t(pocet >> 16))};
     }
 
+    // Adding runs may move them all, and the recent lookups point into them.
+    void ZapomenNedavne() { nedavne_.fill(Nedavny{}); }
+
     static constexpr QRgb Bila = 0xFFFFFFFFu;
+    struct Nedavny {
+        std::uint32_t klic = 0;
+        Behy behy{};
+    };
+    std::array<Nedavny, 4> nedavne_{};
+    std::size_t dalsiNedavny_ = 0;
     std::vector<Zaznam> tabulka_;
     std::size_t pocet_ = 0;
-    // The runs of all kept lines, each line's runs side by side.
+    // The runs of all kept lines, each line's head and runs side by side.
     std::vector<Beh> behy_;
     QImage plocha_;
 };
