@@ -230,10 +230,13 @@ public:
         const Beh* konec;
         int vlevo, vpravo, nahore, dole; // the runs' bounds, inclusive
     };
+    // How far beyond its ends a line's pixels are looked for: its half width and some room.
+    static int Okraj(int sirka) { return sirka / 2 + 3; }
+
     // The runs of the line from (0, 0) to (dx, dy); false while it is to be drawn directly.
     bool Vrat(int dx, int dy, int sirka, Behy& behy)
     {
-        const int okraj = sirka / 2 + 3;
+        const int okraj = Okraj(sirka);
         const int w = std::abs(dx) + 2 * okraj + 1, h = std::abs(dy) + 2 * okraj + 1;
         if (w > MaxStrana || h > MaxStrana)
             return false;
@@ -440,6 +443,19 @@ void PlnaCara(QPainter& p, QPoint a, QPoint b, TColor barva, int sirka, const Ci
         const CilKopie& c = cil ? *cil : vlastni;
         RazitkaCar::Behy behy;
         const QPoint o = b - a;
+        if (c.platny()) {
+            // A line whose box, with the margin its kept runs are read from, misses the picture
+            // leaves no pixel whether stroked or copied: a route's or a stripe's segments off
+            // the screen cost no lookup.
+            const int okraj = RazitkaCar::Okraj(sirka);
+            if (std::max(a.x(), b.x()) + okraj + c.posunX < 0 ||
+                std::min(a.x(), b.x()) - okraj + c.posunX >= c.W ||
+                std::max(a.y(), b.y()) + okraj + c.posunY < 0 ||
+                std::min(a.y(), b.y()) - okraj + c.posunY >= c.H) {
+                NastavPero(p, barva, sirka);
+                return;
+            }
+        }
         if (c.platny() && Razitka.Vrat(o.x(), o.y(), sirka, behy)) {
             NastavPero(p, barva, sirka);
             const int sx = a.x() + c.posunX, sy = a.y() + c.posunY;
