@@ -500,36 +500,38 @@ TEST(VykresliSirokouCaru, CopiedLinesHaveTheStrokedPixels)
         VykresliCaru(p, c.x1, c.y1, c.x2, c.y2, c.styl, c.sirka, c.perioda, faze, 0x2040C0,
                      false);
     };
+    // The picture stroked, and the picture drawn onto white with copying on.
+    const auto tazena = [&](const Pripad& c) {
+        KopirovatCary(false);
+        QImage img = BilyObraz(80, 80);
+        kresli(img, c);
+        KopirovatCary(true);
+        return img;
+    };
+    const auto nakreslena = [&](const Pripad& c) {
+        QImage img = BilyObraz(80, 80);
+        kresli(img, c);
+        return img;
+    };
+    // Seen twice elsewhere: the line's runs are kept from then on.
+    const auto udrz = [&](const Pripad& c) {
+        nakreslena(c);
+        nakreslena(c);
+    };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.nazev);
-        KopirovatCary(false);
-        QImage tazena = BilyObraz(80, 80);
-        kresli(tazena, c);
-        KopirovatCary(true);
-        QImage jinde = BilyObraz(80, 80);
-        kresli(jinde, c);
-        kresli(jinde, c);
-        QImage zTabulky = BilyObraz(80, 80), zNedavnych = BilyObraz(80, 80);
-        kresli(zTabulky, c);
-        kresli(zNedavnych, c);
-        EXPECT_TRUE(zTabulky == tazena);
-        EXPECT_TRUE(zNedavnych == tazena);
+        const QImage t = tazena(c);
+        udrz(c);
+        EXPECT_TRUE(nakreslena(c) == t) << "from the table";
+        EXPECT_TRUE(nakreslena(c) == t) << "from the recent lookups";
     }
 
     // A line kept and looked up lately, then a long one kept after it (its runs move the kept
     // ones): the first must still copy its own pixels.
-    KopirovatCary(false);
     const Pripad kratka{"short", 30, 30, 36, 33, 5, StylPlna, 0, 0, 0};
     const Pripad dlouha{"long", 10, -200, 14, 280, 6, StylPlna, 0, 0, 0};
-    QImage tazena = BilyObraz(80, 80);
-    kresli(tazena, kratka);
-    KopirovatCary(true);
-    QImage jinde = BilyObraz(80, 80);
-    kresli(jinde, kratka);
-    kresli(jinde, kratka);
-    kresli(jinde, dlouha);
-    kresli(jinde, dlouha);
-    QImage kopie = BilyObraz(80, 80);
-    kresli(kopie, kratka);
-    EXPECT_TRUE(kopie == tazena);
+    const QImage t = tazena(kratka);
+    udrz(kratka);
+    udrz(dlouha);
+    EXPECT_TRUE(nakreslena(kratka) == t);
 }
