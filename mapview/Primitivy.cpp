@@ -18,6 +18,12 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
+// The pixels of the picture a painter is drawing on. The painter took them for writing when it
+// began and writes into them itself, so they are written here as they are: asking for them
+// through bits() would check for sharing (and copy a shared picture away from the painter) at
+// every line.
+uchar* ZapisovatelnaData(const QImage& obraz) { return const_cast<uchar*>(obraz.constBits()); }
+
 // Direct pixel access to the picture a painter draws on. Only a QImage under a transform that at
 // most moves the picture qualifies; everything else (printers, widgets, scaled painters) is drawn
 // with the painter's own anti-aliasing instead.
@@ -46,6 +52,10 @@ public:
         obraz_ = img;
         rychly_ = img->format() == QImage::Format_RGB32 || img->format() == QImage::Format_ARGB32 ||
                   img->format() == QImage::Format_ARGB32_Premultiplied;
+        if (rychly_) {
+            data_ = ZapisovatelnaData(*img);
+            radek_ = img->bytesPerLine();
+        }
     }
 
     bool platny() const { return obraz_ != nullptr; }
@@ -65,8 +75,8 @@ public:
             return;
         if (pokryti > 1.0)
             pokryti = 1.0;
-        const QRgb stary = rychly_ ? reinterpret_cast<const QRgb*>(obraz_->constScanLine(y))[x]
-                                   : obraz_->pixel(x, y);
+        QRgb* const bod = rychly_ ? reinterpret_cast<QRgb*>(data_ + y * radek_) + x : nullptr;
+        const QRgb stary = rychly_ ? *bod : obraz_->pixel(x, y);
         const auto kanal = [pokryti](int nova, int puvodni) {
             return std::clamp(Zaokrouhli(nova * pokryti + (1.0 - pokryti) * puvodni), 0, 255);
         };
@@ -75,7 +85,7 @@ public:
                                 kanal(int((barva >> 16) & 0xFF), qBlue(stary)),
                                 kanal(255, qAlpha(stary)));
         if (rychly_)
-            reinterpret_cast<QRgb*>(obraz_->scanLine(y))[x] = novy;
+            *bod = novy;
         else
             obraz_->setPixel(x, y, novy);
     }
@@ -83,6 +93,8 @@ public:
 private:
     QImage* obraz_ = nullptr;
     bool rychly_ = false;
+    uchar* data_ = nullptr;
+    qsizetype radek_ = 0;
     int posunX_ = 0;
     int posunY_ = 0;
     QRect oblast_;
@@ -425,7 +437,7 @@ struct CilKopie {
             posunY = int(t.dy());
             W = obraz->width();
             H = obraz->height();
-            data = obraz->bits();
+            data = ZapisovatelnaData(*obraz);
             radek = obraz->bytesPerLine();
         }
     }
