@@ -173,8 +173,19 @@ int VzdalenostPruhu(int i, int sw, int w1) { return ((i - 1) / 2) * (sw - 1) + (
 
 TUsekPruhu PosunPruhu(int i, int d, double x1, double y1, double x2, double y2)
 {
-    const double a = VratUhel(x2 - x1, y2 - y1);
-    double ox = d * std::sin(a), oy = d * std::cos(a);
+    // Every stripe of a segment asks for the same direction: its sine and cosine are kept for
+    // the last direction asked for.
+    struct Smer {
+        double dx = 0, dy = 0, sin = 0, cos = 1;
+    };
+    thread_local Smer smer;
+    const double dx = x2 - x1, dy = y2 - y1;
+    if (!(dx == smer.dx && dy == smer.dy) || std::signbit(dx) != std::signbit(smer.dx) ||
+        std::signbit(dy) != std::signbit(smer.dy)) {
+        const double a = VratUhel(dx, dy);
+        smer = {dx, dy, std::sin(a), std::cos(a)};
+    }
+    double ox = d * smer.sin, oy = d * smer.cos;
     if (i % 2 == 0) {
         ox = -ox;
         oy = -oy;

@@ -2,9 +2,11 @@
 #include "mapview/Primitivy.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <climits>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -15,6 +17,12 @@
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
+
+// The pixels of the picture a painter is drawing on. The painter took them for writing when it
+// began and writes into them itself, so they are written here as they are: asking for them
+// through bits() would check for sharing (and copy a shared picture away from the painter) at
+// every line.
+uchar* ZapisovatelnaData(const QImage& obraz) { return const_cast<uchar*>(obraz.constBits()); }
 
 // Direct pixel access to the picture a painter draws on. Only a QImage under a transform that at
 // most moves the picture qualifies; everything else (printers, widgets, scaled painters) is drawn
@@ -44,6 +52,10 @@ public:
         obraz_ = img;
         rychly_ = img->format() == QImage::Format_RGB32 || img->format() == QImage::Format_ARGB32 ||
                   img->format() == QImage::Format_ARGB32_Premultiplied;
+        if (rychly_) {
+            data_ = ZapisovatelnaData(*img);
+            radek_ = img->bytesPerLine();
+        }
     }
 
     bool platny() const { return obraz_ != nullptr; }
@@ -63,8 +75,8 @@ public:
             return;
         if (pokryti > 1.0)
             pokryti = 1.0;
-        const QRgb stary = rychly_ ? reinterpret_cast<const QRgb*>(obraz_->constScanLine(y))[x]
-                                   : obraz_->pixel(x, y);
+        QRgb* const bod = rychly_ ? reinterpret_cast<QRgb*>(data_ + y * radek_) + x : nullptr;
+        const QRgb stary = rychly_ ? *bod : obraz_->pixel(x, y);
         const auto kanal = [pokryti](int nova, int puvodni) {
             return std::clamp(Zaokrouhli(nova * pokryti + (1.0 - pokryti) * puvodni), 0, 255);
         };
@@ -73,7 +85,7 @@ public:
                                 kanal(int((barva >> 16) & 0xFF), qBlue(stary)),
                                 kanal(255, qAlpha(stary)));
         if (rychly_)
-            reinterpret_cast<QRgb*>(obraz_->scanLine(y))[x] = novy;
+            *bod = novy;
         else
             obraz_->setPixel(x, y, novy);
     }
@@ -81,6 +93,8 @@ public:
 private:
     QImage* obraz_ = nullptr;
     bool rychly_ = false;
+    uchar* data_ = nullptr;
+    qsizetype radek_ = 0;
     int posunX_ = 0;
     int posunY_ = 0;
     QRect oblast_;
@@ -112,25 +126,49 @@ void NastavPero(QPainter& p, TColor barva, int sirka)
 {
     // Most lines come in runs of one pen: a pen already set is kept rather than made again. The
     // pen set last is remembered; while the painter still holds it (sharing its data, so the
-    // comparison is one pointer) nothing else is asked of it.
-    struct Posledni {
+    // comparison is one pointer) nothing else is asked of it. Trail stripes alternate between a
+    // few colours segment by segment, so the pens made lately are kept too and set again as they
+    // are instead of being built anew.
+    struct Pero {
         QPen pero;
         TColor barva = 0;
         int sirka = 0;
         bool platne = false;
     };
-    thread_local Posledni posledni;
+    struct Pera {
+        std::array<Pero, 8> pera;
+        std::size_t posledni = 0; // the slot of the pen set last, when it is valid
+        std::size_t dalsi = 0;    // the slot a new pen replaces, round in turn
+    };
+    thread_local Pera pera;
     const QPen& ted = p.pen();
-    if (posledni.platne && posledni.barva == barva && posledni.sirka == sirka &&
-        ted == posledni.pero)
-        return;
+    {
+        const Pero& posledni = pera.pera[pera.posledni];
+        if (posledni.platne && posledni.barva == barva && posledni.sirka == sirka &&
+            ted == posledni.pero)
+            return;
+    }
+    const auto uloz = [&](const QPen& pero) {
+        const std::size_t i = pera.dalsi;
+        pera.dalsi = (i + 1) % pera.pera.size();
+        pera.pera[i] = {pero, barva, sirka, true};
+        pera.posledni = i;
+    };
     const QColor barvaQt = BarvaQt(barva);
     if (ted.style() == Qt::SolidLine && ted.capStyle() == Qt::RoundCap &&
         ted.joinStyle() == Qt::RoundJoin && ted.width() == std::max(1, sirka) &&
         ted.widthF() == double(std::max(1, sirka)) && ted.color() == barvaQt &&
         ted.brush().style() == Qt::SolidPattern && !ted.isCosmetic()) {
-        posledni = {ted, barva, sirka, true};
+        uloz(ted);
         return;
+    }
+    for (std::size_t i = 0; i < pera.pera.size(); ++i) {
+        const Pero& n = pera.pera[i];
+        if (n.platne && n.barva == barva && n.sirka == sirka) {
+            p.setPen(n.pero);
+            pera.posledni = i;
+            return;
+        }
     }
     QPen pero(barvaQt);
     pero.setWidth(std::max(1, sirka));
@@ -138,7 +176,7 @@ void NastavPero(QPainter& p, TColor barva, int sirka)
     pero.setCapStyle(Qt::RoundCap);
     pero.setJoinStyle(Qt::RoundJoin);
     p.setPen(pero);
-    posledni = {p.pen(), barva, sirka, true};
+    uloz(p.pen());
 }
 
 // A round dot of the current pen; the painter itself draws a point of a wide pen as one pixel.
@@ -194,55 +232,75 @@ void CaraOdPocatku(QPainter& p, QPoint a, QPoint b)
 // copy runs instead of being stroked and filled again.
 class RazitkaCar {
 public:
+    // Offsets from the start fit in 16 bits, as a kept line spans at most MaxStrana pixels; the
+    // small runs keep more lines in the cache.
     struct Beh {
-        int y, x1, x2; // x1..x2 inclusive
+        std::int16_t y, x1, x2; // x1..x2 inclusive
     };
     struct Behy {
         const Beh* zacatek;
         const Beh* konec;
+        int vlevo, vpravo, nahore, dole; // the runs' bounds, inclusive
     };
+    // How far beyond its ends a line's pixels are looked for: its half width and some room.
+    static int Okraj(int sirka) { return sirka / 2 + 3; }
+
     // The runs of the line from (0, 0) to (dx, dy); false while it is to be drawn directly.
     bool Vrat(int dx, int dy, int sirka, Behy& behy)
     {
-        const int okraj = sirka / 2 + 3;
+        const int okraj = Okraj(sirka);
         const int w = std::abs(dx) + 2 * okraj + 1, h = std::abs(dy) + 2 * okraj + 1;
         if (w > MaxStrana || h > MaxStrana)
             return false;
-        // Open addressing in one flat table at most half full: a frame asks for thousands of
-        // offsets, and a lookup then costs a cache line instead of a walk through scattered
-        // nodes. The table grows with what is kept, so a frame's offsets stay in the cache.
+        // The dashes of one segment and the stripes beside it ask for a few offsets in turn: the
+        // last ones found are looked at first, before a slot of the large table.
+        const std::uint32_t klic = Klic(dx, dy, sirka);
+        for (const Nedavny& n : nedavne_)
+            if (n.klic == klic) {
+                behy = n.behy;
+                return true;
+            }
+        // Open addressing in one flat table at most half full, eight bytes a slot: a frame asks
+        // for thousands of offsets, and its slots then stay in the cache. A line's count and
+        // bounds stand in front of its runs, so that reading them brings the first runs along.
         if (tabulka_.empty())
             tabulka_.resize(MinKapacita);
-        Zaznam* z = &tabulka_[Najdi(dx, dy, sirka)];
-        if (z->stav == Prazdny) {
+        Zaznam* z = &tabulka_[Najdi(klic)];
+        if (z->klic == 0) {
             if (pocet_ >= MaxRazitek) {
                 Zapomen();
                 return Vrat(dx, dy, sirka, behy);
             }
             if (2 * (pocet_ + 1) > tabulka_.size()) {
                 Zvetsi();
-                z = &tabulka_[Najdi(dx, dy, sirka)];
+                z = &tabulka_[Najdi(klic)];
             }
-            *z = Zaznam{dx, dy, sirka, 0, 0, Videny};
+            *z = Zaznam{klic, Videny};
             ++pocet_;
             return false;
         }
-        Zaznam& zz = *z;
-        if (zz.stav == Videny) {
-            zz.zacatek = std::uint32_t(behy_.size());
+        if (z->zacatek == Videny) {
+            z->zacatek = std::uint32_t(behy_.size());
             Rasterizuj(std::min(0, dx) - okraj, std::min(0, dy) - okraj, w, h, dx, dy, sirka);
-            zz.pocet = std::uint32_t(behy_.size() - zz.zacatek);
-            zz.stav = Hotovy;
         }
-        behy.zacatek = behy_.data() + zz.zacatek;
-        behy.konec = behy.zacatek + zz.pocet;
+        const Beh* hlava = behy_.data() + z->zacatek;
+        behy.vlevo = hlava[0].y;
+        behy.vpravo = hlava[0].x1;
+        behy.nahore = hlava[0].x2;
+        behy.dole = hlava[1].y;
+        behy.zacatek = hlava + 2;
+        behy.konec = behy.zacatek + (std::uint32_t(std::uint16_t(hlava[1].x1)) |
+                                     std::uint32_t(std::uint16_t(hlava[1].x2)) << 16);
+        nedavne_[dalsiNedavny_] = {klic, behy};
+        dalsiNedavny_ = (dalsiNedavny_ + 1) % nedavne_.size();
         return true;
     }
     void Zapomen()
     {
-        tabulka_.clear();
+        ZapomenNedavne();
+        tabulka_ = {};
         pocet_ = 0;
-        behy_.clear();
+        behy_ = {};
         plocha_ = QImage();
     }
 
@@ -250,27 +308,30 @@ private:
     static constexpr int MaxStrana = 512;
     static constexpr std::size_t MaxRazitek = 50000;
     static constexpr std::size_t MinKapacita = 1 << 10; // powers of two
-    enum : std::uint8_t { Prazdny, Videny, Hotovy };
+    // A slot's start in the runs while its offset has been seen once only.
+    static constexpr std::uint32_t Videny = 0xFFFFFFFFu;
     struct Zaznam {
-        int dx = 0, dy = 0, sirka = 0;
-        std::uint32_t zacatek = 0, pocet = 0;
-        std::uint8_t stav = Prazdny;
+        std::uint32_t klic = 0; // 0: empty
+        std::uint32_t zacatek = 0;
     };
-    static std::size_t Hash(int dx, int dy, int sirka)
+    // Offset and width in one never-zero word: |dx|, |dy| < MaxStrana and the width below 1024
+    // (a wider line does not fit MaxStrana).
+    static std::uint32_t Klic(int dx, int dy, int sirka)
     {
-        const std::uint64_t v = (std::uint64_t(std::uint32_t(dx)) << 40) ^
-                                (std::uint64_t(std::uint32_t(dy)) << 16) ^
-                                std::uint64_t(std::uint32_t(sirka));
-        return std::size_t((v * 0x9E3779B97F4A7C15ull) >> 32);
+        return std::uint32_t(dx + MaxStrana) << 21 | std::uint32_t(dy + MaxStrana) << 10 |
+               std::uint32_t(sirka);
+    }
+    static std::size_t Hash(std::uint32_t klic)
+    {
+        return std::size_t((std::uint64_t(klic) * 0x9E3779B97F4A7C15ull) >> 32);
     }
 
     // The slot of the key, or the empty slot where it belongs.
-    std::size_t Najdi(int dx, int dy, int sirka) const
+    std::size_t Najdi(std::uint32_t klic) const
     {
         const std::size_t maska = tabulka_.size() - 1;
-        std::size_t i = Hash(dx, dy, sirka) & maska;
-        while (tabulka_[i].stav != Prazdny &&
-               !(tabulka_[i].dx == dx && tabulka_[i].dy == dy && tabulka_[i].sirka == sirka))
+        std::size_t i = Hash(klic) & maska;
+        while (tabulka_[i].klic != 0 && tabulka_[i].klic != klic)
             i = (i + 1) & maska;
         return i;
     }
@@ -279,13 +340,15 @@ private:
         std::vector<Zaznam> stara(tabulka_.size() * 2);
         stara.swap(tabulka_);
         for (const Zaznam& z : stara)
-            if (z.stav != Prazdny)
-                tabulka_[Najdi(z.dx, z.dy, z.sirka)] = z;
+            if (z.klic != 0)
+                tabulka_[Najdi(z.klic)] = z;
     }
 
-    // Draws the line into the scratch picture as the map would, reads its runs and clears them.
+    // Draws the line into the scratch picture as the map would, reads its runs and clears them;
+    // they are kept behind a head of two entries: the bounds, and the count in two halves.
     void Rasterizuj(int x0, int y0, int w, int h, int dx, int dy, int sirka)
     {
+        ZapomenNedavne();
         if (plocha_.isNull()) {
             plocha_ = QImage(MaxStrana, MaxStrana, QImage::Format_RGB32);
             plocha_.fill(Bila);
@@ -295,6 +358,10 @@ private:
             NastavPero(p, 0x000000, sirka);
             CaraOdPocatku(p, QPoint(-x0, -y0), QPoint(dx - x0, dy - y0));
         }
+        const std::size_t hlava = behy_.size();
+        behy_.resize(hlava + 2);
+        int vlevo = std::numeric_limits<std::int16_t>::max(), nahore = vlevo;
+        int vpravo = std::numeric_limits<std::int16_t>::min(), dole = vpravo;
         for (int y = 0; y < h; ++y) {
             QRgb* radek = reinterpret_cast<QRgb*>(plocha_.scanLine(y));
             int x = 0;
@@ -306,16 +373,36 @@ private:
                 const int zacatek = x;
                 while (x < w && radek[x] != Bila)
                     ++x;
-                behy_.push_back({y + y0, zacatek + x0, x - 1 + x0});
+                const Beh b{std::int16_t(y + y0), std::int16_t(zacatek + x0),
+                            std::int16_t(x - 1 + x0)};
+                behy_.push_back(b);
+                vlevo = std::min(vlevo, int(b.x1));
+                vpravo = std::max(vpravo, int(b.x2));
+                nahore = std::min(nahore, int(b.y));
+                dole = std::max(dole, int(b.y));
             }
             std::fill(radek, radek + w, Bila);
         }
+        // At most one run per two pixels of the w x h box, w and h at most MaxStrana.
+        const std::uint32_t pocet = std::uint32_t(behy_.size() - hlava - 2);
+        behy_[hlava] = {std::int16_t(vlevo), std::int16_t(vpravo), std::int16_t(nahore)};
+        behy_[hlava + 1] = {std::int16_t(dole), std::int16_t(std::uint16_t(pocet & 0xFFFF)),
+                            std::int16_t(std::uint16_t(pocet >> 16))};
     }
 
+    // Adding runs may move them all, and the recent lookups point into them.
+    void ZapomenNedavne() { nedavne_.fill(Nedavny{}); }
+
     static constexpr QRgb Bila = 0xFFFFFFFFu;
+    struct Nedavny {
+        std::uint32_t klic = 0;
+        Behy behy{};
+    };
+    std::array<Nedavny, 4> nedavne_{};
+    std::size_t dalsiNedavny_ = 0;
     std::vector<Zaznam> tabulka_;
     std::size_t pocet_ = 0;
-    // The runs of all kept lines, each line's runs side by side.
+    // The runs of all kept lines, each line's head and runs side by side.
     std::vector<Beh> behy_;
     QImage plocha_;
 };
@@ -350,7 +437,7 @@ struct CilKopie {
             posunY = int(t.dy());
             W = obraz->width();
             H = obraz->height();
-            data = obraz->bits();
+            data = ZapisovatelnaData(*obraz);
             radek = obraz->bytesPerLine();
         }
     }
@@ -368,11 +455,35 @@ void PlnaCara(QPainter& p, QPoint a, QPoint b, TColor barva, int sirka, const Ci
         const CilKopie& c = cil ? *cil : vlastni;
         RazitkaCar::Behy behy;
         const QPoint o = b - a;
+        if (c.platny()) {
+            // A line whose box, with the margin its kept runs are read from, misses the picture
+            // leaves no pixel whether stroked or copied: a route's or a stripe's segments off
+            // the screen cost no lookup.
+            const int okraj = RazitkaCar::Okraj(sirka);
+            if (std::max(a.x(), b.x()) + okraj + c.posunX < 0 ||
+                std::min(a.x(), b.x()) - okraj + c.posunX >= c.W ||
+                std::max(a.y(), b.y()) + okraj + c.posunY < 0 ||
+                std::min(a.y(), b.y()) - okraj + c.posunY >= c.H) {
+                NastavPero(p, barva, sirka);
+                return;
+            }
+        }
         if (c.platny() && Razitka.Vrat(o.x(), o.y(), sirka, behy)) {
             NastavPero(p, barva, sirka);
             const int sx = a.x() + c.posunX, sy = a.y() + c.posunY;
             const QRgb hodnota = qRgb(int(barva & 0xFF), int((barva >> 8) & 0xFF),
                                       int((barva >> 16) & 0xFF));
+            if (sx + behy.vlevo >= 0 && sx + behy.vpravo < c.W && sy + behy.nahore >= 0 &&
+                sy + behy.dole < c.H) {
+                // Wholly inside the picture, as nearly every line is: no run needs cutting.
+                uchar* zaklad = c.data + qsizetype(sy) * c.radek;
+                for (const RazitkaCar::Beh* r = behy.zacatek; r != behy.konec; ++r) {
+                    QRgb* px = reinterpret_cast<QRgb*>(zaklad + r->y * c.radek) + sx;
+                    for (int x = r->x1; x <= r->x2; ++x)
+                        px[x] = hodnota;
+                }
+                return;
+            }
             for (const RazitkaCar::Beh* r = behy.zacatek; r != behy.konec; ++r) {
                 const int y = sy + r->y;
                 if (y < 0 || y >= c.H)
@@ -575,6 +686,37 @@ void VykresliVyhlazenouCaru(QPainter& platno, double x1, double y1, double x2, d
 
 namespace {
 
+// Length and angle of a styled segment's direction. The stripes beside a trail come segment by
+// segment in a few directions that repeat (one per stripe and its joint), so the last few
+// directions keep their length and the sine and cosine of their angle.
+struct Smer {
+    double dx = 0, dy = 0, delka = 1, cos = 1, sin = 0;
+};
+
+const Smer& SmerUseku(double dx, double dy)
+{
+    struct Smery {
+        std::array<Smer, 4> smery;
+        std::size_t dalsi = 0;
+        bool platne[4] = {};
+    };
+    thread_local Smery s;
+    for (std::size_t i = 0; i < s.smery.size(); ++i)
+        if (s.platne[i] && s.smery[i].dx == dx && s.smery[i].dy == dy &&
+            std::signbit(s.smery[i].dx) == std::signbit(dx) &&
+            std::signbit(s.smery[i].dy) == std::signbit(dy))
+            return s.smery[i];
+    double L = std::hypot(dx, dy);
+    if (L == 0.0)
+        L = 1.0;
+    const double a = std::asin(std::clamp(dy / L, -1.0, 1.0));
+    const std::size_t i = s.dalsi;
+    s.dalsi = (s.dalsi + 1) % s.smery.size();
+    s.smery[i] = {dx, dy, L, std::cos(a), std::sin(a)};
+    s.platne[i] = true;
+    return s.smery[i];
+}
+
 void SirokaCara(QPainter& platno, double x1, double y1, double x2, double y2, TColor barva,
                 int sirka, bool vyhlazeni, const CilKopie* cil)
 {
@@ -635,12 +777,10 @@ void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, 
     const long long p = std::max(1, perioda);
     long long f = ((faze % p) + p) % p;
 
-    double L = std::hypot(x2 - x1, y2 - y1);
-    if (L == 0.0)
-        L = 1.0;
-    const double a = std::asin(std::clamp((y2 - y1) / L, -1.0, 1.0));
-    const double ux = x2 < x1 ? -std::cos(a) : std::cos(a);
-    const double uy = std::sin(a);
+    const Smer& smer = SmerUseku(x2 - x1, y2 - y1);
+    const double L = smer.delka, cosA = smer.cos, sinA = smer.sin;
+    const double ux = x2 < x1 ? -cosA : cosA;
+    const double uy = sinA;
     const auto bod = [&](double t) { return QPointF(x1 + t * ux, y1 + t * uy); };
     std::optional<CilKopie> cil;
     const auto tah = [&](double t1, double t2) {
@@ -731,10 +871,10 @@ void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, 
         if (ta - okraj > t0)
             t = t0 + std::floor((ta - okraj - t0) / double(p)) * double(p);
         for (; t < L && t <= tb + okraj; t += double(p)) {
-            double px = std::trunc(std::cos(a) * t);
+            double px = std::trunc(cosA * t);
             if (x2 < x1)
                 px = -px;
-            const double cx = x1 + px, cy = y1 + std::trunc(std::sin(a) * t);
+            const double cx = x1 + px, cy = y1 + std::trunc(sinA * t);
             const int l = int(std::trunc(cx - h)), r = int(std::trunc(cx + h));
             const int hore = int(std::trunc(cy - h)), dole = int(std::trunc(cy + h));
             // Both arms cover cx - h .. cx + h inclusive.

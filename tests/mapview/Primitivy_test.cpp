@@ -5,6 +5,8 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <QImage>
 #include <QPainter>
@@ -451,4 +453,85 @@ TEST(VykresliSirokouCaru, EndsBeyondTheIntegerRangeKeepTheDirection)
         EXPECT_LT(Seda(img, 50, 30), 100) << vyhlazeni;
         EXPECT_GT(Seda(img, 50, 53), 200) << vyhlazeni;
     }
+}
+
+TEST(VykresliSirokouCaru, CopiedLinesHaveTheStrokedPixels)
+{
+    // Wide lines seen twice are copied from kept pixel runs. Each case is drawn stroked (copying
+    // off) and then, after two drawings elsewhere that make it kept, copied onto a fresh picture
+    // twice (from the table, then from the recent lookups); all three must be the same pixels:
+    // inside the picture, a pixel at a time across each edge, under a translation and in dashed
+    // and dotted styles.
+    struct Pripad {
+        std::string nazev;
+        double x1, y1, x2, y2;
+        int sirka, styl, perioda;
+        int posunX, posunY;
+    };
+    std::vector<Pripad> pripady = {
+        {"inside, shallow", 20, 30, 70, 41, 5, StylPlna, 0, 0, 0},
+        {"inside, steep up-left", 60, 70, 51, 12, 4, StylPlna, 0, 0, 0},
+        {"a dot", 40, 40, 40, 40, 7, StylPlna, 0, 0, 0},
+        {"widest kept offset", -100, 20, 400, 25, 3, StylPlna, 0, 0, 0},
+        {"wholly outside", -30, -30, -12, -20, 4, StylPlna, 0, 0, 0},
+        {"translated onto the picture", -50, -40, -20, -10, 5, StylPlna, 0, 60, 50},
+        {"dashed", 5, 10, 75, 60, 3, StylCarkovana, 9, 0, 0},
+        {"dotted across an edge", -10, 78, 70, 74, 4, StylTeckovana, 6, 0, 0},
+    };
+    struct Tvar {
+        int dx, dy, sirka;
+    };
+    for (const Tvar t : {Tvar{30, 4, 5}, Tvar{-3, 25, 4}, Tvar{0, 0, 7}})
+        for (int o = -9; o <= 9; ++o) {
+            const auto pridej = [&](const char* kraj, double x, double y) {
+                pripady.push_back({std::string(kraj) + " " + std::to_string(t.dx) + "," +
+                                       std::to_string(t.dy) + " at " + std::to_string(o),
+                                   x, y, x + t.dx, y + t.dy, t.sirka, StylPlna, 0, 0, 0});
+            };
+            pridej("left", o - std::max(0, t.dx), 40);
+            pridej("right", 80 + o - std::min(0, t.dx), 40);
+            pridej("top", 40, o - std::max(0, t.dy));
+            pridej("bottom", 40, 80 + o - std::min(0, t.dy));
+        }
+    const auto kresli = [](QImage& img, const Pripad& c) {
+        QPainter p(&img);
+        p.translate(c.posunX, c.posunY);
+        int faze = 0;
+        VykresliCaru(p, c.x1, c.y1, c.x2, c.y2, c.styl, c.sirka, c.perioda, faze, 0x2040C0,
+                     false);
+    };
+    // The picture stroked, and the picture drawn onto white with copying on.
+    const auto tazena = [&](const Pripad& c) {
+        KopirovatCary(false);
+        QImage img = BilyObraz(80, 80);
+        kresli(img, c);
+        KopirovatCary(true);
+        return img;
+    };
+    const auto nakreslena = [&](const Pripad& c) {
+        QImage img = BilyObraz(80, 80);
+        kresli(img, c);
+        return img;
+    };
+    // Seen twice elsewhere: the line's runs are kept from then on.
+    const auto udrz = [&](const Pripad& c) {
+        nakreslena(c);
+        nakreslena(c);
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        const QImage t = tazena(c);
+        udrz(c);
+        EXPECT_TRUE(nakreslena(c) == t) << "from the table";
+        EXPECT_TRUE(nakreslena(c) == t) << "from the recent lookups";
+    }
+
+    // A line kept and looked up lately, then a long one kept after it (its runs move the kept
+    // ones): the first must still copy its own pixels.
+    const Pripad kratka{"short", 30, 30, 36, 33, 5, StylPlna, 0, 0, 0};
+    const Pripad dlouha{"long", 10, -200, 14, 280, 6, StylPlna, 0, 0, 0};
+    const QImage t = tazena(kratka);
+    udrz(kratka);
+    udrz(dlouha);
+    EXPECT_TRUE(nakreslena(kratka) == t);
 }
