@@ -117,19 +117,29 @@ void TMapa::NaplnUsekyCest(int uroven, const TTrasa* trasa)
     std::sort(naTrase.begin(), naTrase.end());
     const TMrizkaMapy& mrizka = Mrizka();
     const std::vector<int>& kandidati = mrizka.CestyVObdelniku(b.W, b.E, b.S, b.N);
+    // The grid's copy of each kind settles most paths of a wide view without touching them; the
+    // ID is read fresh (IDs may be renumbered without the graph's change count moving), only for
+    // a path below the level while a route is shown.
+    const auto vynech = [&](int i, int typ) {
+        if (typ < uroven &&
+            (naTrase.empty() ||
+             !std::binary_search(naTrase.begin(), naTrase.end(), mrizka.Cesta(i)->ID)))
+            return true;
+        return typ >= 9 && uroven > 3;
+    };
     for (std::size_t j = 0; j < kandidati.size(); ++j) {
-        // The kind and the ID lie on different cache lines; the ID is read for most paths of a
-        // wide view, those below its level.
+        // Paths lie scattered in memory; asking for a later one early overlaps the waits.
         if (j + 16 < kandidati.size()) {
-            const THrana* dalsi = mrizka.Cesta(kandidati[j + 16]);
-            __builtin_prefetch(&dalsi->Typ);
-            __builtin_prefetch(&dalsi->ID);
+            const int i = kandidati[j + 16];
+            const int typ = mrizka.TypCesty(i);
+            if (typ >= uroven || !naTrase.empty())
+                __builtin_prefetch(typ >= uroven ? static_cast<const void*>(&mrizka.Cesta(i)->Uzel1)
+                                                 : static_cast<const void*>(&mrizka.Cesta(i)->ID));
         }
-        THrana* h = mrizka.Cesta(kandidati[j]);
-        if (h->Typ < uroven && !std::binary_search(naTrase.begin(), naTrase.end(), h->ID))
+        const int i = kandidati[j];
+        if (vynech(i, mrizka.TypCesty(i)))
             continue;
-        if (h->Typ >= 9 && uroven > 3)
-            continue;
+        THrana* h = mrizka.Cesta(i);
         bool prvni = true;
         double pd = 0, ps = 0;
         auto bod = [&](double d, double s) {
