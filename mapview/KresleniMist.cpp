@@ -100,6 +100,8 @@ void NapisSHalo(QPainter& p, int x, int y, const QString& text, int ascent, bool
         // The halo writes the text five times: its glyphs are placed five times from one layout,
         // kept across frames for the text and font, as writing it each time would place them.
         if (const TRozlozenyText* r = RozlozenyText(text, p.font(), p.device())) {
+            if (NapisSHalem(p, QPointF(x, y + ascent), *r, BarvaQt(barvaHala), barvaPisma))
+                return;
             const auto napis = [&](int px, int py) { NapisRozlozeny(p, QPointF(px, py), *r); };
             p.setPen(BarvaQt(barvaHala));
             napis(x + 1, y + ascent);
