@@ -201,6 +201,7 @@ void NapisMaskami(QImage& obraz, int x, int y, const TRozlozenyText& text, QRgb 
 void PostavHalo(const TRozlozenyText& text)
 {
     text.haloPostaveno = true;
+    text.barvyPlatne = false;
     text.bodyHala.clear();
     text.prechodyHala.clear();
     if (text.masky.empty())
@@ -237,9 +238,14 @@ void PostavHalo(const TRozlozenyText& text)
             const auto& v = podBodem[std::size_t(py) * std::size_t(W) + std::size_t(px)];
             if (v.empty())
                 continue;
+            // A full coverage sets the pixel whatever it was: the blends before it do not show.
+            std::size_t od = 0;
+            for (std::size_t k = 0; k < v.size(); ++k)
+                if ((v[k] & 0xFFu) == 255)
+                    od = k;
             text.bodyHala.push_back({std::int16_t(px + x0), std::int16_t(py + y0),
                                      std::uint32_t(text.prechodyHala.size())});
-            text.prechodyHala.insert(text.prechodyHala.end(), v.begin(), v.end());
+            text.prechodyHala.insert(text.prechodyHala.end(), v.begin() + std::ptrdiff_t(od), v.end());
         }
 }
 
@@ -268,11 +274,25 @@ bool NapisSHalem(QPainter& p, QPointF zaklad, const TRozlozenyText& text, const 
     if (!text.haloPostaveno)
         PostavHalo(text);
     const std::uint32_t barvy[2] = {halo.rgb() | 0xFF000000u, pismo.rgb() | 0xFF000000u};
+    if (!text.barvyPlatne || text.barvyHala[0] != barvy[0] || text.barvyHala[1] != barvy[1]) {
+        const std::size_t n = text.prechodyHala.size();
+        text.zdrojeHala.resize(n);
+        text.zbytkyHala.resize(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::uint32_t c = text.prechodyHala[k] & 0xFFu;
+            text.zdrojeHala[k] = Nasob(barvy[text.prechodyHala[k] >> 8], c);
+            text.zbytkyHala[k] = std::uint8_t(255 - c);
+        }
+        text.barvyHala[0] = barvy[0];
+        text.barvyHala[1] = barvy[1];
+        text.barvyPlatne = true;
+    }
     const int W = obraz->width(), H = obraz->height();
     auto* bity = const_cast<uchar*>(obraz->constBits());
     const qsizetype radek = obraz->bytesPerLine();
     const std::vector<TRozlozenyText::TBodHala>& body = text.bodyHala;
-    const std::uint16_t* prechody = text.prechodyHala.data();
+    const std::uint32_t* zdroje = text.zdrojeHala.data();
+    const std::uint8_t* zbytky = text.zbytkyHala.data();
     const std::size_t konec = text.prechodyHala.size();
     // The picture's rows under the text are asked for together, so that their waits overlap.
     const int r0 = std::max(0, y + text.haloY0), r1 = std::min(H - 1, y + text.haloY1);
@@ -291,10 +311,8 @@ bool NapisSHalem(QPainter& p, QPointF zaklad, const TRozlozenyText& text, const 
         auto* cil = reinterpret_cast<std::uint32_t*>(bity + qsizetype(py) * radek) + px;
         std::uint32_t d = *cil;
         const std::size_t k1 = b + 1 < body.size() ? body[b + 1].zacatek : konec;
-        for (std::size_t k = body[b].zacatek; k < k1; ++k) {
-            const std::uint32_t c = prechody[k] & 0xFFu;
-            d = Nasob(barvy[prechody[k] >> 8], c) + Nasob(d, 255 - c);
-        }
+        for (std::size_t k = body[b].zacatek; k < k1; ++k)
+            d = zdroje[k] + Nasob(d, zbytky[k]);
         *cil = d;
     }
     return true;

@@ -45,6 +45,12 @@ struct TRozlozenyText {
     mutable int haloX0 = 0, haloY0 = 0, haloX1 = -1, haloY1 = -1; // the touched pixels' box
     mutable std::vector<TBodHala> bodyHala;
     mutable std::vector<std::uint16_t> prechodyHala;
+    // For the colours last written with: each blend's scaled source and remaining share, so that a
+    // blend is one product; remade when the colours change.
+    mutable std::uint32_t barvyHala[2] = {0, 0};
+    mutable bool barvyPlatne = false;
+    mutable std::vector<std::uint32_t> zdrojeHala;
+    mutable std::vector<std::uint8_t> zbytkyHala;
 };
 
 // True for a font whose texts are kept: a pixel size (so the layout does not follow the device's
