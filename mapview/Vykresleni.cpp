@@ -127,14 +127,42 @@ void TMapa::NaplnUsekyCest(int uroven, const TTrasa* trasa)
             return true;
         return typ >= 9 && uroven > 3;
     };
-    for (std::size_t j = 0; j < kandidati.size(); ++j) {
-        // Paths lie scattered in memory; asking for a later one early overlaps the waits.
-        if (j + 16 < kandidati.size()) {
-            const int i = kandidati[j + 16];
-            const int typ = mrizka.TypCesty(i);
-            if (typ >= uroven || !naTrase.empty())
-                __builtin_prefetch(typ >= uroven ? static_cast<const void*>(&mrizka.Cesta(i)->Uzel1)
-                                                 : static_cast<const void*>(&mrizka.Cesta(i)->ID));
+    // A drawn path leads through its ends and its shape's list to its points, all scattered in
+    // memory. Each is asked for some paths ahead, one step of the chain per stage, so that the
+    // waits overlap instead of following one another.
+    const std::size_t n = kandidati.size();
+    const auto kresli = [&](std::size_t jj) { return mrizka.TypCesty(kandidati[jj]) >= uroven; };
+    for (std::size_t j = 0; j < n; ++j) {
+        if (j + 24 < n) {
+            const THrana* h = mrizka.Cesta(kandidati[j + 24]);
+            if (kresli(j + 24)) {
+                __builtin_prefetch(&h->Uzel1);
+                __builtin_prefetch(&h->Tvar);
+            } else if (!naTrase.empty()) {
+                __builtin_prefetch(&h->ID);
+            }
+        }
+        if (j + 12 < n && kresli(j + 12)) {
+            const THrana* h = mrizka.Cesta(kandidati[j + 12]);
+            if (h->Uzel1)
+                __builtin_prefetch(&h->Uzel1->ZemDelka);
+            if (h->Uzel2)
+                __builtin_prefetch(&h->Uzel2->ZemDelka);
+            if (h->Tvar)
+                __builtin_prefetch(h->Tvar.get());
+        }
+        if (j + 6 < n && kresli(j + 6)) {
+            const THrana* h = mrizka.Cesta(kandidati[j + 6]);
+            if (h->Tvar)
+                __builtin_prefetch(h->Tvar->Body().data());
+        }
+        if (j + 3 < n && kresli(j + 3)) {
+            const THrana* h = mrizka.Cesta(kandidati[j + 3]);
+            if (h->Tvar && !h->Tvar->Body().empty()) {
+                const std::vector<TBod*>& t = h->Tvar->Body();
+                __builtin_prefetch(t.front());
+                __builtin_prefetch(t.back());
+            }
         }
         const int i = kandidati[j];
         if (vynech(i, mrizka.TypCesty(i)))
