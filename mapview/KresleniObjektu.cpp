@@ -145,6 +145,17 @@ void NastavKresleni(QPainter& platno, const TEntita& objekt, TColor zaklad, doub
 
 double ZakladSirkyObjektu(double k, bool tiskarna) { return tiskarna ? k / 10000 : k / 2000; }
 
+namespace {
+
+// Whether an object whose points span the pixel box shows on a W x H canvas: a label only whole.
+bool Viditelny(int typ, int minX, int minY, int maxX, int maxY, int W, int H)
+{
+    return typ == TypNapis ? (minX >= 0 && minY >= 0 && maxX <= W && maxY <= H)
+                           : TMapa::UsekVObdelniku(minX, minY, maxX, maxY, 0, 0, W, H);
+}
+
+} // namespace
+
 TEntitaMapy* PridejEntituMapy(TMapa& mapa, TEntita* objekt, std::vector<QPoint>* pixely)
 {
     if (!objekt || !objekt->Body)
@@ -174,11 +185,7 @@ TEntitaMapy* PridejEntituMapy(TMapa& mapa, TEntita* objekt, std::vector<QPoint>*
             int minX, minY, maxX, maxY;
             mapa.PrevedNaPixely(dMin, sMax, minX, minY);
             mapa.PrevedNaPixely(dMax, sMin, maxX, maxY);
-            const bool viditelny =
-                objekt->Typ == TypNapis
-                    ? (minX >= 0 && minY >= 0 && maxX <= W && maxY <= H)
-                    : TMapa::UsekVObdelniku(minX, minY, maxX, maxY, 0, 0, W, H);
-            if (!viditelny)
+            if (!Viditelny(objekt->Typ, minX, minY, maxX, maxY, W, H))
                 return nullptr;
         }
     }
@@ -205,11 +212,7 @@ TEntitaMapy* PridejEntituMapy(TMapa& mapa, TEntita* objekt, std::vector<QPoint>*
     }
     if (px.empty())
         return nullptr;
-    const bool viditelny =
-        objekt->Typ == TypNapis
-            ? (minX >= 0 && minY >= 0 && maxX <= W && maxY <= H)
-            : TMapa::UsekVObdelniku(minX, minY, maxX, maxY, 0, 0, W, H);
-    if (!viditelny)
+    if (!Viditelny(objekt->Typ, minX, minY, maxX, maxY, W, H))
         return nullptr;
     TEntitaMapy z;
     z.Nahore = iminY != INT_MAX ? iminY : minY;
