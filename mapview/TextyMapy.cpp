@@ -18,6 +18,12 @@ bool LzeRozlozit(const QFont& pismo)
     return pismo.pixelSize() > 0 && !pismo.underline() && !pismo.strikeOut() && !pismo.overline();
 }
 
+namespace {
+// Bytes of glyph coverage and halo blends kept by this thread's texts since they were last let go.
+thread_local std::size_t bajtuMasek = 0;
+constexpr std::size_t MaxBajtuMasek = std::size_t(96) << 20;
+} // namespace
+
 const TRozlozenyText* RozlozenyText(const QString& text, const QFont& f, QPaintDevice* zarizeni)
 {
     struct TPismoTextu {
@@ -27,6 +33,10 @@ const TRozlozenyText* RozlozenyText(const QString& text, const QFont& f, QPaintD
     };
     // A frame uses a few fonts; a long session of many texts starts afresh now and then.
     thread_local std::vector<TPismoTextu> pisma;
+    if (bajtuMasek > MaxBajtuMasek) {
+        pisma.clear();
+        bajtuMasek = 0;
+    }
     const int dpi = zarizeni ? zarizeni->logicalDpiY() : 0;
     TPismoTextu* t = nullptr;
     for (TPismoTextu& kandidat : pisma)
@@ -144,6 +154,7 @@ bool VezmiMasky(const TRozlozenyText& text, bool vyhlazene)
                     m.delka[std::size_t(y)] = std::uint16_t(posledni - prvni + 1);
                 }
             }
+            bajtuMasek += m.pokryti.size() + 4 * std::size_t(m.h) + sizeof(TMaskaZnaku);
             text.masky.push_back(std::move(m));
         }
     }
@@ -271,10 +282,12 @@ bool NapisSHalem(QPainter& p, QPointF zaklad, const TRozlozenyText& text, const 
     if (!obraz || halo.alpha() != 255 || pismo.alpha() != 255 || !PripravMasky(p, text))
         return false;
     p.setPen(pismo);
-    if (!text.haloPostaveno)
-        PostavHalo(text);
     const std::uint32_t barvy[2] = {halo.rgb() | 0xFF000000u, pismo.rgb() | 0xFF000000u};
-    if (!text.barvyPlatne || text.barvyHala[0] != barvy[0] || text.barvyHala[1] != barvy[1]) {
+    if (!text.haloPostaveno || !text.barvyPlatne || text.barvyHala[0] != barvy[0] ||
+        text.barvyHala[1] != barvy[1]) {
+        // The blends are made again from the masks for other colours; only their scaled form is
+        // kept, since a text seldom changes colour.
+        PostavHalo(text);
         const std::size_t n = text.prechodyHala.size();
         text.zdrojeHala.resize(n);
         text.zbytkyHala.resize(n);
@@ -286,6 +299,8 @@ bool NapisSHalem(QPainter& p, QPointF zaklad, const TRozlozenyText& text, const 
         text.barvyHala[0] = barvy[0];
         text.barvyHala[1] = barvy[1];
         text.barvyPlatne = true;
+        text.prechodyHala = {};
+        bajtuMasek += n * 5 + text.bodyHala.size() * sizeof(TRozlozenyText::TBodHala);
     }
     const int W = obraz->width(), H = obraz->height();
     auto* bity = const_cast<uchar*>(obraz->constBits());
@@ -293,7 +308,7 @@ bool NapisSHalem(QPainter& p, QPointF zaklad, const TRozlozenyText& text, const 
     const std::vector<TRozlozenyText::TBodHala>& body = text.bodyHala;
     const std::uint32_t* zdroje = text.zdrojeHala.data();
     const std::uint8_t* zbytky = text.zbytkyHala.data();
-    const std::size_t konec = text.prechodyHala.size();
+    const std::size_t konec = text.zdrojeHala.size();
     // The picture's rows under the text are asked for together, so that their waits overlap.
     const int r0 = std::max(0, y + text.haloY0), r1 = std::min(H - 1, y + text.haloY1);
     const int s0 = std::max(0, x + text.haloX0), s1 = std::min(W - 1, x + text.haloX1);

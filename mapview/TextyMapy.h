@@ -36,10 +36,10 @@ struct TRozlozenyText {
     mutable std::vector<TMaskaZnaku> masky;
     // The text with its halo (four copies a pixel to each side, then the text) as one pass: each
     // touched pixel with its blends in the painter's order, a blend being a coverage and whether
-    // it is the text's colour (1) or the halo's (0). Built from the masks on first use.
+    // it is the text's colour (1) or the halo's (0); held only while the scaled form is made.
     struct TBodHala {
         std::int16_t x, y;
-        std::uint32_t zacatek; // the pixel's blends are prechody[zacatek .. next pixel's zacatek)
+        std::uint32_t zacatek; // the pixel's blends are [zacatek .. next pixel's zacatek)
     };
     mutable bool haloPostaveno = false;
     mutable int haloX0 = 0, haloY0 = 0, haloX1 = -1, haloY1 = -1; // the touched pixels' box

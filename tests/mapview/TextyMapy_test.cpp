@@ -105,6 +105,8 @@ TEST(TextyMapy, KeptTextsGiveThePaintersOwnPixels)
     const Pripad pripady[] = {
         {"plain", QStringLiteral("Horní Lhota"), 13, false, false, cerna, zadne, 10, 30, 0, 0, true},
         {"halo", QStringLiteral("Horní Lhota"), 13, false, false, cerna, bila, 10, 30, 0, 0, true},
+        {"the same text in other colours", QStringLiteral("Horní Lhota"), 13, false, false,
+         QColor(0, 90, 0), QColor(0x40, 0xFF, 0xFF), 10, 30, 0, 0, true},
         {"coloured halo", QStringLiteral("Žďár nad Sázavou"), 16, false, false,
          QColor(0x20, 0x40, 0xA0), QColor(0xFF, 0xFF, 0x40), 5, 35, 0, 0, true},
         {"bold italic", QStringLiteral("Šumava, Kvilda"), 20, true, true, QColor(200, 0, 0), bila,
