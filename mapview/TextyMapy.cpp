@@ -81,36 +81,52 @@ inline std::uint32_t Nasob(std::uint32_t x, std::uint32_t a)
     return std::uint32_t(t) | std::uint32_t(t >> 24);
 }
 
-// Takes each glyph's coverage by letting the painter write the glyph alone, white on black, at
-// the same fraction of a pixel as every later writing: a channel then reads back the coverage
-// itself. A glyph whose channels differ (coloured anti-aliasing) leaves the text to the painter.
+// Takes each glyph's coverage by letting the painter write it apart from the others, white on
+// black, at the same fraction of a pixel as every later writing: a channel then reads back the
+// coverage itself. A glyph whose channels differ (coloured anti-aliasing) leaves the text to the painter.
 bool VezmiMasky(const TRozlozenyText& text, bool vyhlazene)
 {
     text.masky.clear();
     int okraj = 8;
     for (const QGlyphRun& b : text.behy)
         okraj = std::max(okraj, 2 * int(std::ceil(b.rawFont().pixelSize())) + 8);
-    const int W = std::max(1, text.sirka) + 2 * okraj, H = 2 * okraj;
-    QImage plocha(W, H, QImage::Format_RGB32);
-    const int ox = okraj, oy = okraj;
+    // Each glyph gets a square cell of its own, moved there by whole pixels, and one painting
+    // writes them all.
+    const int bunka = 2 * okraj, oy = okraj;
     for (const QGlyphRun& beh : text.behy) {
         const QList<quint32> znaky = beh.glyphIndexes();
         const QList<QPointF> polohy = beh.positions();
-        for (qsizetype i = 0; i < znaky.size() && i < polohy.size(); ++i) {
-            plocha.fill(0xFF000000u);
-            QGlyphRun jeden = beh;
-            jeden.setGlyphIndexes({znaky[i]});
-            jeden.setPositions({polohy[i]});
-            {
-                QPainter p(&plocha);
-                p.setRenderHint(QPainter::TextAntialiasing, vyhlazene);
-                p.setPen(Qt::white);
-                p.drawGlyphRun(QPointF(ox, oy + text.posun), jeden);
-            }
+        const qsizetype n = std::min(znaky.size(), polohy.size());
+        if (n == 0)
+            continue;
+        if (n * bunka > 32000)
+            return false;
+        std::vector<int> posuny(static_cast<std::size_t>(n));
+        QList<QPointF> vBunkach(n);
+        for (qsizetype i = 0; i < n; ++i) {
+            if (!(std::fabs(polohy[i].x()) < 1e5 && std::fabs(polohy[i].y()) < 1e5))
+                return false;
+            posuny[std::size_t(i)] = int(i) * bunka + okraj - int(std::floor(polohy[i].x()));
+            vBunkach[i] = polohy[i] + QPointF(posuny[std::size_t(i)], 0);
+        }
+        const int W = int(n) * bunka, H = bunka;
+        QImage plocha(W, H, QImage::Format_RGB32);
+        plocha.fill(0xFF000000u);
+        {
+            QGlyphRun vse = beh;
+            vse.setGlyphIndexes(znaky.first(n));
+            vse.setPositions(vBunkach);
+            QPainter p(&plocha);
+            p.setRenderHint(QPainter::TextAntialiasing, vyhlazene);
+            p.setPen(Qt::white);
+            p.drawGlyphRun(QPointF(0, oy + text.posun), vse);
+        }
+        for (qsizetype i = 0; i < n; ++i) {
+            const int b0 = int(i) * bunka, b1 = b0 + bunka - 1;
             int x0 = W, y0 = H, x1 = -1, y1 = -1;
             for (int y = 0; y < H; ++y) {
                 const auto* r = reinterpret_cast<const QRgb*>(plocha.constScanLine(y));
-                for (int x = 0; x < W; ++x) {
+                for (int x = b0; x <= b1; ++x) {
                     const QRgb c = r[x] & 0xFFFFFFu;
                     if (!c)
                         continue;
@@ -124,16 +140,14 @@ bool VezmiMasky(const TRozlozenyText& text, bool vyhlazene)
             }
             if (x1 < 0)
                 continue;
-            // Touching the edge may mean the glyph went beyond what was taken.
-            if (x0 == 0 || y0 == 0 || x1 == W - 1 || y1 == H - 1)
+            // Touching the cell's edge may mean the glyph went beyond what was taken.
+            if (x0 == b0 || y0 == 0 || x1 == b1 || y1 == H - 1)
                 return false;
             TMaskaZnaku m;
-            m.dx = x0 - ox;
+            m.dx = x0 - posuny[std::size_t(i)];
             m.dy = y0 - oy;
             m.w = x1 - x0 + 1;
             m.h = y1 - y0 + 1;
-            if (m.w > 0xFFFF || m.h > 0xFFFF)
-                return false;
             m.pokryti.resize(std::size_t(m.w) * std::size_t(m.h));
             m.od.assign(std::size_t(m.h), 0);
             m.delka.assign(std::size_t(m.h), 0);
