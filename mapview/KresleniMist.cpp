@@ -100,6 +100,8 @@ void NapisSHalo(QPainter& p, int x, int y, const QString& text, int ascent, bool
         // The halo writes the text five times: its glyphs are placed five times from one layout,
         // kept across frames for the text and font, as writing it each time would place them.
         if (const TRozlozenyText* r = RozlozenyText(text, p.font(), p.device())) {
+            if (NapisSHalem(p, QPointF(x, y + ascent), *r, BarvaQt(barvaHala), barvaPisma))
+                return;
             const auto napis = [&](int px, int py) { NapisRozlozeny(p, QPointF(px, py), *r); };
             p.setPen(BarvaQt(barvaHala));
             napis(x + 1, y + ascent);
@@ -198,7 +200,14 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
             sweepy[std::size_t(r)].push_back(u);
     }
     for (int r = 0; r <= 5; ++r) {
-        for (const TUzel* u : sweepy[std::size_t(r)]) {
+        const std::vector<const TUzel*>& sweep = sweepy[std::size_t(r)];
+        for (std::size_t j = 0; j < sweep.size(); ++j) {
+            // A wide view's places lie scattered in memory: the next ones are asked for early.
+            if (j + 8 < sweep.size()) {
+                __builtin_prefetch(&sweep[j + 8]->ZemDelka);
+                __builtin_prefetch(&sweep[j + 8]->Nazev);
+            }
+            const TUzel* u = sweep[j];
             const bool zvyr = u == zvyr1 || u == zvyr2;
             if (!(b.W < u->ZemDelka && u->ZemDelka < b.E && b.S < u->ZemSirka && u->ZemSirka < b.N))
                 continue;
@@ -215,11 +224,18 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
             if (velikost == 0)
                 continue;
 
-            std::string text = m.RezimUprav ? u->VratNazev()
-                               : zvyr       ? u->VratAutoNazev(true)
-                                            : u->Nazev;
-            if (e[3] == 0 && (r == 1 || r == 2))
-                text = PredCarkou(text);
+            // The place's own name is used in place; a made or shortened text is kept aside.
+            std::string jiny;
+            const std::string* t = &u->Nazev;
+            if (m.RezimUprav || zvyr) {
+                jiny = m.RezimUprav ? u->VratNazev() : u->VratAutoNazev(true);
+                t = &jiny;
+            }
+            if (e[3] == 0 && (r == 1 || r == 2) && t->find(',') != std::string::npos) {
+                jiny = PredCarkou(*t);
+                t = &jiny;
+            }
+            const std::string& text = *t;
             // An empty text would only reserve an invisible box that keeps other names away.
             if (text.empty())
                 continue;

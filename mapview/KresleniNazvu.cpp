@@ -96,6 +96,9 @@ public:
                 p_.drawText(0, fm_.ascent(), t);
             p_.restore();
         };
+        if (halo && m_.PodkladNazvu && r && stupne == 0 &&
+            NapisSHalem(p_, QPointF(x, y + fm_.ascent()), *r, BarvaQt(m_.BarvaPodkladuNazvu), barva))
+            return;
         if (halo && m_.PodkladNazvu) {
             p_.setPen(BarvaQt(m_.BarvaPodkladuNazvu));
             jednou(1, 0);

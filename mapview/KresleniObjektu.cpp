@@ -145,13 +145,53 @@ void NastavKresleni(QPainter& platno, const TEntita& objekt, TColor zaklad, doub
 
 double ZakladSirkyObjektu(double k, bool tiskarna) { return tiskarna ? k / 10000 : k / 2000; }
 
+namespace {
+
+// Whether an object whose points span the pixel box shows on a W x H canvas: a label only whole.
+bool Viditelny(int typ, int minX, int minY, int maxX, int maxY, int W, int H)
+{
+    return typ == TypNapis ? (minX >= 0 && minY >= 0 && maxX <= W && maxY <= H)
+                           : TMapa::UsekVObdelniku(minX, minY, maxX, maxY, 0, 0, W, H);
+}
+
+} // namespace
+
 TEntitaMapy* PridejEntituMapy(TMapa& mapa, TEntita* objekt, std::vector<QPoint>* pixely)
 {
     if (!objekt || !objekt->Body)
         return nullptr;
     const int W = mapa.SirkaPlatna, H = mapa.VyskaPlatna;
     const std::vector<TBod*>& body = objekt->Body->Body();
-    std::vector<QPoint> px;
+    if (body.empty())
+        return nullptr;
+    // Most of an area's objects lie off a close view. The projection keeps the order of
+    // coordinates (x grows with longitude, y falls with latitude), so the extreme points' pixels
+    // are the screen box's edges, and an object off the canvas is known without projecting each
+    // point. Anything not finite takes the full walk below.
+    const double k = mapa.PixeluNaStupenX, k2 = mapa.PixeluNaStupenY;
+    if (std::isfinite(k) && std::isfinite(k2) && k > 0 && k2 > 0 && std::isfinite(mapa.PocatekX) &&
+        std::isfinite(mapa.PocatekY) && std::isfinite(mapa.DelkaVlevo) &&
+        std::isfinite(mapa.SirkaNahore)) {
+        double dMin = body.front()->x, dMax = dMin, sMin = body.front()->y, sMax = sMin;
+        bool konecne = true;
+        for (const TBod* b : body) {
+            konecne &= std::isfinite(b->x) && std::isfinite(b->y);
+            dMin = std::min(dMin, b->x);
+            dMax = std::max(dMax, b->x);
+            sMin = std::min(sMin, b->y);
+            sMax = std::max(sMax, b->y);
+        }
+        if (konecne) {
+            int minX, minY, maxX, maxY;
+            mapa.PrevedNaPixely(dMin, sMax, minX, minY);
+            mapa.PrevedNaPixely(dMax, sMin, maxX, maxY);
+            if (!Viditelny(objekt->Typ, minX, minY, maxX, maxY, W, H))
+                return nullptr;
+        }
+    }
+    std::vector<QPoint> vlastni;
+    std::vector<QPoint>& px = pixely ? *pixely : vlastni;
+    px.clear();
     px.reserve(body.size());
     int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
     int iminX = INT_MAX, iminY = INT_MAX, imaxX = INT_MIN, imaxY = INT_MIN;
@@ -172,11 +212,7 @@ TEntitaMapy* PridejEntituMapy(TMapa& mapa, TEntita* objekt, std::vector<QPoint>*
     }
     if (px.empty())
         return nullptr;
-    const bool viditelny =
-        objekt->Typ == TypNapis
-            ? (minX >= 0 && minY >= 0 && maxX <= W && maxY <= H)
-            : TMapa::UsekVObdelniku(minX, minY, maxX, maxY, 0, 0, W, H);
-    if (!viditelny)
+    if (!Viditelny(objekt->Typ, minX, minY, maxX, maxY, W, H))
         return nullptr;
     TEntitaMapy z;
     z.Nahore = iminY != INT_MAX ? iminY : minY;
@@ -195,8 +231,6 @@ TEntitaMapy* PridejEntituMapy(TMapa& mapa, TEntita* objekt, std::vector<QPoint>*
         }
     }
     mapa.EntityMapy.push_back(std::move(z));
-    if (pixely)
-        *pixely = std::move(px);
     return &mapa.EntityMapy.back();
 }
 

@@ -42,7 +42,8 @@ void NastavKresleni(QPainter& platno, const TStylObjektu& styl);
 double ZakladSirkyObjektu(double k, bool tiskarna);
 
 // Projects the object's outline; appends and returns its record when the object is visible,
-// null otherwise. When `pixely` is given it receives the projected points of a visible object.
+// null otherwise. When `pixely` is given it receives the projected points of a visible object
+// (and holds nothing of use after an object that is not).
 TEntitaMapy* PridejEntituMapy(TMapa& mapa, TEntita* objekt, std::vector<QPoint>* pixely = nullptr);
 
 // The passes, called by the frame in its layer order.

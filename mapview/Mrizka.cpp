@@ -44,6 +44,7 @@ void TMrizkaMapy::Zrus()
     sloupcu_ = radku_ = 0;
     mista_.clear();
     cesty_.clear();
+    typyCest_.clear();
     zacatkyMist_.clear();
     indexyMist_.clear();
     zacatkyCest_.clear();
@@ -89,6 +90,9 @@ void TMrizkaMapy::Postav(TOblast& oblast)
     cesty_.reserve(std::size_t(pocetHran_));
     for (THrana* h = oblast.Hrany->VratPrvni(); h; h = oblast.Hrany->VratDalsi())
         cesty_.push_back(h);
+    typyCest_.reserve(cesty_.size());
+    for (const THrana* h : cesty_)
+        typyCest_.push_back(std::int8_t(std::clamp<std::int32_t>(h->Typ, -128, 127)));
 
     // The box of everything indexed, which may differ from the area's stored box.
     Box celek{1e300, -1e300, 1e300, -1e300};

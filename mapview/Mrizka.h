@@ -22,6 +22,10 @@ public:
     int PocetCest() const { return int(cesty_.size()); }
     TUzel* Misto(int i) const { return mista_[std::size_t(i)]; }
     THrana* Cesta(int i) const { return cesty_[std::size_t(i)]; }
+    // The kind of path i as it stood when the grid was built, clamped to -128..127 (so it
+    // compares with the small level numbers as the kind does). A kind is covered by the graph's
+    // change count, so the copy stays in step; it saves a frame a read of every path it skips.
+    int TypCesty(int i) const { return typyCest_[std::size_t(i)]; }
 
     // Indexes (ascending, so in list order) of the places or paths whose cells overlap the box
     // west..east, south..north in degrees; a superset of those inside it. A box that covers
@@ -49,6 +53,7 @@ private:
     int sloupcu_ = 0, radku_ = 0;
     std::vector<TUzel*> mista_;
     std::vector<THrana*> cesty_;
+    std::vector<std::int8_t> typyCest_;
     // Cell c holds entries zacatky[c] .. zacatky[c + 1] - 1 of the index vector.
     std::vector<int> zacatkyMist_, indexyMist_, zacatkyCest_, indexyCest_;
     mutable std::vector<int> vysledek_;

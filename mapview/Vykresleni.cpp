@@ -117,19 +117,57 @@ void TMapa::NaplnUsekyCest(int uroven, const TTrasa* trasa)
     std::sort(naTrase.begin(), naTrase.end());
     const TMrizkaMapy& mrizka = Mrizka();
     const std::vector<int>& kandidati = mrizka.CestyVObdelniku(b.W, b.E, b.S, b.N);
-    for (std::size_t j = 0; j < kandidati.size(); ++j) {
-        // The kind and the ID lie on different cache lines; the ID is read for most paths of a
-        // wide view, those below its level.
-        if (j + 16 < kandidati.size()) {
-            const THrana* dalsi = mrizka.Cesta(kandidati[j + 16]);
-            __builtin_prefetch(&dalsi->Typ);
-            __builtin_prefetch(&dalsi->ID);
+    // The grid's copy of each kind settles most paths of a wide view without touching them; the
+    // ID is read fresh (IDs may be renumbered without the graph's change count moving), only for
+    // a path below the level while a route is shown.
+    const auto vynech = [&](int i, int typ) {
+        if (typ < uroven &&
+            (naTrase.empty() ||
+             !std::binary_search(naTrase.begin(), naTrase.end(), mrizka.Cesta(i)->ID)))
+            return true;
+        return typ >= 9 && uroven > 3;
+    };
+    // A drawn path leads through its ends and its shape's list to its points, all scattered in
+    // memory. Each is asked for some paths ahead, one step of the chain per stage, so that the
+    // waits overlap instead of following one another.
+    const std::size_t n = kandidati.size();
+    const auto kresli = [&](std::size_t jj) { return mrizka.TypCesty(kandidati[jj]) >= uroven; };
+    for (std::size_t j = 0; j < n; ++j) {
+        if (j + 24 < n) {
+            const THrana* h = mrizka.Cesta(kandidati[j + 24]);
+            if (kresli(j + 24)) {
+                __builtin_prefetch(&h->Uzel1);
+                __builtin_prefetch(&h->Tvar);
+            } else if (!naTrase.empty()) {
+                __builtin_prefetch(&h->ID);
+            }
         }
-        THrana* h = mrizka.Cesta(kandidati[j]);
-        if (h->Typ < uroven && !std::binary_search(naTrase.begin(), naTrase.end(), h->ID))
+        if (j + 12 < n && kresli(j + 12)) {
+            const THrana* h = mrizka.Cesta(kandidati[j + 12]);
+            if (h->Uzel1)
+                __builtin_prefetch(&h->Uzel1->ZemDelka);
+            if (h->Uzel2)
+                __builtin_prefetch(&h->Uzel2->ZemDelka);
+            if (h->Tvar)
+                __builtin_prefetch(h->Tvar.get());
+        }
+        if (j + 6 < n && kresli(j + 6)) {
+            const THrana* h = mrizka.Cesta(kandidati[j + 6]);
+            if (h->Tvar)
+                __builtin_prefetch(h->Tvar->Body().data());
+        }
+        if (j + 3 < n && kresli(j + 3)) {
+            const THrana* h = mrizka.Cesta(kandidati[j + 3]);
+            if (h->Tvar && !h->Tvar->Body().empty()) {
+                const std::vector<TBod*>& t = h->Tvar->Body();
+                __builtin_prefetch(t.front());
+                __builtin_prefetch(t.back());
+            }
+        }
+        const int i = kandidati[j];
+        if (vynech(i, mrizka.TypCesty(i)))
             continue;
-        if (h->Typ >= 9 && uroven > 3)
-            continue;
+        THrana* h = mrizka.Cesta(i);
         bool prvni = true;
         double pd = 0, ps = 0;
         auto bod = [&](double d, double s) {

@@ -2,6 +2,11 @@
 // their boxes and outline pieces, the width and overlays of lines, and the painting order.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include <QImage>
 #include <QPainter>
 
@@ -221,3 +226,62 @@ TEST(PlochyObjektu, TheRealAreaShowsItsForestsWatersAndLines)
 }
 
 } // namespace
+
+TEST(PlochyObjektu, RecordsMatchAWalkProjectingEveryPoint)
+{
+    // Objects of every type around, across and on the canvas edges (points exactly on pixel
+    // borders, a point far away, a non-number): each is recorded, with the same box, exactly when
+    // the walk over its projected points finds it on the canvas.
+    Scena s(200, 100, 1000);
+    const double nan = std::nan("");
+    std::uint32_t stav = 12345;
+    const auto nahoda = [&](int n) {
+        stav = stav * 1103515245u + 12345u;
+        return int((stav >> 8) % std::uint32_t(n));
+    };
+    std::vector<std::vector<std::pair<double, double>>> tvary = {
+        {{-1, 50}, {0, 50}},       {{0, 0}, {200, 100}},     {{200, 50}, {201, 50}},
+        {{-5, -5}, {-1, -1}},      {{100, 100}, {100, 101}}, {{-50, 50}, {250, 50}},
+        {{100, nan}, {100, 50}},   {{300, 50}, {nan, 50}},   {{50, 50}, {1e9, 50}},
+        {{0, 100}, {200, 0}, {0, 0}},
+    };
+    for (int i = 0; i < 400; ++i) {
+        std::vector<std::pair<double, double>> t;
+        const int n = 1 + nahoda(5);
+        for (int j = 0; j < n; ++j)
+            t.emplace_back(nahoda(320) - 60 + (nahoda(4) == 0 ? 0.0 : nahoda(100) / 100.0),
+                           nahoda(220) - 60 + (nahoda(4) == 0 ? 0.0 : nahoda(100) / 100.0));
+        tvary.push_back(std::move(t));
+    }
+    int viditelnych = 0, skrytych = 0;
+    for (std::size_t i = 0; i < tvary.size(); ++i) {
+        auto* e = new TEntita;
+        e->Typ = int(i % 3);
+        // Points straight in degrees, so that some lie exactly on pixel borders.
+        for (auto [x, y] : tvary[i])
+            e->Body->Pridej(x / s.m.PixeluNaStupenX, 1 - y / s.m.PixeluNaStupenY);
+        s.oblast.Entity->Pridej(e);
+        int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+        for (const TBod* b : e->Body->Body()) {
+            int x, y;
+            s.m.PrevedNaPixely(b->x, b->y, x, y);
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+        const bool ocekavan = e->Typ == TypNapis
+                                  ? (minX >= 0 && minY >= 0 && maxX <= 200 && maxY <= 100)
+                                  : TMapa::UsekVObdelniku(minX, minY, maxX, maxY, 0, 0, 200, 100);
+        std::vector<QPoint> px;
+        const TEntitaMapy* z = PridejEntituMapy(s.m, e, &px);
+        EXPECT_EQ(z != nullptr, ocekavan) << "object " << i;
+        (ocekavan ? viditelnych : skrytych)++;
+        if (z && ocekavan) {
+            EXPECT_EQ(px.size(), e->Body->Body().size()) << "object " << i;
+            EXPECT_LE(z->Vlevo, z->Vpravo) << "object " << i;
+        }
+    }
+    EXPECT_GT(viditelnych, 50);
+    EXPECT_GT(skrytych, 50);
+}

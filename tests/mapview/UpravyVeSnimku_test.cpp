@@ -112,4 +112,58 @@ TEST(UpravyVeSnimku, AMovedPlaceAndANewPathAreDrawnInTheNextFrame)
     EXPECT_EQ(cerstvy.Snimek(), sCestou);
 }
 
+// Whether the segments of the path are among the frame's visible segments.
+bool MaUseky(const TMapa& m, const THrana* h)
+{
+    for (const THranaMapy& u : m.HranyMapy)
+        if (u.Hrana == h)
+            return true;
+    return false;
+}
+
+TEST(UpravyVeSnimku, APathWhoseKindChangesIsShownOrLeftOutByTheNextFrame)
+{
+    auto o = Oblast();
+    // The whole area: a coarse level where the minor paths are left out.
+    Pohled v(*o, o->Zapad, o->Sever);
+    v.m.ZobrazCelouMapu();
+    v.Snimek();
+    const int uroven = v.m.Uroven;
+    ASSERT_GE(uroven, 1);
+    ASSERT_LT(uroven, 9);
+    THrana* mala = nullptr;
+    THrana* velka = nullptr;
+    for (THrana* h = o->Hrany->VratPrvni(); h; h = o->Hrany->VratDalsi()) {
+        if (h->Typ >= 0 && h->Typ < uroven && MaUseky(v.m, h) == false && !mala)
+            mala = h;
+        if (h->Typ >= uroven && MaUseky(v.m, h) && !velka)
+            velka = h;
+    }
+    ASSERT_NE(mala, nullptr);
+    ASSERT_NE(velka, nullptr);
+
+    struct Pripad {
+        THrana* cesta;
+        int typ;
+        bool videt;
+    };
+    const Pripad pripady[] = {
+        {mala, uroven, true},   // raised to the level: drawn
+        {velka, uroven - 1, false}, // lowered below it: left out
+        {mala, 0, false},       // back below: left out again
+        {velka, 8, true},       // up again: drawn
+    };
+    for (const Pripad& c : pripady) {
+        // As the path dialog writes back an edited copy.
+        std::unique_ptr<THrana> kopie(c.cesta->VytvorKopii());
+        kopie->Typ = c.typ;
+        c.cesta->Kopiruj(kopie.get(), true);
+        const QImage po = v.Snimek();
+        EXPECT_EQ(MaUseky(v.m, c.cesta), c.videt) << "kind " << c.typ;
+        Pohled cerstvy(*o, o->Zapad, o->Sever);
+        cerstvy.m.ZobrazCelouMapu();
+        EXPECT_EQ(cerstvy.Snimek(), po) << "kind " << c.typ;
+    }
+}
+
 } // namespace

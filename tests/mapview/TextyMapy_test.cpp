@@ -1,0 +1,155 @@
+// Kept label texts written onto a picture give exactly the pixels the painter gives when it writes
+// their glyph runs itself: alone or with a halo, over a busy background, in several fonts, sizes
+// and colours, moved by whole pixels, cut by the picture's edges and without text anti-aliasing.
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include "mapview/TextyMapy.h"
+
+namespace {
+
+constexpr int W = 160, H = 60;
+
+// A background where every blend shows: stripes of changing colour.
+QImage Pozadi()
+{
+    QImage obraz(W, H, QImage::Format_RGB32);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            obraz.setPixel(x, y, qRgb((x * 7 + y * 3) & 255, (x * 13) & 255, (y * 29 + x) & 255));
+    return obraz;
+}
+
+struct Pripad {
+    const char* nazev;
+    QString text;
+    int pixely;
+    bool tucne, kurziva;
+    QColor pismo, halo; // no halo when its alpha is 0
+    int x, y;           // baseline start; may lie off the picture
+    int posunX, posunY; // the painter's whole-pixel translation
+    bool vyhlazeni;
+};
+
+QFont Pismo(const Pripad& c)
+{
+    QFont f(QStringLiteral("Calibri"));
+    f.setPixelSize(c.pixely);
+    f.setBold(c.tucne);
+    f.setItalic(c.kurziva);
+    f.setKerning(false);
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    return f;
+}
+
+// The painter's own writing of the runs: the halo's four copies, then the text.
+void Napis(QPainter& p, const Pripad& c, const TRozlozenyText& r, bool vlastni)
+{
+    const auto jednou = [&](int dx, int dy) {
+        const QPointF z(c.x + dx, c.y + dy);
+        if (vlastni)
+            for (const QGlyphRun& b : r.behy)
+                p.drawGlyphRun(QPointF(z.x(), z.y() + r.posun), b);
+        else
+            NapisRozlozeny(p, z, r);
+    };
+    if (c.halo.alpha() > 0) {
+        if (!vlastni && NapisSHalem(p, QPointF(c.x, c.y), r, c.halo, c.pismo))
+            return;
+        p.setPen(c.halo);
+        jednou(1, 0);
+        jednou(-1, 0);
+        jednou(0, 1);
+        jednou(0, -1);
+    }
+    p.setPen(c.pismo);
+    jednou(0, 0);
+}
+
+QImage Obraz(const Pripad& c, bool vlastni)
+{
+    QImage obraz = Pozadi();
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::TextAntialiasing, c.vyhlazeni);
+    p.translate(c.posunX, c.posunY);
+    const QFont f = Pismo(c);
+    p.setFont(f);
+    const TRozlozenyText* r = RozlozenyText(c.text, f, p.device());
+    if (r) {
+        // Twice: the second writing uses what the first one kept.
+        Napis(p, c, *r, vlastni);
+        Napis(p, c, *r, vlastni);
+    }
+    p.end();
+    return obraz;
+}
+
+int Rozdilnych(const QImage& a, const QImage& b)
+{
+    int n = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+} // namespace
+
+TEST(TextyMapy, KeptTextsGiveThePaintersOwnPixels)
+{
+    const QColor cerna(Qt::black), bila(Qt::white), zadne(0, 0, 0, 0);
+    const Pripad pripady[] = {
+        {"plain", QStringLiteral("Horní Lhota"), 13, false, false, cerna, zadne, 10, 30, 0, 0, true},
+        {"halo", QStringLiteral("Horní Lhota"), 13, false, false, cerna, bila, 10, 30, 0, 0, true},
+        {"the same text in other colours", QStringLiteral("Horní Lhota"), 13, false, false,
+         QColor(0, 90, 0), QColor(0x40, 0xFF, 0xFF), 10, 30, 0, 0, true},
+        {"coloured halo", QStringLiteral("Žďár nad Sázavou"), 16, false, false,
+         QColor(0x20, 0x40, 0xA0), QColor(0xFF, 0xFF, 0x40), 5, 35, 0, 0, true},
+        {"bold italic", QStringLiteral("Šumava, Kvilda"), 20, true, true, QColor(200, 0, 0), bila,
+         4, 40, 0, 0, true},
+        {"small", QStringLiteral("Vrch 1024"), 8, false, false, cerna, bila, 20, 20, 0, 0, true},
+        {"large", QStringLiteral("Ořech"), 27, true, false, cerna, bila, 12, 45, 0, 0, true},
+        {"translated", QStringLiteral("Pod skálou"), 14, false, false, cerna, bila, 10, 20, 7, 11,
+         true},
+        {"off the left and top", QStringLiteral("Kamenná"), 18, false, false, cerna, bila, -20, 6,
+         0, 0, true},
+        {"off the right and bottom", QStringLiteral("Kamenná"), 18, false, false, cerna, bila, 120,
+         H + 4, 0, 0, true},
+        {"translated off the picture", QStringLiteral("Kamenná"), 18, false, false, cerna, bila,
+         10, 10, -30, -8, true},
+        {"without anti-aliasing", QStringLiteral("Horní Lhota"), 15, false, false, cerna, bila, 10,
+         30, 0, 0, false},
+        {"one letter", QStringLiteral("A"), 15, false, false, cerna, bila, 50, 30, 0, 0, true},
+    };
+    for (const Pripad& c : pripady) {
+        const QImage vlastni = Obraz(c, true);
+        EXPECT_NE(vlastni, Pozadi()) << c.nazev << ": the text shows";
+        EXPECT_EQ(Rozdilnych(Obraz(c, false), vlastni), 0) << c.nazev;
+    }
+}
+
+TEST(TextyMapy, APainterThatIsNotAPlainPictureWritesTheTextItself)
+{
+    // A clipped painter and a translucent pen fall back to the painter, with its pixels.
+    const Pripad c{"clip", QStringLiteral("Horní Lhota"), 15, false, false, QColor(0, 0, 0, 128),
+                   QColor(255, 255, 255), 10, 30, 0, 0, true};
+    for (bool orez : {false, true}) {
+        QImage obrazy[2];
+        for (int vlastni = 0; vlastni < 2; ++vlastni) {
+            obrazy[vlastni] = Pozadi();
+            QPainter p(&obrazy[vlastni]);
+            if (orez)
+                p.setClipRect(QRect(20, 10, 60, 30));
+            const QFont f = Pismo(c);
+            p.setFont(f);
+            const TRozlozenyText* r = RozlozenyText(c.text, f, p.device());
+            ASSERT_NE(r, nullptr);
+            Napis(p, c, *r, vlastni == 1);
+        }
+        EXPECT_EQ(Rozdilnych(obrazy[0], obrazy[1]), 0) << (orez ? "clipped" : "translucent pen");
+    }
+}
