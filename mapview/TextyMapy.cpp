@@ -274,12 +274,46 @@ void PostavHalo(const TRozlozenyText& text)
         }
 }
 
+// The masks blend linearly, as the painter writes text where it applies no gamma to glyphs. The
+// first text with masks checks that once against the painter itself, in colours where a gamma
+// would show; where they differ, every text is left to the painter.
+bool MaskyJakoMalir(const TRozlozenyText& text, bool vyhlazene)
+{
+    // 0 not checked yet, 1 the same, -1 different; with and without anti-aliasing apart.
+    thread_local int stavy[2] = {0, 0};
+    int& stav = stavy[vyhlazene ? 1 : 0];
+    if (stav != 0 || text.masky.empty())
+        return stav >= 0;
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
+    for (const TMaskaZnaku& m : text.masky) {
+        x0 = std::min(x0, m.dx);
+        y0 = std::min(y0, m.dy);
+        x1 = std::max(x1, m.dx + m.w);
+        y1 = std::max(y1, m.dy + m.h);
+    }
+    const int x = 4 - x0, y = 4 - y0;
+    QImage malir(x1 - x0 + 8, y1 - y0 + 8, QImage::Format_RGB32);
+    malir.fill(QColor(0x30, 0x80, 0xC0));
+    QImage masky = malir.copy();
+    const QColor pero(0xC0, 0x40, 0x20);
+    {
+        QPainter p(&malir);
+        p.setRenderHint(QPainter::TextAntialiasing, vyhlazene);
+        p.setPen(pero);
+        for (const QGlyphRun& b : text.behy)
+            p.drawGlyphRun(QPointF(x, y + text.posun), b);
+    }
+    NapisMaskami(masky, x, y, text, pero.rgb());
+    stav = malir == masky ? 1 : -1;
+    return stav == 1;
+}
+
 // Makes the masks the painter's state asks for; false when the text is left to the painter.
 bool PripravMasky(QPainter& p, const TRozlozenyText& text)
 {
     const bool vyhlazene = p.testRenderHint(QPainter::TextAntialiasing);
     if (text.stavMasek == 0 || (text.stavMasek == 1 && text.maskyVyhlazene != vyhlazene)) {
-        text.stavMasek = VezmiMasky(text, vyhlazene) ? 1 : -1;
+        text.stavMasek = VezmiMasky(text, vyhlazene) && MaskyJakoMalir(text, vyhlazene) ? 1 : -1;
         text.maskyVyhlazene = vyhlazene;
         text.haloPostaveno = false;
     }

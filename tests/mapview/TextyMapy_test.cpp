@@ -129,6 +129,11 @@ TEST(TextyMapy, KeptTextsGiveThePaintersOwnPixels)
         const QImage vlastni = Obraz(c, true);
         EXPECT_NE(vlastni, Pozadi()) << c.nazev << ": the text shows";
         EXPECT_EQ(Rozdilnych(Obraz(c, false), vlastni), 0) << c.nazev;
+        // Here the painter blends glyphs linearly, so the text went through its kept coverage.
+        QImage obraz = Pozadi();
+        const TRozlozenyText* r = RozlozenyText(c.text, Pismo(c), &obraz);
+        ASSERT_NE(r, nullptr) << c.nazev;
+        EXPECT_EQ(r->stavMasek, 1) << c.nazev << ": written from the kept coverage";
     }
 }
 
