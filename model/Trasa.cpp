@@ -84,41 +84,23 @@ void TTrasa::PridejCestu(THrana* cesta, TUzel* cil)
 {
     Hrany->Pridej(cesta);
     Uzly->Pridej(cil);
-    // The climb and descent of the leg are summed in the same walk over the path's points, step
-    // by step as THrana::SpocitejZmenyVysky sums them, so the totals come out the same.
-    const TUzel* start = cesta ? (cil == cesta->Uzel2 ? cesta->Uzel1 : cesta->Uzel2) : nullptr;
-    double vyska = start ? start->Vyska : 0;
-    double stoupani = 0, klesani = 0;
-    auto krok = [&](double nova) {
-        if (nova > vyska)
-            stoupani += nova - vyska;
-        else if (nova < vyska)
-            klesani += vyska - nova;
-        vyska = nova;
-    };
     if (cesta) {
         // Travelled from its second end, the path's stored distances count from the far end,
         // and its points come in the opposite order (as VratBodVeSmeru counts them).
         const std::vector<TBod*>& body = cesta->Profil->Body();
         if (cil == cesta->VratUzel(2))
-            for (const TBod* b : body) {
+            for (const TBod* b : body)
                 Profil->Pridej(Delka + b->x, b->y, false);
-                krok(b->y);
-            }
         else
-            for (auto b = body.rbegin(); b != body.rend(); ++b) {
+            for (auto b = body.rbegin(); b != body.rend(); ++b)
                 Profil->Pridej(Delka + (cesta->Delka - (*b)->x), (*b)->y, false);
-                krok((*b)->y);
-            }
     }
     Profil->Pridej(Delka + (cesta ? cesta->Delka : 0), cil ? cil->Vyska : 0, true);
     if (cesta)
         Delka += cesta->Delka;
     if (cesta && cil) {
-        if (start)
-            krok(cil->Vyska);
-        else
-            stoupani = klesani = 0; // a path with a missing end has no climb
+        double stoupani, klesani;
+        cesta->SpocitejZmenyVysky(cil, stoupani, klesani);
         Stoupani += stoupani;
         Klesani += klesani;
     }
