@@ -218,7 +218,7 @@ public:
             return true;
         g.poradi.swap(nova);
         for (TStavHledani::Oblouk& o : g.oblouky)
-            o.poradiCile = (o.poradiCile & TStavHledani::kSlepe) | g.poradi[static_cast<std::size_t>(o.cil)];
+            o.poradiCile = (o.poradiCile & ~TStavHledani::kPoradi) | g.poradi[static_cast<std::size_t>(o.cil)];
         return true;
     }
 
@@ -292,6 +292,8 @@ public:
                 if (const std::int32_t i = cislo(z); i >= 0)
                     s_.mista_[static_cast<std::size_t>(i)] = {NekonecnaVzdalenost, P | Zakazano, -1};
         auto& mista = s_.mista_;
+        korenOd_ = s_.graf_.koreny[static_cast<std::size_t>(iOd)];
+        korenK_ = s_.graf_.koreny[static_cast<std::size_t>(iK)];
         vyprazdni();
         mista[static_cast<std::size_t>(iK)] = {0.0, P | Dosazeno, -1};
         const long long pocet = static_cast<long long>(mista.size());
@@ -391,9 +393,14 @@ private:
                 if (rozsah->Venku(xy.x, xy.y))
                     continue;
             }
-            if (o.poradiCile & TStavHledani::kSlepe)
-                continue;
-            vloz(prvek(d, o.poradiCile, o.cil), d);
+            if (o.poradiCile & (TStavHledani::kSlepe | TStavHledani::kVetev)) {
+                if (o.poradiCile & TStavHledani::kSlepe)
+                    continue;
+                const std::int32_t koren = g.koreny[static_cast<std::size_t>(o.cil)];
+                if (koren != korenOd_ && koren != korenK_)
+                    continue;
+            }
+            vloz(prvek(d, o.poradiCile & TStavHledani::kPoradi, o.cil), d);
         }
     }
 
@@ -532,7 +539,80 @@ private:
         g.soumerny = true;
         for (std::size_t a = 0; a < g.oblouky.size() && g.soumerny; ++a)
             g.soumerny = zpetny(g, g.oblouky[a].cil, g.zdroje[a], g.hrany[a]);
+        oznacVetve(g);
         oznacSlepe(g);
+    }
+
+    // Finds the branches by taking away, again and again, every place with at most one
+    // neighbour; what stays is the rest of the graph. A branch is entered and left only through
+    // its root, and a pass from a place off the branch settles the root before it reaches any
+    // place of the branch; so when neither end of the leg lies on the branch, its places change
+    // no distance or predecessor off it, and the order of everything else is the same without
+    // them. Arcs of any cost count, so an edit of a path's values never changes the branches.
+    static void oznacVetve(TStavHledani::Graf& g)
+    {
+        const std::size_t n = g.uzly.size();
+        g.koreny.resize(n);
+        for (std::size_t v = 0; v < n; ++v)
+            g.koreny[v] = static_cast<std::int32_t>(v);
+        if (n >= TStavHledani::kVetev) {
+            for (TStavHledani::Oblouk& o : g.oblouky)
+                o.poradiCile &= ~TStavHledani::kVetev;
+            return; // positions need every bit: no branches then
+        }
+        // The distinct neighbours of each place over the arcs in both directions.
+        std::vector<std::int32_t> zacatky(n + 1, 0);
+        for (std::size_t a = 0; a < g.oblouky.size(); ++a) {
+            ++zacatky[static_cast<std::size_t>(g.zdroje[a]) + 1];
+            ++zacatky[static_cast<std::size_t>(g.oblouky[a].cil) + 1];
+        }
+        for (std::size_t v = 0; v < n; ++v)
+            zacatky[v + 1] += zacatky[v];
+        std::vector<std::int32_t> sousede(static_cast<std::size_t>(zacatky[n]));
+        std::vector<std::int32_t> konce(zacatky.begin(), zacatky.end() - 1);
+        for (std::size_t a = 0; a < g.oblouky.size(); ++a) {
+            const std::int32_t u = g.zdroje[a], v = g.oblouky[a].cil;
+            sousede[static_cast<std::size_t>(konce[static_cast<std::size_t>(u)]++)] = v;
+            sousede[static_cast<std::size_t>(konce[static_cast<std::size_t>(v)]++)] = u;
+        }
+        std::vector<std::int32_t> stupen(n);
+        for (std::size_t v = 0; v < n; ++v) {
+            const auto b = sousede.begin() + zacatky[v], e = sousede.begin() + konce[v];
+            std::sort(b, e);
+            konce[v] = static_cast<std::int32_t>(std::unique(b, e) - sousede.begin());
+            stupen[v] = konce[v] - zacatky[v];
+        }
+        // Taken away in this order; each place's parent is its last neighbour left then.
+        std::vector<std::int32_t> fronta, rodic(n, -1);
+        std::vector<char> odebrano(n, 0);
+        for (std::size_t v = 0; v < n; ++v)
+            if (stupen[v] <= 1)
+                fronta.push_back(static_cast<std::int32_t>(v));
+        for (std::size_t q = 0; q < fronta.size(); ++q) {
+            const auto v = static_cast<std::size_t>(fronta[q]);
+            odebrano[v] = 1;
+            for (std::int32_t i = zacatky[v]; i < konce[v]; ++i) {
+                const auto w = static_cast<std::size_t>(sousede[static_cast<std::size_t>(i)]);
+                if (odebrano[w])
+                    continue;
+                rodic[v] = static_cast<std::int32_t>(w);
+                if (--stupen[w] == 1)
+                    fronta.push_back(static_cast<std::int32_t>(w));
+            }
+        }
+        // A parent goes after its children, so backwards every parent has its root already; a
+        // tree with no place left over is its own branch, rooted at the place taken last.
+        for (std::size_t q = fronta.size(); q-- > 0;) {
+            const auto v = static_cast<std::size_t>(fronta[q]);
+            const std::int32_t r = rodic[v];
+            g.koreny[v] = r < 0 ? static_cast<std::int32_t>(v) : g.koreny[static_cast<std::size_t>(r)];
+        }
+        for (TStavHledani::Oblouk& o : g.oblouky) {
+            if (odebrano[static_cast<std::size_t>(o.cil)])
+                o.poradiCile |= TStavHledani::kVetev;
+            else
+                o.poradiCile &= ~TStavHledani::kVetev;
+        }
     }
 
     // The cost of the arc of path h from U, travelled from its far end V towards U: infinite
@@ -738,6 +818,8 @@ private:
 
     TStavHledani& s_;
     const TNastaveniHledani& n_;
+    // Roots of the branches of the leg's two ends: the only branches the pass expands.
+    std::int32_t korenOd_ = -1, korenK_ = -1;
 };
 
 TTrasa* VyhledejUsek(TUkazateleNaUzly& uzly, TUkazateleNaTrasy& useky, TStavHledani& stav, TUzel* od,

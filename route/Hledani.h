@@ -103,12 +103,16 @@ private:
     struct Oblouk {
         double cena;               // unused when the cost depends on heights (read from the path then)
         std::int32_t cil;          // number of the far end
-        std::uint32_t poradiCile;  // its position in the place list, with kSlepe for a dead end
+        std::uint32_t poradiCile;  // its position in the place list, with kSlepe and kVetev
     };
     // A dead end: all its arcs in come from one place, and all its arcs out lead back there (or
     // there are none). Its distance and path are final once that place has relaxed it, and
     // settling it would relax nothing, so it never waits in the heap.
     static constexpr std::uint32_t kSlepe = 1u << 31;
+    // A place on a branch: a tree of places that hangs from the rest of the graph by one place,
+    // its root. A search whose two ends lie off the branch never expands its places.
+    static constexpr std::uint32_t kVetev = 1u << 30;
+    static constexpr std::uint32_t kPoradi = kVetev - 1;
     struct Souradnice {
         double x, y;
     };
@@ -120,6 +124,7 @@ private:
         std::vector<THrana*> hrany;         // path of each arc
         std::vector<std::int32_t> zdroje;   // place each arc leaves from
         std::vector<std::uint32_t> poradi;  // list position of each place, by number
+        std::vector<std::int32_t> koreny;   // root of the branch of each place (itself off branches)
         // Bounds the coordinates of the places (a NaN coordinate, which no box leaves out, is
         // not counted): the smallest and largest when made, widened as places move; min above
         // max when there is none.

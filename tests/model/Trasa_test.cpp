@@ -73,6 +73,42 @@ TEST(Trasa, ProfileFollowsTheDirectionOfTravel)
     EXPECT_TRUE(t->Kompletni);
 }
 
+TEST(Trasa, ClimbOfALegIsThePathsClimbInTheDirectionOfTravel)
+{
+    Graf g;
+    TUzel* a = g.Misto(1, "A", 200);
+    TUzel* b = g.Misto(2, "B", 260);
+    const Body body{{0.5, 300}, {1.0, 180}};
+    THrana* ab = g.Cesta(10, a, b, 1.5, body);
+    THrana* bezZacatku = g.Cesta(11, nullptr, b, 1.5, body);
+    THrana* bezKonce = g.Cesta(12, a, nullptr, 1.5, body);
+    THrana* smycka = g.Cesta(13, a, a, 1.5, body);
+    struct Pripad {
+        THrana* cesta;
+        TUzel* od;
+        TUzel* cil;
+        double stoupani, klesani;
+    };
+    const std::vector<Pripad> pripady = {
+        {ab, a, b, 180, 120},         // 200 300 180 260
+        {ab, b, a, 120, 180},         // 260 180 300 200
+        {bezZacatku, a, b, 0, 0},     // the far end of the path is missing
+        {bezKonce, b, a, 0, 0},
+        {smycka, a, a, 120, 120},     // 200 300 180 200
+    };
+    for (const Pripad& p : pripady) {
+        TTrasa t;
+        t.PridejStart(p.od);
+        t.PridejCestu(p.cesta, p.cil);
+        double s = 0, k = 0;
+        p.cesta->SpocitejZmenyVysky(p.cil, s, k);
+        EXPECT_EQ(t.Stoupani, s) << p.cesta->ID << " to " << p.cil->ID;
+        EXPECT_EQ(t.Klesani, k) << p.cesta->ID << " to " << p.cil->ID;
+        EXPECT_DOUBLE_EQ(t.Stoupani, p.stoupani) << p.cesta->ID << " to " << p.cil->ID;
+        EXPECT_DOUBLE_EQ(t.Klesani, p.klesani) << p.cesta->ID << " to " << p.cil->ID;
+    }
+}
+
 TEST(Trasa, DifficultyClassesHaveInclusiveBounds)
 {
     struct Pripad {

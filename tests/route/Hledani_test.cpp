@@ -438,6 +438,56 @@ TEST(Hledani, DeadEndsAreReachedByTheirShortestPathAndMayStartOrEndTheLeg)
     EXPECT_EQ(cesty(d1, d2, &zakazana), (Ids{11, 12, 14})) << "and end it";
 }
 
+TEST(Hledani, BranchesAreSearchedOnlyWhenAnEndOfTheLegLiesOnThem)
+{
+    // Ring a b c d; a tree of short paths hangs on b (t1 .. t5), and x y z form a tree of their
+    // own. A leg between ring places never settles the branch, however near it lies.
+    Sit s;
+    TUzel* a = s.M(1, 15.00, 49.00);
+    TUzel* b = s.M(2, 15.01, 49.00);
+    TUzel* c = s.M(3, 15.01, 49.01);
+    TUzel* d = s.M(4, 15.00, 49.01);
+    TUzel* t1 = s.M(5, 15.02, 49.00);
+    TUzel* t2 = s.M(6, 15.03, 49.00);
+    TUzel* t3 = s.M(7, 15.04, 49.00);
+    TUzel* t4 = s.M(8, 15.05, 49.00);
+    TUzel* t5 = s.M(9, 15.03, 48.99);
+    TUzel* x = s.M(10, 15.10, 49.10);
+    TUzel* y = s.M(11, 15.11, 49.10);
+    TUzel* z = s.M(12, 15.12, 49.10);
+    s.C(20, a, b, 1.0);
+    s.C(21, b, c, 1.0);
+    s.C(22, c, d, 1.0);
+    s.C(23, d, a, 1.2);
+    s.C(24, b, t1, 0.1);
+    s.C(25, t1, t2, 0.1);
+    s.C(26, t2, t3, 0.1);
+    s.C(27, t3, t4, 0.1);
+    s.C(28, t2, t5, 0.1);
+    s.C(29, x, y, 1.0);
+    s.C(30, y, z, 1.0);
+    struct Pripad {
+        TUzel* od;
+        TUzel* k;
+        Ids mista;
+    };
+    const std::vector<Pripad> pripady = {
+        {a, c, {1, 2, 3}},
+        {t4, d, {8, 7, 6, 5, 2, 3, 4}},   // the start on the branch
+        {d, t5, {4, 3, 2, 5, 6, 9}},      // the end on it
+        {t4, t5, {8, 7, 6, 9}},           // both
+        {x, z, {10, 11, 12}},             // a tree with no ring
+        {a, z, {}},
+    };
+    for (const Pripad& p : pripady) {
+        s.useky.SmazVse();
+        EXPECT_EQ(s.Cesta(p.od, p.k), p.mista) << p.od->ID << " -> " << p.k->ID;
+    }
+    s.useky.SmazVse();
+    ASSERT_EQ(s.Cesta(a, c), (Ids{1, 2, 3}));
+    EXPECT_EQ(s.stav.PosledniUsazeno(), 4) << "c, b, d and a, where the search stops; the branch on b lies nearer";
+}
+
 TEST(Hledani, PreferenceFactors)
 {
     graftras::Graf g;
