@@ -156,6 +156,18 @@ public:
         vse_.clear();
         vse_.shrink_to_fit();
     }
+    // Where the object of the ID stands among velikost() slots, or kNikde; the slots exist only
+    // for dense IDs (velikost() is 0 otherwise).
+    static constexpr std::size_t kNikde = static_cast<std::size_t>(-1);
+    std::size_t velikost() const { return pole_.size(); }
+    std::size_t misto(int32_t id) const
+    {
+        const std::int64_t i = static_cast<std::int64_t>(id) - nejmensi_;
+        return i >= 0 && i < static_cast<std::int64_t>(pole_.size()) && pole_[static_cast<std::size_t>(i)]
+                   ? static_cast<std::size_t>(i)
+                   : kNikde;
+    }
+    T* vSlotu(std::size_t i) const { return pole_[i]; }
     T* najdi(int32_t id) const
     {
         if (!pole_.empty()) {
@@ -491,6 +503,23 @@ void TOblast::Propoj(TPrubeh* prubeh, int rozsah)
     poradi.reserve(static_cast<std::size_t>(Hrany->VratPocet()));
     for (THrana* h = Hrany->VratPrvni(); h; h = Hrany->VratDalsi())
         poradi.push_back(h);
+    // Each place's path list is made as long as its paths at once, not grown path by path.
+    std::vector<std::uint32_t> pocty(podleID.velikost());
+    if (!pocty.empty()) {
+        for (const THrana* h : poradi) {
+            const std::size_t i1 = podleID.misto(h->IDUzlu1);
+            const std::size_t i2 = podleID.misto(h->IDUzlu2);
+            if (i1 != podleID.kNikde && i2 != podleID.kNikde && h->IDUzlu1 != h->IDUzlu2) {
+                ++pocty[i1];
+                ++pocty[i2];
+            }
+        }
+        for (std::size_t i = 0; i < pocty.size(); ++i)
+            if (pocty[i]) {
+                TUzel* u = podleID.vSlotu(i);
+                u->RezervujHrany(static_cast<std::size_t>(u->VratPocetHran()) + pocty[i]);
+            }
+    }
     // The end places of a path are fetched into the cache some paths ahead, and their path lists
     // a few paths ahead, so that linking does not wait on each of them in turn.
     constexpr std::size_t kNapred = 8;

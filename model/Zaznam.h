@@ -165,6 +165,30 @@ inline bool CtiProsteDesetinne(std::string_view hodnota, double& cislo)
     const char* cislice = z != k && *z == '-' ? z + 1 : z;
     if (cislice == k || *cislice < '0' || *cislice > '9')
         return false;
+    // Most values are short decimals such as 49.1234567. With at most 15 digits and no exponent
+    // the value is m / 10^d of two doubles that hold m and 10^d exactly, and one division rounds
+    // that exactly as from_chars rounds the text.
+    if (k - cislice <= 16) {
+        static constexpr double kMocniny[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                              1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+        std::uint64_t m = 0;
+        const char* p = cislice;
+        while (p != k && *p >= '0' && *p <= '9')
+            m = m * 10 + static_cast<unsigned>(*p++ - '0');
+        const char* tecka = p;
+        if (p != k && *p == '.') {
+            ++p;
+            while (p != k && *p >= '0' && *p <= '9')
+                m = m * 10 + static_cast<unsigned>(*p++ - '0');
+        }
+        const auto desetinnych = p == tecka ? 0 : p - tecka - 1;
+        const auto cifer = (tecka - cislice) + desetinnych;
+        if (p == k && cifer <= 15 && (p == tecka || desetinnych > 0)) {
+            const double v = static_cast<double>(m) / kMocniny[desetinnych];
+            cislo = z == cislice ? v : -v;
+            return true;
+        }
+    }
     double v = 0;
     const auto r = std::from_chars(z, k, v, std::chars_format::general);
     if (r.ec != std::errc() || r.ptr != k || std::isinf(v))
