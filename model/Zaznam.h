@@ -200,6 +200,19 @@ inline bool CtiProsteDesetinne(std::string_view hodnota, double& cislo)
 // The same readers for field parsers that keep a field unchanged when its value is refused.
 inline bool CtiCeleDo(std::string_view hodnota, int& cislo)
 {
+    // Nearly every integer of a file is a few digits, perhaps after '-': read here at once.
+    const char* z = hodnota.data();
+    const char* k = z + hodnota.size();
+    const char* p = z != k && *z == '-' ? z + 1 : z;
+    if (p != k && k - p <= 9) {
+        int n = 0;
+        while (p != k && *p >= '0' && *p <= '9')
+            n = n * 10 + (*p++ - '0');
+        if (p == k) {
+            cislo = *z == '-' ? -n : n;
+            return true;
+        }
+    }
     const auto v = CtiCele(hodnota);
     if (v)
         cislo = *v;

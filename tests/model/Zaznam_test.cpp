@@ -360,3 +360,18 @@ TEST(Zaznam, QuickRealsAgreeWithFromChars)
         porovnej(h);
     }
 }
+
+// Field parsers that keep a field unchanged read integers exactly as the integer reader does,
+// and leave the field as it was where that reader refuses the value.
+TEST(Zaznam, IntegerFieldsReadLikeTheIntegerReader)
+{
+    for (const char* h : {"0", "-0", "7", "-7", "123456789", "-123456789", "1234567890", "2147483647", "-2147483648",
+                          "2147483648", "-2147483649", "99999999999", "+5", " 5", "5 ", "-", "", "--5", "5-", "1.5",
+                          "0007", "-000000012", "x", "\t-3"}) {
+        int pole = 4242;
+        const bool ok = CtiCeleDo(h, pole);
+        const auto v = CtiCele(h);
+        ASSERT_EQ(ok, v.has_value()) << h;
+        EXPECT_EQ(pole, v ? *v : 4242) << h;
+    }
+}
