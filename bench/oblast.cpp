@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -157,6 +158,7 @@ void BM_NactiOblast(benchmark::State& state)
     const std::string zaklad = std::to_string(mist / 1000);
     const auto bajtu = static_cast<std::int64_t>(fs::file_size(s / (zaklad + ".obl")));
     double nacteni = 0;
+    double nejlepsi = 1e9; // the fastest load, beside the mean: the machine is shared
     int hran = 0;
     long long halda = 0;
     for (auto _ : state) {
@@ -170,6 +172,7 @@ void BM_NactiOblast(benchmark::State& state)
         state.SetIterationTime(t); // the area's destruction afterwards is not loading
         halda = halda::vUzivani.load() - predtim;
         nacteni += t;
+        nejlepsi = std::min(nejlepsi, t);
         hran = o.Hrany->VratPocet();
     }
     // The floor pass over the same bytes, in memory, best of a few.
@@ -191,11 +194,15 @@ void BM_NactiOblast(benchmark::State& state)
     state.counters["xPlainRead"] = zaJedno / cteni;
     state.counters["floorMB/s"] = static_cast<double>(bajtu) / 1e6 / podlaha;
     state.counters["xFloor"] = zaJedno / podlaha;
+    // Best against best, as the floor and the plain read are taken.
+    state.counters["bestMB/s"] = static_cast<double>(bajtu) / 1e6 / nejlepsi;
+    state.counters["xFloorBest"] = nejlepsi / podlaha;
     state.counters["heapMB"] = static_cast<double>(halda) / 1e6;
     state.counters["xHeapFile"] = static_cast<double>(halda) / static_cast<double>(bajtu);
     state.counters["us/place"] = zaJedno * 1e6 / mist;
 }
-BENCHMARK(BM_NactiOblast)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
+// At least a few loads of the largest area, so that its numbers are not those of one load alone.
+BENCHMARK(BM_NactiOblast)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.5);
 
 void BM_CtiSoubor(benchmark::State& state)
 {

@@ -156,6 +156,18 @@ public:
         vse_.clear();
         vse_.shrink_to_fit();
     }
+    // Where the object of the ID stands among velikost() slots, or kNikde; the slots exist only
+    // for dense IDs (velikost() is 0 otherwise).
+    static constexpr std::size_t kNikde = static_cast<std::size_t>(-1);
+    std::size_t velikost() const { return pole_.size(); }
+    std::size_t misto(int32_t id) const
+    {
+        const std::int64_t i = static_cast<std::int64_t>(id) - nejmensi_;
+        return i >= 0 && i < static_cast<std::int64_t>(pole_.size()) && pole_[static_cast<std::size_t>(i)]
+                   ? static_cast<std::size_t>(i)
+                   : kNikde;
+    }
+    T* vSlotu(std::size_t i) const { return pole_[i]; }
     T* najdi(int32_t id) const
     {
         if (!pole_.empty()) {
@@ -453,10 +465,30 @@ void TOblast::Propoj(TPrubeh* prubeh, int rozsah)
     const int zacatek = prubeh ? prubeh->Pozice() : 0;
     const long long celkem = static_cast<long long>(Hrany->VratPocet()) + Uzly->VratPocet();
 
-    // The first place in list order with each ID, as a scan of the list from its start finds it.
+    IndexPodleID<TData> dataPodleID;
+    for (TData* d : Media->Polozky())
+        if (d)
+            dataPodleID.pridej(d->ID, d);
+    dataPodleID.sestav();
+    // One pass over the places, which lie all over the heap: the index by ID (the first place in
+    // list order with each ID, as a scan of the list from its start finds it) and the media.
     IndexPodleID<TUzel> podleID;
-    for (TUzel* u = Uzly->VratPrvni(); u; u = Uzly->VratDalsi())
+    long long hotovo = 0;
+    int mist = 0;
+    for (TUzel* u = Uzly->VratPrvni(); u; u = Uzly->VratDalsi()) {
         podleID.pridej(u->ID, u);
+        for (int id : u->SeznamID) {
+            TData* d = dataPodleID.najdi(id);
+            if (!d)
+                continue;
+            const auto& jiz = u->Media->Polozky();
+            if (std::find(jiz.begin(), jiz.end(), d) == jiz.end())
+                u->Media->Pridej(d);
+        }
+        ++hotovo;
+        if (++mist % 100 == 0)
+            posunPrubeh(prubeh, zacatek, hotovo, celkem, rozsah);
+    }
     podleID.sestav();
     auto najdi = [&](int32_t id) { return podleID.najdi(id); };
     auto pridejHranu = [](TUzel* u, THrana* h) {
@@ -469,10 +501,41 @@ void TOblast::Propoj(TPrubeh* prubeh, int rozsah)
     // Paths whose end is missing are taken out afterwards, keeping the order of the others.
     std::vector<THrana*> poradi;
     poradi.reserve(static_cast<std::size_t>(Hrany->VratPocet()));
-    bool nekdoChybi = false;
-    long long hotovo = 0;
-    for (THrana* h = Hrany->VratPrvni(); h; h = Hrany->VratDalsi()) {
+    for (THrana* h = Hrany->VratPrvni(); h; h = Hrany->VratDalsi())
         poradi.push_back(h);
+    // Each place's path list is made as long as its paths at once, not grown path by path.
+    std::vector<std::uint32_t> pocty(podleID.velikost());
+    if (!pocty.empty()) {
+        for (const THrana* h : poradi) {
+            const std::size_t i1 = podleID.misto(h->IDUzlu1);
+            const std::size_t i2 = podleID.misto(h->IDUzlu2);
+            if (i1 != podleID.kNikde && i2 != podleID.kNikde && h->IDUzlu1 != h->IDUzlu2) {
+                ++pocty[i1];
+                ++pocty[i2];
+            }
+        }
+        for (std::size_t i = 0; i < pocty.size(); ++i)
+            if (pocty[i]) {
+                TUzel* u = podleID.vSlotu(i);
+                u->RezervujHrany(static_cast<std::size_t>(u->VratPocetHran()) + pocty[i]);
+            }
+    }
+    // The end places of a path are fetched into the cache some paths ahead, and their path lists
+    // a few paths ahead, so that linking does not wait on each of them in turn.
+    constexpr std::size_t kNapred = 8;
+    auto pripravKonce = [&](std::size_t i, bool seznam) {
+        const THrana* h = poradi[i];
+        for (int32_t id : {h->IDUzlu1, h->IDUzlu2})
+            if (const TUzel* u = najdi(id))
+                __builtin_prefetch(seznam ? static_cast<const void*>(u->Hrany().data()) : &u->Hrany());
+    };
+    bool nekdoChybi = false;
+    for (std::size_t i = 0; i < poradi.size(); ++i) {
+        if (i + 2 * kNapred < poradi.size())
+            pripravKonce(i + 2 * kNapred, false);
+        if (i + kNapred < poradi.size())
+            pripravKonce(i + kNapred, true);
+        THrana* h = poradi[i];
         TUzel* u1 = najdi(h->IDUzlu1);
         // A scan tests a place against the second end only when it is not the first end, so a
         // path whose two ends have one ID never finds its second end.
@@ -488,7 +551,7 @@ void TOblast::Propoj(TPrubeh* prubeh, int rozsah)
             if (u2)
                 u2->OdstranHranu(h);
             h->Uzel1 = h->Uzel2 = nullptr;
-            poradi.back() = nullptr;
+            poradi[i] = nullptr;
             delete h;
             nekdoChybi = true;
         }
@@ -500,26 +563,6 @@ void TOblast::Propoj(TPrubeh* prubeh, int rozsah)
         for (THrana* h : poradi)
             if (h)
                 Hrany->Pridej(h);
-    }
-
-    IndexPodleID<TData> dataPodleID;
-    for (TData* d : Media->Polozky())
-        if (d)
-            dataPodleID.pridej(d->ID, d);
-    dataPodleID.sestav();
-    int mist = 0;
-    for (TUzel* u = Uzly->VratPrvni(); u; u = Uzly->VratDalsi()) {
-        for (int id : u->SeznamID) {
-            TData* d = dataPodleID.najdi(id);
-            if (!d)
-                continue;
-            const auto& jiz = u->Media->Polozky();
-            if (std::find(jiz.begin(), jiz.end(), d) == jiz.end())
-                u->Media->Pridej(d);
-        }
-        ++hotovo;
-        if (++mist % 100 == 0)
-            posunPrubeh(prubeh, zacatek, hotovo, celkem, rozsah);
     }
     posunPrubeh(prubeh, zacatek, celkem, celkem, rozsah);
 }
@@ -608,6 +651,39 @@ TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool s
         if (!dalsiPolozka && pole.konec == KonecPolozky)
             body.Rezervuj(static_cast<std::size_t>(body.VratPocet()) + (c.PocetDalsichPolozek() + 2) / 2);
     };
+    // A path's point list, read whole from its first item in `pole`: the values are converted
+    // into a buffer first, so the list is reserved once at its size without counting its items
+    // twice. `pole` is left at the last item read. False with the error set at a value that is
+    // no number; the values before it are in the list.
+    std::vector<double> hodnoty;
+    auto nactiBody = [&](TBody& body) {
+        hodnoty.clear();
+        bool ok = true;
+        std::string_view h;
+        for (;;) {
+            // A value that converts whole holds no old marker, so only the others are mended.
+            h = pole.hodnota;
+            double cislo = 0;
+            if (!CtiProsteDesetinne(h, cislo)) {
+                h = opravHodnotu(h, pracovni);
+                if (!CtiDesetinneOblastiDo(h, cislo)) {
+                    ok = false;
+                    break;
+                }
+            }
+            hodnoty.push_back(cislo);
+            if (pole.konec != KonecPolozky || !c.CtiPole(pole))
+                break;
+        }
+        ZaznamenejZmenuGrafu();
+        if (hodnoty.size() > 1)
+            body.Rezervuj(static_cast<std::size_t>(body.VratPocet()) + (hodnoty.size() + 1) / 2);
+        for (double x : hodnoty)
+            body.PridejHodnotu(x);
+        if (!ok)
+            v.Chyba = chybaPole(skupina, pole, h);
+        return ok;
+    };
     for (; c.CtiPole(pole); dalsiPolozka = pole.konec == KonecPolozky) {
         cekaZaznam = pole.konec != KonecSkupiny;
         if (!preskocit) {
@@ -632,8 +708,12 @@ TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool s
             case 2:
                 if (!hrana)
                     hrana = std::make_unique<THrana>();
-                if (pole.kod == 8 || pole.kod == 9)
-                    rezervuj(pole.kod == 8 ? *hrana->Profil : *hrana->Tvar);
+                if (pole.kod == 8 || pole.kod == 9) {
+                    if (!nactiBody(pole.kod == 8 ? *hrana->Profil : *hrana->Tvar))
+                        return v;
+                    cekaZaznam = pole.konec != KonecSkupiny;
+                    break;
+                }
                 ok = hrana->NactiPole(pole.kod, h);
                 break;
             case 3:

@@ -120,14 +120,6 @@ void TBody::Pridej(TBod* bod)
     delete bod;
 }
 
-void TBody::PridejHodnotu(double v)
-{
-    if (!body_.empty() && body_.back()->y == ZastupnaHodnota)
-        body_.back()->y = v;
-    else
-        Pridej(v, ZastupnaHodnota);
-}
-
 void TBody::SmazPosledni()
 {
     if (body_.empty())

@@ -76,7 +76,13 @@ public:
     // One value of a flat sequence x, y, x, y ...: it completes the last point when that point's
     // y still holds ZastupnaHodnota, and otherwise opens a new point (value, ZastupnaHodnota).
     // An odd count of values leaves the placeholder in the last point.
-    void PridejHodnotu(double v);
+    void PridejHodnotu(double v)
+    {
+        if (!body_.empty() && body_.back()->y == ZastupnaHodnota)
+            body_.back()->y = v;
+        else
+            Pridej(v, ZastupnaHodnota);
+    }
     // Makes room for n points in all, so that appending up to that count moves no pointer list;
     // on a list that has never held a point the first block gets exactly n slots.
     void Rezervuj(std::size_t n);

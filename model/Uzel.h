@@ -69,9 +69,10 @@ public:
     std::unique_ptr<TUkazateleNaData> Media;
     std::string KratkaPoznamka;
     std::string Text13;
+    // (Members are ordered so that no padding falls between them: every area holds many places.)
     int32_t Dulezitost = 5;
-    double Vyska = 0;
     int32_t Druh = 0;
+    double Vyska = 0;
     double ZemDelka = 0; // x, degrees east
     double ZemSirka = 0; // y, degrees north
     bool Priznak10 = false;
@@ -82,16 +83,18 @@ public:
 
     // Working fields of the route search; never stored, journalled or copied.
     bool Navstiven = false;
+    // Number of the place in the route search's copy of its area's graph, as the search last made it.
+    std::int32_t PoradiHledani = -1;
     double Vzdalenost = 0;
     TUzel* PredchoziUzel = nullptr;
     THrana* PredchoziHrana = nullptr;
-    // Number of the place in the route search's copy of its area's graph, as the search last made it.
-    std::int32_t PoradiHledani = -1;
 
     int VratPocetHran() const { return static_cast<int>(hrany_.size()); }
     // Path i, 1 to the count; null outside that range.
     THrana* VratHranu(int i) const;
     void PridejHranu(THrana* hrana);
+    // Room for n paths in all, so that adding up to that many allocates nothing more.
+    void RezervujHrany(std::size_t n) { hrany_.reserve(n); }
     void OdstranHranu(THrana* hrana);
     void OdstranVsechnyHrany();
     const std::vector<THrana*>& Hrany() const { return hrany_; }

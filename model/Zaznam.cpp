@@ -1,7 +1,6 @@
 // The tagged text record: the field writers and the reader every record file goes through.
 #include "model/Zaznam.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -11,36 +10,13 @@
 
 namespace {
 
-// The hot loop of every record reader: the first byte 0x00..0x03, eight bytes at a time. A byte
-// below 4 is one whose value minus 4 borrows into its top bit while its own top bit is clear.
-const unsigned char* najdiOddelovac(const unsigned char* p, const unsigned char* konec)
-{
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t kCtyri = 0x0404040404040404ULL;
-        constexpr std::uint64_t kHorni = 0x8080808080808080ULL;
-        while (konec - p >= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p, 8);
-            std::uint64_t z = (w - kCtyri) & ~w & kHorni;
-            if (z) {
-                // The lowest flagged byte is exact; borrows only run towards higher bytes.
-                return p + (__builtin_ctzll(z) >> 3);
-            }
-            p += 8;
-        }
-    }
-    while (p < konec && *p > 0x03)
-        ++p;
-    return p;
-}
-
 // Appends the value without the bytes 0x00..0x03.
 void pridejHodnotu(std::string_view hodnota, std::string& vystup)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(hodnota.data());
     const auto* konec = p + hodnota.size();
     while (p < konec) {
-        const unsigned char* q = najdiOddelovac(p, konec);
+        const unsigned char* q = vnitrekCtecky::najdiOddelovac(p, konec);
         vystup.append(reinterpret_cast<const char*>(p), static_cast<std::size_t>(q - p));
         p = q + (q < konec ? 1 : 0);
     }
@@ -97,33 +73,6 @@ std::string TChybaCteni::Zprava() const
     return z;
 }
 
-bool TCteckaZaznamu::CtiPole(TPole& pole)
-{
-    const std::size_t n = data_.size();
-    std::size_t i = pozice_;
-    if (i >= n)
-        return false;
-    if (!polozka_)
-        kod_ = static_cast<std::uint8_t>(data_[i++]);
-    const auto* zac = reinterpret_cast<const unsigned char*>(data_.data());
-    const unsigned char* p = zac + i;
-    const unsigned char* konec = zac + n;
-    p = najdiOddelovac(p, konec);
-    if (p == konec) {
-        nedokonceno_ = true;
-        pozice_ = n;
-        polozka_ = false;
-        return false;
-    }
-    pole.kod = kod_;
-    pole.pozice = i;
-    pole.hodnota = data_.substr(i, static_cast<std::size_t>(p - (zac + i)));
-    pole.konec = *p;
-    polozka_ = *p == KonecPolozky;
-    pozice_ = static_cast<std::size_t>(p - zac) + 1;
-    return true;
-}
-
 std::size_t TCteckaZaznamu::PocetDalsichPolozek() const
 {
     if (!polozka_)
@@ -131,7 +80,7 @@ std::size_t TCteckaZaznamu::PocetDalsichPolozek() const
     const auto* zac = reinterpret_cast<const unsigned char*>(data_.data());
     const unsigned char* konec = zac + data_.size();
     std::size_t n = 0;
-    for (const unsigned char* p = najdiOddelovac(zac + pozice_, konec); p < konec; p = najdiOddelovac(p + 1, konec)) {
+    for (const unsigned char* p = vnitrekCtecky::najdiOddelovac(zac + pozice_, konec); p < konec; p = vnitrekCtecky::najdiOddelovac(p + 1, konec)) {
         ++n;
         if (*p != KonecPolozky)
             break;
@@ -187,15 +136,8 @@ std::optional<double> CtiDesetinneOblasti(std::string_view hodnota)
 {
     // Nearly every value is a plain number: one that starts with a digit (or '-' and a digit) and
     // converts to its last byte has no comma, no blank and no sign to handle, so it reads as is.
-    const char* z = hodnota.data();
-    const char* k = z + hodnota.size();
-    const char* cislice = z != k && *z == '-' ? z + 1 : z;
-    if (cislice != k && *cislice >= '0' && *cislice <= '9') {
-        double v = 0;
-        const auto r = std::from_chars(z, k, v, std::chars_format::general);
-        if (r.ec == std::errc() && r.ptr == k && !std::isinf(v))
-            return v;
-    }
+    if (double v = 0; CtiProsteDesetinne(hodnota, v))
+        return v;
     std::size_t carka = hodnota.find(',');
     if (carka == std::string_view::npos || carka == 0)
         return platform::parseDouble(hodnota);

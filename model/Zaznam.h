@@ -1,8 +1,12 @@
 // The tagged text record: fields of a code byte, a text value and a terminator byte, the writer
 // of single fields and lists, and the reader every record file goes through.
 #pragma once
+#include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +14,31 @@
 #include <vector>
 
 class TBody;
+
+namespace vnitrekCtecky {
+// The hot loop of every record reader: the first byte 0x00..0x03, eight bytes at a time. A byte
+// below 4 is one whose value minus 4 borrows into its top bit while its own top bit is clear.
+inline const unsigned char* najdiOddelovac(const unsigned char* p, const unsigned char* konec)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kCtyri = 0x0404040404040404ULL;
+        constexpr std::uint64_t kHorni = 0x8080808080808080ULL;
+        while (konec - p >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            std::uint64_t z = (w - kCtyri) & ~w & kHorni;
+            if (z) {
+                // The lowest flagged byte is exact; borrows only run towards higher bytes.
+                return p + (__builtin_ctzll(z) >> 3);
+            }
+            p += 8;
+        }
+    }
+    while (p < konec && *p > 0x03)
+        ++p;
+    return p;
+}
+} // namespace vnitrekCtecky
 
 // Terminator bytes. A value never holds one of them.
 inline constexpr std::uint8_t KonecPole = 0x02;    // field done, a code follows
@@ -76,6 +105,33 @@ private:
     bool nedokonceno_ = false;
 };
 
+inline bool TCteckaZaznamu::CtiPole(TPole& pole)
+{
+    const std::size_t n = data_.size();
+    std::size_t i = pozice_;
+    if (i >= n)
+        return false;
+    if (!polozka_)
+        kod_ = static_cast<std::uint8_t>(data_[i++]);
+    const auto* zac = reinterpret_cast<const unsigned char*>(data_.data());
+    const unsigned char* p = zac + i;
+    const unsigned char* konec = zac + n;
+    p = vnitrekCtecky::najdiOddelovac(p, konec);
+    if (p == konec) {
+        nedokonceno_ = true;
+        pozice_ = n;
+        polozka_ = false;
+        return false;
+    }
+    pole.kod = kod_;
+    pole.pozice = i;
+    pole.hodnota = data_.substr(i, static_cast<std::size_t>(p - (zac + i)));
+    pole.konec = *p;
+    polozka_ = *p == KonecPolozky;
+    pozice_ = static_cast<std::size_t>(p - zac) + 1;
+    return true;
+}
+
 // Callbacks of ProjdiZaznamy. `pole` gets each field, once per list item, and returns false when
 // the value is not valid for the field (a number that is not one): reading stops with an error.
 // `konecZaznamu` is told whether the record also ended its group (0x00). `typSkupiny` gets each
@@ -99,10 +155,64 @@ std::optional<double> CtiDesetinne(std::string_view hodnota);
 // A real of an area-file record: a ',' standing after the first character is read as '.', so
 // "49,5" is 49.5 while ",5" is refused.
 std::optional<double> CtiDesetinneOblasti(std::string_view hodnota);
+// The common case of that reader, for loops over many values: a value that starts with a digit
+// (or '-' and a digit) and converts to its last byte into a finite number. False for any other
+// value, which may still be one that CtiDesetinneOblasti reads.
+inline bool CtiProsteDesetinne(std::string_view hodnota, double& cislo)
+{
+    const char* z = hodnota.data();
+    const char* k = z + hodnota.size();
+    const char* cislice = z != k && *z == '-' ? z + 1 : z;
+    if (cislice == k || *cislice < '0' || *cislice > '9')
+        return false;
+    // Most values are short decimals such as 49.1234567. With at most 15 digits and no exponent
+    // the value is m / 10^d of two doubles that hold m and 10^d exactly, and one division rounds
+    // that exactly as from_chars rounds the text.
+    if (k - cislice <= 16) {
+        static constexpr double kMocniny[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                              1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+        std::uint64_t m = 0;
+        const char* p = cislice;
+        while (p != k && *p >= '0' && *p <= '9')
+            m = m * 10 + static_cast<unsigned>(*p++ - '0');
+        const char* tecka = p;
+        if (p != k && *p == '.') {
+            ++p;
+            while (p != k && *p >= '0' && *p <= '9')
+                m = m * 10 + static_cast<unsigned>(*p++ - '0');
+        }
+        const auto desetinnych = p == tecka ? 0 : p - tecka - 1;
+        const auto cifer = (tecka - cislice) + desetinnych;
+        if (p == k && cifer <= 15 && (p == tecka || desetinnych > 0)) {
+            const double v = static_cast<double>(m) / kMocniny[desetinnych];
+            cislo = z == cislice ? v : -v;
+            return true;
+        }
+    }
+    double v = 0;
+    const auto r = std::from_chars(z, k, v, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != k || std::isinf(v))
+        return false;
+    cislo = v;
+    return true;
+}
 
 // The same readers for field parsers that keep a field unchanged when its value is refused.
 inline bool CtiCeleDo(std::string_view hodnota, int& cislo)
 {
+    // Nearly every integer of a file is a few digits, perhaps after '-': read here at once.
+    const char* z = hodnota.data();
+    const char* k = z + hodnota.size();
+    const char* p = z != k && *z == '-' ? z + 1 : z;
+    if (p != k && k - p <= 9) {
+        int n = 0;
+        while (p != k && *p >= '0' && *p <= '9')
+            n = n * 10 + (*p++ - '0');
+        if (p == k) {
+            cislo = *z == '-' ? -n : n;
+            return true;
+        }
+    }
     const auto v = CtiCele(hodnota);
     if (v)
         cislo = *v;

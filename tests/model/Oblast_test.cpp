@@ -466,6 +466,88 @@ TEST(OblastSoubor, OldValueMarkerReadsAsThirty)
     }
 }
 
+// Point lists of paths are read value by value: each value converts like any real of the file
+// (a decimal comma, the old marker), an odd count leaves the placeholder in the last point, a
+// second list field of the same code goes on from the first, and a value that does not convert
+// stops loading with the field and the value's own byte offset.
+TEST(OblastSoubor, PathPointListsReadEveryValueInOrder)
+{
+    using Body = std::vector<std::pair<double, double>>;
+    constexpr double Z = ZastupnaHodnota;
+    struct Pripad {
+        const char* co;
+        std::vector<priklad::Pole> pole; // fields after the path's ID and ends
+        Body tvar, profil;
+        const char* spatne = nullptr; // bytes at the refused value, when loading fails
+        std::size_t posun = 0;        // from those bytes to the value's first byte
+    };
+    std::string dlouhy;
+    Body dlouhe;
+    for (int i = 0; i < 600; ++i) {
+        dlouhy += (i ? "|" : "") + std::to_string(i) + ".25|-" + std::to_string(i) + ".5";
+        dlouhe.push_back({i + 0.25, -i - 0.5});
+    }
+    const std::vector<Pripad> pripady = {
+        {"pairs", {{9, "16.5|49.25|16.75|49.5", true}}, {{16.5, 49.25}, {16.75, 49.5}}, {}},
+        {"odd count", {{9, "1|2|3", true}}, {{1, 2}, {3, Z}}, {}},
+        {"one value", {{9, "7"}}, {{7, Z}}, {}},
+        {"decimal comma and old marker", {{9, "16,5|18.$92822|-0,25|1e2", true}}, {{16.5, 30}, {-0.25, 100}}, {}},
+        {"blanks and a plus sign", {{9, " 5|+6|.5|7 ", true}}, {{5, 6}, {0.5, 7}}, {}},
+        {"second field goes on", {{9, "1|2|3", true}, {9, "4|5", true}}, {{1, 2}, {3, 4}, {5, Z}}, {}},
+        {"shape and profile", {{8, "0|300|1.5|320", true}, {9, "16|49", true}}, {{16, 49}}, {{0, 300}, {1.5, 320}}},
+        {"long list", {{9, dlouhy, true}}, dlouhe, {}},
+        {"bad value inside", {{9, "1|2|x3|4", true}}, {}, {}, "x3"},
+        {"empty value inside", {{9, "1|2||4", true}}, {}, {}, "\x03\x03", 1},
+        {"infinite value", {{8, "0|1e999", true}}, {}, {}, "1e999"},
+    };
+    const std::string hl = std::string(1, '\0') + priklad::zaznam({{0, "1"}, {17, ""}}, '\0');
+    for (const auto& p : pripady) {
+        priklad::Zaznam z = {{0, "5"}, {1, "1"}, {2, "2"}};
+        z.insert(z.end(), p.pole.begin(), p.pole.end());
+        z.push_back({21, "N"});
+        const std::string data = hl + priklad::skupina('\x02', {z});
+        TOblast o;
+        o.NastavSoubor("1");
+        const auto v = o.NactiData(data, "/nonexistent", false, true, true);
+        if (p.spatne) {
+            EXPECT_FALSE(v.Ok()) << p.co;
+            EXPECT_NE(v.Chyba.find(std::string(p.pole.back().kod == 8 ? "pole 8" : "pole 9")), std::string::npos)
+                << p.co << ": " << v.Chyba;
+            const std::string kde = "bajt " + std::to_string(data.find(p.spatne) + p.posun) + ")";
+            EXPECT_NE(v.Chyba.find(kde), std::string::npos) << p.co << ": " << v.Chyba;
+            EXPECT_EQ(o.Hrany->VratPocet(), 0) << p.co;
+            continue;
+        }
+        ASSERT_TRUE(v.Ok()) << p.co << ": " << v.Chyba;
+        ASSERT_EQ(o.Hrany->VratPocet(), 1) << p.co;
+        THrana* h = o.Hrany->VratPrvni();
+        EXPECT_EQ(h->Nazev, "N") << p.co << ": the fields after the list are read";
+        for (const auto& [seznam, ocekavane] : {std::pair{h->Tvar.get(), p.tvar}, std::pair{h->Profil.get(), p.profil}}) {
+            ASSERT_EQ(seznam->VratPocet(), static_cast<int>(ocekavane.size())) << p.co;
+            for (std::size_t i = 0; i < ocekavane.size(); ++i) {
+                EXPECT_EQ(seznam->Body()[i]->x, ocekavane[i].first) << p.co << " " << i;
+                EXPECT_EQ(seznam->Body()[i]->y, ocekavane[i].second) << p.co << " " << i;
+            }
+        }
+    }
+    // A list that ends the file loads; cut inside it, the file says where it ends.
+    const std::string cela = hl + priklad::skupina('\x02', {{{0, "5"}, {1, "1"}, {2, "2"}, {9, "1|2|3|4", true}}});
+    {
+        TOblast o;
+        o.NastavSoubor("1");
+        const auto v = o.NactiData(cela, "/nonexistent", false, true, true);
+        EXPECT_TRUE(v.Ok()) << v.Chyba;
+        ASSERT_EQ(o.Hrany->VratPocet(), 1);
+        EXPECT_EQ(o.Hrany->VratPrvni()->Tvar->VratPocet(), 2);
+    }
+    for (std::size_t n = cela.find('\x03'); n < cela.size(); ++n) {
+        TOblast o;
+        o.NastavSoubor("1");
+        const auto v = o.NactiData(std::string_view(cela).substr(0, n), "/nonexistent", false, true, true);
+        EXPECT_NE(v.Chyba.find("bajt " + std::to_string(n) + ")"), std::string::npos) << n << ": " << v.Chyba;
+    }
+}
+
 // A media file that is no regular file (a link to a device without end, a FIFO without writer)
 // is refused at once with a message, not read until memory runs out or a writer comes.
 TEST(OblastSoubor, MediaFileThatIsNoRegularFileIsRefused)

@@ -1,7 +1,11 @@
 // Tagged records: the bytes the writers leave and what the reader hands back.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cctype>
+#include <charconv>
 #include <cmath>
+#include <random>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -313,5 +317,61 @@ TEST(Zaznam, ReaderAgreesWithAPlainByteByByteReading)
                 ++n;
             EXPECT_EQ(dalsich[j], n) << "round " << kolo << " item " << j;
         }
+    }
+}
+
+// The quick reader of plain area reals gives bit for bit what from_chars gives, or leaves the
+// value to the full reader: short decimals of every length and scale, values at the edge of its
+// shortcut (15 and 16 digits, the digit limit of a double), and a sweep of random ones.
+TEST(Zaznam, QuickRealsAgreeWithFromChars)
+{
+    auto porovnej = [](const std::string& h) {
+        double rychle = 0;
+        if (!CtiProsteDesetinne(h, rychle)) {
+            // Refused only where the full reader has to look: it reads what from_chars cannot.
+            double v = 0;
+            const auto r = std::from_chars(h.data(), h.data() + h.size(), v);
+            const bool cele = r.ec == std::errc() && r.ptr == h.data() + h.size() && !std::isinf(v);
+            if (cele && !h.empty() && (std::isdigit(static_cast<unsigned char>(h[0])) || (h[0] == '-' && h.size() > 1 && std::isdigit(static_cast<unsigned char>(h[1])))))
+                ADD_FAILURE() << h << " converts whole but was refused";
+            return;
+        }
+        double v = 0;
+        const auto r = std::from_chars(h.data(), h.data() + h.size(), v);
+        ASSERT_TRUE(r.ec == std::errc() && r.ptr == h.data() + h.size()) << h;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(rychle), std::bit_cast<std::uint64_t>(v)) << h;
+    };
+    for (const char* h : {"0", "-0", "0.0", "-0.0", "7", "49.1234567", "-16.5", "5.", ".5", "-.5", "1e5", "1.5E-3",
+                          "999999999999999", "9999999999999999", "0.000000000000001", "0.0000000000000001",
+                          "123456789.012345", "123456789.0123456", "9007199254740993", "0.1", "0.3", "2.675",
+                          "000000000000001.5", "-", "", "1.2.3", "1,5", "5x", " 5", "inf", "1e400"})
+        porovnej(h);
+    std::mt19937_64 g(2026);
+    for (int i = 0; i < 200000; ++i) {
+        const int pred = 1 + static_cast<int>(g() % 9);
+        const int po = static_cast<int>(g() % 11);
+        std::string h = g() % 4 == 0 ? "-" : "";
+        for (int j = 0; j < pred; ++j)
+            h += static_cast<char>('0' + g() % 10);
+        if (po > 0 || g() % 8 == 0)
+            h += '.';
+        for (int j = 0; j < po; ++j)
+            h += static_cast<char>('0' + g() % 10);
+        porovnej(h);
+    }
+}
+
+// Field parsers that keep a field unchanged read integers exactly as the integer reader does,
+// and leave the field as it was where that reader refuses the value.
+TEST(Zaznam, IntegerFieldsReadLikeTheIntegerReader)
+{
+    for (const char* h : {"0", "-0", "7", "-7", "123456789", "-123456789", "1234567890", "2147483647", "-2147483648",
+                          "2147483648", "-2147483649", "99999999999", "+5", " 5", "5 ", "-", "", "--5", "5-", "1.5",
+                          "0007", "-000000012", "x", "\t-3"}) {
+        int pole = 4242;
+        const bool ok = CtiCeleDo(h, pole);
+        const auto v = CtiCele(h);
+        ASSERT_EQ(ok, v.has_value()) << h;
+        EXPECT_EQ(pole, v ? *v : 4242) << h;
     }
 }
