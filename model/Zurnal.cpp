@@ -6,13 +6,16 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <memory_resource>
 #include <system_error>
+#include <utility>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -239,6 +242,48 @@ bool sloucit(T& aktualni, const T& stary, const T& novy)
     return true;
 }
 
+// Whether two lists have the same text form, the form the merge compares. Lists holding the same
+// values always do, so only lists that differ are written out (the number format may round).
+bool stejnyText(TBody& a, TBody& b)
+{
+    const auto& va = a.Body();
+    const auto& vb = b.Body();
+    const auto stejneBity = [](const TBod* p, const TBod* q) {
+        return std::memcmp(&p->x, &q->x, sizeof p->x) == 0 && std::memcmp(&p->y, &q->y, sizeof p->y) == 0;
+    };
+    if (std::equal(va.begin(), va.end(), vb.begin(), vb.end(), stejneBity))
+        return true;
+    return a.PrevedNaText() == b.PrevedNaText();
+}
+
+// Whole numbers have one text each, so these lists compare by value.
+bool stejnyText(const TZnaceni& a, const TZnaceni& b) { return a.Druhy() == b.Druhy(); }
+bool stejnyText(const TSvy& a, const TSvy& b)
+{
+    if (a.VratPocet() != b.VratPocet())
+        return false;
+    for (int i = 0; i < a.VratPocet(); ++i) {
+        const TSev* p = a.VratPolozku(i);
+        const TSev* q = b.VratPolozku(i);
+        if (!p || !q)
+            return a.PrevedNaText() == b.PrevedNaText();
+        if (p->IDOblasti != q->IDOblasti || p->IDUzlu != q->IDUzlu)
+            return false;
+    }
+    return true;
+}
+
+// The three-way merge of a list field by its text: the current list takes the new one's text
+// when the line changed it and the current list still has the old text.
+template <class Seznam>
+bool sloucitText(Seznam& aktualni, Seznam& stary, Seznam& novy)
+{
+    if (stejnyText(stary, novy) || !stejnyText(aktualni, stary))
+        return false;
+    aktualni.NactiZTextu(novy.PrevedNaText());
+    return true;
+}
+
 bool drziMisto(const TTrasa* trasa, int id)
 {
     return trasa && trasa->Uzly && trasa->Uzly->NajdiPodleID(id);
@@ -293,25 +338,44 @@ THrana* najdiCestu(const THrana& cara)
 // order, so that a replay costs the same per line however large the area is. Removals from the
 // lists are collected and carried out in one pass at the end.
 
-// How many items hold each ID, and the highest ID held; a hash map is built far faster than an
-// ordered one, and the highest ID is looked for again only after the item holding it went.
+// How many items hold each ID, and the highest ID held. IDs from 0 up to a few times the item
+// count, as an area numbers its items, are counted in a plain array, which is filled far faster
+// than a hash map; the rest (negative, far out or added later) go to a hash map. The highest ID is
+// looked for again only after the item holding it went.
 class PoctyID {
 public:
-    explicit PoctyID(std::pmr::memory_resource* pamet) : pocty_(pamet) {}
-    void rezervuj(std::size_t n) { pocty_.reserve(n); }
-    bool obsahuje(int id) const { return pocty_.contains(id); }
+    explicit PoctyID(std::pmr::memory_resource* pamet) : husty_(pamet), ridke_(pamet) {}
+    // Before the first pridej: the item count and the highest ID they hold (-1 for none).
+    void rezervuj(std::size_t n, int nejvyssi)
+    {
+        if (nejvyssi >= 0)
+            husty_.assign(std::min(static_cast<std::size_t>(nejvyssi) + 1, 4 * n + 4096), 0);
+    }
+    bool obsahuje(int id) const
+    {
+        return vHustem(id) ? husty_[static_cast<std::size_t>(id)] > 0 : ridke_.contains(id);
+    }
     void pridej(int id)
     {
-        ++pocty_[id];
+        if (vHustem(id))
+            ++husty_[static_cast<std::size_t>(id)];
+        else
+            ++ridke_[id];
         if (nejvyssiPlati_ && (!nejvyssi_ || id > *nejvyssi_))
             nejvyssi_ = id;
     }
     void uber(int id)
     {
-        const auto it = pocty_.find(id);
-        if (it == pocty_.end() || --it->second > 0)
-            return;
-        pocty_.erase(it);
+        if (vHustem(id)) {
+            auto& pocet = husty_[static_cast<std::size_t>(id)];
+            if (pocet == 0 || --pocet > 0)
+                return;
+        } else {
+            const auto it = ridke_.find(id);
+            if (it == ridke_.end() || --it->second > 0)
+                return;
+            ridke_.erase(it);
+        }
         if (nejvyssi_ == id)
             nejvyssiPlati_ = false;
     }
@@ -320,18 +384,107 @@ public:
     {
         if (!nejvyssiPlati_) {
             nejvyssi_.reset();
-            for (const auto& [id, pocet] : pocty_)
+            for (const auto& [id, pocet] : ridke_)
                 if (!nejvyssi_ || id > *nejvyssi_)
                     nejvyssi_ = id;
+            for (std::size_t i = husty_.size(); i > 0; --i)
+                if (husty_[i - 1] > 0) {
+                    const int id = static_cast<int>(i - 1);
+                    if (!nejvyssi_ || id > *nejvyssi_)
+                        nejvyssi_ = id;
+                    break;
+                }
             nejvyssiPlati_ = true;
         }
         return nejvyssi_.value_or(-1);
     }
 
 private:
-    std::pmr::unordered_map<int, int> pocty_;
+    bool vHustem(int id) const { return id >= 0 && static_cast<std::size_t>(id) < husty_.size(); }
+    std::pmr::vector<std::uint32_t> husty_;
+    std::pmr::unordered_map<int, int> ridke_;
     std::optional<int> nejvyssi_;
     bool nejvyssiPlati_ = true;
+};
+
+// Places by grid cell: an open-addressing table of cells, each the head of a chain of entries in
+// one array, so filling it allocates a few times for the whole area instead of once per cell.
+class MrizkaMist {
+public:
+    void rezervuj(std::size_t n)
+    {
+        polozky_.reserve(n + n / 8 + 16);
+        tabulka_.assign(std::bit_ceil(2 * n + 16), Bunka{});
+    }
+    void vloz(long long klic, TUzel* u, long long poradi)
+    {
+        Bunka& b = najdi(klic);
+        if (b.hlava == Volna) {
+            b.klic = klic;
+            b.hlava = Konec;
+            if (2 * ++bunek_ > tabulka_.size()) {
+                zvetsi();
+                return vloz(klic, u, poradi);
+            }
+        }
+        polozky_.push_back({u, poradi, b.hlava});
+        b.hlava = static_cast<std::int32_t>(polozky_.size() - 1);
+    }
+    void vyjmi(long long klic, const TUzel* u)
+    {
+        std::int32_t* odkaz = &najdi(klic).hlava;
+        while (*odkaz >= 0) {
+            Polozka& p = polozky_[static_cast<std::size_t>(*odkaz)];
+            if (p.u == u) {
+                *odkaz = p.dalsi;
+                return;
+            }
+            odkaz = &p.dalsi;
+        }
+    }
+    // Calls f(place, list position at the start) for each place of the cell.
+    template <class F>
+    void projdi(long long klic, F&& f) const
+    {
+        for (std::int32_t i = najdi(klic).hlava; i >= 0; i = polozky_[static_cast<std::size_t>(i)].dalsi)
+            f(polozky_[static_cast<std::size_t>(i)].u, polozky_[static_cast<std::size_t>(i)].poradi);
+    }
+
+private:
+    static constexpr std::int32_t Volna = -2; // a slot no cell took
+    static constexpr std::int32_t Konec = -1; // the end of a chain
+    struct Polozka {
+        TUzel* u;
+        long long poradi;
+        std::int32_t dalsi;
+    };
+    struct Bunka {
+        long long klic = 0;
+        std::int32_t hlava = Volna;
+    };
+    std::size_t slot(long long klic) const
+    {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(klic) * 0x9E3779B97F4A7C15ull) >> 20)
+             & (tabulka_.size() - 1);
+    }
+    Bunka& najdi(long long klic) { return const_cast<Bunka&>(std::as_const(*this).najdi(klic)); }
+    const Bunka& najdi(long long klic) const
+    {
+        for (std::size_t i = slot(klic);; i = (i + 1) & (tabulka_.size() - 1))
+            if (tabulka_[i].hlava == Volna || tabulka_[i].klic == klic)
+                return tabulka_[i];
+    }
+    void zvetsi()
+    {
+        std::vector<Bunka> stara(tabulka_.size() * 2);
+        stara.swap(tabulka_);
+        for (const Bunka& b : stara)
+            if (b.hlava != Volna)
+                najdi(b.klic) = b;
+    }
+    std::vector<Polozka> polozky_;
+    std::vector<Bunka> tabulka_ = std::vector<Bunka>(16);
+    std::size_t bunek_ = 0;
 };
 
 class IndexReplaye {
@@ -339,14 +492,14 @@ public:
     explicit IndexReplaye(TOblast& o) : o_(o)
     {
         poradi_.reserve(static_cast<std::size_t>(o.Uzly->VratPocet()));
-        mrizka_.reserve(static_cast<std::size_t>(o.Uzly->VratPocet()));
-        idMist_.rezervuj(static_cast<std::size_t>(o.Uzly->VratPocet()));
-        idCest_.rezervuj(static_cast<std::size_t>(o.Hrany->VratPocet()));
-        idEntit_.rezervuj(static_cast<std::size_t>(o.Entity->VratPocet()));
+        mrizka_.rezervuj(static_cast<std::size_t>(o.Uzly->VratPocet()));
+        idMist_.rezervuj(static_cast<std::size_t>(o.Uzly->VratPocet()), o.Uzly->ZjistiNejvyssiID());
+        idCest_.rezervuj(static_cast<std::size_t>(o.Hrany->VratPocet()), o.Hrany->ZjistiNejvyssiID(nullptr));
+        idEntit_.rezervuj(static_cast<std::size_t>(o.Entity->VratPocet()), o.Entity->ZjistiNejvyssiID());
         entity_.reserve(static_cast<std::size_t>(o.Entity->VratPocet()));
         for (TUzel* u = o.Uzly->VratPrvni(); u; u = o.Uzly->VratDalsi()) {
-            poradi_[u] = dalsiPoradi_++;
-            vlozDoMrizky(u);
+            poradi_[u] = dalsiPoradi_;
+            vlozDoMrizky(u, dalsiPoradi_++);
             idMist_.pridej(u->ID);
         }
         for (THrana* h = o.Hrany->VratPrvni(); h; h = o.Hrany->VratDalsi())
@@ -368,9 +521,8 @@ public:
         double nejmensi = 0;
         long long poradiNejblizsiho = 0;
         // Ties go to the place that stood first in the list, as in the list's own walk.
-        auto zvaz = [&](TUzel* u) {
+        auto zvaz = [&](TUzel* u, long long p) {
             const double d = VzdalenostMista(*u, x, y);
-            const long long p = poradi_.at(u);
             if (!nejblizsi || d < nejmensi || (d == nejmensi && p < poradiNejblizsiho)) {
                 nejmensi = d;
                 nejblizsi = u;
@@ -380,7 +532,7 @@ public:
         if (std::fabs(y) > 85 || std::fabs(x) > 1e5) {
             for (const auto& [u, p] : poradi_)
                 if (u->Druh != 81 && VzdalenostMista(*u, x, y) < 3.4028234663852886e38)
-                    zvaz(const_cast<TUzel*>(u));
+                    zvaz(const_cast<TUzel*>(u), p);
         } else {
             // Every point within reach lies within `dosah` by the weighted distance of the lookup,
             // so the nearest place overall is in these cells whenever it is within reach.
@@ -389,12 +541,10 @@ public:
             const double dosah = std::sqrt(dx * dx + 2.25 * dy * dy);
             for (long long ix = bunka(x - dosah); ix <= bunka(x + dosah); ++ix)
                 for (long long iy = bunka(y - dosah / 1.5); iy <= bunka(y + dosah / 1.5); ++iy) {
-                    const auto it = mrizka_.find(klic(ix, iy));
-                    if (it == mrizka_.end())
-                        continue;
-                    for (TUzel* u : it->second)
+                    mrizka_.projdi(klic(ix, iy), [&](TUzel* u, long long p) {
                         if (VzdalenostMista(*u, x, y) <= dosah)
-                            zvaz(u);
+                            zvaz(u, p);
+                    });
                 }
         }
         if (nejblizsi && SpocitejVzdalenostKm(x, y, nejblizsi->ZemDelka, nejblizsi->ZemSirka) > DosahMistaKm)
@@ -408,8 +558,8 @@ public:
     // Inserts the place into the list by name, as TUkazateleNaUzly::PridejPodleNazvu would.
     void pridejMisto(TUzel* u)
     {
-        poradi_[u] = dalsiPoradi_++;
-        vlozDoMrizky(u);
+        poradi_[u] = dalsiPoradi_;
+        vlozDoMrizky(u, dalsiPoradi_++);
         idMist_.pridej(u->ID);
         zaradPodleNazvu(u, false);
     }
@@ -435,10 +585,14 @@ public:
     bool odebiralo() const { return odebiralo_; }
 
     // Before and after a change of position, kind (tourist stamps are not looked up) or name.
-    void predZmenouMista(TUzel* u) { vyjmiZMrizky(u); }
+    void predZmenouMista(TUzel* u)
+    {
+        vyjmiZMrizky(u);
+        zapamatujNazev(u);
+    }
     void poZmeneMista(TUzel* u, bool jinyNazev)
     {
-        vlozDoMrizky(u);
+        vlozDoMrizky(u, poradi_.at(u));
         if (!jinyNazev)
             return;
         vyjmiZRazeni(u);
@@ -554,7 +708,7 @@ public:
         }
         razeno_ = false;
         zaklad_.clear();
-        nazvyZakladu_.clear();
+        stareNazvy_.clear();
         vZakladu_.clear();
         mrtvy_.clear();
         mezery_.clear();
@@ -576,28 +730,60 @@ private:
         return u->Druh != 81 && std::isfinite(u->ZemDelka) && std::isfinite(u->ZemSirka)
             && std::fabs(u->ZemDelka) < 1e6 && std::fabs(u->ZemSirka) < 1e6;
     }
-    void vlozDoMrizky(TUzel* u)
+    void vlozDoMrizky(TUzel* u, long long poradi)
     {
         if (lzeHledat(u))
-            mrizka_[klic(bunka(u->ZemDelka), bunka(u->ZemSirka))].push_back(u);
+            mrizka_.vloz(klic(bunka(u->ZemDelka), bunka(u->ZemSirka)), u, poradi);
     }
     void vyjmiZMrizky(TUzel* u)
     {
         if (!lzeHledat(u))
             return;
-        const auto it = mrizka_.find(klic(bunka(u->ZemDelka), bunka(u->ZemSirka)));
-        if (it == mrizka_.end())
-            return;
-        auto& v = it->second;
-        const auto p = std::find(v.begin(), v.end(), u);
-        if (p != v.end())
-            v.erase(p);
+        mrizka_.vyjmi(klic(bunka(u->ZemDelka), bunka(u->ZemSirka)), u);
     }
 
     // The name the list sorts by, without copying a place's own name first.
-    static QString nazevProRazeni(const TUzel* u)
+    // Written into a buffer of the caller's, so that a name costs no allocation once the buffer
+    // has grown.
+    static QStringView nazevProRazeni(const TUzel* u, std::u16string& cil)
     {
-        return u->Nazev.empty() ? platform::cp1250ToQString(u->VratNazev()) : platform::cp1250ToQString(u->Nazev);
+        const std::string_view nazev = u->Nazev;
+        if (nazev.empty()) {
+            const std::string nahradni = u->VratNazev();
+            return naUtf16(nahradni, cil);
+        }
+        return naUtf16(nazev, cil);
+    }
+    static QStringView naUtf16(std::string_view cp1250, std::u16string& cil)
+    {
+        cil.resize(cp1250.size());
+        for (std::size_t i = 0; i < cp1250.size(); ++i)
+            cil[i] = static_cast<char16_t>(platform::cp1250ToUnicode(static_cast<unsigned char>(cp1250[i])));
+        return QStringView(cil.data(), static_cast<qsizetype>(cil.size()));
+    }
+    // The name base place i had when the base was made: a renamed one's was kept before the
+    // rename, the others still have it.
+    QStringView nazevZakladu(std::size_t i, std::u16string& cil) const
+    {
+        if (mrtvy_[i])
+            if (const auto it = stareNazvy_.find(i); it != stareNazvy_.end())
+                return QStringView(it->second.data(), static_cast<qsizetype>(it->second.size()));
+        return nazevProRazeni(zaklad_[i], cil);
+    }
+    // Before a change that may rename the place: a base place keeps its name for the halving.
+    void zapamatujNazev(const TUzel* u)
+    {
+        if (!razeno_)
+            return;
+        const auto p = poradi_.find(u);
+        if (p == poradi_.end())
+            return;
+        const auto i = static_cast<std::size_t>(p->second);
+        if (i >= vZakladu_.size() || vZakladu_[i] == NeniVZakladu || stareNazvy_.contains(vZakladu_[i]))
+            return;
+        std::u16string nazev;
+        nazevProRazeni(u, nazev);
+        stareNazvy_.emplace(vZakladu_[i], std::move(nazev));
     }
 
     // The name order is kept without touching the list: the places that stood in it when the
@@ -616,7 +802,8 @@ private:
         // own insertion by name would put it, whatever the user's locale.
         kolator_.emplace(LokalitaNazvuMist());
         zaklad_.reserve(static_cast<std::size_t>(o_.Uzly->VratPocet()));
-        nazvyZakladu_.reserve(zaklad_.capacity());
+        std::u16string nazvy[2];
+        QStringView predchozi;
         // Until now the list is as it was when the replay began, so its walk counts the places
         // as poradi_ does.
         vZakladu_.assign(static_cast<std::size_t>(o_.Uzly->VratPocet()), NeniVZakladu);
@@ -626,10 +813,9 @@ private:
                 continue;
             assert(poradi_.at(m) == static_cast<long long>(poradi));
             vZakladu_[poradi] = zaklad_.size();
-            QString nazev = nazevProRazeni(m);
-            if (!nazvyZakladu_.empty() && kolator_->compare(nazev, nazvyZakladu_.back()) < 0) {
+            const QStringView nazev = nazevProRazeni(m, nazvy[zaklad_.size() % 2]);
+            if (!zaklad_.empty() && kolator_->compare(nazev, predchozi) < 0) {
                 zaklad_.clear();
-                nazvyZakladu_.clear();
                 vZakladu_.clear();
                 nerazeno_ = true;
                 // Names may have changed while the list held the places; its insertion by name
@@ -643,7 +829,7 @@ private:
                 return false;
             }
             zaklad_.push_back(m);
-            nazvyZakladu_.push_back(std::move(nazev));
+            predchozi = nazev;
         }
         mrtvy_.assign(zaklad_.size(), 0);
         razeno_ = true;
@@ -678,12 +864,13 @@ private:
             return;
         }
         const QCollator& kolator = *kolator_;
-        const QString klic = nazevProRazeni(u);
+        std::u16string bufKlice, buf;
+        const QStringView klic = nazevProRazeni(u, bufKlice);
         // The base names up to j sort before or equal; those from j after.
         std::size_t od = 0, po = zaklad_.size();
         while (od < po) {
             const std::size_t stred = od + (po - od) / 2;
-            if (kolator.compare(klic, nazvyZakladu_[stred]) < 0)
+            if (kolator.compare(klic, nazevZakladu(stred, buf)) < 0)
                 po = stred;
             else
                 od = stred + 1;
@@ -694,7 +881,7 @@ private:
         if (const auto it = mezery_.find(j); it != mezery_.end()) {
             mezera = &it->second;
             k = mezera->size();
-            while (k > 0 && kolator.compare(klic, nazevProRazeni((*mezera)[k - 1])) < 0)
+            while (k > 0 && kolator.compare(klic, nazevProRazeni((*mezera)[k - 1], buf)) < 0)
                 --k;
         }
         auto vloz = [&](std::size_t g, std::size_t i) {
@@ -703,21 +890,21 @@ private:
             vMezere_[u] = g;
         };
         if (k > 0) {
-            const bool stejny = kolator.compare(klic, nazevProRazeni((*mezera)[k - 1])) == 0;
+            const bool stejny = kolator.compare(klic, nazevProRazeni((*mezera)[k - 1], buf)) == 0;
             vloz(j, stejny ? k - 1 : k);
             return;
         }
         // The place before the gap's start: the nearest living base place or waiting place.
         for (std::size_t i = j; i > 0; --i) {
             if (!mrtvy_[i - 1]) {
-                if (kolator.compare(klic, nazvyZakladu_[i - 1]) == 0)
+                if (kolator.compare(klic, nazevZakladu(i - 1, buf)) == 0)
                     vloz(i - 1, mezery_.contains(i - 1) ? mezery_[i - 1].size() : 0);
                 else
                     vloz(j, 0);
                 return;
             }
             if (const auto it = mezery_.find(i - 1); it != mezery_.end() && !it->second.empty()) {
-                if (kolator.compare(klic, nazevProRazeni(it->second.back())) == 0)
+                if (kolator.compare(klic, nazevProRazeni(it->second.back(), buf)) == 0)
                     vloz(i - 1, it->second.size() - 1);
                 else
                     vloz(j, 0);
@@ -754,7 +941,7 @@ private:
     TOblast& o_;
     // The index lives for one replay: its many small nodes come from one arena, freed at once.
     std::pmr::monotonic_buffer_resource pamet_;
-    std::pmr::unordered_map<long long, std::pmr::vector<TUzel*>> mrizka_{&pamet_};
+    MrizkaMist mrizka_;
     std::pmr::unordered_map<const TUzel*, long long> poradi_{&pamet_}; // list position at the start, for ties
     long long dalsiPoradi_ = 0;
     PoctyID idMist_{&pamet_}, idCest_{&pamet_}, idEntit_{&pamet_};
@@ -762,7 +949,7 @@ private:
     std::optional<QCollator> kolator_;
     bool razeno_ = false;
     std::vector<TUzel*> zaklad_;
-    std::vector<QString> nazvyZakladu_;
+    std::unordered_map<std::size_t, std::u16string> stareNazvy_; // by base index
     std::vector<char> mrtvy_;
     static constexpr std::size_t NeniVZakladu = static_cast<std::size_t>(-1);
     std::vector<std::size_t> vZakladu_; // by poradi_: the place's index in zaklad_
@@ -880,11 +1067,7 @@ bool prehrajRadek(TOblast& o, IndexReplaye& ix, const TTrasa* trasa, std::string
             zmena |= sloucit(a->Typ, s.Typ, n.Typ);
             zmena |= sloucit(a->Druh, s.Druh, n.Druh);
             zmena |= sloucit(a->ZobrazeniNazvu, s.ZobrazeniNazvu, n.ZobrazeniNazvu);
-            std::string body = a->Body->PrevedNaText();
-            if (sloucit(body, s.Body->PrevedNaText(), n.Body->PrevedNaText())) {
-                a->Body->NactiZTextu(body);
-                zmena = true;
-            }
+            zmena |= sloucitText(*a->Body, *s.Body, *n.Body);
             return zmena;
         }
         return false;
@@ -939,25 +1122,11 @@ bool prehrajRadek(TOblast& o, IndexReplaye& ix, const TTrasa* trasa, std::string
             zmena |= sloucit(f->ZnaceniCyklo, S.ZnaceniCyklo, N.ZnaceniCyklo);
             zmena |= sloucit(f->ZnaceniPesi, S.ZnaceniPesi, N.ZnaceniPesi);
             zmena |= sloucit(f->ZnaceniLyze, S.ZnaceniLyze, N.ZnaceniLyze);
-            auto seznam = [&](TZnaceni& a, const TZnaceni& so, const TZnaceni& no) {
-                std::string t = a.PrevedNaText();
-                if (sloucit(t, so.PrevedNaText(), no.PrevedNaText())) {
-                    a.NactiZTextu(t);
-                    zmena = true;
-                }
-            };
-            seznam(f->SeznamPesi, S.SeznamPesi, N.SeznamPesi);
-            seznam(f->SeznamCyklo, S.SeznamCyklo, N.SeznamCyklo);
-            seznam(f->SeznamLyze, S.SeznamLyze, N.SeznamLyze);
-            auto body = [&](TBody& a, TBody& so, TBody& no) {
-                std::string t = a.PrevedNaText();
-                if (sloucit(t, so.PrevedNaText(), no.PrevedNaText())) {
-                    a.NactiZTextu(t);
-                    zmena = true;
-                }
-            };
-            body(*f->Tvar, *s.h->Tvar, *n.h->Tvar);
-            body(*f->Profil, *s.h->Profil, *n.h->Profil);
+            zmena |= sloucitText(f->SeznamPesi, s.h->SeznamPesi, n.h->SeznamPesi);
+            zmena |= sloucitText(f->SeznamCyklo, s.h->SeznamCyklo, n.h->SeznamCyklo);
+            zmena |= sloucitText(f->SeznamLyze, s.h->SeznamLyze, n.h->SeznamLyze);
+            zmena |= sloucitText(*f->Tvar, *s.h->Tvar, *n.h->Tvar);
+            zmena |= sloucitText(*f->Profil, *s.h->Profil, *n.h->Profil);
             // Times, the bridge/tunnel kind and the ends follow the same rule, so that a split or
             // a join replays into the same graph; an end moves only when the path runs the same
             // way as in the line and the new end place exists.
@@ -1034,11 +1203,7 @@ bool prehrajRadek(TOblast& o, IndexReplaye& ix, const TTrasa* trasa, std::string
             zmena |= sloucit(q->Text13, s.Text13, n.Text13);
             zmena |= sloucit(q->ZobrazovatVysku, s.ZobrazovatVysku, n.ZobrazovatVysku);
             zmena |= sloucit(q->Priznak10, s.Priznak10, n.Priznak10);
-            std::string svy = q->Svy->PrevedNaText();
-            if (sloucit(svy, s.Svy->PrevedNaText(), n.Svy->PrevedNaText())) {
-                q->Svy->NactiZTextu(svy);
-                zmena = true;
-            }
+            zmena |= sloucitText(*q->Svy, *s.Svy, *n.Svy);
             ix.poZmeneMista(q, jinyNazev);
             return zmena;
         }
@@ -1363,7 +1528,7 @@ TVysledekReplaye NactiUpravy(TOblast& oblast, const fs::path& slozka, const TTra
         return v;
     }
     const int zacatek = prubeh ? prubeh->Pozice() : 0;
-    const std::vector<std::string> radky = ctiRadky(*obsah);
+    std::vector<std::string> radky = ctiRadky(*obsah);
     std::unordered_map<int, int> mapaCest, mapaEntit;
     {
         IndexReplaye ix(oblast);
@@ -1388,8 +1553,9 @@ TVysledekReplaye NactiUpravy(TOblast& oblast, const fs::path& slozka, const TTra
         // Lines undone before would otherwise stand between the journal's steps and the replay,
         // and a later undo past the replay would take them back a second time.
         pridejBezKontroly(oblast, std::string(ZurnalZacatekNezapisovat));
-        for (const auto& r : radky)
-            oblast.Report.push_back(r);
+        oblast.Report.reserve(oblast.Report.size() + radky.size() + 1);
+        for (auto& r : radky)
+            oblast.Report.push_back(std::move(r));
         oblast.Report.emplace_back(ZurnalKonecNezapisovat);
         oblast.IndexReportu = static_cast<int>(oblast.Report.size()) - 1;
     }
