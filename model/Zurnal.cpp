@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cmath>
@@ -487,27 +488,113 @@ private:
     std::size_t bunek_ = 0;
 };
 
+// The list position of each place when the replay began: an open-addressing table, filled with
+// no allocation per place.
+class PoradiMist {
+public:
+    void rezervuj(std::size_t n) { tabulka_.assign(std::bit_ceil(2 * n + 16), Polozka{}); }
+    void nastav(const TUzel* u, long long poradi)
+    {
+        Polozka& p = najdi(u);
+        if (!p.u) {
+            if (2 * (obsazeno_ + 1) > tabulka_.size()) {
+                zvetsi();
+                return nastav(u, poradi);
+            }
+            ++obsazeno_;
+            p.u = u;
+        }
+        p.poradi = poradi;
+    }
+    // Null when the place has none.
+    const long long* poradi(const TUzel* u) const
+    {
+        const Polozka& p = najdi(u);
+        return p.u && p.poradi != Zadne ? &p.poradi : nullptr;
+    }
+    bool obsahuje(const TUzel* u) const { return poradi(u) != nullptr; }
+    // The entry stays, marked, so that the probe sequences through it hold.
+    void odeber(const TUzel* u)
+    {
+        Polozka& p = najdi(u);
+        if (p.u)
+            p.poradi = Zadne;
+    }
+    template <class F>
+    void projdi(F&& f) const
+    {
+        for (const Polozka& p : tabulka_)
+            if (p.u && p.poradi != Zadne)
+                f(p.u, p.poradi);
+    }
+
+private:
+    static constexpr long long Zadne = -1;
+    struct Polozka {
+        const TUzel* u = nullptr;
+        long long poradi = Zadne;
+    };
+    std::size_t slot(const TUzel* u) const
+    {
+        const auto k = reinterpret_cast<std::uintptr_t>(u) >> 4;
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(k) * 0x9E3779B97F4A7C15ull) >> 20)
+             & (tabulka_.size() - 1);
+    }
+    Polozka& najdi(const TUzel* u) { return const_cast<Polozka&>(std::as_const(*this).najdi(u)); }
+    const Polozka& najdi(const TUzel* u) const
+    {
+        for (std::size_t i = slot(u);; i = (i + 1) & (tabulka_.size() - 1))
+            if (!tabulka_[i].u || tabulka_[i].u == u)
+                return tabulka_[i];
+    }
+    void zvetsi()
+    {
+        std::vector<Polozka> stara(tabulka_.size() * 2);
+        stara.swap(tabulka_);
+        obsazeno_ = 0;
+        for (const Polozka& p : stara)
+            if (p.u && p.poradi != Zadne) {
+                najdi(p.u) = p;
+                ++obsazeno_;
+            }
+    }
+    std::vector<Polozka> tabulka_ = std::vector<Polozka>(16);
+    std::size_t obsazeno_ = 0;
+};
+
 class IndexReplaye {
 public:
     explicit IndexReplaye(TOblast& o) : o_(o)
     {
-        poradi_.reserve(static_cast<std::size_t>(o.Uzly->VratPocet()));
+        poradi_.rezervuj(static_cast<std::size_t>(o.Uzly->VratPocet()));
         mrizka_.rezervuj(static_cast<std::size_t>(o.Uzly->VratPocet()));
-        idMist_.rezervuj(static_cast<std::size_t>(o.Uzly->VratPocet()), o.Uzly->ZjistiNejvyssiID());
-        idCest_.rezervuj(static_cast<std::size_t>(o.Hrany->VratPocet()), o.Hrany->ZjistiNejvyssiID(nullptr));
-        idEntit_.rezervuj(static_cast<std::size_t>(o.Entity->VratPocet()), o.Entity->ZjistiNejvyssiID());
         entity_.reserve(static_cast<std::size_t>(o.Entity->VratPocet()));
+        // Each item is read once (the reads of scattered items are what this costs); their IDs
+        // are counted from a copy once the highest is known.
+        std::vector<int> id;
+        id.reserve(static_cast<std::size_t>(std::max(o.Uzly->VratPocet(), o.Hrany->VratPocet())));
         for (TUzel* u = o.Uzly->VratPrvni(); u; u = o.Uzly->VratDalsi()) {
-            poradi_[u] = dalsiPoradi_;
+            poradi_.nastav(u, dalsiPoradi_);
             vlozDoMrizky(u, dalsiPoradi_++);
-            idMist_.pridej(u->ID);
+            id.push_back(u->ID);
         }
+        spocitej(idMist_, id);
         for (THrana* h = o.Hrany->VratPrvni(); h; h = o.Hrany->VratDalsi())
-            idCest_.pridej(h->ID);
+            id.push_back(h->ID);
+        spocitej(idCest_, id);
         for (TEntita* e = o.Entity->VratPrvni(); e; e = o.Entity->VratDalsi()) {
-            idEntit_.pridej(e->ID);
+            id.push_back(e->ID);
             entity_[e->ID].push_back(e);
         }
+        spocitej(idEntit_, id);
+    }
+
+    static void spocitej(PoctyID& pocty, std::vector<int>& id)
+    {
+        pocty.rezervuj(id.size(), id.empty() ? -1 : *std::max_element(id.begin(), id.end()));
+        for (const int i : id)
+            pocty.pridej(i);
+        id.clear();
     }
 
     // Places
@@ -530,9 +617,10 @@ public:
             }
         };
         if (std::fabs(y) > 85 || std::fabs(x) > 1e5) {
-            for (const auto& [u, p] : poradi_)
+            poradi_.projdi([&](const TUzel* u, long long p) {
                 if (u->Druh != 81 && VzdalenostMista(*u, x, y) < 3.4028234663852886e38)
                     zvaz(const_cast<TUzel*>(u), p);
+            });
         } else {
             // Every point within reach lies within `dosah` by the weighted distance of the lookup,
             // so the nearest place overall is in these cells whenever it is within reach.
@@ -558,7 +646,7 @@ public:
     // Inserts the place into the list by name, as TUkazateleNaUzly::PridejPodleNazvu would.
     void pridejMisto(TUzel* u)
     {
-        poradi_[u] = dalsiPoradi_;
+        poradi_.nastav(u, dalsiPoradi_);
         vlozDoMrizky(u, dalsiPoradi_++);
         idMist_.pridej(u->ID);
         zaradPodleNazvu(u, false);
@@ -571,12 +659,12 @@ public:
         vyjmiZMrizky(u);
         idMist_.uber(u->ID);
         if (nerazeno_) {
-            poradi_.erase(u);
+            poradi_.odeber(u);
             o_.Uzly->Smaz(u);
             return;
         }
         vyjmiZRazeni(u);
-        poradi_.erase(u);
+        poradi_.odeber(u);
         smazanaMista_.push_back(u);
         smazana_.insert(u);
     }
@@ -592,7 +680,7 @@ public:
     }
     void poZmeneMista(TUzel* u, bool jinyNazev)
     {
-        vlozDoMrizky(u, poradi_.at(u));
+        vlozDoMrizky(u, *poradi_.poradi(u));
         if (!jinyNazev)
             return;
         vyjmiZRazeni(u);
@@ -651,7 +739,7 @@ public:
         std::vector<TUzel*> v;
         std::unordered_set<TUzel*> videno;
         for (TUzel* u : (*mistaDat_)[d])
-            if (!smazana_.contains(u) && poradi_.contains(u) && videno.insert(u).second)
+            if (!smazana_.contains(u) && poradi_.obsahuje(u) && videno.insert(u).second)
                 v.push_back(u);
         return v;
     }
@@ -683,9 +771,13 @@ public:
                 delete u;
         }
         if (!smazaneCesty_.empty()) {
+            // A sorted copy is searched faster than the hash set, once per path of the area.
+            std::vector<THrana*> smazane(smazaneCesty_.begin(), smazaneCesty_.end());
+            std::sort(smazane.begin(), smazane.end());
             std::vector<THrana*> zbyle;
+            zbyle.reserve(static_cast<std::size_t>(o_.Hrany->VratPocet()));
             for (THrana* h = o_.Hrany->VratPrvni(); h; h = o_.Hrany->VratDalsi())
-                if (!smazaneCesty_.contains(h))
+                if (!std::binary_search(smazane.begin(), smazane.end(), h))
                     zbyle.push_back(h);
             while (o_.Hrany->VratPocet() > 0)
                 o_.Hrany->OdstranPosledni();
@@ -756,9 +848,16 @@ private:
     }
     static QStringView naUtf16(std::string_view cp1250, std::u16string& cil)
     {
+        // Every windows-1250 letter is one UTF-16 unit; the table saves a call per byte.
+        static const auto tabulka = [] {
+            std::array<char16_t, 256> t{};
+            for (std::size_t b = 0; b < t.size(); ++b)
+                t[b] = static_cast<char16_t>(platform::cp1250ToUnicode(static_cast<unsigned char>(b)));
+            return t;
+        }();
         cil.resize(cp1250.size());
         for (std::size_t i = 0; i < cp1250.size(); ++i)
-            cil[i] = static_cast<char16_t>(platform::cp1250ToUnicode(static_cast<unsigned char>(cp1250[i])));
+            cil[i] = tabulka[static_cast<unsigned char>(cp1250[i])];
         return QStringView(cil.data(), static_cast<qsizetype>(cil.size()));
     }
     // The name base place i had when the base was made: a renamed one's was kept before the
@@ -775,10 +874,10 @@ private:
     {
         if (!razeno_)
             return;
-        const auto p = poradi_.find(u);
-        if (p == poradi_.end())
+        const long long* p = poradi_.poradi(u);
+        if (!p)
             return;
-        const auto i = static_cast<std::size_t>(p->second);
+        const auto i = static_cast<std::size_t>(*p);
         if (i >= vZakladu_.size() || vZakladu_[i] == NeniVZakladu || stareNazvy_.contains(vZakladu_[i]))
             return;
         std::u16string nazev;
@@ -809,9 +908,9 @@ private:
         vZakladu_.assign(static_cast<std::size_t>(o_.Uzly->VratPocet()), NeniVZakladu);
         std::size_t poradi = 0;
         for (TUzel* m = o_.Uzly->VratPrvni(); m; m = o_.Uzly->VratDalsi(), ++poradi) {
-            if (smazana_.contains(m) || m == u)
+            if (m == u || (!smazana_.empty() && smazana_.contains(m)))
                 continue;
-            assert(poradi_.at(m) == static_cast<long long>(poradi));
+            assert(poradi_.poradi(m) && *poradi_.poradi(m) == static_cast<long long>(poradi));
             vZakladu_[poradi] = zaklad_.size();
             const QStringView nazev = nazevProRazeni(m, nazvy[zaklad_.size() % 2]);
             if (!zaklad_.empty() && kolator_->compare(nazev, predchozi) < 0) {
@@ -845,8 +944,8 @@ private:
             auto& mezera = mezery_[it->second];
             mezera.erase(std::find(mezera.begin(), mezera.end(), u));
             vMezere_.erase(it);
-        } else if (const auto p = poradi_.find(u); p != poradi_.end()) {
-            const auto i = static_cast<std::size_t>(p->second);
+        } else if (const long long* p = poradi_.poradi(u)) {
+            const auto i = static_cast<std::size_t>(*p);
             if (i < vZakladu_.size() && vZakladu_[i] != NeniVZakladu)
                 mrtvy_[vZakladu_[i]] = 1;
         }
@@ -942,7 +1041,7 @@ private:
     // The index lives for one replay: its many small nodes come from one arena, freed at once.
     std::pmr::monotonic_buffer_resource pamet_;
     MrizkaMist mrizka_;
-    std::pmr::unordered_map<const TUzel*, long long> poradi_{&pamet_}; // list position at the start, for ties
+    PoradiMist poradi_; // list position at the start, for ties
     long long dalsiPoradi_ = 0;
     PoctyID idMist_{&pamet_}, idCest_{&pamet_}, idEntit_{&pamet_};
     std::pmr::unordered_map<int, std::pmr::vector<TEntita*>> entity_{&pamet_};
