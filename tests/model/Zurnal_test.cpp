@@ -785,6 +785,19 @@ TEST_F(Replay, OneReplayOfManyLinesGivesWhatReplayingThemOneByOneGives)
              return r;
          },
          {}},
+        {"near the pole, where places are looked for without the grid",
+         {{1, "Adamov", 16.0, 86.0}, {2, "Brno", 16.003, 86.0}, {3, "Cheb", 16.0, 86.003}},
+         [&] {
+             std::vector<std::string> r;
+             for (int i = 0; i < 3; ++i) {
+                 r.push_back("ODSTRANENI " + radekMista(2, "Brno", 16.003, 86.0));
+                 r.push_back("VYTVORENI " + radekMista(2, "Brno", 16.003, 86.0));
+                 r.push_back(poznamka(2, "Brno", 16.003, 86.0, "znovu " + std::to_string(i)));
+                 r.push_back(presun(3, "Cheb", 16.0, 86.003 + 0.001 * i, 16.0, 86.004 + 0.001 * i));
+             }
+             return r;
+         },
+         {1, 2, 3}},
         {"taken, negative and far-out IDs: a taken one gets one above the highest living",
          {{-7, "Adamov", 16.0, 49.0}, {0, "Brno", 16.0031, 49.0}, {3, "Cheb", 16.0, 49.0027},
           {90000, "Lhota", 16.0105, 49.0105}},
