@@ -16,6 +16,7 @@
 #include <memory>
 #include <memory_resource>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 #include <unordered_map>
 #include <unordered_set>
@@ -408,33 +409,98 @@ private:
     bool nejvyssiPlati_ = true;
 };
 
-// Places by grid cell: an open-addressing table of cells, each the head of a chain of entries in
-// one array, so filling it allocates a few times for the whole area instead of once per cell.
+// An open-addressing hash table for one replay, from a key of whole-number bits to a value:
+// filled with no allocation per entry and kept at most half full. Entries are never erased.
+template <class Klic, class Hodnota>
+class TabulkaReplaye {
+public:
+    void rezervuj(std::size_t n)
+    {
+        sloty_.assign(std::bit_ceil(2 * n + 16), Slot{});
+        obsazeno_ = 0;
+    }
+    // Null when the key has no entry.
+    Hodnota* najdi(Klic klic) { return const_cast<Hodnota*>(std::as_const(*this).najdi(klic)); }
+    const Hodnota* najdi(Klic klic) const
+    {
+        const Slot& s = slot(klic);
+        return s.obsazen ? &s.hodnota : nullptr;
+    }
+    // The key's value, first set to `prvni` when the key had none.
+    Hodnota& vloz(Klic klic, Hodnota prvni)
+    {
+        Slot* s = &slot(klic);
+        if (!s->obsazen) {
+            if (2 * (obsazeno_ + 1) > sloty_.size()) {
+                zvetsi();
+                s = &slot(klic);
+            }
+            *s = Slot{klic, prvni, true};
+            ++obsazeno_;
+        }
+        return s->hodnota;
+    }
+    template <class F>
+    void projdi(F&& f) const
+    {
+        for (const Slot& s : sloty_)
+            if (s.obsazen)
+                f(s.klic, s.hodnota);
+    }
+
+private:
+    struct Slot {
+        Klic klic{};
+        Hodnota hodnota{};
+        bool obsazen = false;
+    };
+    static std::uint64_t bity(Klic klic)
+    {
+        if constexpr (std::is_pointer_v<Klic>)
+            return reinterpret_cast<std::uintptr_t>(klic) >> 4;
+        else
+            return static_cast<std::uint64_t>(klic);
+    }
+    Slot& slot(Klic klic) { return const_cast<Slot&>(std::as_const(*this).slot(klic)); }
+    const Slot& slot(Klic klic) const
+    {
+        const std::size_t maska = sloty_.size() - 1;
+        for (std::size_t i = static_cast<std::size_t>((bity(klic) * 0x9E3779B97F4A7C15ull) >> 20) & maska;;
+             i = (i + 1) & maska)
+            if (!sloty_[i].obsazen || sloty_[i].klic == klic)
+                return sloty_[i];
+    }
+    void zvetsi()
+    {
+        std::vector<Slot> stare(sloty_.size() * 2);
+        stare.swap(sloty_);
+        for (const Slot& s : stare)
+            if (s.obsazen)
+                slot(s.klic) = s;
+    }
+    std::vector<Slot> sloty_ = std::vector<Slot>(16);
+    std::size_t obsazeno_ = 0;
+};
+
+// Places by grid cell: each cell of the table heads a chain of entries in one array, so filling
+// it allocates a few times for the whole area instead of once per cell.
 class MrizkaMist {
 public:
     void rezervuj(std::size_t n)
     {
         polozky_.reserve(n + n / 8 + 16);
-        tabulka_.assign(std::bit_ceil(2 * n + 16), Bunka{});
+        bunky_.rezervuj(n);
     }
     void vloz(long long klic, TUzel* u, long long poradi)
     {
-        Bunka& b = najdi(klic);
-        if (b.hlava == Volna) {
-            b.klic = klic;
-            b.hlava = Konec;
-            if (2 * ++bunek_ > tabulka_.size()) {
-                zvetsi();
-                return vloz(klic, u, poradi);
-            }
-        }
-        polozky_.push_back({u, poradi, b.hlava});
-        b.hlava = static_cast<std::int32_t>(polozky_.size() - 1);
+        std::int32_t& hlava = bunky_.vloz(klic, Konec);
+        polozky_.push_back({u, poradi, hlava});
+        hlava = static_cast<std::int32_t>(polozky_.size() - 1);
     }
     void vyjmi(long long klic, const TUzel* u)
     {
-        std::int32_t* odkaz = &najdi(klic).hlava;
-        while (*odkaz >= 0) {
+        std::int32_t* odkaz = bunky_.najdi(klic);
+        while (odkaz && *odkaz >= 0) {
             Polozka& p = polozky_[static_cast<std::size_t>(*odkaz)];
             if (p.u == u) {
                 *odkaz = p.dalsi;
@@ -447,119 +513,52 @@ public:
     template <class F>
     void projdi(long long klic, F&& f) const
     {
-        for (std::int32_t i = najdi(klic).hlava; i >= 0; i = polozky_[static_cast<std::size_t>(i)].dalsi)
+        const std::int32_t* hlava = bunky_.najdi(klic);
+        for (std::int32_t i = hlava ? *hlava : Konec; i >= 0; i = polozky_[static_cast<std::size_t>(i)].dalsi)
             f(polozky_[static_cast<std::size_t>(i)].u, polozky_[static_cast<std::size_t>(i)].poradi);
     }
 
 private:
-    static constexpr std::int32_t Volna = -2; // a slot no cell took
     static constexpr std::int32_t Konec = -1; // the end of a chain
     struct Polozka {
         TUzel* u;
         long long poradi;
         std::int32_t dalsi;
     };
-    struct Bunka {
-        long long klic = 0;
-        std::int32_t hlava = Volna;
-    };
-    std::size_t slot(long long klic) const
-    {
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(klic) * 0x9E3779B97F4A7C15ull) >> 20)
-             & (tabulka_.size() - 1);
-    }
-    Bunka& najdi(long long klic) { return const_cast<Bunka&>(std::as_const(*this).najdi(klic)); }
-    const Bunka& najdi(long long klic) const
-    {
-        for (std::size_t i = slot(klic);; i = (i + 1) & (tabulka_.size() - 1))
-            if (tabulka_[i].hlava == Volna || tabulka_[i].klic == klic)
-                return tabulka_[i];
-    }
-    void zvetsi()
-    {
-        std::vector<Bunka> stara(tabulka_.size() * 2);
-        stara.swap(tabulka_);
-        for (const Bunka& b : stara)
-            if (b.hlava != Volna)
-                najdi(b.klic) = b;
-    }
     std::vector<Polozka> polozky_;
-    std::vector<Bunka> tabulka_ = std::vector<Bunka>(16);
-    std::size_t bunek_ = 0;
+    TabulkaReplaye<long long, std::int32_t> bunky_;
 };
 
-// The list position of each place when the replay began: an open-addressing table, filled with
-// no allocation per place.
+// The list position of each place when the replay began; a place taken out keeps its entry,
+// marked as having none.
 class PoradiMist {
 public:
-    void rezervuj(std::size_t n) { tabulka_.assign(std::bit_ceil(2 * n + 16), Polozka{}); }
-    void nastav(const TUzel* u, long long poradi)
-    {
-        Polozka& p = najdi(u);
-        if (!p.u) {
-            if (2 * (obsazeno_ + 1) > tabulka_.size()) {
-                zvetsi();
-                return nastav(u, poradi);
-            }
-            ++obsazeno_;
-            p.u = u;
-        }
-        p.poradi = poradi;
-    }
+    void rezervuj(std::size_t n) { tabulka_.rezervuj(n); }
+    void nastav(const TUzel* u, long long poradi) { tabulka_.vloz(u, poradi) = poradi; }
     // Null when the place has none.
     const long long* poradi(const TUzel* u) const
     {
-        const Polozka& p = najdi(u);
-        return p.u && p.poradi != Zadne ? &p.poradi : nullptr;
+        const long long* p = tabulka_.najdi(u);
+        return p && *p != Zadne ? p : nullptr;
     }
     bool obsahuje(const TUzel* u) const { return poradi(u) != nullptr; }
-    // The entry stays, marked, so that the probe sequences through it hold.
     void odeber(const TUzel* u)
     {
-        Polozka& p = najdi(u);
-        if (p.u)
-            p.poradi = Zadne;
+        if (long long* p = tabulka_.najdi(u))
+            *p = Zadne;
     }
     template <class F>
     void projdi(F&& f) const
     {
-        for (const Polozka& p : tabulka_)
-            if (p.u && p.poradi != Zadne)
-                f(p.u, p.poradi);
+        tabulka_.projdi([&](const TUzel* u, long long p) {
+            if (p != Zadne)
+                f(u, p);
+        });
     }
 
 private:
     static constexpr long long Zadne = -1;
-    struct Polozka {
-        const TUzel* u = nullptr;
-        long long poradi = Zadne;
-    };
-    std::size_t slot(const TUzel* u) const
-    {
-        const auto k = reinterpret_cast<std::uintptr_t>(u) >> 4;
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(k) * 0x9E3779B97F4A7C15ull) >> 20)
-             & (tabulka_.size() - 1);
-    }
-    Polozka& najdi(const TUzel* u) { return const_cast<Polozka&>(std::as_const(*this).najdi(u)); }
-    const Polozka& najdi(const TUzel* u) const
-    {
-        for (std::size_t i = slot(u);; i = (i + 1) & (tabulka_.size() - 1))
-            if (!tabulka_[i].u || tabulka_[i].u == u)
-                return tabulka_[i];
-    }
-    void zvetsi()
-    {
-        std::vector<Polozka> stara(tabulka_.size() * 2);
-        stara.swap(tabulka_);
-        obsazeno_ = 0;
-        for (const Polozka& p : stara)
-            if (p.u && p.poradi != Zadne) {
-                najdi(p.u) = p;
-                ++obsazeno_;
-            }
-    }
-    std::vector<Polozka> tabulka_ = std::vector<Polozka>(16);
-    std::size_t obsazeno_ = 0;
+    TabulkaReplaye<const TUzel*, long long> tabulka_;
 };
 
 class IndexReplaye {
@@ -899,7 +898,9 @@ private:
             return razeno_;
         // The collation of the place list itself, so an insertion here lands where the list's
         // own insertion by name would put it, whatever the user's locale.
-        kolator_.emplace(LokalitaNazvuMist());
+        // Made once per thread: opening a collation costs more than a small replay.
+        static thread_local const QCollator kolator(LokalitaNazvuMist());
+        kolator_ = &kolator;
         zaklad_.reserve(static_cast<std::size_t>(o_.Uzly->VratPocet()));
         std::u16string nazvy[2];
         QStringView predchozi;
@@ -1045,7 +1046,7 @@ private:
     long long dalsiPoradi_ = 0;
     PoctyID idMist_{&pamet_}, idCest_{&pamet_}, idEntit_{&pamet_};
     std::pmr::unordered_map<int, std::pmr::vector<TEntita*>> entity_{&pamet_};
-    std::optional<QCollator> kolator_;
+    const QCollator* kolator_ = nullptr;
     bool razeno_ = false;
     std::vector<TUzel*> zaklad_;
     std::unordered_map<std::size_t, std::u16string> stareNazvy_; // by base index
