@@ -572,7 +572,16 @@ public:
         // are counted from a copy once the highest is known.
         std::vector<int> id;
         id.reserve(static_cast<std::size_t>(std::max(o.Uzly->VratPocet(), o.Hrany->VratPocet())));
-        for (TUzel* u = o.Uzly->VratPrvni(); u; u = o.Uzly->VratDalsi()) {
+        start_.reserve(static_cast<std::size_t>(o.Uzly->VratPocet()));
+        for (TUzel* u = o.Uzly->VratPrvni(); u; u = o.Uzly->VratDalsi())
+            start_.push_back(u);
+        for (std::size_t i = 0; i < start_.size(); ++i) {
+            // The places lie scattered on the heap; asking for them ahead lets the reads overlap.
+            if (i + kNapred < start_.size()) {
+                __builtin_prefetch(start_[i + kNapred]);
+                __builtin_prefetch(&start_[i + kNapred]->ZemDelka);
+            }
+            TUzel* u = start_[i];
             poradi_.nastav(u, dalsiPoradi_);
             vlozDoMrizky(u, dalsiPoradi_++);
             id.push_back(u->ID);
@@ -798,6 +807,7 @@ public:
                 delete e;
         }
         razeno_ = false;
+        std::vector<TUzel*>().swap(start_);
         zaklad_.clear();
         stareNazvy_.clear();
         vZakladu_.clear();
@@ -904,17 +914,23 @@ private:
         zaklad_.reserve(static_cast<std::size_t>(o_.Uzly->VratPocet()));
         std::u16string nazvy[2];
         QStringView predchozi;
-        // Until now the list is as it was when the replay began, so its walk counts the places
-        // as poradi_ does.
+        // Until now the list is as it was when the replay began, so its places are start_ and
+        // count as poradi_ does.
         vZakladu_.assign(static_cast<std::size_t>(o_.Uzly->VratPocet()), NeniVZakladu);
-        std::size_t poradi = 0;
-        for (TUzel* m = o_.Uzly->VratPrvni(); m; m = o_.Uzly->VratDalsi(), ++poradi) {
+        for (std::size_t poradi = 0; poradi < start_.size(); ++poradi) {
+            // The place far ahead, then the name of the one whose place has come by now.
+            if (poradi + 2 * kNapred < start_.size())
+                __builtin_prefetch(start_[poradi + 2 * kNapred]);
+            if (poradi + kNapred < start_.size())
+                __builtin_prefetch(start_[poradi + kNapred]->Nazev.data());
+            TUzel* m = start_[poradi];
             if (m == u || (!smazana_.empty() && smazana_.contains(m)))
                 continue;
             assert(poradi_.poradi(m) && *poradi_.poradi(m) == static_cast<long long>(poradi));
             vZakladu_[poradi] = zaklad_.size();
             const QStringView nazev = nazevProRazeni(m, nazvy[zaklad_.size() % 2]);
-            if (!zaklad_.empty() && kolator_->compare(nazev, predchozi) < 0) {
+            // Equal names are in order under any collation, and need not be collated.
+            if (!zaklad_.empty() && nazev != predchozi && kolator_->compare(nazev, predchozi) < 0) {
                 zaklad_.clear();
                 vZakladu_.clear();
                 nerazeno_ = true;
@@ -1038,7 +1054,10 @@ private:
         return mista;
     }
 
+    static constexpr std::size_t kNapred = 8; // places asked for ahead of the one read
+
     TOblast& o_;
+    std::vector<TUzel*> start_; // the place list when the replay began
     // The index lives for one replay: its many small nodes come from one arena, freed at once.
     std::pmr::monotonic_buffer_resource pamet_;
     MrizkaMist mrizka_;
