@@ -6,13 +6,18 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <memory_resource>
 #include <system_error>
+#include <type_traits>
+#include <utility>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -239,6 +244,48 @@ bool sloucit(T& aktualni, const T& stary, const T& novy)
     return true;
 }
 
+// Whether two lists have the same text form, the form the merge compares. Lists holding the same
+// values always do, so only lists that differ are written out (the number format may round).
+bool stejnyText(TBody& a, TBody& b)
+{
+    const auto& va = a.Body();
+    const auto& vb = b.Body();
+    const auto stejneBity = [](const TBod* p, const TBod* q) {
+        return std::memcmp(&p->x, &q->x, sizeof p->x) == 0 && std::memcmp(&p->y, &q->y, sizeof p->y) == 0;
+    };
+    if (std::equal(va.begin(), va.end(), vb.begin(), vb.end(), stejneBity))
+        return true;
+    return a.PrevedNaText() == b.PrevedNaText();
+}
+
+// Whole numbers have one text each, so these lists compare by value.
+bool stejnyText(const TZnaceni& a, const TZnaceni& b) { return a.Druhy() == b.Druhy(); }
+bool stejnyText(const TSvy& a, const TSvy& b)
+{
+    if (a.VratPocet() != b.VratPocet())
+        return false;
+    for (int i = 0; i < a.VratPocet(); ++i) {
+        const TSev* p = a.VratPolozku(i);
+        const TSev* q = b.VratPolozku(i);
+        if (!p || !q)
+            return a.PrevedNaText() == b.PrevedNaText();
+        if (p->IDOblasti != q->IDOblasti || p->IDUzlu != q->IDUzlu)
+            return false;
+    }
+    return true;
+}
+
+// The three-way merge of a list field by its text: the current list takes the new one's text
+// when the line changed it and the current list still has the old text.
+template <class Seznam>
+bool sloucitText(Seznam& aktualni, Seznam& stary, Seznam& novy)
+{
+    if (stejnyText(stary, novy) || !stejnyText(aktualni, stary))
+        return false;
+    aktualni.NactiZTextu(novy.PrevedNaText());
+    return true;
+}
+
 bool drziMisto(const TTrasa* trasa, int id)
 {
     return trasa && trasa->Uzly && trasa->Uzly->NajdiPodleID(id);
@@ -293,25 +340,44 @@ THrana* najdiCestu(const THrana& cara)
 // order, so that a replay costs the same per line however large the area is. Removals from the
 // lists are collected and carried out in one pass at the end.
 
-// How many items hold each ID, and the highest ID held; a hash map is built far faster than an
-// ordered one, and the highest ID is looked for again only after the item holding it went.
+// How many items hold each ID, and the highest ID held. IDs from 0 up to a few times the item
+// count, as an area numbers its items, are counted in a plain array, which is filled far faster
+// than a hash map; the rest (negative, far out or added later) go to a hash map. The highest ID is
+// looked for again only after the item holding it went.
 class PoctyID {
 public:
-    explicit PoctyID(std::pmr::memory_resource* pamet) : pocty_(pamet) {}
-    void rezervuj(std::size_t n) { pocty_.reserve(n); }
-    bool obsahuje(int id) const { return pocty_.contains(id); }
+    explicit PoctyID(std::pmr::memory_resource* pamet) : husty_(pamet), ridke_(pamet) {}
+    // Before the first pridej: the item count and the highest ID they hold (-1 for none).
+    void rezervuj(std::size_t n, int nejvyssi)
+    {
+        if (nejvyssi >= 0)
+            husty_.assign(std::min(static_cast<std::size_t>(nejvyssi) + 1, 4 * n + 4096), 0);
+    }
+    bool obsahuje(int id) const
+    {
+        return vHustem(id) ? husty_[static_cast<std::size_t>(id)] > 0 : ridke_.contains(id);
+    }
     void pridej(int id)
     {
-        ++pocty_[id];
+        if (vHustem(id))
+            ++husty_[static_cast<std::size_t>(id)];
+        else
+            ++ridke_[id];
         if (nejvyssiPlati_ && (!nejvyssi_ || id > *nejvyssi_))
             nejvyssi_ = id;
     }
     void uber(int id)
     {
-        const auto it = pocty_.find(id);
-        if (it == pocty_.end() || --it->second > 0)
-            return;
-        pocty_.erase(it);
+        if (vHustem(id)) {
+            auto& pocet = husty_[static_cast<std::size_t>(id)];
+            if (pocet == 0 || --pocet > 0)
+                return;
+        } else {
+            const auto it = ridke_.find(id);
+            if (it == ridke_.end() || --it->second > 0)
+                return;
+            ridke_.erase(it);
+        }
         if (nejvyssi_ == id)
             nejvyssiPlati_ = false;
     }
@@ -320,41 +386,223 @@ public:
     {
         if (!nejvyssiPlati_) {
             nejvyssi_.reset();
-            for (const auto& [id, pocet] : pocty_)
+            for (const auto& [id, pocet] : ridke_)
                 if (!nejvyssi_ || id > *nejvyssi_)
                     nejvyssi_ = id;
+            for (std::size_t i = husty_.size(); i > 0; --i)
+                if (husty_[i - 1] > 0) {
+                    const int id = static_cast<int>(i - 1);
+                    if (!nejvyssi_ || id > *nejvyssi_)
+                        nejvyssi_ = id;
+                    break;
+                }
             nejvyssiPlati_ = true;
         }
         return nejvyssi_.value_or(-1);
     }
 
 private:
-    std::pmr::unordered_map<int, int> pocty_;
+    bool vHustem(int id) const { return id >= 0 && static_cast<std::size_t>(id) < husty_.size(); }
+    std::pmr::vector<std::uint32_t> husty_;
+    std::pmr::unordered_map<int, int> ridke_;
     std::optional<int> nejvyssi_;
     bool nejvyssiPlati_ = true;
+};
+
+// An open-addressing hash table for one replay, from a key of whole-number bits to a value:
+// filled with no allocation per entry and kept at most half full. Entries are never erased.
+template <class Klic, class Hodnota>
+class TabulkaReplaye {
+public:
+    void rezervuj(std::size_t n)
+    {
+        sloty_.assign(std::bit_ceil(2 * n + 16), Slot{});
+        obsazeno_ = 0;
+    }
+    // Null when the key has no entry.
+    Hodnota* najdi(Klic klic) { return const_cast<Hodnota*>(std::as_const(*this).najdi(klic)); }
+    const Hodnota* najdi(Klic klic) const
+    {
+        const Slot& s = slot(klic);
+        return s.obsazen ? &s.hodnota : nullptr;
+    }
+    // The key's value, first set to `prvni` when the key had none.
+    Hodnota& vloz(Klic klic, Hodnota prvni)
+    {
+        Slot* s = &slot(klic);
+        if (!s->obsazen) {
+            if (2 * (obsazeno_ + 1) > sloty_.size()) {
+                zvetsi();
+                s = &slot(klic);
+            }
+            *s = Slot{klic, prvni, true};
+            ++obsazeno_;
+        }
+        return s->hodnota;
+    }
+    template <class F>
+    void projdi(F&& f) const
+    {
+        for (const Slot& s : sloty_)
+            if (s.obsazen)
+                f(s.klic, s.hodnota);
+    }
+
+private:
+    struct Slot {
+        Klic klic{};
+        Hodnota hodnota{};
+        bool obsazen = false;
+    };
+    static std::uint64_t bity(Klic klic)
+    {
+        if constexpr (std::is_pointer_v<Klic>)
+            return reinterpret_cast<std::uintptr_t>(klic) >> 4;
+        else
+            return static_cast<std::uint64_t>(klic);
+    }
+    Slot& slot(Klic klic) { return const_cast<Slot&>(std::as_const(*this).slot(klic)); }
+    const Slot& slot(Klic klic) const
+    {
+        const std::size_t maska = sloty_.size() - 1;
+        for (std::size_t i = static_cast<std::size_t>((bity(klic) * 0x9E3779B97F4A7C15ull) >> 20) & maska;;
+             i = (i + 1) & maska)
+            if (!sloty_[i].obsazen || sloty_[i].klic == klic)
+                return sloty_[i];
+    }
+    void zvetsi()
+    {
+        std::vector<Slot> stare(sloty_.size() * 2);
+        stare.swap(sloty_);
+        for (const Slot& s : stare)
+            if (s.obsazen)
+                slot(s.klic) = s;
+    }
+    std::vector<Slot> sloty_ = std::vector<Slot>(16);
+    std::size_t obsazeno_ = 0;
+};
+
+// Places by grid cell: each cell of the table heads a chain of entries in one array, so filling
+// it allocates a few times for the whole area instead of once per cell.
+class MrizkaMist {
+public:
+    void rezervuj(std::size_t n)
+    {
+        polozky_.reserve(n + n / 8 + 16);
+        bunky_.rezervuj(n);
+    }
+    void vloz(long long klic, TUzel* u, long long poradi)
+    {
+        std::int32_t& hlava = bunky_.vloz(klic, Konec);
+        polozky_.push_back({u, poradi, hlava});
+        hlava = static_cast<std::int32_t>(polozky_.size() - 1);
+    }
+    void vyjmi(long long klic, const TUzel* u)
+    {
+        std::int32_t* odkaz = bunky_.najdi(klic);
+        while (odkaz && *odkaz >= 0) {
+            Polozka& p = polozky_[static_cast<std::size_t>(*odkaz)];
+            if (p.u == u) {
+                *odkaz = p.dalsi;
+                return;
+            }
+            odkaz = &p.dalsi;
+        }
+    }
+    // Calls f(place, list position at the start) for each place of the cell.
+    template <class F>
+    void projdi(long long klic, F&& f) const
+    {
+        const std::int32_t* hlava = bunky_.najdi(klic);
+        for (std::int32_t i = hlava ? *hlava : Konec; i >= 0; i = polozky_[static_cast<std::size_t>(i)].dalsi)
+            f(polozky_[static_cast<std::size_t>(i)].u, polozky_[static_cast<std::size_t>(i)].poradi);
+    }
+
+private:
+    static constexpr std::int32_t Konec = -1; // the end of a chain
+    struct Polozka {
+        TUzel* u;
+        long long poradi;
+        std::int32_t dalsi;
+    };
+    std::vector<Polozka> polozky_;
+    TabulkaReplaye<long long, std::int32_t> bunky_;
+};
+
+// The list position of each place when the replay began; a place taken out keeps its entry,
+// marked as having none.
+class PoradiMist {
+public:
+    void rezervuj(std::size_t n) { tabulka_.rezervuj(n); }
+    void nastav(const TUzel* u, long long poradi) { tabulka_.vloz(u, poradi) = poradi; }
+    // Null when the place has none.
+    const long long* poradi(const TUzel* u) const
+    {
+        const long long* p = tabulka_.najdi(u);
+        return p && *p != Zadne ? p : nullptr;
+    }
+    bool obsahuje(const TUzel* u) const { return poradi(u) != nullptr; }
+    void odeber(const TUzel* u)
+    {
+        if (long long* p = tabulka_.najdi(u))
+            *p = Zadne;
+    }
+    template <class F>
+    void projdi(F&& f) const
+    {
+        tabulka_.projdi([&](const TUzel* u, long long p) {
+            if (p != Zadne)
+                f(u, p);
+        });
+    }
+
+private:
+    static constexpr long long Zadne = -1;
+    TabulkaReplaye<const TUzel*, long long> tabulka_;
 };
 
 class IndexReplaye {
 public:
     explicit IndexReplaye(TOblast& o) : o_(o)
     {
-        poradi_.reserve(static_cast<std::size_t>(o.Uzly->VratPocet()));
-        mrizka_.reserve(static_cast<std::size_t>(o.Uzly->VratPocet()));
-        idMist_.rezervuj(static_cast<std::size_t>(o.Uzly->VratPocet()));
-        idCest_.rezervuj(static_cast<std::size_t>(o.Hrany->VratPocet()));
-        idEntit_.rezervuj(static_cast<std::size_t>(o.Entity->VratPocet()));
+        poradi_.rezervuj(static_cast<std::size_t>(o.Uzly->VratPocet()));
+        mrizka_.rezervuj(static_cast<std::size_t>(o.Uzly->VratPocet()));
         entity_.reserve(static_cast<std::size_t>(o.Entity->VratPocet()));
-        for (TUzel* u = o.Uzly->VratPrvni(); u; u = o.Uzly->VratDalsi()) {
-            poradi_[u] = dalsiPoradi_++;
-            vlozDoMrizky(u);
-            idMist_.pridej(u->ID);
+        // Each item is read once (the reads of scattered items are what this costs); their IDs
+        // are counted from a copy once the highest is known.
+        std::vector<int> id;
+        id.reserve(static_cast<std::size_t>(std::max(o.Uzly->VratPocet(), o.Hrany->VratPocet())));
+        start_.reserve(static_cast<std::size_t>(o.Uzly->VratPocet()));
+        for (TUzel* u = o.Uzly->VratPrvni(); u; u = o.Uzly->VratDalsi())
+            start_.push_back(u);
+        for (std::size_t i = 0; i < start_.size(); ++i) {
+            // The places lie scattered on the heap; asking for them ahead lets the reads overlap.
+            if (i + kNapred < start_.size()) {
+                __builtin_prefetch(start_[i + kNapred]);
+                __builtin_prefetch(&start_[i + kNapred]->ZemDelka);
+            }
+            TUzel* u = start_[i];
+            poradi_.nastav(u, dalsiPoradi_);
+            vlozDoMrizky(u, dalsiPoradi_++);
+            id.push_back(u->ID);
         }
+        spocitej(idMist_, id);
         for (THrana* h = o.Hrany->VratPrvni(); h; h = o.Hrany->VratDalsi())
-            idCest_.pridej(h->ID);
+            id.push_back(h->ID);
+        spocitej(idCest_, id);
         for (TEntita* e = o.Entity->VratPrvni(); e; e = o.Entity->VratDalsi()) {
-            idEntit_.pridej(e->ID);
+            id.push_back(e->ID);
             entity_[e->ID].push_back(e);
         }
+        spocitej(idEntit_, id);
+    }
+
+    static void spocitej(PoctyID& pocty, std::vector<int>& id)
+    {
+        pocty.rezervuj(id.size(), id.empty() ? -1 : *std::max_element(id.begin(), id.end()));
+        for (const int i : id)
+            pocty.pridej(i);
+        id.clear();
     }
 
     // Places
@@ -368,9 +616,8 @@ public:
         double nejmensi = 0;
         long long poradiNejblizsiho = 0;
         // Ties go to the place that stood first in the list, as in the list's own walk.
-        auto zvaz = [&](TUzel* u) {
+        auto zvaz = [&](TUzel* u, long long p) {
             const double d = VzdalenostMista(*u, x, y);
-            const long long p = poradi_.at(u);
             if (!nejblizsi || d < nejmensi || (d == nejmensi && p < poradiNejblizsiho)) {
                 nejmensi = d;
                 nejblizsi = u;
@@ -378,9 +625,10 @@ public:
             }
         };
         if (std::fabs(y) > 85 || std::fabs(x) > 1e5) {
-            for (const auto& [u, p] : poradi_)
+            poradi_.projdi([&](const TUzel* u, long long p) {
                 if (u->Druh != 81 && VzdalenostMista(*u, x, y) < 3.4028234663852886e38)
-                    zvaz(const_cast<TUzel*>(u));
+                    zvaz(const_cast<TUzel*>(u), p);
+            });
         } else {
             // Every point within reach lies within `dosah` by the weighted distance of the lookup,
             // so the nearest place overall is in these cells whenever it is within reach.
@@ -389,12 +637,10 @@ public:
             const double dosah = std::sqrt(dx * dx + 2.25 * dy * dy);
             for (long long ix = bunka(x - dosah); ix <= bunka(x + dosah); ++ix)
                 for (long long iy = bunka(y - dosah / 1.5); iy <= bunka(y + dosah / 1.5); ++iy) {
-                    const auto it = mrizka_.find(klic(ix, iy));
-                    if (it == mrizka_.end())
-                        continue;
-                    for (TUzel* u : it->second)
+                    mrizka_.projdi(klic(ix, iy), [&](TUzel* u, long long p) {
                         if (VzdalenostMista(*u, x, y) <= dosah)
-                            zvaz(u);
+                            zvaz(u, p);
+                    });
                 }
         }
         if (nejblizsi && SpocitejVzdalenostKm(x, y, nejblizsi->ZemDelka, nejblizsi->ZemSirka) > DosahMistaKm)
@@ -408,8 +654,8 @@ public:
     // Inserts the place into the list by name, as TUkazateleNaUzly::PridejPodleNazvu would.
     void pridejMisto(TUzel* u)
     {
-        poradi_[u] = dalsiPoradi_++;
-        vlozDoMrizky(u);
+        poradi_.nastav(u, dalsiPoradi_);
+        vlozDoMrizky(u, dalsiPoradi_++);
         idMist_.pridej(u->ID);
         zaradPodleNazvu(u, false);
     }
@@ -421,12 +667,12 @@ public:
         vyjmiZMrizky(u);
         idMist_.uber(u->ID);
         if (nerazeno_) {
-            poradi_.erase(u);
+            poradi_.odeber(u);
             o_.Uzly->Smaz(u);
             return;
         }
         vyjmiZRazeni(u);
-        poradi_.erase(u);
+        poradi_.odeber(u);
         smazanaMista_.push_back(u);
         smazana_.insert(u);
     }
@@ -435,10 +681,14 @@ public:
     bool odebiralo() const { return odebiralo_; }
 
     // Before and after a change of position, kind (tourist stamps are not looked up) or name.
-    void predZmenouMista(TUzel* u) { vyjmiZMrizky(u); }
+    void predZmenouMista(TUzel* u)
+    {
+        vyjmiZMrizky(u);
+        zapamatujNazev(u);
+    }
     void poZmeneMista(TUzel* u, bool jinyNazev)
     {
-        vlozDoMrizky(u);
+        vlozDoMrizky(u, *poradi_.poradi(u));
         if (!jinyNazev)
             return;
         vyjmiZRazeni(u);
@@ -497,7 +747,7 @@ public:
         std::vector<TUzel*> v;
         std::unordered_set<TUzel*> videno;
         for (TUzel* u : (*mistaDat_)[d])
-            if (!smazana_.contains(u) && poradi_.contains(u) && videno.insert(u).second)
+            if (!smazana_.contains(u) && poradi_.obsahuje(u) && videno.insert(u).second)
                 v.push_back(u);
         return v;
     }
@@ -529,9 +779,13 @@ public:
                 delete u;
         }
         if (!smazaneCesty_.empty()) {
+            // A sorted copy is searched faster than the hash set, once per path of the area.
+            std::vector<THrana*> smazane(smazaneCesty_.begin(), smazaneCesty_.end());
+            std::sort(smazane.begin(), smazane.end());
             std::vector<THrana*> zbyle;
+            zbyle.reserve(static_cast<std::size_t>(o_.Hrany->VratPocet()));
             for (THrana* h = o_.Hrany->VratPrvni(); h; h = o_.Hrany->VratDalsi())
-                if (!smazaneCesty_.contains(h))
+                if (!std::binary_search(smazane.begin(), smazane.end(), h))
                     zbyle.push_back(h);
             while (o_.Hrany->VratPocet() > 0)
                 o_.Hrany->OdstranPosledni();
@@ -553,8 +807,9 @@ public:
                 delete e;
         }
         razeno_ = false;
+        std::vector<TUzel*>().swap(start_);
         zaklad_.clear();
-        nazvyZakladu_.clear();
+        stareNazvy_.clear();
         vZakladu_.clear();
         mrtvy_.clear();
         mezery_.clear();
@@ -576,28 +831,67 @@ private:
         return u->Druh != 81 && std::isfinite(u->ZemDelka) && std::isfinite(u->ZemSirka)
             && std::fabs(u->ZemDelka) < 1e6 && std::fabs(u->ZemSirka) < 1e6;
     }
-    void vlozDoMrizky(TUzel* u)
+    void vlozDoMrizky(TUzel* u, long long poradi)
     {
         if (lzeHledat(u))
-            mrizka_[klic(bunka(u->ZemDelka), bunka(u->ZemSirka))].push_back(u);
+            mrizka_.vloz(klic(bunka(u->ZemDelka), bunka(u->ZemSirka)), u, poradi);
     }
     void vyjmiZMrizky(TUzel* u)
     {
         if (!lzeHledat(u))
             return;
-        const auto it = mrizka_.find(klic(bunka(u->ZemDelka), bunka(u->ZemSirka)));
-        if (it == mrizka_.end())
-            return;
-        auto& v = it->second;
-        const auto p = std::find(v.begin(), v.end(), u);
-        if (p != v.end())
-            v.erase(p);
+        mrizka_.vyjmi(klic(bunka(u->ZemDelka), bunka(u->ZemSirka)), u);
     }
 
     // The name the list sorts by, without copying a place's own name first.
-    static QString nazevProRazeni(const TUzel* u)
+    // Written into a buffer of the caller's, so that a name costs no allocation once the buffer
+    // has grown.
+    static QStringView nazevProRazeni(const TUzel* u, std::u16string& cil)
     {
-        return u->Nazev.empty() ? platform::cp1250ToQString(u->VratNazev()) : platform::cp1250ToQString(u->Nazev);
+        const std::string_view nazev = u->Nazev;
+        if (nazev.empty()) {
+            const std::string nahradni = u->VratNazev();
+            return naUtf16(nahradni, cil);
+        }
+        return naUtf16(nazev, cil);
+    }
+    static QStringView naUtf16(std::string_view cp1250, std::u16string& cil)
+    {
+        // Every windows-1250 letter is one UTF-16 unit; the table saves a call per byte.
+        static const auto tabulka = [] {
+            std::array<char16_t, 256> t{};
+            for (std::size_t b = 0; b < t.size(); ++b)
+                t[b] = static_cast<char16_t>(platform::cp1250ToUnicode(static_cast<unsigned char>(b)));
+            return t;
+        }();
+        cil.resize(cp1250.size());
+        for (std::size_t i = 0; i < cp1250.size(); ++i)
+            cil[i] = tabulka[static_cast<unsigned char>(cp1250[i])];
+        return QStringView(cil.data(), static_cast<qsizetype>(cil.size()));
+    }
+    // The name base place i had when the base was made: a renamed one's was kept before the
+    // rename, the others still have it.
+    QStringView nazevZakladu(std::size_t i, std::u16string& cil) const
+    {
+        if (mrtvy_[i])
+            if (const auto it = stareNazvy_.find(i); it != stareNazvy_.end())
+                return QStringView(it->second.data(), static_cast<qsizetype>(it->second.size()));
+        return nazevProRazeni(zaklad_[i], cil);
+    }
+    // Before a change that may rename the place: a base place keeps its name for the halving.
+    void zapamatujNazev(const TUzel* u)
+    {
+        if (!razeno_)
+            return;
+        const long long* p = poradi_.poradi(u);
+        if (!p)
+            return;
+        const auto i = static_cast<std::size_t>(*p);
+        if (i >= vZakladu_.size() || vZakladu_[i] == NeniVZakladu || stareNazvy_.contains(vZakladu_[i]))
+            return;
+        std::u16string nazev;
+        nazevProRazeni(u, nazev);
+        stareNazvy_.emplace(vZakladu_[i], std::move(nazev));
     }
 
     // The name order is kept without touching the list: the places that stood in it when the
@@ -614,22 +908,30 @@ private:
             return razeno_;
         // The collation of the place list itself, so an insertion here lands where the list's
         // own insertion by name would put it, whatever the user's locale.
-        kolator_.emplace(LokalitaNazvuMist());
+        // Made once per thread: opening a collation costs more than a small replay.
+        static thread_local const QCollator kolator(LokalitaNazvuMist());
+        kolator_ = &kolator;
         zaklad_.reserve(static_cast<std::size_t>(o_.Uzly->VratPocet()));
-        nazvyZakladu_.reserve(zaklad_.capacity());
-        // Until now the list is as it was when the replay began, so its walk counts the places
-        // as poradi_ does.
+        std::u16string nazvy[2];
+        QStringView predchozi;
+        // Until now the list is as it was when the replay began, so its places are start_ and
+        // count as poradi_ does.
         vZakladu_.assign(static_cast<std::size_t>(o_.Uzly->VratPocet()), NeniVZakladu);
-        std::size_t poradi = 0;
-        for (TUzel* m = o_.Uzly->VratPrvni(); m; m = o_.Uzly->VratDalsi(), ++poradi) {
-            if (smazana_.contains(m) || m == u)
+        for (std::size_t poradi = 0; poradi < start_.size(); ++poradi) {
+            // The place far ahead, then the name of the one whose place has come by now.
+            if (poradi + 2 * kNapred < start_.size())
+                __builtin_prefetch(start_[poradi + 2 * kNapred]);
+            if (poradi + kNapred < start_.size())
+                __builtin_prefetch(start_[poradi + kNapred]->Nazev.data());
+            TUzel* m = start_[poradi];
+            if (m == u || (!smazana_.empty() && smazana_.contains(m)))
                 continue;
-            assert(poradi_.at(m) == static_cast<long long>(poradi));
+            assert(poradi_.poradi(m) && *poradi_.poradi(m) == static_cast<long long>(poradi));
             vZakladu_[poradi] = zaklad_.size();
-            QString nazev = nazevProRazeni(m);
-            if (!nazvyZakladu_.empty() && kolator_->compare(nazev, nazvyZakladu_.back()) < 0) {
+            const QStringView nazev = nazevProRazeni(m, nazvy[zaklad_.size() % 2]);
+            // Equal names are in order under any collation, and need not be collated.
+            if (!zaklad_.empty() && nazev != predchozi && kolator_->compare(nazev, predchozi) < 0) {
                 zaklad_.clear();
-                nazvyZakladu_.clear();
                 vZakladu_.clear();
                 nerazeno_ = true;
                 // Names may have changed while the list held the places; its insertion by name
@@ -643,7 +945,7 @@ private:
                 return false;
             }
             zaklad_.push_back(m);
-            nazvyZakladu_.push_back(std::move(nazev));
+            predchozi = nazev;
         }
         mrtvy_.assign(zaklad_.size(), 0);
         razeno_ = true;
@@ -659,8 +961,8 @@ private:
             auto& mezera = mezery_[it->second];
             mezera.erase(std::find(mezera.begin(), mezera.end(), u));
             vMezere_.erase(it);
-        } else if (const auto p = poradi_.find(u); p != poradi_.end()) {
-            const auto i = static_cast<std::size_t>(p->second);
+        } else if (const long long* p = poradi_.poradi(u)) {
+            const auto i = static_cast<std::size_t>(*p);
             if (i < vZakladu_.size() && vZakladu_[i] != NeniVZakladu)
                 mrtvy_[vZakladu_[i]] = 1;
         }
@@ -678,12 +980,13 @@ private:
             return;
         }
         const QCollator& kolator = *kolator_;
-        const QString klic = nazevProRazeni(u);
+        std::u16string bufKlice, buf;
+        const QStringView klic = nazevProRazeni(u, bufKlice);
         // The base names up to j sort before or equal; those from j after.
         std::size_t od = 0, po = zaklad_.size();
         while (od < po) {
             const std::size_t stred = od + (po - od) / 2;
-            if (kolator.compare(klic, nazvyZakladu_[stred]) < 0)
+            if (kolator.compare(klic, nazevZakladu(stred, buf)) < 0)
                 po = stred;
             else
                 od = stred + 1;
@@ -694,7 +997,7 @@ private:
         if (const auto it = mezery_.find(j); it != mezery_.end()) {
             mezera = &it->second;
             k = mezera->size();
-            while (k > 0 && kolator.compare(klic, nazevProRazeni((*mezera)[k - 1])) < 0)
+            while (k > 0 && kolator.compare(klic, nazevProRazeni((*mezera)[k - 1], buf)) < 0)
                 --k;
         }
         auto vloz = [&](std::size_t g, std::size_t i) {
@@ -703,21 +1006,21 @@ private:
             vMezere_[u] = g;
         };
         if (k > 0) {
-            const bool stejny = kolator.compare(klic, nazevProRazeni((*mezera)[k - 1])) == 0;
+            const bool stejny = kolator.compare(klic, nazevProRazeni((*mezera)[k - 1], buf)) == 0;
             vloz(j, stejny ? k - 1 : k);
             return;
         }
         // The place before the gap's start: the nearest living base place or waiting place.
         for (std::size_t i = j; i > 0; --i) {
             if (!mrtvy_[i - 1]) {
-                if (kolator.compare(klic, nazvyZakladu_[i - 1]) == 0)
+                if (kolator.compare(klic, nazevZakladu(i - 1, buf)) == 0)
                     vloz(i - 1, mezery_.contains(i - 1) ? mezery_[i - 1].size() : 0);
                 else
                     vloz(j, 0);
                 return;
             }
             if (const auto it = mezery_.find(i - 1); it != mezery_.end() && !it->second.empty()) {
-                if (kolator.compare(klic, nazevProRazeni(it->second.back())) == 0)
+                if (kolator.compare(klic, nazevProRazeni(it->second.back(), buf)) == 0)
                     vloz(i - 1, it->second.size() - 1);
                 else
                     vloz(j, 0);
@@ -751,18 +1054,21 @@ private:
         return mista;
     }
 
+    static constexpr std::size_t kNapred = 8; // places asked for ahead of the one read
+
     TOblast& o_;
+    std::vector<TUzel*> start_; // the place list when the replay began
     // The index lives for one replay: its many small nodes come from one arena, freed at once.
     std::pmr::monotonic_buffer_resource pamet_;
-    std::pmr::unordered_map<long long, std::pmr::vector<TUzel*>> mrizka_{&pamet_};
-    std::pmr::unordered_map<const TUzel*, long long> poradi_{&pamet_}; // list position at the start, for ties
+    MrizkaMist mrizka_;
+    PoradiMist poradi_; // list position at the start, for ties
     long long dalsiPoradi_ = 0;
     PoctyID idMist_{&pamet_}, idCest_{&pamet_}, idEntit_{&pamet_};
     std::pmr::unordered_map<int, std::pmr::vector<TEntita*>> entity_{&pamet_};
-    std::optional<QCollator> kolator_;
+    const QCollator* kolator_ = nullptr;
     bool razeno_ = false;
     std::vector<TUzel*> zaklad_;
-    std::vector<QString> nazvyZakladu_;
+    std::unordered_map<std::size_t, std::u16string> stareNazvy_; // by base index
     std::vector<char> mrtvy_;
     static constexpr std::size_t NeniVZakladu = static_cast<std::size_t>(-1);
     std::vector<std::size_t> vZakladu_; // by poradi_: the place's index in zaklad_
@@ -880,11 +1186,7 @@ bool prehrajRadek(TOblast& o, IndexReplaye& ix, const TTrasa* trasa, std::string
             zmena |= sloucit(a->Typ, s.Typ, n.Typ);
             zmena |= sloucit(a->Druh, s.Druh, n.Druh);
             zmena |= sloucit(a->ZobrazeniNazvu, s.ZobrazeniNazvu, n.ZobrazeniNazvu);
-            std::string body = a->Body->PrevedNaText();
-            if (sloucit(body, s.Body->PrevedNaText(), n.Body->PrevedNaText())) {
-                a->Body->NactiZTextu(body);
-                zmena = true;
-            }
+            zmena |= sloucitText(*a->Body, *s.Body, *n.Body);
             return zmena;
         }
         return false;
@@ -939,25 +1241,11 @@ bool prehrajRadek(TOblast& o, IndexReplaye& ix, const TTrasa* trasa, std::string
             zmena |= sloucit(f->ZnaceniCyklo, S.ZnaceniCyklo, N.ZnaceniCyklo);
             zmena |= sloucit(f->ZnaceniPesi, S.ZnaceniPesi, N.ZnaceniPesi);
             zmena |= sloucit(f->ZnaceniLyze, S.ZnaceniLyze, N.ZnaceniLyze);
-            auto seznam = [&](TZnaceni& a, const TZnaceni& so, const TZnaceni& no) {
-                std::string t = a.PrevedNaText();
-                if (sloucit(t, so.PrevedNaText(), no.PrevedNaText())) {
-                    a.NactiZTextu(t);
-                    zmena = true;
-                }
-            };
-            seznam(f->SeznamPesi, S.SeznamPesi, N.SeznamPesi);
-            seznam(f->SeznamCyklo, S.SeznamCyklo, N.SeznamCyklo);
-            seznam(f->SeznamLyze, S.SeznamLyze, N.SeznamLyze);
-            auto body = [&](TBody& a, TBody& so, TBody& no) {
-                std::string t = a.PrevedNaText();
-                if (sloucit(t, so.PrevedNaText(), no.PrevedNaText())) {
-                    a.NactiZTextu(t);
-                    zmena = true;
-                }
-            };
-            body(*f->Tvar, *s.h->Tvar, *n.h->Tvar);
-            body(*f->Profil, *s.h->Profil, *n.h->Profil);
+            zmena |= sloucitText(f->SeznamPesi, s.h->SeznamPesi, n.h->SeznamPesi);
+            zmena |= sloucitText(f->SeznamCyklo, s.h->SeznamCyklo, n.h->SeznamCyklo);
+            zmena |= sloucitText(f->SeznamLyze, s.h->SeznamLyze, n.h->SeznamLyze);
+            zmena |= sloucitText(*f->Tvar, *s.h->Tvar, *n.h->Tvar);
+            zmena |= sloucitText(*f->Profil, *s.h->Profil, *n.h->Profil);
             // Times, the bridge/tunnel kind and the ends follow the same rule, so that a split or
             // a join replays into the same graph; an end moves only when the path runs the same
             // way as in the line and the new end place exists.
@@ -1034,11 +1322,7 @@ bool prehrajRadek(TOblast& o, IndexReplaye& ix, const TTrasa* trasa, std::string
             zmena |= sloucit(q->Text13, s.Text13, n.Text13);
             zmena |= sloucit(q->ZobrazovatVysku, s.ZobrazovatVysku, n.ZobrazovatVysku);
             zmena |= sloucit(q->Priznak10, s.Priznak10, n.Priznak10);
-            std::string svy = q->Svy->PrevedNaText();
-            if (sloucit(svy, s.Svy->PrevedNaText(), n.Svy->PrevedNaText())) {
-                q->Svy->NactiZTextu(svy);
-                zmena = true;
-            }
+            zmena |= sloucitText(*q->Svy, *s.Svy, *n.Svy);
             ix.poZmeneMista(q, jinyNazev);
             return zmena;
         }
@@ -1363,7 +1647,7 @@ TVysledekReplaye NactiUpravy(TOblast& oblast, const fs::path& slozka, const TTra
         return v;
     }
     const int zacatek = prubeh ? prubeh->Pozice() : 0;
-    const std::vector<std::string> radky = ctiRadky(*obsah);
+    std::vector<std::string> radky = ctiRadky(*obsah);
     std::unordered_map<int, int> mapaCest, mapaEntit;
     {
         IndexReplaye ix(oblast);
@@ -1388,8 +1672,9 @@ TVysledekReplaye NactiUpravy(TOblast& oblast, const fs::path& slozka, const TTra
         // Lines undone before would otherwise stand between the journal's steps and the replay,
         // and a later undo past the replay would take them back a second time.
         pridejBezKontroly(oblast, std::string(ZurnalZacatekNezapisovat));
-        for (const auto& r : radky)
-            oblast.Report.push_back(r);
+        oblast.Report.reserve(oblast.Report.size() + radky.size() + 1);
+        for (auto& r : radky)
+            oblast.Report.push_back(std::move(r));
         oblast.Report.emplace_back(ZurnalKonecNezapisovat);
         oblast.IndexReportu = static_cast<int>(oblast.Report.size()) - 1;
     }

@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <random>
@@ -685,6 +686,167 @@ TEST_F(Replay, IndexFindsWhatTheListLookupFinds)
     for (TUzel* u : mala::mista(o)) {
         const auto it = ocekavane.find(u->ID);
         EXPECT_EQ(u->Text15, it == ocekavane.end() ? "" : "bod " + std::to_string(it->second)) << u->ID;
+    }
+}
+
+TEST_F(Replay, OneReplayOfManyLinesGivesWhatReplayingThemOneByOneGives)
+{
+    // The replay keeps its lookups by position, ID and name in step with every line; replaying
+    // each line on its own starts them afresh from the lists, so both must give the same area.
+    struct Mesto {
+        int id;
+        const char* nazev;
+        double x, y;
+    };
+    struct Pripad {
+        const char* co;
+        std::vector<Mesto> start; // in name order, as a loaded area is
+        std::function<std::vector<std::string>()> radky;
+        std::vector<int> id; // the place IDs afterwards, sorted; empty: not checked
+    };
+    auto presun = [](int id, const std::string& nazev, double x, double y, double nx, double ny) {
+        return uprava(radekMista(id, nazev, x, y), radekMista(id, nazev, nx, ny));
+    };
+    auto poznamka = [](int id, const std::string& nazev, double x, double y, const std::string& text) {
+        return uprava(radekMista(id, nazev, x, y), radekMista(id, nazev, x, y, text));
+    };
+    auto prejmenuj = [](int id, const std::string& stary, const std::string& novy, double x, double y) {
+        return uprava(radekMista(id, stary, x, y), radekMista(id, novy, x, y));
+    };
+    const std::vector<Mesto> pet = {
+        {1, "Adamov", 16.0, 49.0}, {2, "Brno", 16.0031, 49.0}, {3, "Cheb", 16.0, 49.0027},
+        {4, "Lhota", 16.0105, 49.0105}, {5, "Zlin", 16.02, 49.02}};
+    const Pripad pripady[] = {
+        {"a place moved step by step across grid cells is found only where it stands",
+         pet,
+         [&] {
+             std::vector<std::string> r;
+             double x = 16.0, y = 49.0;
+             for (int i = 0; i < 12; ++i) {
+                 r.push_back(presun(1, "Adamov", x, y, x + 0.0009, y + 0.0007));
+                 // The old position no longer names it.
+                 r.push_back(poznamka(1, "Adamov", x, y, "stara " + std::to_string(i)));
+                 x += 0.0009;
+                 y += 0.0007;
+                 r.push_back(poznamka(1, "Adamov", x, y, "nova " + std::to_string(i)));
+             }
+             return r;
+         },
+         {}},
+        {"removed and made again at the same spot, then changed",
+         pet,
+         [&] {
+             std::vector<std::string> r;
+             for (int i = 0; i < 4; ++i) {
+                 r.push_back("ODSTRANENI " + radekMista(2, "Brno", 16.0031, 49.0));
+                 r.push_back(poznamka(2, "Brno", 16.0031, 49.0, "mezi " + std::to_string(i)));
+                 r.push_back("VYTVORENI " + radekMista(2, "Brno", 16.0031, 49.0));
+                 r.push_back(poznamka(2, "Brno", 16.0031, 49.0, "znovu " + std::to_string(i)));
+             }
+             return r;
+         },
+         {1, 2, 3, 4, 5}},
+        {"hundreds of new places in new cells, each changed and some removed after",
+         pet,
+         [&] {
+             std::vector<std::string> r;
+             for (int i = 0; i < 400; ++i)
+                 r.push_back("VYTVORENI " + radekMista(100 + i, "N" + std::to_string(i % 37), 16.1 + 0.004 * (i % 20),
+                                                          49.1 + 0.004 * (i / 20)));
+             for (int i = 0; i < 400; ++i) {
+                 const std::string nazev = "N" + std::to_string(i % 37);
+                 const double x = 16.1 + 0.004 * (i % 20), y = 49.1 + 0.004 * (i / 20);
+                 if (i % 3 == 0)
+                     r.push_back("ODSTRANENI " + radekMista(100 + i, nazev, x, y));
+                 else
+                     r.push_back(poznamka(100 + i, nazev, x, y, "zmena " + std::to_string(i)));
+             }
+             return r;
+         },
+         {}},
+        {"base places renamed back and forth among inserted places of the same names",
+         pet,
+         [&] {
+             std::vector<std::string> r;
+             const char* jmena[] = {"Adamov", "Brno", "Cheb", "Lhota", "Zlin", "Chrast", "\xc8\xe1slav"};
+             std::mt19937 nahoda(3);
+             std::vector<std::string> nazev = {"", "Adamov", "Brno", "Cheb", "Lhota", "Zlin"};
+             for (int i = 0; i < 60; ++i) {
+                 if (i % 4 == 3) {
+                     r.push_back("VYTVORENI " + radekMista(10 + i, jmena[nahoda() % 7], 16.5 + 0.01 * i, 49.5));
+                     continue;
+                 }
+                 const int k = 1 + static_cast<int>(nahoda() % 5);
+                 const std::string novy = jmena[nahoda() % 7];
+                 const Mesto& m = pet[static_cast<std::size_t>(k - 1)];
+                 r.push_back(prejmenuj(k, nazev[static_cast<std::size_t>(k)], novy, m.x, m.y));
+                 nazev[static_cast<std::size_t>(k)] = novy;
+             }
+             return r;
+         },
+         {}},
+        {"near the pole, where places are looked for without the grid",
+         {{1, "Adamov", 16.0, 86.0}, {2, "Brno", 16.003, 86.0}, {3, "Cheb", 16.0, 86.003}},
+         [&] {
+             std::vector<std::string> r;
+             for (int i = 0; i < 3; ++i) {
+                 r.push_back("ODSTRANENI " + radekMista(2, "Brno", 16.003, 86.0));
+                 r.push_back("VYTVORENI " + radekMista(2, "Brno", 16.003, 86.0));
+                 r.push_back(poznamka(2, "Brno", 16.003, 86.0, "znovu " + std::to_string(i)));
+                 r.push_back(presun(3, "Cheb", 16.0, 86.003 + 0.001 * i, 16.0, 86.004 + 0.001 * i));
+             }
+             return r;
+         },
+         {1, 2, 3}},
+        {"taken, negative and far-out IDs: a taken one gets one above the highest living",
+         {{-7, "Adamov", 16.0, 49.0}, {0, "Brno", 16.0031, 49.0}, {3, "Cheb", 16.0, 49.0027},
+          {90000, "Lhota", 16.0105, 49.0105}},
+         [&] {
+             return std::vector<std::string>{
+                 "VYTVORENI " + radekMista(3, "Dub", 16.3, 49.3),       // taken: 90001
+                 "ODSTRANENI " + radekMista(90000, "Lhota", 16.0105, 49.0105),
+                 "VYTVORENI " + radekMista(0, "Ember", 16.31, 49.3),    // taken: 90002
+                 "ODSTRANENI " + radekMista(90002, "Ember", 16.31, 49.3),
+                 "ODSTRANENI " + radekMista(90001, "Dub", 16.3, 49.3),  // highest now 3
+                 "VYTVORENI " + radekMista(-7, "Fik", 16.32, 49.3),     // taken: 4
+                 "VYTVORENI " + radekMista(-9, "Gaj", 16.33, 49.3),     // free
+                 "VYTVORENI " + radekMista(4, "Hak", 16.34, 49.3),      // taken: 5
+                 "VYTVORENI " + radekMista(2000000, "Ivo", 16.35, 49.3),
+                 "VYTVORENI " + radekMista(5, "Jas", 16.36, 49.3),      // taken: 2000001
+             };
+         },
+         {-9, -7, 0, 3, 4, 5, 2000000, 2000001}},
+    };
+    auto stav = [](TOblast& a) {
+        std::vector<std::string> v;
+        for (TUzel* u : mala::mista(a))
+            v.push_back(u->PrevedNaText());
+        return v;
+    };
+    for (const Pripad& p : pripady) {
+        auto zacni = [&](TOblast& a) {
+            a.NastavSoubor("7");
+            for (const Mesto& m : p.start)
+                mala::misto(a, m.id, m.nazev, m.x, m.y);
+        };
+        const std::vector<std::string> radky = p.radky();
+        TOblast naraz, poJednom;
+        zacni(naraz);
+        zacni(poJednom);
+        writeFile(txt(), soubor(radky));
+        NactiUpravy(naraz, slozka.path(), nullptr);
+        for (const std::string& r : radky) {
+            writeFile(txt(), soubor({r}));
+            NactiUpravy(poJednom, slozka.path(), nullptr);
+        }
+        EXPECT_EQ(stav(naraz), stav(poJednom)) << p.co;
+        if (!p.id.empty()) {
+            std::vector<int> id;
+            for (TUzel* u : mala::mista(naraz))
+                id.push_back(u->ID);
+            std::sort(id.begin(), id.end());
+            EXPECT_EQ(id, p.id) << p.co;
+        }
     }
 }
 
