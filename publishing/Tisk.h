@@ -17,7 +17,7 @@ class TSeznamObrazku;
 class TStat;
 class TTrack;
 class TTrasa;
-struct TNastaveni;
+class TNastaveni;
 
 // The document name in the print queue: "Sordana 2.52", then " : " and the title when it has one.
 std::string NazevDokumentuTisku(const std::string& titulek);
