@@ -5,61 +5,25 @@
 #include <cstdint>
 #include <vector>
 
-// Pointers met so far, for telling an entry's first appearance from a repeated one: open
-// addressing in one array, sized once for the expected count (and doubled should more come),
-// where a node-based set allocates for every pointer.
+#include "model/TabulkaKlicu.h"
+
+// Pointers met so far, for telling an entry's first appearance from a repeated one, sized once
+// for the expected count, where a node-based set allocates for every pointer.
 class TMnozinaUkazatelu {
 public:
-    explicit TMnozinaUkazatelu(std::size_t pocet)
-    {
-        std::size_t velikost = 64;
-        posun_ = 58;
-        while (velikost < 2 * pocet) {
-            velikost *= 2;
-            --posun_;
-        }
-        sloty_.assign(velikost, 0);
-    }
+    explicit TMnozinaUkazatelu(std::size_t pocet) { videne_.rezervuj(pocet); }
 
     // True the first time a pointer other than null is given.
     bool Pridej(const void* p)
     {
-        if (2 * (pocet_ + 1) > sloty_.size())
-            zvetsi();
-        const auto klic = reinterpret_cast<std::uintptr_t>(p);
-        std::uintptr_t& slot = najdi(klic);
-        if (slot == klic)
+        if (!p || videne_.najdi(p))
             return false;
-        slot = klic;
-        ++pocet_;
+        videne_.vloz(p, true);
         return true;
     }
 
 private:
-    // The slot holding the pointer, or the empty one where it would go.
-    std::uintptr_t& najdi(std::uintptr_t klic)
-    {
-        // The top bits of the product, which every bit of the address moves.
-        const std::size_t maska = sloty_.size() - 1;
-        std::size_t i = static_cast<std::size_t>(static_cast<std::uint64_t>(klic) * 0x9E3779B97F4A7C15ull >> posun_);
-        while (sloty_[i] != 0 && sloty_[i] != klic)
-            i = (i + 1) & maska;
-        return sloty_[i];
-    }
-
-    void zvetsi()
-    {
-        std::vector<std::uintptr_t> stare(sloty_.size() * 2, 0);
-        stare.swap(sloty_);
-        --posun_;
-        for (std::uintptr_t klic : stare)
-            if (klic != 0)
-                najdi(klic) = klic;
-    }
-
-    std::vector<std::uintptr_t> sloty_;
-    int posun_ = 0; // 64 less the bits of a slot number
-    std::size_t pocet_ = 0;
+    TTabulkaKlicu<const void*, bool> videne_;
 };
 
 // The entries sit in one vector (no allocation per entry; a walk reads them in a row) and the
