@@ -469,8 +469,17 @@ void ZaznamenejZmenuGrafu()
 
 std::uint64_t TUkazateleNaUzly::NovaZmena()
 {
+    // Each thread takes a run of values from the shared counter and hands them out one by one,
+    // so adding a place costs no locked increment; values stay unique across lists and threads.
+    constexpr std::uint64_t kBeh = 1024;
     static std::atomic<std::uint64_t> citac{0};
-    return ++citac;
+    thread_local std::uint64_t dalsi = 0;
+    thread_local std::uint64_t konec = 0;
+    if (dalsi == konec) {
+        dalsi = citac.fetch_add(kBeh, std::memory_order_relaxed) + 1;
+        konec = dalsi + kBeh;
+    }
+    return dalsi++;
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include <array>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -872,6 +873,40 @@ TEST(UkazateleNaUzly, TakingOutByATestKeepsTheOthersAndTheCursor)
         }
         EXPECT_EQ(poradi(seznam), p.zbyva) << pripad;
     }
+}
+
+// The route search takes a list's change value as proof that nothing was added or removed since
+// it last looked, so a value once shown must never come back: not on another list, not on a list
+// made later, not on another thread, and not where one thread's run of values meets the next.
+TEST(UkazateleNaUzly, ChangeValuesNeverRepeatAcrossListsAndThreads)
+{
+    constexpr int kVlaken = 4;
+    constexpr int kPridani = 5000; // several runs of values per thread
+    TUzel u;
+    std::vector<std::vector<std::uint64_t>> hodnoty(kVlaken);
+    std::vector<std::thread> vlakna;
+    for (int v = 0; v < kVlaken; ++v)
+        vlakna.emplace_back([&, v] {
+            for (int kolo = 0; kolo < 5; ++kolo) {
+                TUkazateleNaUzly seznam; // the same address on every round
+                hodnoty[v].push_back(seznam.VratZmeny());
+                for (int i = 0; i < kPridani / 5; ++i) {
+                    seznam.Pridej(&u);
+                    hodnoty[v].push_back(seznam.VratZmeny());
+                }
+            }
+        });
+    for (auto& t : vlakna)
+        t.join();
+    std::vector<std::uint64_t> vse;
+    for (const auto& h : hodnoty) {
+        // Within one thread each value is newer than the one before it.
+        EXPECT_TRUE(std::is_sorted(h.begin(), h.end()));
+        vse.insert(vse.end(), h.begin(), h.end());
+    }
+    std::sort(vse.begin(), vse.end());
+    EXPECT_EQ(std::adjacent_find(vse.begin(), vse.end()), vse.end());
+    EXPECT_EQ(vse.size(), static_cast<std::size_t>(kVlaken * (kPridani + 5)));
 }
 
 TEST(VektorUzlu, IndexOutOfRangeGivesNull)
