@@ -144,8 +144,11 @@ void NastavPero(QPainter& p, TColor barva, int sirka)
     const QPen& ted = p.pen();
     {
         const Pero& posledni = pera.pera[pera.posledni];
+        // Mostly the painter holds the very pen kept here: the shared data settles it without
+        // comparing the pens field by field.
         if (posledni.platne && posledni.barva == barva && posledni.sirka == sirka &&
-            ted == posledni.pero)
+            (const_cast<QPen&>(ted).data_ptr() == const_cast<QPen&>(posledni.pero).data_ptr() ||
+             ted == posledni.pero))
             return;
     }
     const auto uloz = [&](const QPen& pero) {
