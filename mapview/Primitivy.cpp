@@ -6,8 +6,8 @@
 #include <cmath>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <limits>
-#include <optional>
 #include <vector>
 
 #include <QImage>
@@ -144,8 +144,11 @@ void NastavPero(QPainter& p, TColor barva, int sirka)
     const QPen& ted = p.pen();
     {
         const Pero& posledni = pera.pera[pera.posledni];
+        // Mostly the painter holds the very pen kept here: the shared data settles it without
+        // comparing the pens field by field.
         if (posledni.platne && posledni.barva == barva && posledni.sirka == sirka &&
-            ted == posledni.pero)
+            (const_cast<QPen&>(ted).data_ptr() == const_cast<QPen&>(posledni.pero).data_ptr() ||
+             ted == posledni.pero))
             return;
     }
     const auto uloz = [&](const QPen& pero) {
@@ -444,6 +447,25 @@ struct CilKopie {
     bool platny() const { return data != nullptr; }
 };
 
+// Sets n >= 1 pixels to one value. The runs of a wide line are a few pixels long: they are
+// written four at a time, the last four overlapping those before, rather than by a loop that
+// finishes pixel by pixel.
+inline void VyplnBeh(QRgb* px, int n, QRgb hodnota)
+{
+    if (n < 4) {
+        px[0] = hodnota;
+        if (n > 1)
+            px[1] = hodnota;
+        if (n > 2)
+            px[2] = hodnota;
+        return;
+    }
+    const QRgb ctyri[4] = {hodnota, hodnota, hodnota, hodnota};
+    for (int i = 0; i + 4 < n; i += 4)
+        std::memcpy(px + i, ctyri, sizeof ctyri);
+    std::memcpy(px + n - 4, ctyri, sizeof ctyri);
+}
+
 // A wide line without anti-aliasing between whole-pixel ends in the pen of the colour and width
 // (the pen stays set, as drawing it leaves it). Copied from kept runs where the target allows
 // (`cil`, null to work it out here). One-pixel lines are always drawn: the painter cuts them at
@@ -477,11 +499,9 @@ void PlnaCara(QPainter& p, QPoint a, QPoint b, TColor barva, int sirka, const Ci
                 sy + behy.dole < c.H) {
                 // Wholly inside the picture, as nearly every line is: no run needs cutting.
                 uchar* zaklad = c.data + qsizetype(sy) * c.radek;
-                for (const RazitkaCar::Beh* r = behy.zacatek; r != behy.konec; ++r) {
-                    QRgb* px = reinterpret_cast<QRgb*>(zaklad + r->y * c.radek) + sx;
-                    for (int x = r->x1; x <= r->x2; ++x)
-                        px[x] = hodnota;
-                }
+                for (const RazitkaCar::Beh* r = behy.zacatek; r != behy.konec; ++r)
+                    VyplnBeh(reinterpret_cast<QRgb*>(zaklad + r->y * c.radek) + sx + r->x1,
+                             r->x2 - r->x1 + 1, hodnota);
                 return;
             }
             for (const RazitkaCar::Beh* r = behy.zacatek; r != behy.konec; ++r) {
@@ -489,10 +509,9 @@ void PlnaCara(QPainter& p, QPoint a, QPoint b, TColor barva, int sirka, const Ci
                 if (y < 0 || y >= c.H)
                     continue;
                 const int x1 = std::max(0, sx + r->x1), x2 = std::min(c.W - 1, sx + r->x2);
-                if (x1 <= x2) {
-                    QRgb* px = reinterpret_cast<QRgb*>(c.data + y * c.radek);
-                    std::fill(px + x1, px + x2 + 1, hodnota);
-                }
+                if (x1 <= x2)
+                    VyplnBeh(reinterpret_cast<QRgb*>(c.data + y * c.radek) + x1, x2 - x1 + 1,
+                             hodnota);
             }
             return;
         }
@@ -782,12 +801,10 @@ void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, 
     const double ux = x2 < x1 ? -cosA : cosA;
     const double uy = sinA;
     const auto bod = [&](double t) { return QPointF(x1 + t * ux, y1 + t * uy); };
-    std::optional<CilKopie> cil;
+    const CilKopie cil(platno);
     const auto tah = [&](double t1, double t2) {
-        if (!cil)
-            cil.emplace(platno);
         const QPointF s = bod(t1), e = bod(t2);
-        SirokaCara(platno, s.x(), s.y(), e.x(), e.y(), barva, sirka, vyhlazeni, &*cil);
+        SirokaCara(platno, s.x(), s.y(), e.x(), e.y(), barva, sirka, vyhlazeni, &cil);
     };
     const long long novaFaze = ZbytekSeZnamenkem((long long)(std::trunc(L)) + f, p);
 
@@ -795,7 +812,11 @@ void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, 
     // segment, so the picture is the same as drawing every stroke.
     const double okraj = sirka + 2.0;
     double ta = 0.0, tb = L;
-    const QRectF vid = ViditelnaOblast(platno).adjusted(-okraj, -okraj, okraj, okraj);
+    // A picture strokes are copied to is unclipped under a whole-pixel move: what shows is the
+    // picture moved back, the same rectangle the painter's inverse transform gives.
+    const QRectF vid = (cil.platny() ? QRectF(-cil.posunX, -cil.posunY, cil.W, cil.H)
+                                     : ViditelnaOblast(platno))
+                           .adjusted(-okraj, -okraj, okraj, okraj);
     const bool neco = vid.isValid() && OrizniParametr(vid, x1, y1, ux, uy, L, ta, tb);
     if (!neco) {
         if (styl != StylKrizky)

@@ -493,6 +493,12 @@ TEST(VykresliSirokouCaru, CopiedLinesHaveTheStrokedPixels)
             pridej("top", 40, o - std::max(0, t.dy));
             pridej("bottom", 40, 80 + o - std::min(0, t.dy));
         }
+    // Short lines of the copied widths have runs of every length from one pixel up.
+    for (int sirka = 2; sirka <= 9; ++sirka)
+        for (int dx = 0; dx <= 9; ++dx)
+            pripady.push_back({"runs, width " + std::to_string(sirka) + " length " +
+                                   std::to_string(dx),
+                               30, 30, 30.0 + dx, 30.0 + dx / 3, sirka, StylPlna, 0, 0, 0});
     const auto kresli = [](QImage& img, const Pripad& c) {
         QPainter p(&img);
         p.translate(c.posunX, c.posunY);
