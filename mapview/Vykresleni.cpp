@@ -4,7 +4,6 @@
 #include "mapview/Mapa.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <vector>
 
 #include <QFont>
@@ -13,25 +12,13 @@
 #include <QPainter>
 
 #include "mapview/Piktogramy.h"
+#include "mapview/Predcteni.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Uzel.h"
 #include "platform/Kodovani.h"
 #include "model/Trasa.h"
 #include "settings/Nastaveni.h"
-
-namespace {
-
-// Asks for a point list's array of pointers ahead of its reads, where the list keeps one (a
-// list holding its points by value has nothing between the list and the points).
-template <class Seznam>
-void PripravSeznamBodu(const Seznam& body)
-{
-    if constexpr (std::is_same_v<Seznam, std::vector<TBod*>>)
-        __builtin_prefetch(body.data());
-}
-
-} // namespace
 
 bool TMapa::JeTiskarna() const
 {
@@ -132,8 +119,8 @@ void TMapa::NaplnUsekyCest(int uroven, const TTrasa* trasa)
     const std::vector<int>& kandidati = mrizka.CestyVObdelniku(b.W, b.E, b.S, b.N);
     // The grid's copies of each kind and ID settle the paths of a wide view that are not drawn
     // without touching them, in one pass over the grid's arrays.
-    std::vector<int> kreslene;
-    kreslene.reserve(kandidati.size());
+    std::vector<int>& kreslene = kresleneCesty_;
+    kreslene.clear();
     for (const int i : kandidati) {
         const int typ = mrizka.TypCesty(i);
         if (typ < uroven &&
