@@ -23,8 +23,9 @@ struct Box {
 void TMrizkaMapy::serad(std::size_t pocet) const
 {
     // A result of many indexes is put in order through a bit per index, read back word by
-    // word: linear in the list's length, where sorting a wide view's thousands costs more.
-    if (vysledek_.size() * 32 < pocet) {
+    // word: linear in the list's length, where sorting costs more once the result holds more
+    // than about one index in a few hundred.
+    if (vysledek_.size() * 256 < pocet) {
         std::sort(vysledek_.begin(), vysledek_.end());
         return;
     }
