@@ -172,8 +172,8 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
             if (u)
                 naTrase.push_back(u->ID);
     std::sort(naTrase.begin(), naTrase.end());
-    const auto jeNaTrase = [&](const TUzel* u) {
-        return trasa && std::binary_search(naTrase.begin(), naTrase.end(), u->ID);
+    const auto jeNaTrase = [&](const TMistoMrizky& u) {
+        return trasa && std::binary_search(naTrase.begin(), naTrase.end(), u.ID);
     };
 
     const TObdelnikMapy b = m.ViditelnyObdelnik();
@@ -182,44 +182,48 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
     const std::vector<int>& viditelna = mrizka.MistaVObdelniku(b.W, b.E, b.S, b.N);
 
     // A place can be taken only in the sweep of its importance, a highlighted one only in the
-    // first; so each sweep visits its own places, in list order. Whether a sweep takes a place
-    // is settled here, while the place is in the cache: most of a wide view's places are not.
-    std::array<std::vector<const TUzel*>, 6> sweepy;
-    for (std::size_t j = 0; j < viditelna.size(); ++j) {
-        if (j + 16 < viditelna.size())
-            __builtin_prefetch(&mrizka.Misto(viditelna[j + 16])->Dulezitost);
-        const TUzel* u = mrizka.Misto(viditelna[j]);
-        const bool zvyr = u == zvyr1 || u == zvyr2;
-        const int r = zvyr ? 0 : u->Dulezitost;
+    // first; so each sweep visits its own places, in list order. Which sweep takes a place, and
+    // whether it lies in the box with a shown kind, is settled from the grid's copies: most of a
+    // wide view's places are never read.
+    std::array<std::vector<int>, 6> sweepy;
+    for (const int i : viditelna) {
+        const TMistoMrizky& u = mrizka.UdajeMista(i);
+        const TUzel* misto = mrizka.Misto(i);
+        const bool zvyr = misto == zvyr1 || misto == zvyr2;
+        const int r = zvyr ? 0 : u.Dulezitost;
         if (r < 0 || r > 5)
             continue;
-        const bool bere = (u->Dulezitost == r && !zvyr && e[std::size_t(r)] > 0) ||
+        const bool bere = (u.Dulezitost == r && !zvyr && e[std::size_t(r)] > 0) ||
                           (r == 0 && zvyr && e[0] > 0) ||
-                          (trasa && !zvyr && u->Dulezitost == r && jeNaTrase(u));
-        if (bere)
-            sweepy[std::size_t(r)].push_back(u);
+                          (trasa && !zvyr && u.Dulezitost == r && jeNaTrase(u));
+        if (!bere)
+            continue;
+        if (!(b.W < u.Delka && u.Delka < b.E && b.S < u.Sirka && u.Sirka < b.N))
+            continue;
+        if (!m.RezimUprav && u.Skryty)
+            continue;
+        sweepy[std::size_t(r)].push_back(i);
     }
     for (int r = 0; r <= 5; ++r) {
-        const std::vector<const TUzel*>& sweep = sweepy[std::size_t(r)];
+        const std::vector<int>& sweep = sweepy[std::size_t(r)];
         for (std::size_t j = 0; j < sweep.size(); ++j) {
             // A wide view's places lie scattered in memory: the next ones are asked for early.
             if (j + 8 < sweep.size()) {
-                __builtin_prefetch(&sweep[j + 8]->ZemDelka);
-                __builtin_prefetch(&sweep[j + 8]->Nazev);
+                const TUzel* dalsi = mrizka.Misto(sweep[j + 8]);
+                __builtin_prefetch(&dalsi->Dulezitost);
+                __builtin_prefetch(&dalsi->Nazev);
             }
-            const TUzel* u = sweep[j];
+            const TMistoMrizky& d = mrizka.UdajeMista(sweep[j]);
+            const TUzel* u = mrizka.Misto(sweep[j]);
             const bool zvyr = u == zvyr1 || u == zvyr2;
-            if (!(b.W < u->ZemDelka && u->ZemDelka < b.E && b.S < u->ZemSirka && u->ZemSirka < b.N))
-                continue;
-            if (!m.RezimUprav && u->JeSkrytyDruh())
-                continue;
 
             int velikost = e[std::size_t(r)];
             if (r == 0) {
-                const int d = u->Dulezitost;
-                velikost = (d >= 0 && d <= 6 && e[std::size_t(d)] > 0) ? e[std::size_t(d)] : e[0];
+                const int dul = d.Dulezitost;
+                velikost = (dul >= 0 && dul <= 6 && e[std::size_t(dul)] > 0) ? e[std::size_t(dul)]
+                                                                             : e[0];
             }
-            if (velikost == 0 && jeNaTrase(u))
+            if (velikost == 0 && jeNaTrase(d))
                 velikost = e[0];
             if (velikost == 0)
                 continue;
@@ -243,11 +247,11 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
             velikostPisma.Nastav(tiskarna ? Orez(0.5 * velikost + 1) : Orez(velikost * F));
             const TRozlozeniPopisku l = RozlozPopisek(text, metr);
 
-            const int x = Orez(m.PocatekX + (u->ZemDelka - b.W) * m.PixeluNaStupenX);
-            const int y = Orez(m.PocatekY + (b.N - u->ZemSirka) * m.PixeluNaStupenY);
+            const int x = Orez(m.PocatekX + (d.Delka - b.W) * m.PixeluNaStupenX);
+            const int y = Orez(m.PocatekY + (b.N - d.Sirka) * m.PixeluNaStupenY);
             if (boxy.NazevNaMiste(text, x, y) || boxy.NazevNaMiste(u->Nazev, x, y))
                 continue;
-            const int mezera = u->Druh == DruhVrchol ? vyskaObrazku / 4 : vyskaObrazku / 2;
+            const int mezera = d.Druh == DruhVrchol ? vyskaObrazku / 4 : vyskaObrazku / 2;
             int vlevo = x - l.Sirka / 2;
             if (!tiskarna) {
                 if (vlevo < 0)

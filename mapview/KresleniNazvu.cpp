@@ -14,6 +14,7 @@
 #include "mapview/Mapa.h"
 #include "mapview/TextyMapy.h"
 #include "mapview/PeraCest.h"
+#include "mapview/Predcteni.h"
 #include "mapview/Popisky.h"
 #include "mapview/Primitivy.h"
 #include "model/Entita.h"
@@ -298,12 +299,20 @@ void KresliNapisy(TMapa& m)
         return;
     const std::size_t prvni = m.EntityMapy.size();
     TUkazateleNaEntity& seznam = *m.Oblast->Entity;
-    std::vector<TEntita*> napisy;
+    std::vector<TEntita*> vse, napisy;
+    vse.reserve(std::size_t(seznam.VratPocet()));
     for (TEntita* e = seznam.VratPrvni(); e; e = seznam.VratDalsi())
-        if (e->Typ == TypNapis)
-            napisy.push_back(e);
-    for (TEntita* e : napisy)
-        PridejEntituMapy(m, e);
+        vse.push_back(e);
+    for (std::size_t j = 0; j < vse.size(); ++j) {
+        if (j + 16 < vse.size())
+            __builtin_prefetch(&vse[j + 16]->Typ);
+        if (vse[j]->Typ == TypNapis)
+            napisy.push_back(vse[j]);
+    }
+    for (std::size_t j = 0; j < napisy.size(); ++j) {
+        PripravObjekty(napisy, j);
+        PridejEntituMapy(m, napisy[j]);
+    }
     TPismoNazvu pismo(m);
     for (std::size_t i = prvni; i < m.EntityMapy.size(); ++i) {
         const TEntitaMapy& z = m.EntityMapy[i];

@@ -14,6 +14,7 @@
 
 #include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
+#include "mapview/Predcteni.h"
 #include "model/Entita.h"
 #include "model/Oblast.h"
 
@@ -251,10 +252,18 @@ void ProObjekty(TMapa& mapa, int typ, const int (&poradi)[N], F&& f)
     if (!mapa.Oblast || !mapa.Oblast->Entity)
         return;
     TUkazateleNaEntity& seznam = *mapa.Oblast->Entity;
-    std::unordered_map<int, std::vector<TEntita*>> podleDruhu;
+    // The list's pointers first, so that each object's type can be asked for some ahead.
+    std::vector<TEntita*> vse;
+    vse.reserve(std::size_t(seznam.VratPocet()));
     for (TEntita* e = seznam.VratPrvni(); e; e = seznam.VratDalsi())
-        if (e && e->Typ == typ)
+        vse.push_back(e);
+    std::unordered_map<int, std::vector<TEntita*>> podleDruhu;
+    for (std::size_t j = 0; j < vse.size(); ++j) {
+        if (j + 16 < vse.size())
+            __builtin_prefetch(&vse[j + 16]->Typ);
+        if (TEntita* e = vse[j]; e->Typ == typ)
             podleDruhu[e->Druh].push_back(e);
+    }
     for (int druh : poradi)
         if (const auto it = podleDruhu.find(druh); it != podleDruhu.end())
             f(druh, it->second);
@@ -274,7 +283,9 @@ void KresliPlochy(TMapa& mapa)
     ProObjekty(mapa, TypPlocha, PoradiPloch, [&](int druh, const std::vector<TEntita*>& objekty) {
         if (druh == DruhOznaceni && !oznaceni)
             return;
-        for (TEntita* e : objekty) {
+        for (std::size_t j = 0; j < objekty.size(); ++j) {
+            PripravObjekty(objekty, j);
+            TEntita* e = objekty[j];
             if (!e->Body || e->Body->VratPocet() < 3)
                 continue;
             if (!PridejEntituMapy(mapa, e, &px))
@@ -328,7 +339,9 @@ void KresliLinie(TMapa& mapa)
     const double w = std::min(15.0, ZakladSirkyObjektu(k, mapa.JeTiskarna()));
     std::vector<QPoint> px;
     ProObjekty(mapa, TypLinie, PoradiLinii, [&](int druh, const std::vector<TEntita*>& objekty) {
-        for (TEntita* e : objekty) {
+        for (std::size_t j = 0; j < objekty.size(); ++j) {
+            PripravObjekty(objekty, j);
+            TEntita* e = objekty[j];
             if (!e->Body || e->Body->VratPocet() <= 1)
                 continue;
             if (!PridejEntituMapy(mapa, e, &px))

@@ -338,6 +338,7 @@ public:
 
 private:
     TMrizkaMapy mrizka_;
+    std::vector<int> kresleneCesty_; // the frame's drawn paths, kept to reuse its room
 };
 
 // The country object's box around all areas.

@@ -23,8 +23,9 @@ struct Box {
 void TMrizkaMapy::serad(std::size_t pocet) const
 {
     // A result of many indexes is put in order through a bit per index, read back word by
-    // word: linear in the list's length, where sorting a wide view's thousands costs more.
-    if (vysledek_.size() * 32 < pocet) {
+    // word: linear in the list's length, where sorting costs more once the result holds more
+    // than about one index in a few hundred.
+    if (vysledek_.size() * 256 < pocet) {
         std::sort(vysledek_.begin(), vysledek_.end());
         return;
     }
@@ -43,8 +44,10 @@ void TMrizkaMapy::Zrus()
     pocetUzlu_ = pocetHran_ = -1;
     sloupcu_ = radku_ = 0;
     mista_.clear();
+    udajeMist_.clear();
     cesty_.clear();
     typyCest_.clear();
+    idCest_.clear();
     zacatkyMist_.clear();
     indexyMist_.clear();
     zacatkyCest_.clear();
@@ -87,12 +90,19 @@ void TMrizkaMapy::Postav(TOblast& oblast)
     mista_.reserve(std::size_t(pocetUzlu_));
     for (TUzel* u = oblast.Uzly->VratPrvni(); u; u = oblast.Uzly->VratDalsi())
         mista_.push_back(u);
+    udajeMist_.reserve(mista_.size());
+    for (const TUzel* u : mista_)
+        udajeMist_.push_back({u->ZemDelka, u->ZemSirka, u->ID, u->Druh, u->Dulezitost,
+                              u->JeSkrytyDruh()});
     cesty_.reserve(std::size_t(pocetHran_));
     for (THrana* h = oblast.Hrany->VratPrvni(); h; h = oblast.Hrany->VratDalsi())
         cesty_.push_back(h);
     typyCest_.reserve(cesty_.size());
-    for (const THrana* h : cesty_)
+    idCest_.reserve(cesty_.size());
+    for (const THrana* h : cesty_) {
         typyCest_.push_back(std::int8_t(std::clamp<std::int32_t>(h->Typ, -128, 127)));
+        idCest_.push_back(h->ID);
+    }
 
     // The box of everything indexed, which may differ from the area's stored box.
     Box celek{1e300, -1e300, 1e300, -1e300};
@@ -104,8 +114,8 @@ void TMrizkaMapy::Postav(TOblast& oblast)
         b.S = std::min(b.S, y);
         b.N = std::max(b.N, y);
     };
-    for (const TUzel* u : mista_)
-        zahrn(celek, u->ZemDelka, u->ZemSirka);
+    for (const TMistoMrizky& u : udajeMist_)
+        zahrn(celek, u.Delka, u.Sirka);
     std::vector<Box> boxy(cesty_.size(), Box{1e300, -1e300, 1e300, -1e300});
     for (std::size_t i = 0; i < cesty_.size(); ++i) {
         const THrana* h = cesty_[i];
@@ -141,7 +151,7 @@ void TMrizkaMapy::Postav(TOblast& oblast)
         zacatkyMist_.assign(pocetBunek + 1, 0);
         std::vector<int> bunkaMista(mista_.size());
         for (std::size_t i = 0; i < mista_.size(); ++i) {
-            const int c = radek(mista_[i]->ZemSirka) * sloupcu_ + sloupec(mista_[i]->ZemDelka);
+            const int c = radek(udajeMist_[i].Sirka) * sloupcu_ + sloupec(udajeMist_[i].Delka);
             bunkaMista[i] = c;
             ++zacatkyMist_[std::size_t(c) + 1];
         }

@@ -174,7 +174,13 @@ void TPopiskyMapy::Vyprazdni()
     nazvy_.clear();
     textu_ = 0;
     boxy_.clear();
-    bunky_.clear();
+    // The cells are emptied but kept with their room, as the next frame fills mostly the same
+    // ones; an empty cell reads as one never filled. Far too many are let go.
+    if (bunky_.size() > MaxDrzenychBunek)
+        bunky_.clear();
+    else
+        for (auto& [klic, indexy] : bunky_)
+            indexy.clear();
     velke_.clear();
     videno_.clear();
 }

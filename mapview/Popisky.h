@@ -82,6 +82,7 @@ private:
     std::vector<std::pair<std::string, TObdelnikPopisku>> nazvy_;
     static constexpr int Bunka = 64;       // cell side in pixels
     static constexpr int64_t MaxBunek = 256; // boxes over more cells are kept aside
+    static constexpr std::size_t MaxDrzenychBunek = 4096;
     std::vector<TObdelnikPopisku> boxy_;
     std::unordered_map<int64_t, std::vector<int>> bunky_;
     std::vector<int> velke_;

@@ -336,19 +336,44 @@ bool NapisSHalem(QPainter& p, QPointF zaklad, const TRozlozenyText& text, const 
         // The blends are made again from the masks for other colours; only their scaled form is
         // kept, since a text seldom changes colour.
         PostavHalo(text);
-        const std::size_t n = text.prechodyHala.size();
-        text.zdrojeHala.resize(n);
-        text.zbytkyHala.resize(n);
-        for (std::size_t k = 0; k < n; ++k) {
-            const std::uint32_t c = text.prechodyHala[k] & 0xFFu;
-            text.zdrojeHala[k] = Nasob(barvy[text.prechodyHala[k] >> 8], c);
-            text.zbytkyHala[k] = std::uint8_t(255 - c);
+        const std::vector<std::uint16_t>& prechody = text.prechodyHala;
+        const std::size_t n = prechody.size();
+        text.zdrojeHala.clear();
+        text.zbytkyHala.clear();
+        text.zdrojeHala.reserve(n);
+        text.zbytkyHala.reserve(n);
+        text.staleHala.clear();
+        std::vector<TRozlozenyText::TBodHala> promenne;
+        promenne.reserve(text.bodyHala.size());
+        const std::vector<TRozlozenyText::TBodHala>& vsechny = text.bodyHala;
+        for (std::size_t b = 0; b < vsechny.size(); ++b) {
+            const std::size_t k0 = vsechny[b].zacatek;
+            const std::size_t k1 = b + 1 < vsechny.size() ? vsechny[b + 1].zacatek : n;
+            if (k0 < k1 && (prechody[k0] & 0xFFu) == 255) {
+                // The same blends as below over any pixel value, the first one replacing it.
+                std::uint32_t d = 0;
+                for (std::size_t k = k0; k < k1; ++k) {
+                    const std::uint32_t c = prechody[k] & 0xFFu;
+                    d = Nasob(barvy[prechody[k] >> 8], c) + Nasob(d, 255 - c);
+                }
+                text.staleHala.push_back({vsechny[b].x, vsechny[b].y, d});
+                continue;
+            }
+            promenne.push_back({vsechny[b].x, vsechny[b].y, std::uint32_t(text.zdrojeHala.size())});
+            for (std::size_t k = k0; k < k1; ++k) {
+                const std::uint32_t c = prechody[k] & 0xFFu;
+                text.zdrojeHala.push_back(Nasob(barvy[prechody[k] >> 8], c));
+                text.zbytkyHala.push_back(std::uint8_t(255 - c));
+            }
         }
+        text.bodyHala = std::move(promenne);
         text.barvyHala[0] = barvy[0];
         text.barvyHala[1] = barvy[1];
         text.barvyPlatne = true;
         text.prechodyHala = {};
-        bajtuMasek += n * 5 + text.bodyHala.size() * sizeof(TRozlozenyText::TBodHala);
+        bajtuMasek += text.zdrojeHala.size() * 5 +
+                      text.bodyHala.size() * sizeof(TRozlozenyText::TBodHala) +
+                      text.staleHala.size() * sizeof(TRozlozenyText::TStalyBod);
     }
     const int W = obraz->width(), H = obraz->height();
     auto* bity = const_cast<uchar*>(obraz->constBits());
@@ -367,6 +392,12 @@ bool NapisSHalem(QPainter& p, QPointF zaklad, const TRozlozenyText& text, const 
                 __builtin_prefetch(z + qsizetype(s) * 4, 1);
             __builtin_prefetch(z + qsizetype(s1) * 4, 1);
         }
+    for (const TRozlozenyText::TStalyBod& b : text.staleHala) {
+        const int px = x + b.x, py = y + b.y;
+        if (px < 0 || py < 0 || px >= W || py >= H)
+            continue;
+        reinterpret_cast<std::uint32_t*>(bity + qsizetype(py) * radek)[px] = b.barva;
+    }
     for (std::size_t b = 0; b < body.size(); ++b) {
         const int px = x + body[b].x, py = y + body[b].y;
         if (px < 0 || py < 0 || px >= W || py >= H)

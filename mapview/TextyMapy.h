@@ -51,6 +51,13 @@ struct TRozlozenyText {
     mutable bool barvyPlatne = false;
     mutable std::vector<std::uint32_t> zdrojeHala;
     mutable std::vector<std::uint8_t> zbytkyHala;
+    // Pixels whose blends start with a full coverage come out the same over any picture: their
+    // value for the colours is kept and written as it stands, and they leave bodyHala.
+    struct TStalyBod {
+        std::int16_t x, y;
+        std::uint32_t barva;
+    };
+    mutable std::vector<TStalyBod> staleHala;
 };
 
 // True for a font whose texts are kept: a pixel size (so the layout does not follow the device's

@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include "mapview/Piktogramy.h"
+#include "mapview/Predcteni.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Uzel.h"
@@ -57,21 +58,22 @@ void TMapa::VykresliSymbolyMist(int maxDulezitost)
     const TObdelnikMapy b = ViditelnyObdelnik();
     const TMrizkaMapy& mrizka = Mrizka();
     const int pulW = ObrazkyMist->Sirka() / 2, pulH = ObrazkyMist->Vyska() / 2;
+    // Everything asked of a place is in the grid's copy: the places themselves stay unread.
     for (int i : mrizka.MistaVObdelniku(b.W, b.E, b.S, b.N)) {
-        const TUzel* u = mrizka.Misto(i);
-        if (u->Dulezitost > maxDulezitost)
+        const TMistoMrizky& u = mrizka.UdajeMista(i);
+        if (u.Dulezitost > maxDulezitost)
             continue;
-        if (u->Druh == 21 && !RezimUprav)
+        if (u.Druh == 21 && !RezimUprav)
             continue;
-        if (!(b.W < u->ZemDelka && u->ZemDelka < b.E && b.S < u->ZemSirka && u->ZemSirka < b.N))
+        if (!(b.W < u.Delka && u.Delka < b.E && b.S < u.Sirka && u.Sirka < b.N))
             continue;
-        if (u->JeSkrytyDruh())
+        if (u.Skryty)
             continue;
-        if (u->Druh == 81 && !TuristickeZnamky)
+        if (u.Druh == 81 && !TuristickeZnamky)
             continue;
-        const int x = int(std::trunc(PocatekX + (u->ZemDelka - b.W) * PixeluNaStupenX));
-        const int y = int(std::trunc(PocatekY + (b.N - u->ZemSirka) * PixeluNaStupenY));
-        ObrazkyMist->Nakresli(*Platno, x - pulW, y - pulH, u->Druh);
+        const int x = int(std::trunc(PocatekX + (u.Delka - b.W) * PixeluNaStupenX));
+        const int y = int(std::trunc(PocatekY + (b.N - u.Sirka) * PixeluNaStupenY));
+        ObrazkyMist->Nakresli(*Platno, x - pulW, y - pulH, u.Druh);
     }
 }
 
@@ -86,18 +88,16 @@ void TMapa::NaplnZobrazenaMista()
     PrevedNaSouradnice(SirkaPlatna + 1, VyskaPlatna + 1, vychod, jih);
     const TMrizkaMapy& mrizka = Mrizka();
     const std::vector<int>& kandidati = mrizka.MistaVObdelniku(zapad, vychod, jih, sever);
-    for (std::size_t j = 0; j < kandidati.size(); ++j) {
-        // Places lie scattered in memory; asking for a later one early overlaps the waits.
-        if (j + 16 < kandidati.size())
-            __builtin_prefetch(&mrizka.Misto(kandidati[j + 16])->ZemDelka);
-        TUzel* u = mrizka.Misto(kandidati[j]);
-        // The kind lies beside the position; the path list is read only for hidden kinds.
-        if (u->JeSkrytyDruh() && u->VratPocetHran() == 0)
+    // The grid's copy gives the position and kind; a place is read only for a hidden kind's
+    // path list.
+    for (const int i : kandidati) {
+        const TMistoMrizky& d = mrizka.UdajeMista(i);
+        if (d.Skryty && mrizka.Misto(i)->VratPocetHran() == 0)
             continue;
         int x, y;
-        PrevedNaPixely(u->ZemDelka, u->ZemSirka, x, y);
+        PrevedNaPixely(d.Delka, d.Sirka, x, y);
         if (1 <= x && x < SirkaPlatna && 1 <= y && y < VyskaPlatna)
-            UzlyMapy.push_back({y, x, u});
+            UzlyMapy.push_back({y, x, mrizka.Misto(i)});
     }
 }
 
@@ -117,33 +117,32 @@ void TMapa::NaplnUsekyCest(int uroven, const TTrasa* trasa)
     std::sort(naTrase.begin(), naTrase.end());
     const TMrizkaMapy& mrizka = Mrizka();
     const std::vector<int>& kandidati = mrizka.CestyVObdelniku(b.W, b.E, b.S, b.N);
-    // The grid's copy of each kind settles most paths of a wide view without touching them; the
-    // ID is read fresh (IDs may be renumbered without the graph's change count moving), only for
-    // a path below the level while a route is shown.
-    const auto vynech = [&](int i, int typ) {
+    // The grid's copies of each kind and ID settle the paths of a wide view that are not drawn
+    // without touching them, in one pass over the grid's arrays.
+    std::vector<int>& kreslene = kresleneCesty_;
+    kreslene.clear();
+    for (const int i : kandidati) {
+        const int typ = mrizka.TypCesty(i);
         if (typ < uroven &&
             (naTrase.empty() ||
-             !std::binary_search(naTrase.begin(), naTrase.end(), mrizka.Cesta(i)->ID)))
-            return true;
-        return typ >= 9 && uroven > 3;
-    };
+             !std::binary_search(naTrase.begin(), naTrase.end(), mrizka.IDCesty(i))))
+            continue;
+        if (typ >= 9 && uroven > 3)
+            continue;
+        kreslene.push_back(i);
+    }
     // A drawn path leads through its ends and its shape's list to its points, all scattered in
     // memory. Each is asked for some paths ahead, one step of the chain per stage, so that the
     // waits overlap instead of following one another.
-    const std::size_t n = kandidati.size();
-    const auto kresli = [&](std::size_t jj) { return mrizka.TypCesty(kandidati[jj]) >= uroven; };
+    const std::size_t n = kreslene.size();
     for (std::size_t j = 0; j < n; ++j) {
-        if (j + 24 < n) {
-            const THrana* h = mrizka.Cesta(kandidati[j + 24]);
-            if (kresli(j + 24)) {
-                __builtin_prefetch(&h->Uzel1);
-                __builtin_prefetch(&h->Tvar);
-            } else if (!naTrase.empty()) {
-                __builtin_prefetch(&h->ID);
-            }
+        if (j + 16 < n) {
+            const THrana* h = mrizka.Cesta(kreslene[j + 16]);
+            __builtin_prefetch(&h->Uzel1);
+            __builtin_prefetch(&h->Tvar);
         }
-        if (j + 12 < n && kresli(j + 12)) {
-            const THrana* h = mrizka.Cesta(kandidati[j + 12]);
+        if (j + 8 < n) {
+            const THrana* h = mrizka.Cesta(kreslene[j + 8]);
             if (h->Uzel1)
                 __builtin_prefetch(&h->Uzel1->ZemDelka);
             if (h->Uzel2)
@@ -151,22 +150,17 @@ void TMapa::NaplnUsekyCest(int uroven, const TTrasa* trasa)
             if (h->Tvar)
                 __builtin_prefetch(h->Tvar.get());
         }
-        if (j + 6 < n && kresli(j + 6)) {
-            const THrana* h = mrizka.Cesta(kandidati[j + 6]);
+        if (j + 4 < n) {
+            const THrana* h = mrizka.Cesta(kreslene[j + 4]);
             if (h->Tvar)
-                __builtin_prefetch(h->Tvar->Body().data());
+                PripravSeznamBodu(h->Tvar->Body());
         }
-        if (j + 3 < n && kresli(j + 3)) {
-            const THrana* h = mrizka.Cesta(kandidati[j + 3]);
-            if (h->Tvar && !h->Tvar->Body().empty()) {
-                const std::vector<TBod*>& t = h->Tvar->Body();
-                __builtin_prefetch(t.front());
-                __builtin_prefetch(t.back());
-            }
+        if (j + 2 < n) {
+            const THrana* h = mrizka.Cesta(kreslene[j + 2]);
+            if (h->Tvar && !h->Tvar->Body().empty())
+                __builtin_prefetch(*h->Tvar->Body().begin());
         }
-        const int i = kandidati[j];
-        if (vynech(i, mrizka.TypCesty(i)))
-            continue;
+        const int i = kreslene[j];
         THrana* h = mrizka.Cesta(i);
         bool prvni = true;
         double pd = 0, ps = 0;

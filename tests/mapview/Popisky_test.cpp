@@ -180,8 +180,11 @@ TEST(PrekryvPopisku, TurnedTextsClaimTheirOwnStrip)
 TEST(PrekryvPopisku, GridAgreesWithThePlainTest)
 {
     std::mt19937 nahoda(20261221);
+    // One grid emptied before each set, as a frame empties the last frame's boxes.
+    TPopiskyMapy znovu;
     for (int sada = 0; sada < 120; ++sada) {
         TPopiskyMapy mrizka;
+        znovu.Vyprazdni();
         std::vector<TObdelnikPopisku> primo;
         const int rozsah = sada % 3 == 0 ? 300 : sada % 3 == 1 ? 2000 : 100000;
         std::uniform_int_distribution<int> poloha(-rozsah / 4, rozsah);
@@ -207,6 +210,8 @@ TEST(PrekryvPopisku, GridAgreesWithThePlainTest)
             const bool a = mrizka.RezervujPopisek(l, t, l + w, t + h);
             const bool b = RezervujPopisekPrimo(primo, l, t, l + w, t + h);
             ASSERT_EQ(a, b) << "set " << sada << " box " << i;
+            ASSERT_EQ(znovu.RezervujPopisek(l, t, l + w, t + h), b)
+                << "set " << sada << " box " << i << " in the emptied grid";
             prijato += a;
         }
         ASSERT_EQ(mrizka.Boxy().size(), primo.size());

@@ -12,6 +12,7 @@
 #include "mapview/Piktogramy.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
+#include "model/Trasa.h"
 #include "model/Uzel.h"
 #include "settings/Nastaveni.h"
 #include "tools/gen/Generator.h"
@@ -48,9 +49,9 @@ struct Pohled {
         m.DelkaVlevo = zapad;
         m.SirkaNahore = sever;
     }
-    QImage Snimek()
+    QImage Snimek(TTrasa* trasa = nullptr)
     {
-        m.Vykresli(nullptr, nullptr, true, 0);
+        m.Vykresli(trasa, nullptr, true, 0);
         return obraz.copy();
     }
 };
@@ -163,6 +164,109 @@ TEST(UpravyVeSnimku, APathWhoseKindChangesIsShownOrLeftOutByTheNextFrame)
         Pohled cerstvy(*o, o->Zapad, o->Sever);
         cerstvy.m.ZobrazCelouMapu();
         EXPECT_EQ(cerstvy.Snimek(), po) << "kind " << c.typ;
+    }
+}
+
+// A path below the level is drawn while a path of the shown route has its ID; an ID written back
+// onto a path shows in the next frame whichever way it goes.
+TEST(UpravyVeSnimku, APathTakingOrLeavingTheIDOfARoutePathIsShownOrLeftOutByTheNextFrame)
+{
+    auto o = Oblast();
+    Pohled v(*o, o->Zapad, o->Sever);
+    v.m.ZobrazCelouMapu();
+    v.Snimek();
+    const int uroven = v.m.Uroven;
+    ASSERT_GE(uroven, 1);
+    std::vector<THrana*> male;
+    for (THrana* h = o->Hrany->VratPrvni(); h; h = o->Hrany->VratDalsi())
+        if (h->Typ >= 0 && h->Typ < uroven && h->Uzel1 && h->Uzel2 && !MaUseky(v.m, h))
+            male.push_back(h);
+    ASSERT_GE(male.size(), 3u);
+    THrana* naTrase = male[0];
+    THrana* jina = male[1];
+    THrana* treti = male[2];
+    TTrasa trasa;
+    trasa.PridejStart(naTrase->Uzel1);
+    trasa.PridejCestu(naTrase, naTrase->Uzel2);
+    v.Snimek(&trasa);
+    ASSERT_TRUE(MaUseky(v.m, naTrase));
+    ASSERT_FALSE(MaUseky(v.m, jina));
+
+    const int idTrasy = naTrase->ID, idJine = jina->ID;
+    struct Pripad {
+        THrana* cesta;
+        int id;
+        bool videt;
+    };
+    const Pripad pripady[] = {
+        {jina, idTrasy, true},   // takes the route path's ID: drawn beside it
+        {treti, idTrasy, true},  // a third one as well
+        {jina, idJine, false},   // its own ID back: left out
+        {treti, -5, false},      // an ID no route path has
+    };
+    for (const Pripad& c : pripady) {
+        // As the path dialog writes back an edited copy.
+        std::unique_ptr<THrana> kopie(c.cesta->VytvorKopii());
+        kopie->ID = c.id;
+        c.cesta->Kopiruj(kopie.get(), true);
+        const QImage po = v.Snimek(&trasa);
+        EXPECT_EQ(MaUseky(v.m, c.cesta), c.videt) << "ID " << c.id;
+        EXPECT_TRUE(MaUseky(v.m, naTrase));
+        Pohled cerstvy(*o, o->Zapad, o->Sever);
+        cerstvy.m.ZobrazCelouMapu();
+        EXPECT_EQ(cerstvy.Snimek(&trasa), po) << "ID " << c.id;
+    }
+}
+
+// A place's importance, kind and ID written back show in the next frame of a wide view, which
+// settles most places without reading them: each frame is the one a fresh view draws.
+TEST(UpravyVeSnimku, APlacesImportanceKindAndIDWrittenBackShowInTheNextFrame)
+{
+    auto o = Oblast();
+    Pohled v(*o, o->Zapad, o->Sever);
+    v.m.ZobrazCelouMapu();
+    TUzel* start = nullptr;
+    TUzel* misto = nullptr;
+    for (TUzel* u = o->Uzly->VratPrvni(); u; u = o->Uzly->VratDalsi()) {
+        if (!start && u->VratPocetHran() > 0)
+            start = u;
+        else if (!misto && u->Dulezitost == 5 && u->Nazev.size() > 3 && !u->JeSkrytyDruh() &&
+                 u->Druh != 21 && u->Druh != 81 && u->VratPocetHran() > 0)
+            misto = u;
+    }
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(misto, nullptr);
+    TTrasa trasa;
+    trasa.PridejStart(start);
+    QImage predtim = v.Snimek(&trasa);
+
+    const int dulezitost = misto->Dulezitost, druh = misto->Druh, id = misto->ID;
+    struct Pripad {
+        const char* co;
+        int dulezitost, druh, id;
+        bool jine; // the frame differs from the one before
+    };
+    const Pripad pripady[] = {
+        {"important: its name shows", 1, druh, id, true},
+        {"a hidden kind: its name goes", 1, 25, id, true},
+        {"its kind back", 1, druh, id, true},
+        {"its importance back", dulezitost, druh, id, true},
+        {"the route's start ID: named as a route place", dulezitost, druh, start->ID, true},
+        {"its own ID back", dulezitost, druh, id, true},
+    };
+    for (const Pripad& c : pripady) {
+        // As the place dialog writes back an edited copy.
+        std::unique_ptr<TUzel> kopie(misto->VytvorKopii(0));
+        kopie->Dulezitost = c.dulezitost;
+        kopie->Druh = c.druh;
+        kopie->ID = c.id;
+        misto->Kopiruj(kopie.get(), true, 0);
+        const QImage po = v.Snimek(&trasa);
+        EXPECT_EQ(po != predtim, c.jine) << c.co;
+        Pohled cerstvy(*o, o->Zapad, o->Sever);
+        cerstvy.m.ZobrazCelouMapu();
+        EXPECT_EQ(cerstvy.Snimek(&trasa), po) << c.co;
+        predtim = po;
     }
 }
 

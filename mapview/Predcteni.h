@@ -1,0 +1,33 @@
+// Asking for scattered model objects a few items ahead of their reads, so that the waits for
+// memory overlap instead of following one another.
+#pragma once
+#include <cstddef>
+#include <type_traits>
+#include <vector>
+
+#include "model/Entita.h"
+#include "model/Tridy.h"
+
+// A point list's array of pointers, where the list keeps one (a list holding its points by
+// value has nothing between the list and the points).
+template <class Seznam>
+inline void PripravSeznamBodu(const Seznam& body)
+{
+    if constexpr (std::is_same_v<Seznam, std::vector<TBod*>>)
+        __builtin_prefetch(body.data());
+}
+
+// Before object j of the list is read: the object some items ahead, then its point list, the
+// list's pointers and its first point, one step of the chain per stage.
+inline void PripravObjekty(const std::vector<TEntita*>& objekty, std::size_t j)
+{
+    const std::size_t n = objekty.size();
+    if (j + 12 < n)
+        __builtin_prefetch(&objekty[j + 12]->Body);
+    if (j + 6 < n && objekty[j + 6]->Body)
+        __builtin_prefetch(objekty[j + 6]->Body.get());
+    if (j + 3 < n && objekty[j + 3]->Body)
+        PripravSeznamBodu(objekty[j + 3]->Body->Body());
+    if (j + 1 < n && objekty[j + 1]->Body && !objekty[j + 1]->Body->Body().empty())
+        __builtin_prefetch(*objekty[j + 1]->Body->Body().begin());
+}
