@@ -1,7 +1,7 @@
 // Benchmarks of whole map frames on a generated 100 000-place area (SORDANA_BENCH_MIST sets
 // another size) at 1920 x 1080, with a route, a GPS track and waypoints: the whole area and a
 // 1:25 000 view, each against a bare painter pass drawing the frame's visible segments as plain
-// one-pixel lines.
+// one-pixel lines, on a picture of its own and again on the frame's.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -95,7 +95,7 @@ void BM_Snimek(benchmark::State& state)
         m.NastavMeritko(double(state.range(0)));
 
     using Hodiny = std::chrono::steady_clock;
-    double snimek = 0, bare = 0;
+    double snimek = 0, bare = 0, bareTamZe = 0;
     for (auto _ : state) {
         const auto t0 = Hodiny::now();
         m.Vykresli(gps.trasa.get(), nullptr, true, 2);
@@ -103,14 +103,24 @@ void BM_Snimek(benchmark::State& state)
         state.PauseTiming();
         HolyPruchod(holyPlatno, m.HranyMapy);
         const auto t2 = Hodiny::now();
+        // The same pass on the frame's own picture and painter (its state kept for the next
+        // frame, which paints every pixel again): two pictures of one process can lie in memory
+        // that costs differently, and this ratio does not depend on it.
+        platno.save();
+        HolyPruchod(platno, m.HranyMapy);
+        platno.restore();
+        const auto t3 = Hodiny::now();
         state.ResumeTiming();
         snimek += std::chrono::duration<double, std::milli>(t1 - t0).count();
         bare += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        bareTamZe += std::chrono::duration<double, std::milli>(t3 - t2).count();
     }
     const double n = double(state.iterations());
     state.counters["ms_snimek"] = snimek / n;
     state.counters["ms_holy"] = bare / n;
     state.counters["pomer"] = bare > 0 ? snimek / bare : 0;
+    state.counters["ms_holy_tamtez"] = bareTamZe / n;
+    state.counters["pomer_tamtez"] = bareTamZe > 0 ? snimek / bareTamZe : 0;
     state.counters["useku"] = double(m.HranyMapy.size());
     state.counters["mist"] = double(m.UzlyMapy.size());
     state.counters["uroven"] = m.Uroven;
