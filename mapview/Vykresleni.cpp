@@ -159,7 +159,7 @@ void TMapa::NaplnUsekyCest(int uroven, const TTrasa* trasa)
         if (j + 3 < n && kresli(j + 3)) {
             const THrana* h = mrizka.Cesta(kandidati[j + 3]);
             if (h->Tvar && !h->Tvar->Body().empty()) {
-                const std::vector<TBod*>& t = h->Tvar->Body();
+                const auto t = h->Tvar->Body();
                 __builtin_prefetch(t.front());
                 __builtin_prefetch(t.back());
             }

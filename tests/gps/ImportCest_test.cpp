@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "gps/Vysky.h"
@@ -201,5 +202,41 @@ TEST(ImportCest, GpxHeightsTheFileLacksComeFromTheServiceAndZerosAreDropped)
     ASSERT_EQ(hrany.VratPocet(), 1);
     EXPECT_EQ(body(*hrany.VratPrvni()->Profil), "1/412 2/300");
     EXPECT_EQ(server.Pozadavky().size(), 1u);
+    hrany.SmazVse();
+}
+
+TEST(ImportCest, GpxHeightsGoToTheRightPointsOfTracksThatGrowOrAreLeftOpen)
+{
+    // The first track never closes: the next one drops it, and only the points of the second,
+    // whose lists grow well past their first room while it is read, are asked for.
+    vyskovyserver::Server server;
+    if (!server.Chyba().empty())
+        GTEST_SKIP() << server.Chyba();
+    std::string odpoved = "<?xml version=\"1.0\"?>\n<ElevationResponse><status>OK</status>";
+    for (int i = 0; i < 9; ++i)
+        odpoved += "<result><elevation>" + std::to_string(400 + i) + "</elevation></result>";
+    server.Odpoved(1, odpoved + "</ElevationResponse>\n");
+    TSluzbaVysek sluzba;
+    sluzba.Adresa = server.Adresa();
+    sluzba.Klic = "AIzaTestKey0123456789abcdefghijklmnopqr";
+    sluzba.Limity.SouborCa = server.SouborCa();
+    sluzba.Limity.PripojeniMs = 5000;
+    sluzba.Limity.CelkemMs = 20000;
+    sluzba.PauzaMs = 0;
+    testsupport::ScratchDir d;
+    const std::string sem = "<trkpt lat=\"49\" lon=\"15\"/>";
+    const std::string tam = "<trkpt lat=\"" + platform::formatGeneral(49 + km) + "\" lon=\"15\"/>";
+    std::string druha;
+    for (int i = 0; i < 9; ++i)
+        druha += i % 2 ? tam : sem;
+    testsupport::writeFile(d / "f.gpx", "<gpx><trk><trkseg>" + sem + tam + sem + "<trk><trkseg>" + druha +
+                                            "</trkseg></trk></gpx>");
+    TUkazateleNaHrany hrany;
+    EXPECT_TRUE(NactiCestyZGpx(hrany, d / "f.gpx", {1, 1, false}, &sluzba).Ok());
+    ASSERT_EQ(hrany.VratPocet(), 1);
+    EXPECT_EQ(body(*hrany.VratPrvni()->Profil), "0/400 1/401 2/402 3/403 4/404 5/405 6/406 7/407 8/408");
+    ASSERT_EQ(server.Pozadavky().size(), 1u);
+    const std::string cil = server.Pozadavky()[0];
+    EXPECT_EQ(std::count(cil.begin(), cil.end(), '|'), 8) << cil; // nine locations
     hrany.SmazVse();
 }
