@@ -64,7 +64,7 @@ void pridejTycove(TZnaceni& seznam)
 
 } // namespace
 
-THrana::THrana() : Profil(std::make_unique<TBody>()), Tvar(std::make_unique<TBody>()) {}
+THrana::THrana() = default;
 
 THrana::~THrana()
 {

@@ -131,6 +131,17 @@ TBody* TBody::VytvorKopii()
     return kopie;
 }
 
+void TVlastneneBody::reset(TBody* novy)
+{
+    if (novy) {
+        body_ = std::move(*novy);
+        delete novy;
+    } else {
+        body_.SmazVse();
+    }
+    body_.chybi_ = novy == nullptr;
+}
+
 bool TBody::NactiZTextu(const std::string& text)
 {
     SmazVse();
@@ -169,3 +180,6 @@ std::string TBody::PrevedNaText()
     kurzor_ = kNic;
     return t;
 }
+
+// A path holds two lists inline: they cost no more than the two pointers they stand for.
+static_assert(sizeof(TVlastneneBody) <= 2 * sizeof(void*));

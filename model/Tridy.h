@@ -128,6 +128,7 @@ public:
     TPohledNaKonstantniBody Body() const;
 
 private:
+    friend class TVlastneneBody;
     template <class B> friend class TPohledNaBody;
 
     // The block: its count and room, then the points. A list of no points may have none; paths
@@ -145,6 +146,7 @@ private:
     static constexpr std::uint32_t kNic = UINT32_MAX;
     Hlavicka* blok_ = nullptr;
     std::uint32_t kurzor_ = kNic;
+    bool chybi_ = false; // for TVlastneneBody: the list stands for a null pointer
 };
 
 // The points of a list as its users walk them: indexing and iteration give point pointers
@@ -208,3 +210,34 @@ template <class B> std::size_t TPohledNaBody<B>::size() const { return seznam_ ?
 template <class B> B* TPohledNaBody<B>::data() const { return seznam_ ? seznam_->body() : nullptr; }
 inline TPohledBodu TBody::Body() { return TPohledBodu(this); }
 inline TPohledNaKonstantniBody TBody::Body() const { return TPohledNaKonstantniBody(this); }
+
+// A point list kept inside its owner instead of apart from it, used as the owning pointer it
+// stands for (->, *, get, a test, reset, assignment of an owned list): a path holds two, and an
+// allocation less for each counts on large areas. It starts as an empty list, and like the
+// pointer it hands out a changeable list from a const owner.
+class TVlastneneBody {
+public:
+    TVlastneneBody() = default;
+    TVlastneneBody(const TVlastneneBody&) = delete;
+    TVlastneneBody& operator=(const TVlastneneBody&) = delete;
+
+    explicit operator bool() const { return !body_.chybi_; }
+    TBody* get() const { return body_.chybi_ ? nullptr : &body_; }
+    TBody* operator->() const { return get(); }
+    TBody& operator*() const { return *get(); }
+    // Takes over the points of novy and frees it; null leaves no list.
+    void reset(TBody* novy = nullptr);
+    TVlastneneBody& operator=(std::unique_ptr<TBody> novy)
+    {
+        reset(novy.release());
+        return *this;
+    }
+    TVlastneneBody& operator=(std::nullptr_t)
+    {
+        reset();
+        return *this;
+    }
+
+private:
+    mutable TBody body_;
+};

@@ -214,6 +214,46 @@ TEST(Tridy, TheViewWalksThePointsInBothDirections)
     EXPECT_EQ(b.VratAktualni(), nullptr) << "the view leaves the cursor alone";
 }
 
+TEST(Tridy, AListKeptInItsOwnerStandsInForAnOwningPointer)
+{
+    // What a path does with its two lists: use them, replace them by owned lists, drop them.
+    TVlastneneBody v;
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->VratPocet(), 0);
+    v->Pridej(1, 2);
+    EXPECT_EQ(&*v, v.get());
+    TBody* misto = v.get();
+
+    auto nova = std::make_unique<TBody>();
+    nova->Pridej(5, 6, true);
+    nova->Pridej(7, 8);
+    const TBod* prvni = nova->Body()[0];
+    v = std::move(nova);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v.get(), misto) << "the list stays in its owner";
+    EXPECT_EQ(obsah(*v), (Body{{5, 6}, {7, 8}}));
+    EXPECT_EQ(v->Body()[0], prvni) << "the points are taken over, not copied";
+    EXPECT_TRUE(v->Body()[0]->Priznak);
+
+    v.reset();
+    EXPECT_FALSE(v);
+    EXPECT_EQ(v.get(), nullptr);
+    v.reset(new TBody);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->VratPocet(), 0);
+    v->Pridej(3, 3);
+    v = nullptr;
+    EXPECT_FALSE(v);
+    v = std::make_unique<TBody>();
+    EXPECT_TRUE(v);
+    EXPECT_EQ(v->VratPocet(), 0) << "a dropped list leaves no points behind";
+
+    // A const owner hands out a list that can change, as the pointer did.
+    const TVlastneneBody& k = v;
+    k->Pridej(9, 9);
+    EXPECT_EQ(obsah(*v), (Body{{9, 9}}));
+}
+
 TEST(Tridy, CopyKeepsFlagsAndUnsetsTheCursor)
 {
     TBody b;
