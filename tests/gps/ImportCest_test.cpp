@@ -43,6 +43,19 @@ const std::string pltHlava = "OziExplorer Track Point File Version 2.1\r\nWGS 84
 // Latitude degrees of 1 km along a meridian, by the program's own distance.
 const double km = 1.0 / SpocitejVzdalenostKm(14, 50, 14, 51);
 
+// The elevation service of a test server, without pauses.
+TSluzbaVysek sluzbaNa(const vyskovyserver::Server& server)
+{
+    TSluzbaVysek sluzba;
+    sluzba.Adresa = server.Adresa();
+    sluzba.Klic = "AIzaTestKey0123456789abcdefghijklmnopqr";
+    sluzba.Limity.SouborCa = server.SouborCa();
+    sluzba.Limity.PripojeniMs = 5000;
+    sluzba.Limity.CelkemMs = 20000;
+    sluzba.PauzaMs = 0;
+    return sluzba;
+}
+
 } // namespace
 
 TEST(ImportCest, ReadersMakeThePathsOfTheTable)
@@ -186,13 +199,7 @@ TEST(ImportCest, GpxHeightsTheFileLacksComeFromTheServiceAndZerosAreDropped)
     server.Odpoved(1, "<?xml version=\"1.0\"?>\n<ElevationResponse><status>OK</status><result><elevation>0</elevation>"
                       "</result><result><elevation>412.4</elevation></result><result><elevation>300</elevation></result>"
                       "</ElevationResponse>\n");
-    TSluzbaVysek sluzba;
-    sluzba.Adresa = server.Adresa();
-    sluzba.Klic = "AIzaTestKey0123456789abcdefghijklmnopqr";
-    sluzba.Limity.SouborCa = server.SouborCa();
-    sluzba.Limity.PripojeniMs = 5000;
-    sluzba.Limity.CelkemMs = 20000;
-    sluzba.PauzaMs = 0;
+    const TSluzbaVysek sluzba = sluzbaNa(server);
     testsupport::ScratchDir d;
     testsupport::writeFile(d / "f.gpx", "<gpx><trk><trkseg><trkpt lat=\"50\" lon=\"14\"/><trkpt lat=\"" +
                                             platform::formatGeneral(50 + km) + "\" lon=\"14\"/><trkpt lat=\"" +
@@ -216,13 +223,7 @@ TEST(ImportCest, GpxHeightsGoToTheRightPointsOfTracksThatGrowOrAreLeftOpen)
     for (int i = 0; i < 9; ++i)
         odpoved += "<result><elevation>" + std::to_string(400 + i) + "</elevation></result>";
     server.Odpoved(1, odpoved + "</ElevationResponse>\n");
-    TSluzbaVysek sluzba;
-    sluzba.Adresa = server.Adresa();
-    sluzba.Klic = "AIzaTestKey0123456789abcdefghijklmnopqr";
-    sluzba.Limity.SouborCa = server.SouborCa();
-    sluzba.Limity.PripojeniMs = 5000;
-    sluzba.Limity.CelkemMs = 20000;
-    sluzba.PauzaMs = 0;
+    const TSluzbaVysek sluzba = sluzbaNa(server);
     testsupport::ScratchDir d;
     const std::string sem = "<trkpt lat=\"49\" lon=\"15\"/>";
     const std::string tam = "<trkpt lat=\"" + platform::formatGeneral(49 + km) + "\" lon=\"15\"/>";
