@@ -359,7 +359,13 @@ TVysledekImportu NactiCestyZGpx(TUkazateleNaHrany& hrany, const std::filesystem:
     std::string sirka, delka, vyska;
     bool bod = false;
     THrana* posledni = nullptr;
-    TVyskySrtm pozadavky;
+    // Heights the file lacks, by path and point index: the point lists still grow while the
+    // file is read, so the service's requests point into them only once it is read whole.
+    struct TChybiVyska {
+        const THrana* h;
+        int tvar, profil;
+    };
+    std::vector<TChybiVyska> chybi;
     std::string chyba;
     auto konci = [&](std::string_view m) {
         return hledany.size() >= m.size() && std::string_view(hledany).substr(hledany.size() - m.size()) == m;
@@ -373,11 +379,8 @@ TVysledekImportu NactiCestyZGpx(TUkazateleNaHrany& hrany, const std::filesystem:
             return false;
         if (!vyska.empty() && !CtiCislo(vyska, vy, chyba))
             return false;
-        TBod* p = s.Bod(dl, sr, vy, true);
-        if (p && vyska.empty()) {
-            const TBod* tvar = s.Hrana()->Tvar->Body().back();
-            pozadavky.push_back({&tvar->x, &tvar->y, &p->y});
-        }
+        if (s.Bod(dl, sr, vy, true) && vyska.empty())
+            chybi.push_back({s.Hrana(), s.Hrana()->Tvar->VratPocet() - 1, s.Hrana()->Profil->VratPocet() - 1});
         return true;
     };
     TVysledekImportu r = CtiImport(soubor, [&](char c) {
@@ -397,13 +400,16 @@ TVysledekImportu NactiCestyZGpx(TUkazateleNaHrany& hrany, const std::filesystem:
         }
         hledany += c;
         if (konci("<trk>") || konci("<rte>")) {
+            // A path left open is dropped here, and its height requests with it.
+            if (s.Otevrena())
+                std::erase_if(chybi, [&](const TChybiVyska& c) { return c.h == s.Hrana(); });
             s.Nova();
         } else if (konci("</rte>") || konci("</trk>")) {
             if (s.Otevrena()) {
                 // Trimming takes the last profile point away, and its height request with it.
-                const auto& profil = s.Hrana()->Profil->Body();
-                if (v.Orezat && !pozadavky.empty() && !profil.empty() && pozadavky.back().Vyska == &profil.back()->y)
-                    pozadavky.pop_back();
+                const THrana* h = s.Hrana();
+                if (v.Orezat && !chybi.empty() && chybi.back().h == h && chybi.back().profil == h->Profil->VratPocet() - 1)
+                    chybi.pop_back();
                 posledni = s.Hrana();
                 s.Zavri();
             }
@@ -432,14 +438,14 @@ TVysledekImportu NactiCestyZGpx(TUkazateleNaHrany& hrany, const std::filesystem:
     if (!chyba.empty())
         r.Chyba = chyba;
     // A path left open at the end is not added, and neither are its height requests.
-    if (s.Otevrena()) {
-        const THrana* otevrena = s.Hrana();
-        std::erase_if(pozadavky, [&](const TVyskaSrtm& p) {
-            for (const TBod* b : otevrena->Profil->Body())
-                if (&b->y == p.Vyska)
-                    return true;
-            return false;
-        });
+    if (s.Otevrena())
+        std::erase_if(chybi, [&](const TChybiVyska& c) { return c.h == s.Hrana(); });
+    TVyskySrtm pozadavky;
+    pozadavky.reserve(chybi.size());
+    for (const TChybiVyska& c : chybi) {
+        const TBod* t = c.h->Tvar->Body()[static_cast<std::size_t>(c.tvar)];
+        TBod* p = c.h->Profil->Body()[static_cast<std::size_t>(c.profil)];
+        pozadavky.push_back({&t->x, &t->y, &p->y});
     }
     if (sluzba && !pozadavky.empty() && r.Chyba.empty())
         NactiVyskySrtm(pozadavky, *sluzba);

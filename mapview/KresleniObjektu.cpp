@@ -162,7 +162,7 @@ TEntitaMapy* PridejEntituMapy(TMapa& mapa, TEntita* objekt, std::vector<QPoint>*
     if (!objekt || !objekt->Body)
         return nullptr;
     const int W = mapa.SirkaPlatna, H = mapa.VyskaPlatna;
-    const std::vector<TBod*>& body = objekt->Body->Body();
+    const auto body = objekt->Body->Body();
     if (body.empty())
         return nullptr;
     // Most of an area's objects lie off a close view. The projection keeps the order of

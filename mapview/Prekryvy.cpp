@@ -101,7 +101,7 @@ void KresliObrysSveta(TMapa& m)
     const TStylObjektu styl = StylObjektu(TypLinie, 0, m.BarvaPozadi, w, m.Faktor);
     const TPrekryvLinie prekryv{StylCerchovana, Orez(3 * m.Faktor), Orez(20 * m.Faktor), 0x808080};
     int faze = 0;
-    const std::vector<TBod*>& body = m.Stat->ObrysSveta.Body();
+    const auto body = m.Stat->ObrysSveta.Body();
     for (std::size_t i = 1; i < body.size(); ++i) {
         const QPoint a = PromitniCele(m, body[i - 1]->x, body[i - 1]->y);
         const QPoint b = PromitniCele(m, body[i]->x, body[i]->y);
@@ -261,8 +261,7 @@ void KresliSipku(TMapa& m, const TSipka& s, TColor barva, int sirkaCary)
 // The screen direction from a place along a path to its next point away from the place.
 bool SmerOdMista(const TMapa& m, const TUzel& u, const THrana& h, double& uhel)
 {
-    const std::vector<TBod*> prazdne;
-    const std::vector<TBod*>& tvar = h.Tvar ? h.Tvar->Body() : prazdne;
+    const auto tvar = h.Tvar ? h.Tvar->Body() : TPohledBodu();
     double x, y;
     if (h.IDUzlu1 == u.ID) {
         if (!tvar.empty()) {

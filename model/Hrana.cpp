@@ -64,7 +64,7 @@ void pridejTycove(TZnaceni& seznam)
 
 } // namespace
 
-THrana::THrana() : Profil(std::make_unique<TBody>()), Tvar(std::make_unique<TBody>()) {}
+THrana::THrana() = default;
 
 THrana::~THrana()
 {
@@ -396,7 +396,7 @@ void THrana::SpocitejZmenyVysky(const TUzel* uzel, double& stoupani, double& kle
         vyska = nova;
     };
     // The profile in the direction of travel, as VratBodVeSmeru counts it.
-    const std::vector<TBod*>& body = Profil->Body();
+    const auto body = Profil->Body();
     if (uzel == Uzel2)
         for (const TBod* b : body)
             krok(b->y);

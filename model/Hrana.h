@@ -53,8 +53,8 @@ public:
     std::string Text16;
     int32_t MinutyTam = 0;
     int32_t MinutyZpet = 0;
-    std::unique_ptr<TBody> Profil; // (km from end 1, height m), from end 1 to end 2
-    std::unique_ptr<TBody> Tvar;   // (longitude, latitude) strictly between the end places
+    TVlastneneBody Profil; // (km from end 1, height m), from end 1 to end 2
+    TVlastneneBody Tvar;   // (longitude, latitude) strictly between the end places
     int32_t IDUzlu1 = -1;
     int32_t IDUzlu2 = -1;
     double Delka = 1.0; // km

@@ -87,7 +87,7 @@ void TTrasa::PridejCestu(THrana* cesta, TUzel* cil)
     if (cesta) {
         // Travelled from its second end, the path's stored distances count from the far end,
         // and its points come in the opposite order (as VratBodVeSmeru counts them).
-        const std::vector<TBod*>& body = cesta->Profil->Body();
+        const auto body = cesta->Profil->Body();
         if (cil == cesta->VratUzel(2))
             for (const TBod* b : body)
                 Profil->Pridej(Delka + b->x, b->y, false);

@@ -1,116 +1,89 @@
 // Base classes of the named model objects and the ordered point list with a cursor.
 #include "model/Tridy.h"
 
-#include <algorithm>
+#include <cstring>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/Cisla.h"
 
-TBody::~TBody() { SmazVse(); }
+TBody::~TBody() { ::operator delete(blok_); }
 
-TBody::TBody(TBody&& jine) noexcept
-    : kurzor_(jine.kurzor_), body_(std::move(jine.body_)), bloky_(std::move(jine.bloky_)),
-      prvniBlok_(jine.prvniBlok_), hranice_(jine.hranice_)
+TBody::TBody(TBody&& jine) noexcept : blok_(jine.blok_), kurzor_(jine.kurzor_)
 {
-    jine.body_.clear();
+    jine.blok_ = nullptr;
     jine.kurzor_ = kNic;
-    jine.prvniBlok_ = 4;
-    jine.hranice_ = 0;
 }
 
 TBody& TBody::operator=(TBody&& jine) noexcept
 {
     if (this != &jine) {
-        SmazVse();
-        body_ = std::move(jine.body_);
-        bloky_ = std::move(jine.bloky_);
+        ::operator delete(blok_);
+        blok_ = jine.blok_;
         kurzor_ = jine.kurzor_;
-        prvniBlok_ = jine.prvniBlok_;
-        hranice_ = jine.hranice_;
-        jine.body_.clear();
+        jine.blok_ = nullptr;
         jine.kurzor_ = kNic;
-        jine.prvniBlok_ = 4;
-        jine.hranice_ = 0;
     }
     return *this;
 }
 
+void TBody::rust() { prestehuj(blok_ && blok_->mista ? 2 * static_cast<std::size_t>(blok_->mista) : 4); }
+
+void TBody::prestehuj(std::size_t mista)
+{
+    if (mista >= kNic)
+        throw std::length_error("point list too long");
+    const std::size_t n = pocet();
+    auto* novy = static_cast<Hlavicka*>(::operator new(sizeof(Hlavicka) + mista * sizeof(TBod)));
+    novy->pocet = static_cast<std::uint32_t>(n);
+    novy->mista = static_cast<std::uint32_t>(mista);
+    if (n != 0)
+        std::memcpy(static_cast<void*>(novy + 1), body(), n * sizeof(TBod));
+    ::operator delete(blok_);
+    blok_ = novy;
+}
+
 TBod* TBody::VratPrvni()
 {
-    if (body_.empty()) {
+    if (pocet() == 0) {
         kurzor_ = kNic;
         return nullptr;
     }
     kurzor_ = 0;
-    return body_[0];
+    return body();
 }
 
 TBod* TBody::VratPosledni()
 {
-    if (body_.empty())
+    if (pocet() == 0)
         return nullptr;
-    kurzor_ = body_.size() - 1;
-    return body_[kurzor_];
+    kurzor_ = static_cast<std::uint32_t>(pocet() - 1);
+    return body() + kurzor_;
 }
 
 TBod* TBody::VratDalsi()
 {
     if (kurzor_ == kNic)
         return nullptr;
-    if (++kurzor_ >= body_.size()) {
+    if (++kurzor_ >= pocet()) {
         kurzor_ = kNic;
         return nullptr;
     }
-    return body_[kurzor_];
+    return body() + kurzor_;
 }
 
 TBod* TBody::VratPredchozi()
 {
     if (kurzor_ == kNic)
         return nullptr;
-    if (kurzor_ == 0 || kurzor_ > body_.size()) {
+    if (kurzor_ == 0 || kurzor_ > pocet()) {
         kurzor_ = kNic;
         return nullptr;
     }
-    return body_[--kurzor_];
+    return body() + --kurzor_;
 }
 
-TBod* TBody::VratAktualni() const { return kurzor_ < body_.size() ? body_[kurzor_] : nullptr; }
-
-TBod* TBody::novySlot()
-{
-    const std::size_t n = body_.size(); // a block start
-    std::unique_ptr<Blok>* b = &bloky_;
-    std::size_t zacatek = 0;
-    while (*b && zacatek < n) {
-        zacatek += std::max(zacatek, prvniBlok_);
-        b = &(*b)->dalsi;
-    }
-    const std::size_t velikost = std::max(n, prvniBlok_);
-    if (!*b) {
-        *b = std::make_unique<Blok>();
-        (*b)->body = std::make_unique<TBod[]>(velikost);
-    }
-    hranice_ = n + velikost;
-    return (*b)->body.get();
-}
-
-bool TBody::jeZacatekBloku(std::size_t i) const
-{
-    if (i == 0)
-        return true;
-    if (i % prvniBlok_ != 0)
-        return false;
-    const std::size_t k = i / prvniBlok_;
-    return (k & (k - 1)) == 0;
-}
-
-void TBody::Rezervuj(std::size_t n)
-{
-    body_.reserve(n);
-    if (!bloky_ && n > prvniBlok_)
-        prvniBlok_ = n;
-}
+TBod* TBody::VratAktualni() const { return kurzor_ < pocet() ? body() + kurzor_ : nullptr; }
 
 void TBody::Pridej(TBod* bod)
 {
@@ -122,45 +95,51 @@ void TBody::Pridej(TBod* bod)
 
 void TBody::SmazPosledni()
 {
-    if (body_.empty())
+    if (pocet() == 0)
         return;
-    body_.pop_back();
-    if (jeZacatekBloku(body_.size()))
-        hranice_ = body_.size();
-    if (kurzor_ != kNic && kurzor_ >= body_.size())
+    --blok_->pocet;
+    if (kurzor_ != kNic && kurzor_ >= blok_->pocet)
         kurzor_ = kNic;
 }
 
 void TBody::SmazVse()
 {
-    body_.clear();
-    bloky_.reset();
+    ::operator delete(blok_);
+    blok_ = nullptr;
     kurzor_ = kNic;
-    prvniBlok_ = 4;
-    hranice_ = 0;
 }
 
 void TBody::SmazAktualni()
 {
-    if (kurzor_ >= body_.size()) {
-        kurzor_ = kNic;
-        return;
+    if (kurzor_ < pocet()) {
+        TBod* b = body();
+        std::memmove(static_cast<void*>(b + kurzor_), b + kurzor_ + 1, (blok_->pocet - kurzor_ - 1) * sizeof(TBod));
+        --blok_->pocet;
     }
-    for (std::size_t i = kurzor_; i + 1 < body_.size(); ++i)
-        *body_[i] = *body_[i + 1];
-    body_.pop_back();
-    if (jeZacatekBloku(body_.size()))
-        hranice_ = body_.size();
     kurzor_ = kNic;
 }
 
 TBody* TBody::VytvorKopii()
 {
     auto* kopie = new TBody;
-    kopie->Rezervuj(body_.size());
-    for (TBod* b = VratPrvni(); b; b = VratDalsi())
-        kopie->Pridej(b->x, b->y, b->Priznak);
+    if (pocet() != 0) {
+        kopie->prestehuj(pocet()); // a copy has exactly the room of its points
+        std::memcpy(static_cast<void*>(kopie->body()), body(), pocet() * sizeof(TBod));
+        kopie->blok_->pocet = blok_->pocet;
+    }
+    kurzor_ = kNic;
     return kopie;
+}
+
+void TVlastneneBody::reset(TBody* novy)
+{
+    if (novy) {
+        body_ = std::move(*novy);
+        delete novy;
+    } else {
+        body_.SmazVse();
+    }
+    body_.chybi_ = novy == nullptr;
 }
 
 bool TBody::NactiZTextu(const std::string& text)
@@ -191,12 +170,16 @@ bool TBody::NactiZTextu(const std::string& text)
 std::string TBody::PrevedNaText()
 {
     std::string t;
-    for (TBod* b = VratPrvni(); b; b = VratDalsi()) {
+    for (const TBod* b : Body()) {
         if (!t.empty())
             t += '\\';
         t += platform::formatGeneral(b->x);
         t += '\\';
         t += platform::formatGeneral(b->y);
     }
+    kurzor_ = kNic;
     return t;
 }
+
+// A path holds two lists inline: they cost no more than the two pointers they stand for.
+static_assert(sizeof(TVlastneneBody) <= 2 * sizeof(void*));

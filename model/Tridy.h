@@ -1,7 +1,11 @@
 // Base classes of the named model objects and the ordered point list with a cursor.
 #pragma once
+#include <compare>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -44,8 +48,18 @@ struct TBod {
 // x, y, x, y ... is read: the float minimum 2^-126, held as a double.
 inline constexpr double ZastupnaHodnota = 1.1754943508222875e-38;
 
+class TBody;
+template <class B> class TPohledNaBody;
+using TPohledBodu = TPohledNaBody<TBod>;
+using TPohledNaKonstantniBody = TPohledNaBody<const TBod>;
+
 // An ordered list of owned points with a cursor. Iterate with VratPrvni, then VratDalsi until
 // null (backwards: VratPosledni, VratPredchozi).
+//
+// The points lie by value in one block, so a pointer to a point stays valid only while the list
+// neither grows past its reserved room nor loses points before it: whoever keeps a point pointer
+// across Pridej, PridejHodnotu, SmazAktualni or SmazVse of the same list keeps an index instead.
+// Moving the whole list keeps its points where they are.
 class TBody {
 public:
     TBody() = default;
@@ -60,37 +74,41 @@ public:
     TBod* VratDalsi();
     TBod* VratPredchozi();
     TBod* VratAktualni() const;
-    int VratPocet() const { return static_cast<int>(body_.size()); }
+    int VratPocet() const { return static_cast<int>(pocet()); }
 
     // Takes ownership of the point and appends its values; the object itself is freed at once,
     // so the caller must not use the pointer afterwards (the list keeps its own copy).
     void Pridej(TBod* bod);
     void Pridej(double x, double y, bool priznak = false)
     {
-        // Inside a block the next slot follows the last point's; a new block starts at hranice_.
-        const std::size_t n = body_.size();
-        TBod* b = n != 0 && n != hranice_ ? body_.back() + 1 : novySlot();
-        *b = TBod{x, y, priznak};
-        body_.push_back(b);
+        if (!blok_ || blok_->pocet == blok_->mista)
+            rust();
+        new (body() + blok_->pocet) TBod{x, y, priznak};
+        ++blok_->pocet;
     }
     // One value of a flat sequence x, y, x, y ...: it completes the last point when that point's
     // y still holds ZastupnaHodnota, and otherwise opens a new point (value, ZastupnaHodnota).
     // An odd count of values leaves the placeholder in the last point.
     void PridejHodnotu(double v)
     {
-        if (!body_.empty() && body_.back()->y == ZastupnaHodnota)
-            body_.back()->y = v;
+        if (pocet() != 0 && body()[blok_->pocet - 1].y == ZastupnaHodnota)
+            body()[blok_->pocet - 1].y = v;
         else
             Pridej(v, ZastupnaHodnota);
     }
-    // Makes room for n points in all, so that appending up to that count moves no pointer list;
-    // on a list that has never held a point the first block gets exactly n slots.
-    void Rezervuj(std::size_t n);
+    // Makes room for n points in all, so that appending up to that count moves no point; a list
+    // with less room gets exactly n.
+    void Rezervuj(std::size_t n)
+    {
+        if (n > (blok_ ? blok_->mista : 0))
+            prestehuj(n);
+    }
     void SmazPosledni();
+    // Removes every point and frees their block.
     void SmazVse();
-    // Removes the point at the cursor by moving every later point's values one place forward
-    // and deleting the last point object; the cursor is unset afterwards. Pointers to the
-    // removed point and to later points are no longer valid.
+    // Removes the point at the cursor by moving every later point's values one place forward;
+    // the cursor is unset afterwards. Pointers to the removed point and to later points then
+    // show the values of the points after them.
     void SmazAktualni();
 
     // A new list (owned by the caller) with copies of every point; its cursor is unset, and so is
@@ -105,26 +123,121 @@ public:
     // cursor unset.
     std::string PrevedNaText();
 
-    // Read-only view of the points, for writers that must not move the cursor.
-    const std::vector<TBod*>& Body() const { return body_; }
+    // The points without the cursor, for writers that must not move it.
+    TPohledBodu Body();
+    TPohledNaKonstantniBody Body() const;
 
 private:
-    // The points live in blocks of P, P, 2P, 4P, 8P ... slots chained from the first one (P is 4,
-    // or the count reserved before the first point), so a long list costs a few allocations
-    // instead of one per point and no point ever moves. Point i of the list is always slot i:
-    // appending takes the next slot, removing the last point leaves its slot for the next append,
-    // and SmazVse frees the blocks.
-    struct Blok {
-        std::unique_ptr<TBod[]> body;
-        std::unique_ptr<Blok> dalsi;
-    };
-    TBod* novySlot(); // the slot of a point at a block start
-    bool jeZacatekBloku(std::size_t i) const;
+    friend class TVlastneneBody;
+    template <class B> friend class TPohledNaBody;
 
-    static constexpr std::size_t kNic = static_cast<std::size_t>(-1);
-    std::size_t kurzor_ = kNic;
-    std::vector<TBod*> body_;
-    std::unique_ptr<Blok> bloky_;
-    std::size_t prvniBlok_ = 4; // P
-    std::size_t hranice_ = 0;   // index of the point that takes the first slot of a block next
+    // The block: its count and room, then the points. A list of no points may have none; paths
+    // hold two lists each, so the list itself is kept to two words.
+    struct Hlavicka {
+        std::uint32_t pocet;
+        std::uint32_t mista;
+    };
+    static_assert(sizeof(Hlavicka) % alignof(TBod) == 0);
+    TBod* body() const { return blok_ ? reinterpret_cast<TBod*>(blok_ + 1) : nullptr; }
+    std::size_t pocet() const { return blok_ ? blok_->pocet : 0; }
+    void rust();                         // room for one more point: double the room, at least 4
+    void prestehuj(std::size_t mista);   // into a block of exactly that room (not below the count)
+
+    static constexpr std::uint32_t kNic = UINT32_MAX;
+    Hlavicka* blok_ = nullptr;
+    std::uint32_t kurzor_ = kNic;
+    bool chybi_ = false; // for TVlastneneBody: the list stands for a null pointer
+};
+
+// The points of a list as its users walk them: indexing and iteration give point pointers
+// (Body()[i]->x, for (const TBod* b : seznam.Body())), const ones from a const list. It follows
+// its list, so one kept across appends sees them (a point pointer taken from it does not).
+template <class B> class TPohledNaBody {
+public:
+    class iterator {
+    public:
+        using iterator_concept = std::random_access_iterator_tag;
+        using iterator_category = std::input_iterator_tag; // yields pointers, not references
+        using value_type = B*;
+        using difference_type = std::ptrdiff_t;
+        using reference = B*;
+        using pointer = void;
+
+        iterator() = default;
+        explicit iterator(B* p) : p_(p) {}
+        B* operator*() const { return p_; }
+        B* operator[](difference_type i) const { return p_ + i; }
+        iterator& operator++() { ++p_; return *this; }
+        iterator operator++(int) { iterator t = *this; ++p_; return t; }
+        iterator& operator--() { --p_; return *this; }
+        iterator operator--(int) { iterator t = *this; --p_; return t; }
+        iterator& operator+=(difference_type n) { p_ += n; return *this; }
+        iterator& operator-=(difference_type n) { p_ -= n; return *this; }
+        friend iterator operator+(iterator a, difference_type n) { return a += n; }
+        friend iterator operator+(difference_type n, iterator a) { return a += n; }
+        friend iterator operator-(iterator a, difference_type n) { return a -= n; }
+        friend difference_type operator-(iterator a, iterator b) { return a.p_ - b.p_; }
+        friend bool operator==(iterator a, iterator b) = default;
+        friend auto operator<=>(iterator a, iterator b) = default;
+
+    private:
+        B* p_ = nullptr;
+    };
+    using const_iterator = iterator;
+    using reverse_iterator = std::reverse_iterator<iterator>;
+    using value_type = B*;
+    using size_type = std::size_t;
+
+    TPohledNaBody() = default; // of no list: empty
+    explicit TPohledNaBody(const TBody* seznam) : seznam_(seznam) {}
+
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+    B* data() const;
+    B* operator[](std::size_t i) const { return data() + i; }
+    B* front() const { return data(); }
+    B* back() const { return data() + (size() - 1); }
+    iterator begin() const { return iterator(data()); }
+    iterator end() const { return iterator(data() + size()); }
+    reverse_iterator rbegin() const { return reverse_iterator(end()); }
+    reverse_iterator rend() const { return reverse_iterator(begin()); }
+
+private:
+    const TBody* seznam_ = nullptr;
+};
+
+template <class B> std::size_t TPohledNaBody<B>::size() const { return seznam_ ? seznam_->pocet() : 0; }
+template <class B> B* TPohledNaBody<B>::data() const { return seznam_ ? seznam_->body() : nullptr; }
+inline TPohledBodu TBody::Body() { return TPohledBodu(this); }
+inline TPohledNaKonstantniBody TBody::Body() const { return TPohledNaKonstantniBody(this); }
+
+// A point list kept inside its owner instead of apart from it, used as the owning pointer it
+// stands for (->, *, get, a test, reset, assignment of an owned list): a path holds two, and an
+// allocation less for each counts on large areas. It starts as an empty list, and like the
+// pointer it hands out a changeable list from a const owner.
+class TVlastneneBody {
+public:
+    TVlastneneBody() = default;
+    TVlastneneBody(const TVlastneneBody&) = delete;
+    TVlastneneBody& operator=(const TVlastneneBody&) = delete;
+
+    explicit operator bool() const { return !body_.chybi_; }
+    TBody* get() const { return body_.chybi_ ? nullptr : &body_; }
+    TBody* operator->() const { return get(); }
+    TBody& operator*() const { return *get(); }
+    // Takes over the points of novy and frees it; null leaves no list.
+    void reset(TBody* novy = nullptr);
+    TVlastneneBody& operator=(std::unique_ptr<TBody> novy)
+    {
+        reset(novy.release());
+        return *this;
+    }
+    TVlastneneBody& operator=(std::nullptr_t)
+    {
+        reset();
+        return *this;
+    }
+
+private:
+    mutable TBody body_;
 };

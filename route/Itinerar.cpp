@@ -209,7 +209,7 @@ std::string Pruchod::textUseku(const THrana& h, const TUzel& predchozi, bool aut
 void Pruchod::projdi(TPrubeh* prubeh, int podilPrubehu)
 {
     const int start = prubeh ? prubeh->Pozice() : 0;
-    const std::vector<TBod*>& body = trasa_.Profil->Body();
+    const auto body = trasa_.Profil->Body();
     const long long n = static_cast<long long>(body.size());
     const bool kompletni = trasa_.Kompletni;
     const double maximum = trasa_.VratMaxVysku();

@@ -113,7 +113,7 @@ void TProfil::NastavOsy(QPainter* platno, QPainter* platnoOsy, bool autoX, bool 
 void TProfil::SpocitejMeritko(const TTrasa& trasa, double x, double y, double nejnizsi, double nejvyssi)
 {
     sloupce_.clear();
-    const std::vector<TBod*>& body = trasa.Profil->Body();
+    const auto body = trasa.Profil->Body();
     const double minTrasy = trasa.VratMinVysku();
     const double maxTrasy = trasa.VratMaxVysku();
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "gps/Vysky.h"
@@ -41,6 +42,19 @@ const std::string pltHlava = "OziExplorer Track Point File Version 2.1\r\nWGS 84
 
 // Latitude degrees of 1 km along a meridian, by the program's own distance.
 const double km = 1.0 / SpocitejVzdalenostKm(14, 50, 14, 51);
+
+// The elevation service of a test server, without pauses.
+TSluzbaVysek sluzbaNa(const vyskovyserver::Server& server)
+{
+    TSluzbaVysek sluzba;
+    sluzba.Adresa = server.Adresa();
+    sluzba.Klic = "AIzaTestKey0123456789abcdefghijklmnopqr";
+    sluzba.Limity.SouborCa = server.SouborCa();
+    sluzba.Limity.PripojeniMs = 5000;
+    sluzba.Limity.CelkemMs = 20000;
+    sluzba.PauzaMs = 0;
+    return sluzba;
+}
 
 } // namespace
 
@@ -185,13 +199,7 @@ TEST(ImportCest, GpxHeightsTheFileLacksComeFromTheServiceAndZerosAreDropped)
     server.Odpoved(1, "<?xml version=\"1.0\"?>\n<ElevationResponse><status>OK</status><result><elevation>0</elevation>"
                       "</result><result><elevation>412.4</elevation></result><result><elevation>300</elevation></result>"
                       "</ElevationResponse>\n");
-    TSluzbaVysek sluzba;
-    sluzba.Adresa = server.Adresa();
-    sluzba.Klic = "AIzaTestKey0123456789abcdefghijklmnopqr";
-    sluzba.Limity.SouborCa = server.SouborCa();
-    sluzba.Limity.PripojeniMs = 5000;
-    sluzba.Limity.CelkemMs = 20000;
-    sluzba.PauzaMs = 0;
+    const TSluzbaVysek sluzba = sluzbaNa(server);
     testsupport::ScratchDir d;
     testsupport::writeFile(d / "f.gpx", "<gpx><trk><trkseg><trkpt lat=\"50\" lon=\"14\"/><trkpt lat=\"" +
                                             platform::formatGeneral(50 + km) + "\" lon=\"14\"/><trkpt lat=\"" +
@@ -201,5 +209,35 @@ TEST(ImportCest, GpxHeightsTheFileLacksComeFromTheServiceAndZerosAreDropped)
     ASSERT_EQ(hrany.VratPocet(), 1);
     EXPECT_EQ(body(*hrany.VratPrvni()->Profil), "1/412 2/300");
     EXPECT_EQ(server.Pozadavky().size(), 1u);
+    hrany.SmazVse();
+}
+
+TEST(ImportCest, GpxHeightsGoToTheRightPointsOfTracksThatGrowOrAreLeftOpen)
+{
+    // The first track never closes: the next one drops it, and only the points of the second,
+    // whose lists grow well past their first room while it is read, are asked for.
+    vyskovyserver::Server server;
+    if (!server.Chyba().empty())
+        GTEST_SKIP() << server.Chyba();
+    std::string odpoved = "<?xml version=\"1.0\"?>\n<ElevationResponse><status>OK</status>";
+    for (int i = 0; i < 9; ++i)
+        odpoved += "<result><elevation>" + std::to_string(400 + i) + "</elevation></result>";
+    server.Odpoved(1, odpoved + "</ElevationResponse>\n");
+    const TSluzbaVysek sluzba = sluzbaNa(server);
+    testsupport::ScratchDir d;
+    const std::string sem = "<trkpt lat=\"49\" lon=\"15\"/>";
+    const std::string tam = "<trkpt lat=\"" + platform::formatGeneral(49 + km) + "\" lon=\"15\"/>";
+    std::string druha;
+    for (int i = 0; i < 9; ++i)
+        druha += i % 2 ? tam : sem;
+    testsupport::writeFile(d / "f.gpx", "<gpx><trk><trkseg>" + sem + tam + sem + "<trk><trkseg>" + druha +
+                                            "</trkseg></trk></gpx>");
+    TUkazateleNaHrany hrany;
+    EXPECT_TRUE(NactiCestyZGpx(hrany, d / "f.gpx", {1, 1, false}, &sluzba).Ok());
+    ASSERT_EQ(hrany.VratPocet(), 1);
+    EXPECT_EQ(body(*hrany.VratPrvni()->Profil), "0/400 1/401 2/402 3/403 4/404 5/405 6/406 7/407 8/408");
+    ASSERT_EQ(server.Pozadavky().size(), 1u);
+    const std::string cil = server.Pozadavky()[0];
+    EXPECT_EQ(std::count(cil.begin(), cil.end(), '|'), 8) << cil; // nine locations
     hrany.SmazVse();
 }

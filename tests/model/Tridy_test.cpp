@@ -93,10 +93,11 @@ TEST(Tridy, RemovingTheCurrentPointShiftsTheLaterOnes)
     EXPECT_EQ(b.VratPocet(), 0);
 }
 
-TEST(Tridy, AReservedListKeepsItsPointsInOneBlockAndPutAcrossTheLaterOnes)
+TEST(Tridy, AReservedListKeepsItsPointsInOneBlockAndPutUpToItsReserve)
 {
-    // Reserved counts below, at and above the usual first block, then growth past the reserve,
-    // removals back over the later block starts (and to nothing) and growth again.
+    // Reserved counts below, at and above the count appended, then growth past the reserve,
+    // removals back (and to nothing) and growth again: the values stay in order, the points in
+    // one block, and within the reserve no point moves.
     const struct {
         std::size_t rezerva, bodu, odebrat;
     } kPripady[] = {{0, 9, 9}, {3, 10, 7}, {5, 5, 1}, {5, 16, 11}, {12, 12, 12}, {13, 60, 47}, {13, 60, 34}, {64, 200, 190}};
@@ -108,19 +109,18 @@ TEST(Tridy, AReservedListKeepsItsPointsInOneBlockAndPutAcrossTheLaterOnes)
             b.Pridej(static_cast<double>(i), 0);
             adresy.push_back(b.Body().back());
         }
-        const std::size_t blok = std::max<std::size_t>(p.rezerva, 4);
-        for (std::size_t i = 0; i < std::min(blok, p.bodu); ++i)
+        for (std::size_t i = 0; i < std::min(p.rezerva, p.bodu); ++i)
             EXPECT_EQ(adresy[i], adresy[0] + i) << p.rezerva << " " << i;
+        if (p.bodu <= p.rezerva) {
+            EXPECT_EQ(b.Body()[0], adresy[0]) << p.rezerva;
+        }
         for (std::size_t i = 0; i < p.odebrat; ++i)
             b.SmazPosledni();
-        for (std::size_t i = p.bodu - p.odebrat; i < p.bodu + 5; ++i) {
+        for (std::size_t i = p.bodu - p.odebrat; i < p.bodu + 5; ++i)
             b.Pridej(1000.0 + static_cast<double>(i), 0);
-            if (i < p.bodu)
-                EXPECT_EQ(b.Body().back(), adresy[i]) << p.rezerva << " " << i;
-        }
         ASSERT_EQ(b.VratPocet(), static_cast<int>(p.bodu + 5));
-        for (std::size_t i = 0; i < p.bodu; ++i) {
-            EXPECT_EQ(b.Body()[i], adresy[i]) << p.rezerva << " " << i;
+        for (std::size_t i = 0; i < p.bodu + 5; ++i) {
+            EXPECT_EQ(b.Body()[i], b.Body()[0] + i) << p.rezerva << " " << i;
             EXPECT_EQ(b.Body()[i]->x, i < p.bodu - p.odebrat ? static_cast<double>(i) : 1000.0 + static_cast<double>(i));
         }
         // A copy, moved, and a list emptied and reserved again behave the same.
@@ -136,33 +136,29 @@ TEST(Tridy, AReservedListKeepsItsPointsInOneBlockAndPutAcrossTheLaterOnes)
     }
 }
 
-TEST(Tridy, PointsStayPutWhileTheListGrowsShrinksAndMoves)
+TEST(Tridy, PointsKeepTheirValuesWhileTheListGrowsShrinksAndMoves)
 {
-    // Appends across several storage blocks, removals back over block starts and appends again:
-    // every point keeps its address and value, and a handed-in point's values are kept.
+    // Appends past several doublings of the room, removals back and appends again: every point
+    // keeps its value and flag, and a handed-in point's values are kept.
     TBody b;
-    std::vector<TBod*> adresy;
     for (int i = 0; i < 70; ++i) {
         if (i == 33)
             b.Pridej(new TBod{i, -i, true});
         else
             b.Pridej(i, -i);
-        adresy.push_back(b.Body().back());
     }
     for (int i = 0; i < 70; ++i) {
-        ASSERT_EQ(b.Body()[static_cast<std::size_t>(i)], adresy[static_cast<std::size_t>(i)]) << i;
         EXPECT_EQ(b.Body()[static_cast<std::size_t>(i)]->x, i);
+        EXPECT_EQ(b.Body()[static_cast<std::size_t>(i)]->y, -i);
         EXPECT_EQ(b.Body()[static_cast<std::size_t>(i)]->Priznak, i == 33);
     }
     for (int i = 0; i < 55; ++i)
-        b.SmazPosledni(); // down to 15 points, below the starts at 64, 32 and 16
+        b.SmazPosledni();
     for (int i = 15; i < 40; ++i)
         b.Pridej(100 + i, 0);
     ASSERT_EQ(b.VratPocet(), 40);
     for (int i = 0; i < 40; ++i)
         EXPECT_EQ(b.Body()[static_cast<std::size_t>(i)]->x, i < 15 ? i : 100 + i) << i;
-    for (int i = 0; i < 15; ++i)
-        EXPECT_EQ(b.Body()[static_cast<std::size_t>(i)], adresy[static_cast<std::size_t>(i)]);
     // Removing from the middle keeps the order, and an append afterwards lands at the end.
     b.VratPrvni();
     b.VratDalsi();
@@ -172,19 +168,90 @@ TEST(Tridy, PointsStayPutWhileTheListGrowsShrinksAndMoves)
     EXPECT_EQ(b.Body()[1]->x, 2);
     EXPECT_EQ(b.Body()[39]->x, -5);
 
+    const TBod* prvni = b.Body()[0];
     TBody presunuta(std::move(b));
     EXPECT_EQ(b.VratPocet(), 0);
-    EXPECT_EQ(presunuta.Body()[0], adresy[0]) << "a move keeps the points where they are";
+    EXPECT_EQ(presunuta.Body()[0], prvni) << "a move keeps the points where they are";
     b.Pridej(7, 7); // the emptied list works on its own storage
     TBody jina;
     jina.Pridej(1, 1);
     jina = std::move(presunuta);
     EXPECT_EQ(jina.VratPocet(), 40);
+    EXPECT_EQ(jina.Body()[0], prvni);
     EXPECT_EQ(jina.Body()[39]->x, -5);
     EXPECT_EQ(obsah(b), (Body{{7, 7}}));
     jina.SmazVse();
     jina.Pridej(3, 3);
     EXPECT_EQ(obsah(jina), (Body{{3, 3}}));
+}
+
+TEST(Tridy, TheViewWalksThePointsInBothDirections)
+{
+    // What the list's users do with Body(): index, iterate, walk backwards, compare two lists.
+    TBody b;
+    EXPECT_TRUE(b.Body().empty());
+    EXPECT_EQ(b.Body().begin(), b.Body().end());
+    for (int i = 1; i <= 4; ++i)
+        b.Pridej(i, -i);
+    const TBody& k = b;
+    const auto v = k.Body();
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v.front()->x, 1);
+    EXPECT_EQ(v.back()->x, 4);
+    std::vector<double> zpet;
+    for (auto it = v.rbegin(); it != v.rend(); ++it)
+        zpet.push_back((*it)->y);
+    EXPECT_EQ(zpet, (std::vector<double>{-4, -3, -2, -1}));
+    EXPECT_EQ(v.end() - v.begin(), 4);
+    EXPECT_EQ(*(v.begin() + 2), v[2]);
+    TBody jina;
+    for (int i = 1; i <= 4; ++i)
+        jina.Pridej(i, -i);
+    const auto stejne = [](const TBod* p, const TBod* q) { return p->x == q->x && p->y == q->y; };
+    EXPECT_TRUE(std::equal(v.begin(), v.end(), jina.Body().begin(), jina.Body().end(), stejne));
+    jina.SmazPosledni();
+    EXPECT_FALSE(std::equal(v.begin(), v.end(), jina.Body().begin(), jina.Body().end(), stejne));
+    EXPECT_EQ(b.VratAktualni(), nullptr) << "the view leaves the cursor alone";
+}
+
+TEST(Tridy, AListKeptInItsOwnerStandsInForAnOwningPointer)
+{
+    // What a path does with its two lists: use them, replace them by owned lists, drop them.
+    TVlastneneBody v;
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->VratPocet(), 0);
+    v->Pridej(1, 2);
+    EXPECT_EQ(&*v, v.get());
+    TBody* misto = v.get();
+
+    auto nova = std::make_unique<TBody>();
+    nova->Pridej(5, 6, true);
+    nova->Pridej(7, 8);
+    const TBod* prvni = nova->Body()[0];
+    v = std::move(nova);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v.get(), misto) << "the list stays in its owner";
+    EXPECT_EQ(obsah(*v), (Body{{5, 6}, {7, 8}}));
+    EXPECT_EQ(v->Body()[0], prvni) << "the points are taken over, not copied";
+    EXPECT_TRUE(v->Body()[0]->Priznak);
+
+    v.reset();
+    EXPECT_FALSE(v);
+    EXPECT_EQ(v.get(), nullptr);
+    v.reset(new TBody);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->VratPocet(), 0);
+    v->Pridej(3, 3);
+    v = nullptr;
+    EXPECT_FALSE(v);
+    v = std::make_unique<TBody>();
+    EXPECT_TRUE(v);
+    EXPECT_EQ(v->VratPocet(), 0) << "a dropped list leaves no points behind";
+
+    // A const owner hands out a list that can change, as the pointer did.
+    const TVlastneneBody& k = v;
+    k->Pridej(9, 9);
+    EXPECT_EQ(obsah(*v), (Body{{9, 9}}));
 }
 
 TEST(Tridy, CopyKeepsFlagsAndUnsetsTheCursor)
