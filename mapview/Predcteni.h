@@ -17,8 +17,21 @@ inline void PripravSeznamBodu(const Seznam& body)
         __builtin_prefetch(body.data());
 }
 
+// The first points of a list, up to eight cache lines of them: a list's points lie together,
+// and a short list is read before the processor's own fetching ahead would start.
+inline void PripravBody(const TBody& body)
+{
+    const int n = body.VratPocet();
+    if (n == 0)
+        return;
+    const char* prvni = reinterpret_cast<const char*>(&**body.Body().begin());
+    const std::size_t bajtu = std::size_t(n) * sizeof(TBod);
+    for (std::size_t o = 0; o < bajtu && o < 8 * 64; o += 64)
+        __builtin_prefetch(prvni + o);
+}
+
 // Before object j of the list is read: the object some items ahead, then its point list, the
-// list's pointers and its first point, one step of the chain per stage.
+// list's pointers and its first points, one step of the chain per stage.
 inline void PripravObjekty(const std::vector<TEntita*>& objekty, std::size_t j)
 {
     const std::size_t n = objekty.size();
@@ -28,6 +41,6 @@ inline void PripravObjekty(const std::vector<TEntita*>& objekty, std::size_t j)
         __builtin_prefetch(objekty[j + 6]->Body.get());
     if (j + 3 < n && objekty[j + 3]->Body)
         PripravSeznamBodu(objekty[j + 3]->Body->Body());
-    if (j + 1 < n && objekty[j + 1]->Body && !objekty[j + 1]->Body->Body().empty())
-        __builtin_prefetch(*objekty[j + 1]->Body->Body().begin());
+    if (j + 1 < n && objekty[j + 1]->Body)
+        PripravBody(*objekty[j + 1]->Body);
 }

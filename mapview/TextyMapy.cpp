@@ -2,8 +2,12 @@
 // painter or, onto a plain picture, by blending each glyph's kept coverage.
 #include "mapview/TextyMapy.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <QFontMetrics>
@@ -346,9 +350,14 @@ bool NapisSHalem(QPainter& p, QPointF zaklad, const TRozlozenyText& text, const 
         std::vector<TRozlozenyText::TBodHala> promenne;
         promenne.reserve(text.bodyHala.size());
         const std::vector<TRozlozenyText::TBodHala>& vsechny = text.bodyHala;
+        const auto rozsah = [&](std::size_t b) {
+            return std::pair<std::size_t, std::size_t>(
+                vsechny[b].zacatek, b + 1 < vsechny.size() ? vsechny[b + 1].zacatek : n);
+        };
+        // Pixels of one to four blends in their groups, then the rest.
+        std::array<std::vector<std::size_t>, 5> skupiny;
         for (std::size_t b = 0; b < vsechny.size(); ++b) {
-            const std::size_t k0 = vsechny[b].zacatek;
-            const std::size_t k1 = b + 1 < vsechny.size() ? vsechny[b + 1].zacatek : n;
+            const auto [k0, k1] = rozsah(b);
             if (k0 < k1 && (prechody[k0] & 0xFFu) == 255) {
                 // The same blends as below over any pixel value, the first one replacing it.
                 std::uint32_t d = 0;
@@ -357,14 +366,23 @@ bool NapisSHalem(QPainter& p, QPointF zaklad, const TRozlozenyText& text, const 
                     d = Nasob(barvy[prechody[k] >> 8], c) + Nasob(d, 255 - c);
                 }
                 text.staleHala.push_back({vsechny[b].x, vsechny[b].y, d});
-                continue;
+            } else if (k0 < k1) {
+                skupiny[std::min<std::size_t>(k1 - k0, 5) - 1].push_back(b);
             }
-            promenne.push_back({vsechny[b].x, vsechny[b].y, std::uint32_t(text.zdrojeHala.size())});
-            for (std::size_t k = k0; k < k1; ++k) {
-                const std::uint32_t c = prechody[k] & 0xFFu;
-                text.zdrojeHala.push_back(Nasob(barvy[prechody[k] >> 8], c));
-                text.zbytkyHala.push_back(std::uint8_t(255 - c));
+        }
+        for (std::size_t g = 0; g < skupiny.size(); ++g) {
+            for (const std::size_t b : skupiny[g]) {
+                const auto [k0, k1] = rozsah(b);
+                promenne.push_back(
+                    {vsechny[b].x, vsechny[b].y, std::uint32_t(text.zdrojeHala.size())});
+                for (std::size_t k = k0; k < k1; ++k) {
+                    const std::uint32_t c = prechody[k] & 0xFFu;
+                    text.zdrojeHala.push_back(Nasob(barvy[prechody[k] >> 8], c));
+                    text.zbytkyHala.push_back(std::uint8_t(255 - c));
+                }
             }
+            if (g < 4)
+                text.konceSkupinHala[g] = promenne.size();
         }
         text.bodyHala = std::move(promenne);
         text.barvyHala[0] = barvy[0];
@@ -398,17 +416,35 @@ bool NapisSHalem(QPainter& p, QPointF zaklad, const TRozlozenyText& text, const 
             continue;
         reinterpret_cast<std::uint32_t*>(bity + qsizetype(py) * radek)[px] = b.barva;
     }
-    for (std::size_t b = 0; b < body.size(); ++b) {
+    const auto pixel = [&](std::size_t b) -> std::uint32_t* {
         const int px = x + body[b].x, py = y + body[b].y;
         if (px < 0 || py < 0 || px >= W || py >= H)
-            continue;
-        auto* cil = reinterpret_cast<std::uint32_t*>(bity + qsizetype(py) * radek) + px;
-        std::uint32_t d = *cil;
-        const std::size_t k1 = b + 1 < body.size() ? body[b + 1].zacatek : konec;
-        for (std::size_t k = body[b].zacatek; k < k1; ++k)
-            d = zdroje[k] + Nasob(d, zbytky[k]);
-        *cil = d;
-    }
+            return nullptr;
+        return reinterpret_cast<std::uint32_t*>(bity + qsizetype(py) * radek) + px;
+    };
+    const auto skupina = [&](auto pocet, std::size_t od, std::size_t po) {
+        for (std::size_t b = od; b < po; ++b)
+            if (std::uint32_t* cil = pixel(b)) {
+                std::uint32_t d = *cil;
+                const std::size_t k0 = body[b].zacatek;
+                for (std::size_t k = k0; k < k0 + decltype(pocet)::value; ++k)
+                    d = zdroje[k] + Nasob(d, zbytky[k]);
+                *cil = d;
+            }
+    };
+    const std::size_t* g = text.konceSkupinHala;
+    skupina(std::integral_constant<std::size_t, 1>(), 0, g[0]);
+    skupina(std::integral_constant<std::size_t, 2>(), g[0], g[1]);
+    skupina(std::integral_constant<std::size_t, 3>(), g[1], g[2]);
+    skupina(std::integral_constant<std::size_t, 4>(), g[2], g[3]);
+    for (std::size_t b = g[3]; b < body.size(); ++b)
+        if (std::uint32_t* cil = pixel(b)) {
+            std::uint32_t d = *cil;
+            const std::size_t k1 = b + 1 < body.size() ? body[b + 1].zacatek : konec;
+            for (std::size_t k = body[b].zacatek; k < k1; ++k)
+                d = zdroje[k] + Nasob(d, zbytky[k]);
+            *cil = d;
+        }
     return true;
 }
 

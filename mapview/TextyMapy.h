@@ -58,6 +58,10 @@ struct TRozlozenyText {
         std::uint32_t barva;
     };
     mutable std::vector<TStalyBod> staleHala;
+    // bodyHala holds the pixels of one blend first, then those of two, three and four, then the
+    // rest; konceSkupinHala[k - 1] is where those of k blends end. A pixel's blends then come in
+    // a loop of fixed length, and the order pixels are written in does not matter.
+    mutable std::size_t konceSkupinHala[4] = {0, 0, 0, 0};
 };
 
 // True for a font whose texts are kept: a pixel size (so the layout does not follow the device's

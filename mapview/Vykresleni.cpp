@@ -157,8 +157,8 @@ void TMapa::NaplnUsekyCest(int uroven, const TTrasa* trasa)
         }
         if (j + 2 < n) {
             const THrana* h = mrizka.Cesta(kreslene[j + 2]);
-            if (h->Tvar && !h->Tvar->Body().empty())
-                __builtin_prefetch(*h->Tvar->Body().begin());
+            if (h->Tvar)
+                PripravBody(*h->Tvar);
         }
         const int i = kreslene[j];
         THrana* h = mrizka.Cesta(i);

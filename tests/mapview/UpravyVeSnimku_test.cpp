@@ -56,6 +56,11 @@ struct Pohled {
     }
 };
 
+// The view of the whole area: a coarse level where the minor paths are left out.
+struct CelaOblast : Pohled {
+    explicit CelaOblast(TOblast& o) : Pohled(o, o.Zapad, o.Sever) { m.ZobrazCelouMapu(); }
+};
+
 TEST(UpravyVeSnimku, AMovedPlaceAndANewPathAreDrawnInTheNextFrame)
 {
     auto o = Oblast();
@@ -125,9 +130,7 @@ bool MaUseky(const TMapa& m, const THrana* h)
 TEST(UpravyVeSnimku, APathWhoseKindChangesIsShownOrLeftOutByTheNextFrame)
 {
     auto o = Oblast();
-    // The whole area: a coarse level where the minor paths are left out.
-    Pohled v(*o, o->Zapad, o->Sever);
-    v.m.ZobrazCelouMapu();
+    CelaOblast v(*o);
     v.Snimek();
     const int uroven = v.m.Uroven;
     ASSERT_GE(uroven, 1);
@@ -161,8 +164,7 @@ TEST(UpravyVeSnimku, APathWhoseKindChangesIsShownOrLeftOutByTheNextFrame)
         c.cesta->Kopiruj(kopie.get(), true);
         const QImage po = v.Snimek();
         EXPECT_EQ(MaUseky(v.m, c.cesta), c.videt) << "kind " << c.typ;
-        Pohled cerstvy(*o, o->Zapad, o->Sever);
-        cerstvy.m.ZobrazCelouMapu();
+        CelaOblast cerstvy(*o);
         EXPECT_EQ(cerstvy.Snimek(), po) << "kind " << c.typ;
     }
 }
@@ -172,8 +174,7 @@ TEST(UpravyVeSnimku, APathWhoseKindChangesIsShownOrLeftOutByTheNextFrame)
 TEST(UpravyVeSnimku, APathTakingOrLeavingTheIDOfARoutePathIsShownOrLeftOutByTheNextFrame)
 {
     auto o = Oblast();
-    Pohled v(*o, o->Zapad, o->Sever);
-    v.m.ZobrazCelouMapu();
+    CelaOblast v(*o);
     v.Snimek();
     const int uroven = v.m.Uroven;
     ASSERT_GE(uroven, 1);
@@ -212,8 +213,7 @@ TEST(UpravyVeSnimku, APathTakingOrLeavingTheIDOfARoutePathIsShownOrLeftOutByTheN
         const QImage po = v.Snimek(&trasa);
         EXPECT_EQ(MaUseky(v.m, c.cesta), c.videt) << "ID " << c.id;
         EXPECT_TRUE(MaUseky(v.m, naTrase));
-        Pohled cerstvy(*o, o->Zapad, o->Sever);
-        cerstvy.m.ZobrazCelouMapu();
+        CelaOblast cerstvy(*o);
         EXPECT_EQ(cerstvy.Snimek(&trasa), po) << "ID " << c.id;
     }
 }
@@ -223,8 +223,7 @@ TEST(UpravyVeSnimku, APathTakingOrLeavingTheIDOfARoutePathIsShownOrLeftOutByTheN
 TEST(UpravyVeSnimku, APlacesImportanceKindAndIDWrittenBackShowInTheNextFrame)
 {
     auto o = Oblast();
-    Pohled v(*o, o->Zapad, o->Sever);
-    v.m.ZobrazCelouMapu();
+    CelaOblast v(*o);
     TUzel* start = nullptr;
     TUzel* misto = nullptr;
     for (TUzel* u = o->Uzly->VratPrvni(); u; u = o->Uzly->VratDalsi()) {
@@ -263,8 +262,7 @@ TEST(UpravyVeSnimku, APlacesImportanceKindAndIDWrittenBackShowInTheNextFrame)
         misto->Kopiruj(kopie.get(), true, 0);
         const QImage po = v.Snimek(&trasa);
         EXPECT_EQ(po != predtim, c.jine) << c.co;
-        Pohled cerstvy(*o, o->Zapad, o->Sever);
-        cerstvy.m.ZobrazCelouMapu();
+        CelaOblast cerstvy(*o);
         EXPECT_EQ(cerstvy.Snimek(&trasa), po) << c.co;
         predtim = po;
     }
