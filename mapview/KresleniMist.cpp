@@ -226,7 +226,8 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
 
             // The place's own name is used in place; a made or shortened text is kept aside.
             std::string jiny;
-            const std::string* t = &u->Nazev;
+            const std::string nazev = u->Nazev;
+            const std::string* t = &nazev;
             if (m.RezimUprav || zvyr) {
                 jiny = m.RezimUprav ? u->VratNazev() : u->VratAutoNazev(true);
                 t = &jiny;
@@ -245,7 +246,7 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
 
             const int x = Orez(m.PocatekX + (u->ZemDelka - b.W) * m.PixeluNaStupenX);
             const int y = Orez(m.PocatekY + (b.N - u->ZemSirka) * m.PixeluNaStupenY);
-            if (boxy.NazevNaMiste(text, x, y) || boxy.NazevNaMiste(u->Nazev, x, y))
+            if (boxy.NazevNaMiste(text, x, y) || boxy.NazevNaMiste(nazev, x, y))
                 continue;
             const int mezera = u->Druh == DruhVrchol ? vyskaObrazku / 4 : vyskaObrazku / 2;
             int vlevo = x - l.Sirka / 2;

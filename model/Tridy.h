@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "model/Pomocne.h"
+#include "model/Retezec.h"
+#include "model/SeznamCisel.h"
 
 // What every named model object has: its free text, its name and its ID (-1 means none).
 class TZakladniInfo {
@@ -15,8 +17,8 @@ public:
     TZakladniInfo(const TZakladniInfo&) = default;
     TZakladniInfo& operator=(const TZakladniInfo&) = default;
 
-    std::string Text;  // windows-1250
-    std::string Nazev; // windows-1250
+    TRetezec Text;  // windows-1250
+    TRetezec Nazev; // windows-1250
     int ID = -1;
 };
 
@@ -29,7 +31,7 @@ public:
     TRozsireneInfo(const TRozsireneInfo&) = default;
     TRozsireneInfo& operator=(const TRozsireneInfo&) = default;
 
-    std::vector<int> SeznamID;
+    TSeznamCisel SeznamID;
 };
 
 // One point: longitude and latitude in degrees for shapes and outlines, distance in km and
