@@ -230,7 +230,8 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
 
             // The place's own name is used in place; a made or shortened text is kept aside.
             std::string jiny;
-            const std::string* t = &u->Nazev;
+            const std::string nazev = u->Nazev;
+            const std::string* t = &nazev;
             if (m.RezimUprav || zvyr) {
                 jiny = m.RezimUprav ? u->VratNazev() : u->VratAutoNazev(true);
                 t = &jiny;
@@ -249,7 +250,7 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
 
             const int x = Orez(m.PocatekX + (d.Delka - b.W) * m.PixeluNaStupenX);
             const int y = Orez(m.PocatekY + (b.N - d.Sirka) * m.PixeluNaStupenY);
-            if (boxy.NazevNaMiste(text, x, y) || boxy.NazevNaMiste(u->Nazev, x, y))
+            if (boxy.NazevNaMiste(text, x, y) || boxy.NazevNaMiste(nazev, x, y))
                 continue;
             const int mezera = d.Druh == DruhVrchol ? vyskaObrazku / 4 : vyskaObrazku / 2;
             int vlevo = x - l.Sirka / 2;

@@ -101,8 +101,8 @@ std::string TEntita::PrevedNaText() const
         body += platform::formatGeneral(b->y);
     }
     std::string s = "ENTITA|";
-    for (const std::string& pole : {platform::formatInt(ID), Nazev, platform::formatInt(Typ),
-                                    platform::formatInt(Druh), body, Text, platform::formatInt(ZobrazeniNazvu)}) {
+    for (const std::string& pole : {platform::formatInt(ID), Nazev.str(), platform::formatInt(Typ),
+                                    platform::formatInt(Druh), body, Text.str(), platform::formatInt(ZobrazeniNazvu)}) {
         s += pole;
         s += '|';
     }

@@ -429,7 +429,7 @@ bool THrana::ZjistiPruchodnost(const TUzel* vstup, std::span<const bool> typy, s
     const bool typPovolen = Typ >= 0 && static_cast<std::size_t>(Typ) < typy.size() && typy[static_cast<std::size_t>(Typ)];
     if (typPovolen && (!jenZnacene || Typ == TypLanovka))
         return true;
-    for (int druh : SeznamLyze.Druhy())
+    for (int druh : SeznamLyze)
         if (druh >= 0 && druh <= NejvyssiZnaceniPruchodnosti && static_cast<std::size_t>(druh) < znaceni.size()
             && znaceni[static_cast<std::size_t>(druh)])
             return true;

@@ -46,11 +46,11 @@ public:
     int32_t ZnaceniLyze = 0;
     TUzel* Uzel1 = nullptr; // not owned
     TUzel* Uzel2 = nullptr; // not owned
-    std::string CisloZnaceni;
-    std::string CislaTras; // marking names, separated by blanks
-    std::string Text18;
-    std::string KratkaPoznamka;
-    std::string Text16;
+    TRetezec CisloZnaceni;
+    TRetezec CislaTras; // marking names, separated by blanks
+    TRetezec Text18;
+    TRetezec KratkaPoznamka;
+    TRetezec Text16;
     int32_t MinutyTam = 0;
     int32_t MinutyZpet = 0;
     TVlastneneBody Profil; // (km from end 1, height m), from end 1 to end 2

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "model/Pomocne.h"
+#include "model/Retezec.h"
+#include "model/SeznamCisel.h"
 
 // What every named model object has: its free text, its name and its ID (-1 means none).
 class TZakladniInfo {
@@ -19,8 +21,8 @@ public:
     TZakladniInfo(const TZakladniInfo&) = default;
     TZakladniInfo& operator=(const TZakladniInfo&) = default;
 
-    std::string Text;  // windows-1250
-    std::string Nazev; // windows-1250
+    TRetezec Text;  // windows-1250
+    TRetezec Nazev; // windows-1250
     int ID = -1;
 };
 
@@ -33,7 +35,7 @@ public:
     TRozsireneInfo(const TRozsireneInfo&) = default;
     TRozsireneInfo& operator=(const TRozsireneInfo&) = default;
 
-    std::vector<int> SeznamID;
+    TSeznamCisel SeznamID;
 };
 
 // One point: longitude and latitude in degrees for shapes and outlines, distance in km and

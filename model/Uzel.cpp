@@ -346,7 +346,7 @@ std::string TUzel::VratAutoNazev(bool sID) const
     if (!Nazev.empty())
         return Nazev;
     if (hrany_.size() >= 3) {
-        const std::string* a = nullptr;
+        const TRetezec* a = nullptr;
         for (const THrana* hrana : hrany_) {
             if (!hrana || hrana->Nazev.empty())
                 continue;
@@ -376,7 +376,7 @@ std::string TUzel::VratTextItinerare(const THrana* prijezd, const THrana* odjezd
     const std::string konec = "(konec ";
     auto zmena = [&](const TZnaceni& jeden, const TZnaceni& druhy, const std::string& uvod,
                      const auto& tabulka) -> std::string {
-        for (int druh : jeden.Druhy())
+        for (int druh : jeden)
             if (!druhy.Obsahuje(druh))
                 return uvod + q + tabulka[druh] + q + ")";
         return std::string();

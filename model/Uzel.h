@@ -67,19 +67,19 @@ public:
 
     // The place's photos and texts; the list is owned, the items belong to the area.
     std::unique_ptr<TUkazateleNaData> Media;
-    std::string KratkaPoznamka;
-    std::string Text13;
+    TRetezec KratkaPoznamka;
+    TRetezec Text13;
     // (Members are ordered so that no padding falls between them: every area holds many places.)
     int32_t Dulezitost = 5;
     int32_t Druh = 0;
     double Vyska = 0;
     double ZemDelka = 0; // x, degrees east
     double ZemSirka = 0; // y, degrees north
+    TRetezec IDCertifikace;
+    TRetezec Text15;
+    std::unique_ptr<TSvy> Svy;
     bool Priznak10 = false;
     bool ZobrazovatVysku = false;
-    std::string IDCertifikace;
-    std::string Text15;
-    std::unique_ptr<TSvy> Svy;
 
     // Working fields of the route search; never stored, journalled or copied.
     bool Navstiven = false;

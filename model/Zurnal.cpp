@@ -260,7 +260,7 @@ bool stejnyText(TBody& a, TBody& b)
 }
 
 // Whole numbers have one text each, so these lists compare by value.
-bool stejnyText(const TZnaceni& a, const TZnaceni& b) { return a.Druhy() == b.Druhy(); }
+bool stejnyText(const TZnaceni& a, const TZnaceni& b) { return a == b; }
 bool stejnyText(const TSvy& a, const TSvy& b)
 {
     if (a.VratPocet() != b.VratPocet())

@@ -45,7 +45,7 @@ double FaktorPreference(const THrana& hrana, const TUzel* cil, int preference, i
         return std::min(hrana.Typ, 5) * p / 10.0 + 1.0;
     case 5: {
         double f = p * p / 25.0 + 1.0;
-        for (int druh : hrana.SeznamCyklo.Druhy()) {
+        for (int druh : hrana.SeznamCyklo) {
             if (druh == DruhCykloStezka)
                 return 1.0 - p / 10.0;
             if (druh != DruhCykloDoporucena && druh != DruhCykloZakazVjezdu && druh != DruhCykloJednosmerka)
@@ -54,7 +54,7 @@ double FaktorPreference(const THrana& hrana, const TUzel* cil, int preference, i
         return f;
     }
     case 6:
-        for (int druh : hrana.SeznamPesi.Druhy())
+        for (int druh : hrana.SeznamPesi)
             if (druh != DruhPesiExponovany && druh != DruhPesiJednosmerka)
                 return 1.0;
         return p * p / 25.0 + 1.0;
