@@ -181,5 +181,5 @@ std::string TBody::PrevedNaText()
     return t;
 }
 
-// A path holds two lists inline: they cost no more than the two pointers they stand for.
+// A path holds two lists inline: each costs two words in place of a pointer and a list apart.
 static_assert(sizeof(TVlastneneBody) <= 2 * sizeof(void*));
