@@ -213,7 +213,8 @@ TEST(ModelovePolozky, PathsAndPlacesStayCompact)
 {
     EXPECT_EQ(sizeof(TRetezec), sizeof(void*));
     EXPECT_EQ(sizeof(TZnaceni), sizeof(void*));
-    EXPECT_LE(sizeof(THrana), 168u);
+    // A path holds its profile and shape lists inside itself, two words each.
+    EXPECT_LE(sizeof(THrana), 184u);
     EXPECT_EQ(sizeof(TSeznamCisel), sizeof(void*));
     EXPECT_LE(sizeof(TUzel), 176u);
 }
