@@ -58,7 +58,7 @@ public:
     const char* c_str() const noexcept { return blok_ ? blok_ + kHlavicka : ""; }
     const char* begin() const noexcept { return c_str(); }
     const char* end() const noexcept { return c_str() + size(); }
-    char operator[](std::size_t i) const noexcept { return blok_[kHlavicka + i]; }
+    char operator[](std::size_t i) const noexcept { return c_str()[i]; } // [size()] is the NUL
     char front() const noexcept { return (*this)[0]; }
     char back() const noexcept { return (*this)[size() - 1]; }
 

@@ -27,6 +27,7 @@ TEST(Retezec, HoldsEveryByteOfItsText)
         EXPECT_EQ(r.view(), s);
         EXPECT_EQ(std::string(r), s);
         EXPECT_EQ(r.c_str()[s.size()], '\0') << "c_str must end with a NUL";
+        EXPECT_EQ(r[s.size()], '\0') << "indexing at the length gives the NUL, as std::string does";
         EXPECT_EQ(std::string(r.begin(), r.end()), s);
         std::ostringstream os;
         os << r;
