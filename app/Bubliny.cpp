@@ -285,7 +285,7 @@ void TFBublinaHrany::Zobraz(THrana* cesta, TUzel* cil, const std::string& vzdale
     std::vector<int> ikony;
     for (const auto& [typ, posun] : {std::pair{TypZnaceniPesi, 110}, std::pair{TypZnaceniLyze, 123}})
         if (const TZnaceni* z = cesta->VratSeznamZnaceni(typ))
-            for (int druh : z->Druhy())
+            for (int druh : *z)
                 if (druh > 0)
                     ikony.push_back(druh + posun);
     IZnaceni->move(LTyp->x() + LTyp->width() + 4, IZnaceni->y());

@@ -69,10 +69,10 @@ void KresliZnaceni(TMapa& m, int zaklad, bool pesi, bool sportovni)
             ++i;
         };
         if (pesi)
-            for (int druh : h->SeznamPesi.Druhy())
+            for (int druh : h->SeznamPesi)
                 pruh(TypZnaceniPesi, druh);
         if (sportovni)
-            for (int druh : h->SeznamLyze.Druhy())
+            for (int druh : h->SeznamLyze)
                 pruh(TypZnaceniLyze, druh);
     }
 }

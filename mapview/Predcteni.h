@@ -2,19 +2,15 @@
 // memory overlap instead of following one another.
 #pragma once
 #include <cstddef>
-#include <type_traits>
 #include <vector>
 
 #include "model/Entita.h"
 #include "model/Tridy.h"
 
-// A point list's array of pointers, where the list keeps one (a list holding its points by
-// value has nothing between the list and the points).
-template <class Seznam>
-inline void PripravSeznamBodu(const Seznam& body)
+// The block a list keeps its count and points in (reading the list itself gives its address).
+inline void PripravSeznamBodu(const TBody& body)
 {
-    if constexpr (std::is_same_v<Seznam, std::vector<TBod*>>)
-        __builtin_prefetch(body.data());
+    __builtin_prefetch(body.Body().data());
 }
 
 // The first points of a list, up to eight cache lines of them: a list's points lie together,
@@ -31,7 +27,7 @@ inline void PripravBody(const TBody& body)
 }
 
 // Before object j of the list is read: the object some items ahead, then its point list, the
-// list's pointers and its first points, one step of the chain per stage.
+// list's block and its first points, one step of the chain per stage.
 inline void PripravObjekty(const std::vector<TEntita*>& objekty, std::size_t j)
 {
     const std::size_t n = objekty.size();
@@ -40,7 +36,7 @@ inline void PripravObjekty(const std::vector<TEntita*>& objekty, std::size_t j)
     if (j + 6 < n && objekty[j + 6]->Body)
         __builtin_prefetch(objekty[j + 6]->Body.get());
     if (j + 3 < n && objekty[j + 3]->Body)
-        PripravSeznamBodu(objekty[j + 3]->Body->Body());
+        PripravSeznamBodu(*objekty[j + 3]->Body);
     if (j + 1 < n && objekty[j + 1]->Body)
         PripravBody(*objekty[j + 1]->Body);
 }

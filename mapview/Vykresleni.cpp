@@ -147,13 +147,11 @@ void TMapa::NaplnUsekyCest(int uroven, const TTrasa* trasa)
                 __builtin_prefetch(&h->Uzel1->ZemDelka);
             if (h->Uzel2)
                 __builtin_prefetch(&h->Uzel2->ZemDelka);
-            if (h->Tvar)
-                __builtin_prefetch(h->Tvar.get());
         }
         if (j + 4 < n) {
             const THrana* h = mrizka.Cesta(kreslene[j + 4]);
             if (h->Tvar)
-                PripravSeznamBodu(h->Tvar->Body());
+                PripravSeznamBodu(*h->Tvar);
         }
         if (j + 2 < n) {
             const THrana* h = mrizka.Cesta(kreslene[j + 2]);
