@@ -308,16 +308,35 @@ bool TData::NactiZeSouboru(TProudDat& proud, const std::filesystem::path& soubor
 
 // ---- TUkazateleNaData ----
 
+constinit const std::vector<TData*> TUkazateleNaData::kZadnePolozky{};
+
+TUkazateleNaData::TUkazateleNaData(const TUkazateleNaData& jiny)
+{
+    if (!jiny.cteni().empty())
+        polozky_ = std::make_unique<std::vector<TData*>>(jiny.cteni());
+}
+
+TUkazateleNaData& TUkazateleNaData::operator=(const TUkazateleNaData& jiny)
+{
+    if (this != &jiny) {
+        if (polozky_ || !jiny.cteni().empty())
+            zapis() = jiny.cteni();
+    }
+    return *this;
+}
+
 TData* TUkazateleNaData::VratPolozku(int i) const
 {
-    return i >= 0 && i < VratPocet() ? polozky_[static_cast<std::size_t>(i)] : nullptr;
+    return i >= 0 && i < VratPocet() ? cteni()[static_cast<std::size_t>(i)] : nullptr;
 }
 
 void TUkazateleNaData::Odstran(const TData* data)
 {
-    for (auto it = polozky_.begin(); it != polozky_.end(); ++it)
+    if (!polozky_)
+        return;
+    for (auto it = polozky_->begin(); it != polozky_->end(); ++it)
         if (*it == data) {
-            polozky_.erase(it);
+            polozky_->erase(it);
             return;
         }
 }
@@ -325,11 +344,13 @@ void TUkazateleNaData::Odstran(const TData* data)
 void TUkazateleNaData::SmazVse()
 {
     // A pointer held twice must still be deleted only once.
+    if (!polozky_)
+        return;
     std::unordered_set<TData*> smazane;
-    for (auto it = polozky_.rbegin(); it != polozky_.rend(); ++it)
+    for (auto it = polozky_->rbegin(); it != polozky_->rend(); ++it)
         if (*it && smazane.insert(*it).second)
             delete *it;
-    polozky_.clear();
+    polozky_->clear();
 }
 
 namespace {
@@ -343,25 +364,26 @@ int TUkazateleNaData::najdiIndex(int i, Pred pred) const
 {
     if (i < 0)
         return -1;
-    for (std::size_t k = 0; k < polozky_.size(); ++k)
-        if (pred(polozky_[k]) && i-- == 0)
+    const std::vector<TData*>& polozky = cteni();
+    for (std::size_t k = 0; k < polozky.size(); ++k)
+        if (pred(polozky[k]) && i-- == 0)
             return static_cast<int>(k);
     return -1;
 }
 
 int TUkazateleNaData::VratPocetFotek() const
 {
-    return static_cast<int>(std::count_if(polozky_.begin(), polozky_.end(), jeFotka));
+    return static_cast<int>(std::count_if(cteni().begin(), cteni().end(), jeFotka));
 }
 
 int TUkazateleNaData::VratPocetLetnichFotek() const
 {
-    return static_cast<int>(std::count_if(polozky_.begin(), polozky_.end(), jeLetniFotka));
+    return static_cast<int>(std::count_if(cteni().begin(), cteni().end(), jeLetniFotka));
 }
 
 int TUkazateleNaData::VratPocetTextu() const
 {
-    return static_cast<int>(std::count_if(polozky_.begin(), polozky_.end(), jeText));
+    return static_cast<int>(std::count_if(cteni().begin(), cteni().end(), jeText));
 }
 
 TData* TUkazateleNaData::VratFotku(int i) const { return VratPolozku(najdiIndex(i, jeFotka)); }
@@ -372,19 +394,19 @@ void TUkazateleNaData::OdstranFotku(int i)
 {
     const int k = najdiIndex(i, jeFotka);
     if (k >= 0)
-        polozky_.erase(polozky_.begin() + k);
+        polozky_->erase(polozky_->begin() + k);
 }
 
 void TUkazateleNaData::OdstranText(int i)
 {
     const int k = najdiIndex(i, jeText);
     if (k >= 0)
-        polozky_.erase(polozky_.begin() + k);
+        polozky_->erase(polozky_->begin() + k);
 }
 
 TData* TUkazateleNaData::NajdiPodleNazvu(std::string_view nazev) const
 {
-    for (TData* d : polozky_) {
+    for (TData* d : cteni()) {
         if (!d)
             continue;
         if (d->Nazev == nazev)
@@ -400,14 +422,14 @@ TData* TUkazateleNaData::NajdiPodleNazvu(std::string_view nazev) const
 TUkazateleNaData* TUkazateleNaData::VytvorKopii() const
 {
     auto* kopie = new TUkazateleNaData;
-    kopie->polozky_ = polozky_;
+    *kopie = *this;
     return kopie;
 }
 
 std::string TUkazateleNaData::PrevedNaText() const
 {
     std::string s;
-    for (const TData* d : polozky_)
+    for (const TData* d : cteni())
         if (d)
             s += d->Nazev + ';';
     return s;

@@ -139,16 +139,26 @@ public:
 // its area's items). Destroying the vector never deletes items.
 class TUkazateleNaData {
 public:
-    int VratPocet() const { return static_cast<int>(polozky_.size()); }
+    TUkazateleNaData() = default;
+    TUkazateleNaData(const TUkazateleNaData& jiny);
+    TUkazateleNaData& operator=(const TUkazateleNaData& jiny);
+    TUkazateleNaData(TUkazateleNaData&&) noexcept = default;
+    TUkazateleNaData& operator=(TUkazateleNaData&&) noexcept = default;
+
+    int VratPocet() const { return static_cast<int>(cteni().size()); }
     // Item i counted from 0; null when i is outside the vector.
     TData* VratPolozku(int i) const;
-    void Pridej(TData* data) { polozky_.push_back(data); }
+    void Pridej(TData* data) { zapis().push_back(data); }
     // Removes the first occurrence of the pointer without deleting the item.
     void Odstran(const TData* data);
     // Deletes every item, from the last to the first, each pointer once, and empties the vector.
     void SmazVse();
     // Empties the vector without deleting the items.
-    void Vyprazdni() { polozky_.clear(); }
+    void Vyprazdni()
+    {
+        if (polozky_)
+            polozky_->clear();
+    }
 
     int VratPocetFotek() const;       // kind 4
     int VratPocetLetnichFotek() const; // kind 1
@@ -171,10 +181,22 @@ public:
     // name of each piece ended by ';'; unknown names and a last piece without ';' are skipped.
     void NactiZTextu(std::string_view text, const TUkazateleNaData& mediaOblasti);
 
-    const std::vector<TData*>& Polozky() const { return polozky_; }
+    // An empty vector without items of its own shows one empty vector shared by all; a vector that
+    // has had items keeps its own, so a reference taken then follows later changes.
+    const std::vector<TData*>& Polozky() const { return cteni(); }
 
 private:
     template <class Pred>
     int najdiIndex(int i, Pred pred) const;
-    std::vector<TData*> polozky_;
+    // Nearly every place has no media, so the vector is made at the first item only and is one
+    // word until then; reading an absent one never writes anything.
+    static const std::vector<TData*> kZadnePolozky;
+    const std::vector<TData*>& cteni() const { return polozky_ ? *polozky_ : kZadnePolozky; }
+    std::vector<TData*>& zapis()
+    {
+        if (!polozky_)
+            polozky_ = std::make_unique<std::vector<TData*>>();
+        return *polozky_;
+    }
+    std::unique_ptr<std::vector<TData*>> polozky_;
 };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Pomocne.h"
@@ -242,4 +243,29 @@ public:
 
 private:
     mutable TBody body_;
+};
+
+// An owned object kept inside its owner instead of apart from it, used as the owning pointer it
+// stands for (->, *, get, a test, reset). Unlike the pointer it always holds an object, so it
+// suits lists that are one word while empty: the owner pays no allocation for an empty one. Like
+// the pointer it hands out a changeable object from a const owner.
+template <class T> class TVlozeny {
+public:
+    TVlozeny() = default;
+    TVlozeny(const TVlozeny&) = delete;
+    TVlozeny& operator=(const TVlozeny&) = delete;
+
+    explicit operator bool() const { return true; }
+    T* get() const { return &objekt_; }
+    T* operator->() const { return &objekt_; }
+    T& operator*() const { return objekt_; }
+    // Takes over the content of novy and frees it; null empties the object.
+    void reset(T* novy)
+    {
+        objekt_ = novy ? std::move(*novy) : T();
+        delete novy;
+    }
+
+private:
+    mutable T objekt_;
 };

@@ -71,7 +71,7 @@ bool TSvy::NactiZTextu(std::string_view text)
             pomlcka == std::string_view::npos ? std::string_view() : polozka.substr(pomlcka + 1);
         if (!CtiCeleDo(polozka.substr(0, pomlcka), sev->IDOblasti) || !CtiCeleDo(misto, sev->IDUzlu))
             return false;
-        svy_.push_back(std::move(sev));
+        zapis().push_back(std::move(sev));
     }
     return true;
 }
@@ -79,7 +79,9 @@ bool TSvy::NactiZTextu(std::string_view text)
 std::string TSvy::PrevedNaText() const
 {
     std::string text;
-    for (const auto& sev : svy_)
+    if (!svy_)
+        return text;
+    for (const auto& sev : *svy_)
         text += std::to_string(sev->IDOblasti) + "-" + std::to_string(sev->IDUzlu) + ";";
     return text;
 }
@@ -87,30 +89,32 @@ std::string TSvy::PrevedNaText() const
 TSvy* TSvy::VytvorKopii(int32_t idVlastniOblasti) const
 {
     auto kopie = new TSvy;
-    for (const auto& sev : svy_) {
+    if (!svy_)
+        return kopie;
+    for (const auto& sev : *svy_) {
         auto novy = std::make_unique<TSev>(*sev);
         if (novy->IDVlastniOblasti < 0)
             novy->IDVlastniOblasti = idVlastniOblasti;
-        kopie->svy_.push_back(std::move(novy));
+        kopie->zapis().push_back(std::move(novy));
     }
     return kopie;
 }
 
 TSev* TSvy::VratPolozku(int i) const
 {
-    return i >= 0 && i < VratPocet() ? svy_[static_cast<std::size_t>(i)].get() : nullptr;
+    return i >= 0 && i < VratPocet() ? (*svy_)[static_cast<std::size_t>(i)].get() : nullptr;
 }
 
 void TSvy::Pridej(TSev* sev)
 {
     if (sev)
-        svy_.emplace_back(sev);
+        zapis().emplace_back(sev);
 }
 
 // ---------------------------------------------------------------------------------------------
 // The place
 
-TUzel::TUzel() : Media(std::make_unique<TUkazateleNaData>()), Svy(std::make_unique<TSvy>()) {}
+TUzel::TUzel() = default;
 
 TUzel::~TUzel()
 {

@@ -1,6 +1,7 @@
 // Places of the area graph (TUzel) with their seams (TSev, TSvy), the place list with a cursor
 // (TUkazateleNaUzly) and the plain place vector (TVektorUzlu).
 #pragma once
+#include "model/Data.h"
 #include "model/Kurzor.h"
 #include "model/Tridy.h"
 
@@ -14,7 +15,6 @@
 class QLocale;
 class THrana;
 class TNazvyKonstant;
-class TUkazateleNaData;
 namespace platform {
 class TRadek;
 }
@@ -36,25 +36,40 @@ public:
     TSvy() = default;
     TSvy(const TSvy&) = delete;
     TSvy& operator=(const TSvy&) = delete;
+    TSvy(TSvy&&) noexcept = default;
+    TSvy& operator=(TSvy&&) noexcept = default;
 
     // Deletes every seam, then reads the seam text. Returns false at the first item whose
     // area or place part is not a whole number (also a last item without its ';'); the seams
     // read before it stay.
     bool NactiZTextu(std::string_view text);
     std::string PrevedNaText() const;
-    void SmazVse() { svy_.clear(); }
+    void SmazVse()
+    {
+        if (svy_)
+            svy_->clear();
+    }
     // A new list (owned by the caller) with a copy of every seam; a copied seam whose owner
     // area is negative takes idVlastniOblasti.
     TSvy* VytvorKopii(int32_t idVlastniOblasti) const;
 
-    int VratPocet() const { return static_cast<int>(svy_.size()); }
+    int VratPocet() const { return svy_ ? static_cast<int>(svy_->size()) : 0; }
     // Seam i counted from 0, null when out of range.
     TSev* VratPolozku(int i) const;
     // Takes ownership.
     void Pridej(TSev* sev);
 
 private:
-    std::vector<std::unique_ptr<TSev>> svy_;
+    using Seznam = std::vector<std::unique_ptr<TSev>>;
+    // Only places on an area's border have seams: the vector is made at the first seam, and the
+    // list is one word until then.
+    Seznam& zapis()
+    {
+        if (!svy_)
+            svy_ = std::make_unique<Seznam>();
+        return *svy_;
+    }
+    std::unique_ptr<Seznam> svy_;
 };
 
 // A place: a node of the graph with its position, kind, paths, media and seams.
@@ -66,7 +81,7 @@ public:
     TUzel& operator=(const TUzel&) = delete;
 
     // The place's photos and texts; the list is owned, the items belong to the area.
-    std::unique_ptr<TUkazateleNaData> Media;
+    TVlozeny<TUkazateleNaData> Media;
     TRetezec KratkaPoznamka;
     TRetezec Text13;
     // (Members are ordered so that no padding falls between them: every area holds many places.)
@@ -77,7 +92,7 @@ public:
     double ZemSirka = 0; // y, degrees north
     TRetezec IDCertifikace;
     TRetezec Text15;
-    std::unique_ptr<TSvy> Svy;
+    TVlozeny<TSvy> Svy;
     bool Priznak10 = false;
     bool ZobrazovatVysku = false;
 

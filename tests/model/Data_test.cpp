@@ -571,6 +571,47 @@ TEST(MediaVector, DeleteAllFreesEachItemOnce)
     v.SmazVse(); // an empty vector again: nothing
 }
 
+// Every place holds one of these and nearly all stay empty: an empty vector costs one word, and
+// reading it shows one empty vector shared by all rather than one of its own.
+TEST(MediaVector, AnEmptyVectorIsOneWordAndOnlyTheFirstItemGivesItAVectorOfItsOwn)
+{
+    EXPECT_EQ(sizeof(TUkazateleNaData), sizeof(void*));
+    TData a = item(1, 4, "a"), b = item(2, 2, "b");
+    TUkazateleNaData v, w;
+    const TUkazateleNaData& cteni = v;
+    EXPECT_EQ(&cteni.Polozky(), &w.Polozky());
+    EXPECT_EQ(cteni.VratPolozku(0), nullptr);
+    EXPECT_EQ(cteni.NajdiPodleNazvu("a"), nullptr);
+    EXPECT_EQ(cteni.PrevedNaText(), "");
+    v.Vyprazdni(); // emptying or deleting an empty vector makes nothing
+    v.SmazVse();
+    v.Odstran(&a);
+    v.OdstranFotku(0);
+    EXPECT_EQ(&v.Polozky(), &w.Polozky());
+    TUkazateleNaData kopiePrazdneho(v);
+    EXPECT_EQ(&kopiePrazdneho.Polozky(), &w.Polozky());
+
+    v.Pridej(&a);
+    EXPECT_NE(&v.Polozky(), &w.Polozky());
+    EXPECT_TRUE(w.Polozky().empty());
+    // A vector that had items keeps its own: a reference taken then sees what comes later.
+    const std::vector<TData*>& polozky = v.Polozky();
+    v.Vyprazdni();
+    v.Pridej(&b);
+    EXPECT_EQ(polozky, (std::vector<TData*>{&b}));
+
+    // Copies by construction and assignment are separate vectors with the same items.
+    TUkazateleNaData kopie(v);
+    w = v;
+    v.Pridej(&a);
+    EXPECT_EQ(kopie.Polozky(), (std::vector<TData*>{&b}));
+    EXPECT_EQ(w.Polozky(), (std::vector<TData*>{&b}));
+    w = kopiePrazdneho;
+    EXPECT_EQ(w.VratPocet(), 0);
+    TUkazateleNaData presunuty(std::move(v));
+    EXPECT_EQ(presunuty.Polozky(), (std::vector<TData*>{&b, &a}));
+}
+
 TEST(MediaVector, FindingByNameAndTheNameListForm)
 {
     TData foto = item(1, 4, "Hrad"), letni = item(2, 1, "Les"), txt = item(3, 2, "popis"),

@@ -309,6 +309,40 @@ TEST(Uzel, CopyInBothDirectionsGivesIndependentSeamsAndMediaLists)
     EXPECT_EQ(zdroj->Media->VratPocet(), 2);
 }
 
+// A loaded area holds one place per record and few of them have media or seams: a place's two
+// lists are inside it, one word each, and a fresh place has nothing behind them.
+TEST(Uzel, MediaAndSeamListsLiveInsideThePlaceAndStayEmptyUntilWritten)
+{
+    EXPECT_EQ(sizeof(TSvy), sizeof(void*));
+    EXPECT_EQ(sizeof(TUzel::Media), sizeof(void*));
+    EXPECT_EQ(sizeof(TUzel::Svy), sizeof(void*));
+    TUzel a, b;
+    ASSERT_TRUE(a.Media && a.Svy);
+    const TUzel& cteni = a;
+    EXPECT_EQ(&cteni.Media->Polozky(), &b.Media->Polozky()); // the one shared empty vector
+    EXPECT_EQ(cteni.Svy->VratPocet(), 0);
+    EXPECT_EQ(cteni.Svy->VratPolozku(0), nullptr);
+    EXPECT_EQ(cteni.Svy->PrevedNaText(), "");
+    std::unique_ptr<TSvy> kopie(cteni.Svy->VytvorKopii(4));
+    EXPECT_EQ(kopie->VratPocet(), 0);
+
+    MediaOblasti oblast;
+    a.Media->Pridej(oblast.media.VratPolozku(0));
+    ASSERT_TRUE(a.Svy->NactiZTextu("3-4;"));
+    EXPECT_EQ(b.Media->VratPocet(), 0);
+    EXPECT_EQ(b.Svy->VratPocet(), 0);
+
+    // Resetting takes over the other list's content and frees it; null empties the list.
+    auto* jine = new TSvy;
+    ASSERT_TRUE(jine->NactiZTextu("5-6;7-8;"));
+    a.Svy.reset(jine);
+    EXPECT_EQ(a.Svy->PrevedNaText(), "5-6;7-8;");
+    a.Svy.reset(nullptr);
+    EXPECT_EQ(a.Svy->VratPocet(), 0);
+    a.Media.reset(nullptr);
+    EXPECT_EQ(a.Media->VratPocet(), 0);
+}
+
 TEST(Uzel, PathsAtAPlace)
 {
     TUzel uzel;
