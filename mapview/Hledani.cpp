@@ -238,7 +238,7 @@ namespace {
 TBod Promitni(const TMapa& m, double delka, double sirka)
 {
     return {m.PocatekX + (delka - m.DelkaVlevo) * m.PixeluNaStupenX,
-            m.PocatekY + (m.SirkaNahore - sirka) * m.PixeluNaStupenY, false};
+            m.PocatekY + (m.SirkaNahore - sirka) * m.PixeluNaStupenY};
 }
 
 } // namespace

@@ -499,7 +499,7 @@ void TMapa::VystredCestu(const THrana* cesta)
     // The point halfway along the polyline, measured on the map (a degree of latitude 1.5 times
     // a degree of longitude).
     std::vector<TBod> body;
-    ProjdiLomenouCaru(*cesta, [&](double x, double y) { body.push_back({x, y, false}); });
+    ProjdiLomenouCaru(*cesta, [&](double x, double y) { body.push_back({x, y}); });
     if (body.empty())
         return;
     double celkem = 0;

@@ -27,20 +27,37 @@ TBody& TBody::operator=(TBody&& jine) noexcept
     return *this;
 }
 
-void TBody::rust() { prestehuj(blok_ && blok_->mista ? 2 * static_cast<std::size_t>(blok_->mista) : 4); }
+void TBody::rust() { prestehuj(mista() ? 2 * mista() : 4, sPriznaky()); }
 
-void TBody::prestehuj(std::size_t mista)
+void TBody::prestehuj(std::size_t noveMista, bool sNovymiPriznaky)
 {
-    if (mista >= kNic)
+    if (noveMista >= kSPriznaky)
         throw std::length_error("point list too long");
     const std::size_t n = pocet();
-    auto* novy = static_cast<Hlavicka*>(::operator new(sizeof(Hlavicka) + mista * sizeof(TBod)));
+    const std::size_t bajtu = sizeof(Hlavicka) + noveMista * sizeof(TBod) + (sNovymiPriznaky ? noveMista : 0);
+    auto* novy = static_cast<Hlavicka*>(::operator new(bajtu));
     novy->pocet = static_cast<std::uint32_t>(n);
-    novy->mista = static_cast<std::uint32_t>(mista);
+    novy->mista = static_cast<std::uint32_t>(noveMista) | (sNovymiPriznaky ? kSPriznaky : 0);
     if (n != 0)
         std::memcpy(static_cast<void*>(novy + 1), body(), n * sizeof(TBod));
+    if (sNovymiPriznaky) {
+        auto* cil = reinterpret_cast<std::uint8_t*>(reinterpret_cast<TBod*>(novy + 1) + noveMista);
+        if (sPriznaky())
+            std::memcpy(cil, priznaky(), n);
+        else
+            std::memset(cil, 0, n);
+    }
     ::operator delete(blok_);
     blok_ = novy;
+}
+
+void TBody::NastavPriznak(std::size_t i, bool priznak)
+{
+    if (i >= pocet() || (!priznak && !sPriznaky()))
+        return;
+    if (!sPriznaky())
+        pridejPriznaky();
+    priznaky()[i] = priznak;
 }
 
 TBod* TBody::VratPrvni()
@@ -89,7 +106,7 @@ void TBody::Pridej(TBod* bod)
 {
     if (!bod)
         return;
-    Pridej(bod->x, bod->y, bod->Priznak);
+    Pridej(bod->x, bod->y);
     delete bod;
 }
 
@@ -113,7 +130,10 @@ void TBody::SmazAktualni()
 {
     if (kurzor_ < pocet()) {
         TBod* b = body();
-        std::memmove(static_cast<void*>(b + kurzor_), b + kurzor_ + 1, (blok_->pocet - kurzor_ - 1) * sizeof(TBod));
+        const std::size_t dal = blok_->pocet - kurzor_ - 1;
+        std::memmove(static_cast<void*>(b + kurzor_), b + kurzor_ + 1, dal * sizeof(TBod));
+        if (sPriznaky())
+            std::memmove(priznaky() + kurzor_, priznaky() + kurzor_ + 1, dal);
         --blok_->pocet;
     }
     kurzor_ = kNic;
@@ -123,8 +143,10 @@ TBody* TBody::VytvorKopii()
 {
     auto* kopie = new TBody;
     if (pocet() != 0) {
-        kopie->prestehuj(pocet()); // a copy has exactly the room of its points
+        kopie->prestehuj(pocet(), sPriznaky()); // a copy has exactly the room of its points
         std::memcpy(static_cast<void*>(kopie->body()), body(), pocet() * sizeof(TBod));
+        if (sPriznaky())
+            std::memcpy(kopie->priznaky(), priznaky(), pocet());
         kopie->blok_->pocet = blok_->pocet;
     }
     kurzor_ = kNic;

@@ -40,12 +40,14 @@ public:
 };
 
 // One point: longitude and latitude in degrees for shapes and outlines, distance in km and
-// height in m for profiles. The flag marks profile points that stand at a place of a route.
+// height in m for profiles. Points are most of a loaded area's memory, so a point is its two
+// values only: the flag of profile points that stand at a place of a route is kept by the list
+// (TBody::VratPriznak), and only lists with a flag set pay for it.
 struct TBod {
     double x = 0;
     double y = 0;
-    bool Priznak = false;
 };
+static_assert(sizeof(TBod) == 2 * sizeof(double));
 
 // Second value of a point whose partner has not arrived yet while a flat sequence of values
 // x, y, x, y ... is read: the float minimum 2^-126, held as a double.
@@ -79,16 +81,23 @@ public:
     TBod* VratAktualni() const;
     int VratPocet() const { return static_cast<int>(pocet()); }
 
-    // Takes ownership of the point and appends its values; the object itself is freed at once,
-    // so the caller must not use the pointer afterwards (the list keeps its own copy).
+    // Takes ownership of the point and appends its values without a flag; the object itself is
+    // freed at once, so the caller must not use the pointer afterwards (the list keeps its own copy).
     void Pridej(TBod* bod);
     void Pridej(double x, double y, bool priznak = false)
     {
-        if (!blok_ || blok_->pocet == blok_->mista)
+        if (!blok_ || blok_->pocet == mista())
             rust();
-        new (body() + blok_->pocet) TBod{x, y, priznak};
+        if (priznak && !sPriznaky())
+            pridejPriznaky();
+        new (body() + blok_->pocet) TBod{x, y};
+        if (sPriznaky())
+            priznaky()[blok_->pocet] = priznak;
         ++blok_->pocet;
     }
+    // The flag of point i counted from 0 (false out of range); setting it out of range does nothing.
+    bool VratPriznak(std::size_t i) const { return sPriznaky() && i < pocet() && priznaky()[i] != 0; }
+    void NastavPriznak(std::size_t i, bool priznak);
     // One value of a flat sequence x, y, x, y ...: it completes the last point when that point's
     // y still holds ZastupnaHodnota, and otherwise opens a new point (value, ZastupnaHodnota).
     // An odd count of values leaves the placeholder in the last point.
@@ -103,8 +112,8 @@ public:
     // with less room gets exactly n.
     void Rezervuj(std::size_t n)
     {
-        if (n > (blok_ ? blok_->mista : 0))
-            prestehuj(n);
+        if (n > mista())
+            prestehuj(n, sPriznaky());
     }
     void SmazPosledni();
     // Removes every point and frees their block.
@@ -134,17 +143,24 @@ private:
     friend class TVlastneneBody;
     template <class B> friend class TPohledNaBody;
 
-    // The block: its count and room, then the points. A list of no points may have none; paths
-    // hold two lists each, so the list itself is kept to two words.
+    // The block: its count and room, then the points, then (in a list with flags only) one flag
+    // byte per point of room. The room's top bit says whether the flags are there. A list of no
+    // points may have no block; paths hold two lists each, so the list itself is kept to two words.
     struct Hlavicka {
         std::uint32_t pocet;
         std::uint32_t mista;
     };
     static_assert(sizeof(Hlavicka) % alignof(TBod) == 0);
+    static constexpr std::uint32_t kSPriznaky = 0x80000000u;
     TBod* body() const { return blok_ ? reinterpret_cast<TBod*>(blok_ + 1) : nullptr; }
     std::size_t pocet() const { return blok_ ? blok_->pocet : 0; }
-    void rust();                         // room for one more point: double the room, at least 4
-    void prestehuj(std::size_t mista);   // into a block of exactly that room (not below the count)
+    std::size_t mista() const { return blok_ ? blok_->mista & ~kSPriznaky : 0; }
+    bool sPriznaky() const { return blok_ && (blok_->mista & kSPriznaky) != 0; }
+    std::uint8_t* priznaky() const { return reinterpret_cast<std::uint8_t*>(body() + mista()); }
+    void rust(); // room for one more point: double the room, at least 4
+    // Into a block of exactly that room (not below the count), with flags or without.
+    void prestehuj(std::size_t noveMista, bool sNovymiPriznaky);
+    void pridejPriznaky() { prestehuj(mista(), true); } // all false
 
     static constexpr std::uint32_t kNic = UINT32_MAX;
     Hlavicka* blok_ = nullptr;

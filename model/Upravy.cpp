@@ -96,12 +96,20 @@ void odpoj(THrana* h)
         h->Uzel2->OdstranHranu(h);
 }
 
+// A point with the flag its list keeps beside it.
+struct TBodSPriznakem {
+    double x = 0;
+    double y = 0;
+    bool Priznak = false;
+};
+
 // Points of a list in order or from the last to the first.
-std::vector<TBod> body(const TBody& seznam, bool pozpatku)
+std::vector<TBodSPriznakem> body(const TBody& seznam, bool pozpatku)
 {
-    std::vector<TBod> v;
-    for (const TBod* b : seznam.Body())
-        v.push_back(*b);
+    std::vector<TBodSPriznakem> v;
+    const auto b = seznam.Body();
+    for (std::size_t i = 0; i < b.size(); ++i)
+        v.push_back({b[i]->x, b[i]->y, seznam.VratPriznak(i)});
     if (pozpatku)
         std::reverse(v.begin(), v.end());
     return v;
@@ -119,12 +127,12 @@ void spojCesty(TOblast& o, TUzel* u, THrana* e1, THrana* e2)
 
     const double l1 = e1->Delka;
     const double l2 = e2->Delka;
-    const TBod misto{u->ZemDelka, u->ZemSirka, false};
-    const TBod vyska{0, u->Vyska, false};
+    const TBod misto{u->ZemDelka, u->ZemSirka};
+    const TBod vyska{0, u->Vyska};
     auto tvar = std::make_unique<TBody>();
     auto profil = std::make_unique<TBody>();
-    auto pridej = [](TBody& cil, const std::vector<TBod>& zdroj, auto posun) {
-        for (const TBod& b : zdroj)
+    auto pridej = [](TBody& cil, const std::vector<TBodSPriznakem>& zdroj, auto posun) {
+        for (const TBodSPriznakem& b : zdroj)
             cil.Pridej(posun(b.x), b.y, b.Priznak);
     };
     auto stejne = [](double d) { return d; };
@@ -285,10 +293,11 @@ THrana* RozdelCestu(TOblast& oblast, THrana* cesta, TUzel* misto, double vzdalen
         cesta->Profil->SmazPosledni();
     // Each point of the rest moves by the kept length once; points at or before the place go.
     auto zbytek = std::make_unique<TBody>();
-    for (const TBod* b : nova->Profil->Body()) {
-        const double d = zaokrouhli3(b->x - cesta->Delka);
+    const auto zbyle = nova->Profil->Body();
+    for (std::size_t i = 0; i < zbyle.size(); ++i) {
+        const double d = zaokrouhli3(zbyle[i]->x - cesta->Delka);
         if (d > 0)
-            zbytek->Pridej(d, b->y, b->Priznak);
+            zbytek->Pridej(d, zbyle[i]->y, nova->Profil->VratPriznak(i));
     }
     nova->Profil = std::move(zbytek);
 
@@ -298,7 +307,7 @@ THrana* RozdelCestu(TOblast& oblast, THrana* cesta, TUzel* misto, double vzdalen
         auto tvar = std::make_unique<TBody>();
         const auto& v = nova->Tvar->Body();
         for (std::size_t i = static_cast<std::size_t>(usek - 1); i < v.size(); ++i)
-            tvar->Pridej(v[i]->x, v[i]->y, v[i]->Priznak);
+            tvar->Pridej(v[i]->x, v[i]->y, nova->Tvar->VratPriznak(i));
         nova->Tvar = std::move(tvar);
     }
     // Legs cached by the route search may run along the old path.

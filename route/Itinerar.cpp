@@ -222,6 +222,7 @@ void Pruchod::projdi(TPrubeh* prubeh, int podilPrubehu)
 
     for (long long i = 1; i <= n; ++i) {
         const TBod& p = *body[size_t(i - 1)];
+        const bool pUMista = trasa_.Profil->VratPriznak(size_t(i - 1)); // the point stands at a place
         TUzel* aktualni = misto(poradiMista);
         const THrana* odjezd = poradiCesty <= static_cast<int>(cesty_.size()) ? cesty_[size_t(poradiCesty - 1)] : nullptr;
         odjezd_ = odjezd;
@@ -229,7 +230,7 @@ void Pruchod::projdi(TPrubeh* prubeh, int podilPrubehu)
         // Highest and lowest point: every equal point overwrites, so the last one wins.
         if (kompletni) {
             auto zapis = [&](std::string& text, TUzel*& kde) {
-                if (p.Priznak) {
+                if (pUMista) {
                     text = aktualni ? aktualni->VratAutoNazev(true) : std::string();
                     kde = aktualni;
                 } else if (odjezd) {
@@ -246,14 +247,15 @@ void Pruchod::projdi(TPrubeh* prubeh, int podilPrubehu)
                 zapis(textMinima_, mistoMinima_);
         }
 
-        if (itinerar_ && p.Priznak && dostaneRadek(aktualni, poradiMista))
+        if (itinerar_ && pUMista && dostaneRadek(aktualni, poradiMista))
             radekMista(aktualni, p.x, p.y);
 
         const TBod* q = i < n ? body[size_t(i)] : nullptr;
+        const bool qUMista = q && trasa_.Profil->VratPriznak(size_t(i));
         const TUzel* predchozi = aktualni;
-        if (q && q->Priznak)
+        if (qUMista)
             ++poradiMista;
-        const bool radekVQ = itinerar_ && q && q->Priznak && dostaneRadek(misto(poradiMista), poradiMista) &&
+        const bool radekVQ = itinerar_ && qUMista && dostaneRadek(misto(poradiMista), poradiMista) &&
                              !itinerar_->empty();
 
         if (radekVQ) {
@@ -308,7 +310,7 @@ void Pruchod::projdi(TPrubeh* prubeh, int podilPrubehu)
             }
         }
 
-        if (q && q->Priznak && poradiCesty <= static_cast<int>(cesty_.size())) {
+        if (qUMista && poradiCesty <= static_cast<int>(cesty_.size())) {
             if (kompletni && odjezd && odjezd->Typ >= 0 && odjezd->Typ < PocetTypu)
                 delkaTypu_[size_t(odjezd->Typ)] += odjezd->Delka;
             prijezd_ = odjezd;

@@ -230,7 +230,7 @@ THranyMapy OcekavaneUseky(const TMapa& m, TOblast& o, int L)
     for (THrana* h = o.Hrany->VratPrvni(); h; h = o.Hrany->VratDalsi()) {
         if (h->Typ < L || (h->Typ >= 9 && L > 3))
             continue;
-        std::vector<TBod> body{{h->Uzel1->ZemDelka, h->Uzel1->ZemSirka, false}};
+        std::vector<TBod> body{{h->Uzel1->ZemDelka, h->Uzel1->ZemSirka}};
         for (const TBod* t : h->Tvar->Body())
             body.push_back(*t);
         body.push_back({h->Uzel2->ZemDelka, h->Uzel2->ZemSirka, false});

@@ -61,8 +61,8 @@ TEST(Trasa, ProfileFollowsTheDirectionOfTravel)
     // at the route length so far.
     EXPECT_EQ(Profil(*t), (Body{{0, 100}, {0.5, 150}, {1.5, 250}, {2, 300}, {2.25, 350}, {3, 200}}));
     std::vector<bool> uMista;
-    for (TBod* x = t->Profil->VratPrvni(); x; x = t->Profil->VratDalsi())
-        uMista.push_back(x->Priznak);
+    for (int i = 0; i < t->Profil->VratPocet(); ++i)
+        uMista.push_back(t->Profil->VratPriznak(static_cast<std::size_t>(i)));
     EXPECT_EQ(uMista, (std::vector<bool>{true, false, false, true, false, true}));
     EXPECT_DOUBLE_EQ(t->Delka, 3.0);
     // 100 -> 150 -> 250 -> 300 -> 350 -> 200

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/Tridy.h"
@@ -81,7 +83,7 @@ TEST(Tridy, RemovingTheCurrentPointShiftsTheLaterOnes)
     b.VratDalsi();
     b.SmazAktualni();
     EXPECT_EQ(obsah(b), (Body{{1, 1}, {3, 3}}));
-    EXPECT_TRUE(b.Body()[1]->Priznak);
+    EXPECT_TRUE(b.VratPriznak(1));
     EXPECT_EQ(b.VratAktualni(), nullptr);
     EXPECT_EQ(b.VratPrvni(), prvni);
 
@@ -143,14 +145,16 @@ TEST(Tridy, PointsKeepTheirValuesWhileTheListGrowsShrinksAndMoves)
     TBody b;
     for (int i = 0; i < 70; ++i) {
         if (i == 33)
-            b.Pridej(new TBod{i, -i, true});
+            b.Pridej(i, -i, true);
+        else if (i == 34)
+            b.Pridej(new TBod{i, -i});
         else
             b.Pridej(i, -i);
     }
     for (int i = 0; i < 70; ++i) {
         EXPECT_EQ(b.Body()[static_cast<std::size_t>(i)]->x, i);
         EXPECT_EQ(b.Body()[static_cast<std::size_t>(i)]->y, -i);
-        EXPECT_EQ(b.Body()[static_cast<std::size_t>(i)]->Priznak, i == 33);
+        EXPECT_EQ(b.VratPriznak(static_cast<std::size_t>(i)), i == 33);
     }
     for (int i = 0; i < 55; ++i)
         b.SmazPosledni();
@@ -183,6 +187,84 @@ TEST(Tridy, PointsKeepTheirValuesWhileTheListGrowsShrinksAndMoves)
     jina.SmazVse();
     jina.Pridej(3, 3);
     EXPECT_EQ(obsah(jina), (Body{{3, 3}}));
+}
+
+// A point is its two values; the flags lie beside the points in the list, so every change of the
+// list must move them with their points. Random changes are checked against a plain vector.
+TEST(Tridy, FlagsFollowTheirPointsThroughEveryChange)
+{
+    EXPECT_EQ(sizeof(TBod), 2 * sizeof(double));
+    using Bod = std::tuple<double, double, bool>;
+    auto stejne = [](const TBody& b, const std::vector<Bod>& v) {
+        if (b.VratPocet() != static_cast<int>(v.size()))
+            return false;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (Bod{b.Body()[i]->x, b.Body()[i]->y, b.VratPriznak(i)} != v[i])
+                return false;
+        return !b.VratPriznak(v.size()); // past the end: no flag
+    };
+    std::mt19937 nahoda(19);
+    for (int kolo = 0; kolo < 40; ++kolo) {
+        TBody b;
+        std::vector<Bod> v;
+        for (int krok = 0; krok < 120; ++krok) {
+            const auto i = v.empty() ? 0 : nahoda() % v.size();
+            const double x = krok, y = -kolo;
+            switch (nahoda() % 9) {
+            case 0:
+            case 1:
+            case 2: {
+                // Flags are rare in some rounds, so lists without any and lists gaining one meet.
+                const bool f = nahoda() % (kolo % 4 == 0 ? 40 : 3) == 0;
+                b.Pridej(x, y, f);
+                v.emplace_back(x, y, f);
+                break;
+            }
+            case 3:
+                b.PridejHodnotu(x);
+                if (!v.empty() && std::get<1>(v.back()) == ZastupnaHodnota)
+                    std::get<1>(v.back()) = x;
+                else
+                    v.emplace_back(x, ZastupnaHodnota, false);
+                break;
+            case 4: {
+                const bool f = nahoda() % 2 == 0;
+                b.NastavPriznak(i, f);
+                if (i < v.size())
+                    std::get<2>(v[i]) = f;
+                break;
+            }
+            case 5:
+                if (!v.empty()) {
+                    b.VratPrvni();
+                    for (std::size_t k = 0; k < i; ++k)
+                        b.VratDalsi();
+                    b.SmazAktualni();
+                    v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+                }
+                break;
+            case 6:
+                b.SmazPosledni();
+                if (!v.empty())
+                    v.pop_back();
+                break;
+            case 7:
+                b.Rezervuj(v.size() + nahoda() % 20);
+                break;
+            case 8: {
+                std::unique_ptr<TBody> k(b.VytvorKopii());
+                ASSERT_TRUE(stejne(*k, v)) << kolo << " " << krok;
+                b = std::move(*k);
+                break;
+            }
+            }
+            ASSERT_TRUE(stejne(b, v)) << kolo << " " << krok;
+        }
+        b.SmazVse();
+        EXPECT_FALSE(b.VratPriznak(0));
+        b.Pridej(1, 1);
+        EXPECT_FALSE(b.VratPriznak(0)) << "a list emptied forgets its flags";
+    }
 }
 
 TEST(Tridy, TheViewWalksThePointsInBothDirections)
@@ -233,7 +315,7 @@ TEST(Tridy, AListKeptInItsOwnerStandsInForAnOwningPointer)
     EXPECT_EQ(v.get(), misto) << "the list stays in its owner";
     EXPECT_EQ(obsah(*v), (Body{{5, 6}, {7, 8}}));
     EXPECT_EQ(v->Body()[0], prvni) << "the points are taken over, not copied";
-    EXPECT_TRUE(v->Body()[0]->Priznak);
+    EXPECT_TRUE(v->VratPriznak(0));
 
     v.reset();
     EXPECT_FALSE(v);
@@ -264,8 +346,8 @@ TEST(Tridy, CopyKeepsFlagsAndUnsetsTheCursor)
     b.VratPrvni();
     std::unique_ptr<TBody> k(b.VytvorKopii());
     EXPECT_EQ(obsah(*k), obsah(b));
-    EXPECT_TRUE(k->Body()[0]->Priznak);
-    EXPECT_FALSE(k->Body()[1]->Priznak);
+    EXPECT_TRUE(k->VratPriznak(0));
+    EXPECT_FALSE(k->VratPriznak(1));
     EXPECT_NE(k->Body()[0], b.Body()[0]);
     EXPECT_EQ(k->VratAktualni(), nullptr);
     EXPECT_EQ(b.VratAktualni(), nullptr);
@@ -308,7 +390,7 @@ TEST(Tridy, TextForm)
     TBody zpet;
     ASSERT_TRUE(zpet.NactiZTextu(b.PrevedNaText()));
     EXPECT_EQ(zpet.PrevedNaText(), b.PrevedNaText());
-    EXPECT_FALSE(zpet.Body()[0]->Priznak);
+    EXPECT_FALSE(zpet.VratPriznak(0));
 }
 
 TEST(Tridy, FlatValuesPairUpIntoPoints)

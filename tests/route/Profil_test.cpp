@@ -519,7 +519,7 @@ TEST(Profil, AxisCanvasMarkedPointAndEditedPath)
                              false);
     k.profil.SpocitejMeritko(*r.trasa, 0.01, 1, 0, 1000);
     k.profil.ZobrazitZnacku = true;
-    k.profil.AktualniBod = TBod{1.0, 600, false};
+    k.profil.AktualniBod = TBod{1.0, 600};
     k.profil.UpravovanaCesta = r.p2;
     QImage obrazOs(40, k.profil.VratVysku() + 40, QImage::Format_RGB32);
     k.obraz = QImage(k.profil.VratSirku() + 10, k.profil.VratVysku() + 40, QImage::Format_RGB32);
