@@ -664,7 +664,8 @@ TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool s
         bool ok = true;
         std::string_view h;
         for (;;) {
-            // A value that converts whole holds no old marker, so only the others are mended.
+            // The first item, and any the quick reader of the items after it leaves alone; a value
+            // that converts whole holds no old marker, so only the others are mended.
             h = pole.hodnota;
             double cislo = 0;
             if (!CtiProsteDesetinne(h, cislo)) {
@@ -675,7 +676,7 @@ TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool s
                 }
             }
             hodnoty.push_back(cislo);
-            if (pole.konec != KonecPolozky || !c.CtiPole(pole))
+            if (pole.konec != KonecPolozky || c.CtiDesetinnaCisla(pole, hodnoty) != TCteckaZaznamu::TKonecCisel::JineCislo)
                 break;
         }
         ZaznamenejZmenuGrafu();
