@@ -83,10 +83,12 @@ std::string chybaKonce(std::size_t pozice)
 
 // The text "18.$92822" stands for 30 in old files: the value up to and including its last
 // occurrence reads as "30", what follows is kept.
-std::string_view opravHodnotu(std::string_view hodnota, std::string& pracovni)
+inline constexpr std::string_view kStaraTricet = "18.$92822";
+
+std::string_view opravDlouhouHodnotu(std::string_view hodnota, std::string& pracovni)
 {
-    static constexpr std::string_view kVzor = "18.$92822";
-    if (hodnota.size() < kVzor.size() || hodnota.find('$') == std::string_view::npos)
+    static constexpr std::string_view kVzor = kStaraTricet;
+    if (hodnota.find('$') == std::string_view::npos)
         return hodnota;
     const std::size_t i = hodnota.rfind(kVzor);
     if (i == std::string_view::npos)
@@ -94,6 +96,12 @@ std::string_view opravHodnotu(std::string_view hodnota, std::string& pracovni)
     pracovni = "30";
     pracovni.append(hodnota.substr(i + kVzor.size()));
     return pracovni;
+}
+
+// Called for every field: most values are too short to hold the marker.
+inline std::string_view opravHodnotu(std::string_view hodnota, std::string& pracovni)
+{
+    return hodnota.size() < kStaraTricet.size() ? hodnota : opravDlouhouHodnotu(hodnota, pracovni);
 }
 
 // A field of a merged file whose integer value is raised by 3000; false when it is no integer
@@ -605,7 +613,8 @@ TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool s
                 // Places come sorted by name; one with the same name as the last keeps its place
                 // after it, so loading and saving keeps the file's order.
                 TUzel* posledni = Uzly->VratPosledni();
-                if (posledni && posledni->VratNazev() == uzel->VratNazev())
+                const bool obaSNazvem = posledni && !posledni->Nazev.empty() && !uzel->Nazev.empty();
+                if (obaSNazvem ? posledni->Nazev == uzel->Nazev : posledni && posledni->VratNazev() == uzel->VratNazev())
                     Uzly->Pridej(uzel.release());
                 else
                     Uzly->PridejPodleNazvu(uzel.release());
@@ -682,8 +691,29 @@ TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool s
         ZaznamenejZmenuGrafu();
         if (hodnoty.size() > 1)
             body.Rezervuj(static_cast<std::size_t>(body.VratPocet()) + (hodnoty.size() + 1) / 2);
-        for (double x : hodnoty)
-            body.PridejHodnotu(x);
+        if (body.VratPocet() > 0) {
+            for (double x : hodnoty)
+                body.PridejHodnotu(x);
+        } else {
+            // As PridejHodnotu value by value, but two values at a time where one opens a point
+            // and the next completes it. A point stays open while its y holds the placeholder.
+            bool otevreny = false;
+            for (std::size_t i = 0, n = hodnoty.size(); i < n;) {
+                if (otevreny) {
+                    body.PridejHodnotu(hodnoty[i]);
+                    otevreny = hodnoty[i] == ZastupnaHodnota;
+                    ++i;
+                } else if (i + 1 < n) {
+                    body.Pridej(hodnoty[i], hodnoty[i + 1]);
+                    otevreny = hodnoty[i + 1] == ZastupnaHodnota;
+                    i += 2;
+                } else {
+                    body.PridejHodnotu(hodnoty[i]);
+                    otevreny = true;
+                    ++i;
+                }
+            }
+        }
         if (!ok)
             v.Chyba = chybaPole(skupina, pole, h);
         return ok;

@@ -232,6 +232,8 @@ inline bool CtiCeleDo(std::string_view hodnota, int& cislo)
 }
 inline bool CtiDesetinneOblastiDo(std::string_view hodnota, double& cislo)
 {
+    if (CtiProsteDesetinne(hodnota, cislo))
+        return true;
     const auto v = CtiDesetinneOblasti(hodnota);
     if (v)
         cislo = *v;

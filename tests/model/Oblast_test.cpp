@@ -497,6 +497,9 @@ TEST(OblastSoubor, PathPointListsReadEveryValueInOrder)
         {"second field goes on", {{9, "1|2|3", true}, {9, "4|5", true}}, {{1, 2}, {3, 4}, {5, Z}}, {}},
         {"shape and profile", {{8, "0|300|1.5|320", true}, {9, "16|49", true}}, {{16, 49}}, {{0, 300}, {1.5, 320}}},
         {"long list", {{9, dlouhy, true}}, dlouhe, {}},
+        // A value equal to the placeholder leaves its point open for the value after it.
+        {"placeholder value", {{9, "1|1.1754943508222875E-38|5|6|7", true}}, {{1, 5}, {6, 7}}, {}},
+        {"placeholder value late", {{9, "1|2|3|1.1754943508222875E-38|4|5|6", true}}, {{1, 2}, {3, 4}, {5, 6}}, {}},
         {"bad value inside", {{9, "1|2|x3|4", true}}, {}, {}, "x3"},
         {"empty value inside", {{9, "1|2||4", true}}, {}, {}, "\x03\x03", 1},
         {"infinite value", {{8, "0|1e999", true}}, {}, {}, "1e999"},
