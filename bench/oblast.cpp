@@ -161,6 +161,15 @@ void BM_NactiOblast(benchmark::State& state)
     double nejlepsi = 1e9; // the fastest load, beside the mean: the machine is shared
     int hran = 0;
     long long halda = 0;
+    // The floor pass also runs once after each load, so that the mean of both is taken over the
+    // same stretch of a shared machine's load.
+    const auto bajty = platform::readFile(s / (zaklad + ".obl"));
+    if (!bajty) {
+        state.SkipWithError("read failed");
+        return;
+    }
+    double podlahySoucet = 0;
+    double podlahaNejlepsi = 1e9;
     for (auto _ : state) {
         TOblast o;
         o.NastavSoubor(zaklad);
@@ -174,13 +183,13 @@ void BM_NactiOblast(benchmark::State& state)
         nacteni += t;
         nejlepsi = std::min(nejlepsi, t);
         hran = o.Hrany->VratPocet();
+        const auto p0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(projdiSPrevodem(*bajty));
+        const double tp = std::chrono::duration<double>(std::chrono::steady_clock::now() - p0).count();
+        podlahySoucet += tp;
+        podlahaNejlepsi = std::min(podlahaNejlepsi, tp);
     }
     // The floor pass over the same bytes, in memory, best of a few.
-    const auto bajty = platform::readFile(s / (zaklad + ".obl"));
-    if (!bajty) {
-        state.SkipWithError("read failed");
-        return;
-    }
     const double podlaha = nejlepsiZ(5, [&] { benchmark::DoNotOptimize(projdiSPrevodem(*bajty)); });
     // The plain read of the same bytes, best of a few (the file is in the page cache).
     double cteni = 1e9;
@@ -197,6 +206,11 @@ void BM_NactiOblast(benchmark::State& state)
     // Best against best, as the floor and the plain read are taken.
     state.counters["bestMB/s"] = static_cast<double>(bajtu) / 1e6 / nejlepsi;
     state.counters["xFloorBest"] = nejlepsi / podlaha;
+    // Each load against the floor pass run right after it: mean against mean, best against best.
+    const double podlahaPrumer = podlahySoucet / static_cast<double>(state.iterations());
+    state.counters["floorMeanMB/s"] = static_cast<double>(bajtu) / 1e6 / podlahaPrumer;
+    state.counters["xFloorMean"] = zaJedno / podlahaPrumer;
+    state.counters["xFloorPairBest"] = nejlepsi / podlahaNejlepsi;
     state.counters["heapMB"] = static_cast<double>(halda) / 1e6;
     state.counters["xHeapFile"] = static_cast<double>(halda) / static_cast<double>(bajtu);
     state.counters["us/place"] = zaJedno * 1e6 / mist;

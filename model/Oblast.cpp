@@ -83,10 +83,12 @@ std::string chybaKonce(std::size_t pozice)
 
 // The text "18.$92822" stands for 30 in old files: the value up to and including its last
 // occurrence reads as "30", what follows is kept.
-std::string_view opravHodnotu(std::string_view hodnota, std::string& pracovni)
+inline constexpr std::string_view kStaraTricet = "18.$92822";
+
+std::string_view opravDlouhouHodnotu(std::string_view hodnota, std::string& pracovni)
 {
-    static constexpr std::string_view kVzor = "18.$92822";
-    if (hodnota.size() < kVzor.size() || hodnota.find('$') == std::string_view::npos)
+    static constexpr std::string_view kVzor = kStaraTricet;
+    if (hodnota.find('$') == std::string_view::npos)
         return hodnota;
     const std::size_t i = hodnota.rfind(kVzor);
     if (i == std::string_view::npos)
@@ -94,6 +96,12 @@ std::string_view opravHodnotu(std::string_view hodnota, std::string& pracovni)
     pracovni = "30";
     pracovni.append(hodnota.substr(i + kVzor.size()));
     return pracovni;
+}
+
+// Called for every field: most values are too short to hold the marker.
+inline std::string_view opravHodnotu(std::string_view hodnota, std::string& pracovni)
+{
+    return hodnota.size() < kStaraTricet.size() ? hodnota : opravDlouhouHodnotu(hodnota, pracovni);
 }
 
 // A field of a merged file whose integer value is raised by 3000; false when it is no integer
@@ -127,8 +135,9 @@ void posunPrubeh(TPrubeh* prubeh, int zacatek, long long hotovo, long long celke
         prubeh->NastavPozici(zacatek + static_cast<int>(hotovo * rozsah / celkem));
 }
 
-// Objects by ID, the first one added winning for an ID given twice. IDs of an area are usually
-// dense (1 to n), so they index a plain vector; sparse IDs fall back to a hash map.
+// Objects by ID, the first one added winning for an ID given twice. Each ID found has a slot
+// 0..velikost()-1. IDs of an area are usually dense (1 to n), so the ID itself, less the lowest,
+// is the slot; sparse IDs are looked up in a hash map.
 template <typename T>
 class IndexPodleID {
 public:
@@ -141,48 +150,50 @@ public:
                                                   [](const auto& a, const auto& b) { return a.first < b.first; });
         const std::int64_t rozpeti = static_cast<std::int64_t>(mx->first) - mn->first + 1;
         if (rozpeti <= 4 * static_cast<std::int64_t>(vse_.size()) + 64) {
+            husty_ = true;
             nejmensi_ = mn->first;
-            pole_.assign(static_cast<std::size_t>(rozpeti), nullptr);
+            sloty_.assign(static_cast<std::size_t>(rozpeti), nullptr);
             for (const auto& [id, t] : vse_) {
-                T*& misto = pole_[static_cast<std::size_t>(static_cast<std::int64_t>(id) - nejmensi_)];
+                T*& misto = sloty_[static_cast<std::size_t>(static_cast<std::int64_t>(id) - nejmensi_)];
                 if (!misto)
                     misto = t;
             }
         } else {
             mapa_.reserve(vse_.size() * 2);
             for (const auto& [id, t] : vse_)
-                mapa_.emplace(id, t);
+                if (mapa_.emplace(id, sloty_.size()).second)
+                    sloty_.push_back(t);
         }
         vse_.clear();
         vse_.shrink_to_fit();
     }
-    // Where the object of the ID stands among velikost() slots, or kNikde; the slots exist only
-    // for dense IDs (velikost() is 0 otherwise).
+    // The slot of the ID's object, or kNikde.
     static constexpr std::size_t kNikde = static_cast<std::size_t>(-1);
-    std::size_t velikost() const { return pole_.size(); }
+    std::size_t velikost() const { return sloty_.size(); }
     std::size_t misto(int32_t id) const
     {
-        const std::int64_t i = static_cast<std::int64_t>(id) - nejmensi_;
-        return i >= 0 && i < static_cast<std::int64_t>(pole_.size()) && pole_[static_cast<std::size_t>(i)]
-                   ? static_cast<std::size_t>(i)
-                   : kNikde;
-    }
-    T* vSlotu(std::size_t i) const { return pole_[i]; }
-    T* najdi(int32_t id) const
-    {
-        if (!pole_.empty()) {
+        if (husty_) {
             const std::int64_t i = static_cast<std::int64_t>(id) - nejmensi_;
-            return i >= 0 && i < static_cast<std::int64_t>(pole_.size()) ? pole_[static_cast<std::size_t>(i)] : nullptr;
+            return i >= 0 && i < static_cast<std::int64_t>(sloty_.size()) && sloty_[static_cast<std::size_t>(i)]
+                       ? static_cast<std::size_t>(i)
+                       : kNikde;
         }
         const auto it = mapa_.find(id);
-        return it == mapa_.end() ? nullptr : it->second;
+        return it == mapa_.end() ? kNikde : it->second;
+    }
+    T* vSlotu(std::size_t i) const { return sloty_[i]; }
+    T* najdi(int32_t id) const
+    {
+        const std::size_t i = misto(id);
+        return i == kNikde ? nullptr : sloty_[i];
     }
 
 private:
     std::vector<std::pair<int32_t, T*>> vse_;
-    std::vector<T*> pole_;
+    std::vector<T*> sloty_; // dense: by ID less nejmensi_, null where no object has the ID
+    bool husty_ = false;
     std::int64_t nejmensi_ = 0;
-    std::unordered_map<int32_t, T*> mapa_;
+    std::unordered_map<int32_t, std::size_t> mapa_;
 };
 
 } // namespace
@@ -490,72 +501,72 @@ void TOblast::Propoj(TPrubeh* prubeh, int rozsah)
             posunPrubeh(prubeh, zacatek, hotovo, celkem, rozsah);
     }
     podleID.sestav();
-    auto najdi = [&](int32_t id) { return podleID.najdi(id); };
-    auto pridejHranu = [](TUzel* u, THrana* h) {
-        // Linking an area that is linked already (after a merge) must not list a path twice.
-        const auto& hrany = u->Hrany();
-        if (std::find(hrany.begin(), hrany.end(), h) == hrany.end())
-            u->PridejHranu(h);
-    };
 
-    // Paths whose end is missing are taken out afterwards, keeping the order of the others.
+    // The paths are sorted by end place first (a counting sort over the places' slots, in list
+    // order within a place), and each place then takes its paths in one go: a place is touched
+    // once, not once per path, since places lie all over the heap. A place keeps the paths it
+    // had (after a merge) where they were, and a path whose end is missing is dropped from the
+    // lists and the area, the order of the others kept.
     std::vector<THrana*> poradi;
     poradi.reserve(static_cast<std::size_t>(Hrany->VratPocet()));
     for (THrana* h = Hrany->VratPrvni(); h; h = Hrany->VratDalsi())
         poradi.push_back(h);
-    // Each place's path list is made as long as its paths at once, not grown path by path.
-    std::vector<std::uint32_t> pocty(podleID.velikost());
-    if (!pocty.empty()) {
-        for (const THrana* h : poradi) {
-            const std::size_t i1 = podleID.misto(h->IDUzlu1);
-            const std::size_t i2 = podleID.misto(h->IDUzlu2);
-            if (i1 != podleID.kNikde && i2 != podleID.kNikde && h->IDUzlu1 != h->IDUzlu2) {
-                ++pocty[i1];
-                ++pocty[i2];
-            }
-        }
-        for (std::size_t i = 0; i < pocty.size(); ++i)
-            if (pocty[i]) {
-                TUzel* u = podleID.vSlotu(i);
-                u->RezervujHrany(static_cast<std::size_t>(u->VratPocetHran()) + pocty[i]);
-            }
-    }
-    // The end places of a path are fetched into the cache some paths ahead, and their path lists
-    // a few paths ahead, so that linking does not wait on each of them in turn.
-    constexpr std::size_t kNapred = 8;
-    auto pripravKonce = [&](std::size_t i, bool seznam) {
-        const THrana* h = poradi[i];
-        for (int32_t id : {h->IDUzlu1, h->IDUzlu2})
-            if (const TUzel* u = najdi(id))
-                __builtin_prefetch(seznam ? static_cast<const void*>(u->Hrany().data()) : &u->Hrany());
-    };
+    std::vector<std::uint32_t> zacatky(podleID.velikost() + 1, 0);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> konce(poradi.size());
+    constexpr auto kBez = static_cast<std::uint32_t>(-1);
     bool nekdoChybi = false;
     for (std::size_t i = 0; i < poradi.size(); ++i) {
-        if (i + 2 * kNapred < poradi.size())
-            pripravKonce(i + 2 * kNapred, false);
-        if (i + kNapred < poradi.size())
-            pripravKonce(i + kNapred, true);
         THrana* h = poradi[i];
-        TUzel* u1 = najdi(h->IDUzlu1);
+        const std::size_t s1 = podleID.misto(h->IDUzlu1);
         // A scan tests a place against the second end only when it is not the first end, so a
         // path whose two ends have one ID never finds its second end.
-        TUzel* u2 = h->IDUzlu2 == h->IDUzlu1 ? nullptr : najdi(h->IDUzlu2);
-        if (u1 && u2) {
-            h->Uzel1 = u1;
-            h->Uzel2 = u2;
-            pridejHranu(u1, h);
-            pridejHranu(u2, h);
+        const std::size_t s2 = h->IDUzlu2 == h->IDUzlu1 ? podleID.kNikde : podleID.misto(h->IDUzlu2);
+        if (s1 != podleID.kNikde && s2 != podleID.kNikde) {
+            h->Uzel1 = podleID.vSlotu(s1);
+            h->Uzel2 = podleID.vSlotu(s2);
+            konce[i] = {static_cast<std::uint32_t>(s1), static_cast<std::uint32_t>(s2)};
+            ++zacatky[s1 + 1];
+            ++zacatky[s2 + 1];
         } else {
-            if (u1)
-                u1->OdstranHranu(h);
-            if (u2)
-                u2->OdstranHranu(h);
+            if (s1 != podleID.kNikde)
+                podleID.vSlotu(s1)->OdstranHranu(h);
+            if (s2 != podleID.kNikde)
+                podleID.vSlotu(s2)->OdstranHranu(h);
             h->Uzel1 = h->Uzel2 = nullptr;
+            konce[i] = {kBez, kBez};
             poradi[i] = nullptr;
             delete h;
             nekdoChybi = true;
         }
         posunPrubeh(prubeh, zacatek, ++hotovo, celkem, rozsah);
+    }
+    for (std::size_t i = 1; i < zacatky.size(); ++i)
+        zacatky[i] += zacatky[i - 1];
+    std::vector<THrana*> hranyMist(zacatky.back());
+    {
+        std::vector<std::uint32_t> dalsi(zacatky.begin(), zacatky.end() - 1);
+        for (std::size_t i = 0; i < poradi.size(); ++i)
+            if (poradi[i]) {
+                hranyMist[dalsi[konce[i].first]++] = poradi[i];
+                hranyMist[dalsi[konce[i].second]++] = poradi[i];
+            }
+    }
+    // The places in list order, which is about the order they lie in memory.
+    for (TUzel* u = Uzly->VratPrvni(); u; u = Uzly->VratDalsi()) {
+        const std::size_t s = podleID.misto(u->ID);
+        if (s == podleID.kNikde || podleID.vSlotu(s) != u || zacatky[s] == zacatky[s + 1])
+            continue;
+        const auto od = hranyMist.begin() + zacatky[s];
+        const auto po = hranyMist.begin() + zacatky[s + 1];
+        const std::size_t meloHran = u->Hrany().size();
+        u->RezervujHrany(meloHran + static_cast<std::size_t>(po - od));
+        for (auto it = od; it != po; ++it) {
+            // Linking an area that is linked already (after a merge) must not list a path twice.
+            const auto& hrany = u->Hrany();
+            if (meloHran == 0 || std::find(hrany.begin(), hrany.begin() + static_cast<std::ptrdiff_t>(meloHran), *it)
+                                     == hrany.begin() + static_cast<std::ptrdiff_t>(meloHran))
+                u->PridejHranu(*it);
+        }
     }
     if (nekdoChybi) {
         while (Hrany->VratPocet() > 0)
@@ -602,7 +613,8 @@ TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool s
                 // Places come sorted by name; one with the same name as the last keeps its place
                 // after it, so loading and saving keeps the file's order.
                 TUzel* posledni = Uzly->VratPosledni();
-                if (posledni && posledni->VratNazev() == uzel->VratNazev())
+                const bool obaSNazvem = posledni && !posledni->Nazev.empty() && !uzel->Nazev.empty();
+                if (obaSNazvem ? posledni->Nazev == uzel->Nazev : posledni && posledni->VratNazev() == uzel->VratNazev())
                     Uzly->Pridej(uzel.release());
                 else
                     Uzly->PridejPodleNazvu(uzel.release());
@@ -661,7 +673,8 @@ TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool s
         bool ok = true;
         std::string_view h;
         for (;;) {
-            // A value that converts whole holds no old marker, so only the others are mended.
+            // The first item, and any the quick reader of the items after it leaves alone; a value
+            // that converts whole holds no old marker, so only the others are mended.
             h = pole.hodnota;
             double cislo = 0;
             if (!CtiProsteDesetinne(h, cislo)) {
@@ -672,14 +685,35 @@ TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool s
                 }
             }
             hodnoty.push_back(cislo);
-            if (pole.konec != KonecPolozky || !c.CtiPole(pole))
+            if (pole.konec != KonecPolozky || c.CtiDesetinnaCisla(pole, hodnoty) != TCteckaZaznamu::TKonecCisel::JineCislo)
                 break;
         }
         ZaznamenejZmenuGrafu();
         if (hodnoty.size() > 1)
             body.Rezervuj(static_cast<std::size_t>(body.VratPocet()) + (hodnoty.size() + 1) / 2);
-        for (double x : hodnoty)
-            body.PridejHodnotu(x);
+        if (body.VratPocet() > 0) {
+            for (double x : hodnoty)
+                body.PridejHodnotu(x);
+        } else {
+            // As PridejHodnotu value by value, but two values at a time where one opens a point
+            // and the next completes it. A point stays open while its y holds the placeholder.
+            bool otevreny = false;
+            for (std::size_t i = 0, n = hodnoty.size(); i < n;) {
+                if (otevreny) {
+                    body.PridejHodnotu(hodnoty[i]);
+                    otevreny = hodnoty[i] == ZastupnaHodnota;
+                    ++i;
+                } else if (i + 1 < n) {
+                    body.Pridej(hodnoty[i], hodnoty[i + 1]);
+                    otevreny = hodnoty[i + 1] == ZastupnaHodnota;
+                    i += 2;
+                } else {
+                    body.PridejHodnotu(hodnoty[i]);
+                    otevreny = true;
+                    ++i;
+                }
+            }
+        }
         if (!ok)
             v.Chyba = chybaPole(skupina, pole, h);
         return ok;

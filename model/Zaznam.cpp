@@ -22,6 +22,46 @@ void pridejHodnotu(std::string_view hodnota, std::string& vystup)
     }
 }
 
+// Eight bytes as one little-endian word: the first byte is the lowest.
+inline std::uint64_t slovo(const unsigned char* p)
+{
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    if constexpr (std::endian::native == std::endian::big)
+        w = __builtin_bswap64(w);
+    return w;
+}
+
+// How many of the word's bytes, from the first, are the digits '0'..'9' (8 when all are). A byte
+// is a digit when it differs from '0' by less than 10 in its low seven bits and not in the eighth;
+// the low seven bits plus 0x76 reach the eighth bit from 10 on and never carry into the next byte.
+inline unsigned pocetCislic(std::uint64_t w)
+{
+    constexpr std::uint64_t kNuly = 0x3030303030303030ULL;
+    constexpr std::uint64_t kSedm = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t kPres = 0x7676767676767676ULL;
+    constexpr std::uint64_t kHorni = 0x8080808080808080ULL;
+    const std::uint64_t x = w ^ kNuly;
+    const std::uint64_t necislice = (x | ((x & kSedm) + kPres)) & kHorni;
+    return necislice ? static_cast<unsigned>(__builtin_ctzll(necislice)) >> 3 : 8;
+}
+
+// The number the first n (1..8) bytes of the word spell as digits. Moved up to the top of the
+// word, they stand behind 8 - n zero digits; bytes after them may borrow from bytes above them
+// when '0' is taken off, but those are shifted out. Pairs, then fours, then all eight are joined
+// by multiplying within the word.
+inline std::uint64_t hodnotaCislic(std::uint64_t w, unsigned n)
+{
+    std::uint64_t d = (w - 0x3030303030303030ULL) << (8 * (8 - n));
+    d = d * 10 + (d >> 8);
+    constexpr std::uint64_t kMaska = 0x000000FF000000FFULL;
+    constexpr std::uint64_t kKrat1 = 100 + (1000000ULL << 32);
+    constexpr std::uint64_t kKrat2 = 1 + (10000ULL << 32);
+    return (((d & kMaska) * kKrat1) + (((d >> 16) & kMaska) * kKrat2)) >> 32;
+}
+
+constexpr std::uint64_t kMocninyCele[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
 } // namespace
 
 void UlozPole(std::uint8_t kod, std::string_view hodnota, std::uint8_t konec, std::string& vystup)
@@ -86,6 +126,117 @@ std::size_t TCteckaZaznamu::PocetDalsichPolozek() const
             break;
     }
     return n;
+}
+
+TCteckaZaznamu::TKonecCisel TCteckaZaznamu::CtiDesetinnaCisla(TPole& pole, std::vector<double>& hodnoty)
+{
+    if (!polozka_)
+        return TKonecCisel::KonecPole;
+    static constexpr double kMocniny[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                          1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+    const auto* zac = reinterpret_cast<const unsigned char*>(data_.data());
+    const unsigned char* konec = zac + data_.size();
+    const unsigned char* p = zac + pozice_;
+    // The values are kept as their digits (with the sign) and divided by their power of ten in
+    // blocks, away from the branches of the digit reading; one rounding as before.
+    constexpr int kBlok = 64;
+    std::uint8_t desetinnych[kBlok];
+    int vBloku = 0;
+    auto vydel = [&] {
+        double* h = hodnoty.data() + hodnoty.size() - vBloku;
+        for (int i = 0; i < vBloku; ++i)
+            h[i] /= kMocniny[desetinnych[i]];
+        vBloku = 0;
+    };
+    // The last item read, from `polozka` up to its terminator at `oddelovac`.
+    const unsigned char* polozka = nullptr;
+    const unsigned char* oddelovac = nullptr;
+    auto nastavPole = [&] {
+        pole.kod = kod_;
+        pole.pozice = static_cast<std::size_t>(polozka - zac);
+        pole.hodnota = data_.substr(pole.pozice, static_cast<std::size_t>(oddelovac - polozka));
+        pole.konec = *oddelovac;
+        polozka_ = *oddelovac == KonecPolozky;
+        pozice_ = static_cast<std::size_t>(oddelovac - zac) + 1;
+    };
+    for (;;) {
+        // Enough bytes behind for every word read below: a sign, eight digits, a point and
+        // sixteen digits.
+        if (konec - p >= 32) {
+            const unsigned char* q = p + (*p == '-');
+            const unsigned celych = pocetCislic(slovo(q));
+            if (celych > 0 && celych < 8) {
+                std::uint64_t m = hodnotaCislic(slovo(q), celych);
+                q += celych;
+                unsigned zlomku = 0;
+                bool cislo = true;
+                if (*q == '.') {
+                    ++q;
+                    const std::uint64_t w = slovo(q);
+                    zlomku = pocetCislic(w);
+                    if (zlomku > 0 && zlomku < 8) {
+                        m = m * kMocninyCele[zlomku] + hodnotaCislic(w, zlomku);
+                    } else if (zlomku == 8) {
+                        const std::uint64_t w2 = slovo(q + 8);
+                        const unsigned dalsich = pocetCislic(w2);
+                        if (celych + 8 + dalsich <= 15) {
+                            m = m * kMocninyCele[8] + hodnotaCislic(w, 8);
+                            if (dalsich > 0)
+                                m = m * kMocninyCele[dalsich] + hodnotaCislic(w2, dalsich);
+                            zlomku += dalsich;
+                        } else {
+                            cislo = false;
+                        }
+                    } else {
+                        cislo = false;
+                    }
+                    q += zlomku;
+                }
+                if (cislo && *q <= KonecPolozky) {
+                    const double v = static_cast<double>(m);
+                    hodnoty.push_back(*p == '-' ? -v : v);
+                    desetinnych[vBloku] = static_cast<std::uint8_t>(zlomku);
+                    if (++vBloku == kBlok)
+                        vydel();
+                    polozka = p;
+                    oddelovac = q;
+                    if (*q != KonecPolozky)
+                        break;
+                    p = q + 1;
+                    continue;
+                }
+            }
+        }
+        // Any other value, and those near the end of the data, the usual way.
+        const unsigned char* k = vnitrekCtecky::najdiOddelovac(p, konec);
+        if (k == konec) {
+            vydel();
+            if (oddelovac)
+                nastavPole(); // `pole` is left at the last item read, as CtiPole leaves it
+            nedokonceno_ = true;
+            pozice_ = data_.size();
+            polozka_ = false;
+            return TKonecCisel::KonecDat;
+        }
+        polozka = p;
+        oddelovac = k;
+        double v = 0;
+        if (!CtiProsteDesetinne(std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(k - p)), v)) {
+            vydel();
+            nastavPole();
+            return TKonecCisel::JineCislo;
+        }
+        hodnoty.push_back(v);
+        desetinnych[vBloku] = 0;
+        if (++vBloku == kBlok)
+            vydel();
+        if (*oddelovac != KonecPolozky)
+            break;
+        p = oddelovac + 1;
+    }
+    vydel();
+    nastavPole();
+    return TKonecCisel::KonecPole;
 }
 
 std::optional<std::uint8_t> TCteckaZaznamu::CtiBajt()

@@ -89,6 +89,18 @@ public:
     // One raw byte at the current position (a group type byte).
     std::optional<std::uint8_t> CtiBajt();
 
+    // Where CtiDesetinnaCisla stopped.
+    enum class TKonecCisel : std::uint8_t {
+        KonecPole, // the field's last item was read and converted; `pole` holds it
+        JineCislo, // `pole` holds the next item, unconverted: it is no plain decimal
+        KonecDat,  // the data ends inside the field, as when CtiPole returns false
+    };
+    // The items after the one read last in a list field, converted while each is a plain decimal
+    // (what CtiProsteDesetinne reads, giving the same value) and appended to `hodnoty`. Does
+    // nothing but return KonecPole when the item read last ended its field. One call reads a
+    // long list of coordinates at the cost of one pass over its bytes.
+    TKonecCisel CtiDesetinnaCisla(TPole& pole, std::vector<double>& hodnoty);
+
     std::size_t Pozice() const { return pozice_; }
     std::size_t Velikost() const { return data_.size(); }
     bool Konec() const { return pozice_ >= data_.size(); }
@@ -220,6 +232,8 @@ inline bool CtiCeleDo(std::string_view hodnota, int& cislo)
 }
 inline bool CtiDesetinneOblastiDo(std::string_view hodnota, double& cislo)
 {
+    if (CtiProsteDesetinne(hodnota, cislo))
+        return true;
     const auto v = CtiDesetinneOblasti(hodnota);
     if (v)
         cislo = *v;

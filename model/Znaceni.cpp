@@ -75,11 +75,11 @@ bool TZnaceni::NactiZTextu(std::string_view text)
         const std::size_t konec = text.find(';', zacatek);
         // A last piece without its ';' reads as an empty number.
         const std::string_view kus = konec == std::string_view::npos ? std::string_view() : text.substr(zacatek, konec - zacatek);
-        const auto druh = CtiCele(kus);
-        if (!druh)
+        int druh = 0;
+        if (!CtiCeleDo(kus, druh))
             return false;
-        if (*druh != 0 && *druh < 100)
-            Pridej(*druh);
+        if (druh != 0 && druh < 100)
+            Pridej(druh);
         if (konec == std::string_view::npos)
             break;
         zacatek = konec + 1;

@@ -11,6 +11,7 @@
 #include <limits>
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "model/Data.h"
 #include "model/Entita.h"
@@ -496,6 +497,9 @@ TEST(OblastSoubor, PathPointListsReadEveryValueInOrder)
         {"second field goes on", {{9, "1|2|3", true}, {9, "4|5", true}}, {{1, 2}, {3, 4}, {5, Z}}, {}},
         {"shape and profile", {{8, "0|300|1.5|320", true}, {9, "16|49", true}}, {{16, 49}}, {{0, 300}, {1.5, 320}}},
         {"long list", {{9, dlouhy, true}}, dlouhe, {}},
+        // A value equal to the placeholder leaves its point open for the value after it.
+        {"placeholder value", {{9, "1|1.1754943508222875E-38|5|6|7", true}}, {{1, 5}, {6, 7}}, {}},
+        {"placeholder value late", {{9, "1|2|3|1.1754943508222875E-38|4|5|6", true}}, {{1, 2}, {3, 4}, {5, 6}}, {}},
         {"bad value inside", {{9, "1|2|x3|4", true}}, {}, {}, "x3"},
         {"empty value inside", {{9, "1|2||4", true}}, {}, {}, "\x03\x03", 1},
         {"infinite value", {{8, "0|1e999", true}}, {}, {}, "1e999"},
@@ -682,6 +686,55 @@ TEST_P(OblastPropojeni, IndexLinksLikeAScanAndDropsPathsWithAMissingEnd)
     o.Propoj();
     EXPECT_EQ(uzly[0]->VratPocetHran(), 3);
     EXPECT_EQ(static_cast<int>(cestyOblasti(o).size()), 4);
+}
+
+// Each place lists the paths that end at it in the order of the path list; linking again keeps
+// a place's paths where they stand and adds the new ones after them.
+TEST_P(OblastPropojeni, PlacesListTheirPathsInListOrderAndKeepThatOrderWhenLinkedAgain)
+{
+    const int k = GetParam();
+    TOblast o;
+    std::vector<TUzel*> uzly;
+    for (int id : {3, 1, 4, 2, 5})
+        uzly.push_back(pridejMisto(o, id * k, id, 0));
+    const std::vector<std::tuple<int, int, int>> cesty = {{10, 2 * k, 1 * k}, {11, 1 * k, 3 * k}, {12, 4 * k, 2 * k},
+                                                          {13, 3 * k, 2 * k}, {14, 1 * k, 4 * k}, {15, 5 * k, 1 * k},
+                                                          {16, 2 * k, 5 * k}, {17, 4 * k, 3 * k}};
+    std::map<int, THrana*> podleID;
+    for (const auto& [id, od, do_] : cesty)
+        podleID[id] = pridejCestu(o, id, od, do_);
+    auto idCest = [](const TUzel* u) {
+        std::vector<int> v;
+        for (const THrana* h : u->Hrany())
+            v.push_back(h->ID);
+        return v;
+    };
+    auto podlePoradi = [&](const TUzel* u) {
+        std::vector<int> v;
+        for (THrana* h : cestyOblasti(o))
+            if (h->Uzel1 == u || h->Uzel2 == u)
+                v.push_back(h->ID);
+        return v;
+    };
+    o.Propoj();
+    EXPECT_EQ(idCest(uzly[1]), (std::vector<int>{10, 11, 14, 15}));
+    for (TUzel* u : uzly)
+        EXPECT_EQ(idCest(u), podlePoradi(u)) << u->ID;
+
+    // Place 1 has its path 11 moved to the end of its list, place 4 is deleted, path 18 is new.
+    uzly[1]->OdstranHranu(podleID[11]);
+    uzly[1]->PridejHranu(podleID[11]);
+    o.Uzly->Smaz(uzly[2]);
+    pridejCestu(o, 18, 5 * k, 1 * k);
+    o.Propoj();
+    EXPECT_EQ(idCest(uzly[1]), (std::vector<int>{10, 15, 11, 18})) << "14 went with place 4";
+    EXPECT_EQ(idCest(uzly[3]), (std::vector<int>{10, 13, 16}));
+    EXPECT_EQ(idCest(uzly[0]), (std::vector<int>{11, 13}));
+    EXPECT_EQ(idCest(uzly[4]), (std::vector<int>{15, 16, 18}));
+    std::vector<int> zbyle;
+    for (THrana* h : cestyOblasti(o))
+        zbyle.push_back(h->ID);
+    EXPECT_EQ(zbyle, (std::vector<int>{10, 11, 13, 15, 16, 18}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Id, OblastPropojeni, ::testing::Values(1, 1000003, -7));

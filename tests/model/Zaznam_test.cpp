@@ -375,3 +375,130 @@ TEST(Zaznam, IntegerFieldsReadLikeTheIntegerReader)
         EXPECT_EQ(pole, v ? *v : 4242) << h;
     }
 }
+
+namespace {
+
+// What a walk over a list field gives: each item's value, or its text where it is no plain
+// decimal, and then the field that follows.
+struct Polozka {
+    bool cislo;
+    std::uint64_t bity; // of the value
+    std::string text;   // of an item that is no plain decimal
+    std::size_t pozice;
+    bool operator==(const Polozka&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Polozka& p)
+{
+    return p.cislo ? o << std::bit_cast<double>(p.bity) : o << '"' << p.text << "\"@" << p.pozice;
+}
+
+// Item by item, as every field is read.
+std::vector<Polozka> poPolozkach(std::string_view data, std::string& dalsi)
+{
+    std::vector<Polozka> v;
+    TCteckaZaznamu c(data);
+    TPole p;
+    while (c.CtiPole(p)) {
+        if (p.kod != 9) {
+            dalsi = std::string(p.hodnota);
+            break;
+        }
+        double x = 0;
+        if (CtiProsteDesetinne(p.hodnota, x))
+            v.push_back({true, std::bit_cast<std::uint64_t>(x), "", 0});
+        else
+            v.push_back({false, 0, std::string(p.hodnota), p.pozice});
+    }
+    return v;
+}
+
+// The same with the quick reader taking every item after the first of a run.
+std::vector<Polozka> rychle(std::string_view data, std::string& dalsi, bool& konecDat)
+{
+    std::vector<Polozka> v;
+    TCteckaZaznamu c(data);
+    TPole p;
+    konecDat = false;
+    std::vector<double> hodnoty;
+    while (c.CtiPole(p)) {
+        if (p.kod != 9) {
+            dalsi = std::string(p.hodnota);
+            break;
+        }
+        for (;;) {
+            double x = 0;
+            if (CtiProsteDesetinne(p.hodnota, x))
+                v.push_back({true, std::bit_cast<std::uint64_t>(x), "", 0});
+            else
+                v.push_back({false, 0, std::string(p.hodnota), p.pozice});
+            hodnoty.clear();
+            const auto konec = c.CtiDesetinnaCisla(p, hodnoty);
+            for (double h : hodnoty)
+                v.push_back({true, std::bit_cast<std::uint64_t>(h), "", 0});
+            if (konec == TCteckaZaznamu::TKonecCisel::KonecDat) {
+                konecDat = true;
+                EXPECT_TRUE(c.Nedokonceno());
+                return v;
+            }
+            if (konec == TCteckaZaznamu::TKonecCisel::KonecPole) {
+                EXPECT_NE(p.konec, KonecPolozky);
+                break;
+            }
+        }
+    }
+    return v;
+}
+
+} // namespace
+
+// A list of reals read by the quick reader gives, bit for bit, what reading it item by item
+// gives; it hands back the items it leaves alone with their place, and leaves the reader where
+// the next field starts. Values of every shape, long and short lists, lists ending close to the
+// end of the data and cut off anywhere.
+TEST(Zaznam, QuickListReaderAgreesWithReadingItemByItem)
+{
+    const std::vector<std::string> pevne = {
+        "0", "-0", "7", "49.1234567", "-16.5", "17.92885291", "1.23456789012345", "1234567.12345678",
+        "12345678", "12345678.5", "0.123456789", "-0.000000001", "999999999999999", "9999999.99999999",
+        "5.", ".5", "-.5", "-", "", "1,5", "18.$92822", "1e5", "+5", "5x", "0x10", "1.2.3", "\xb5", "00000001.5"};
+    std::mt19937_64 g(7);
+    auto nahodne = [&] {
+        const int pred = 1 + static_cast<int>(g() % 9);
+        const int po = static_cast<int>(g() % 10);
+        std::string h = g() % 5 == 0 ? "-" : "";
+        for (int j = 0; j < pred; ++j)
+            h += static_cast<char>('0' + g() % 10);
+        if (po > 0) {
+            h += '.';
+            for (int j = 0; j < po; ++j)
+                h += static_cast<char>('0' + g() % 10);
+        }
+        return g() % 16 == 0 ? pevne[g() % pevne.size()] : h;
+    };
+    for (int kolo = 0; kolo < 3000; ++kolo) {
+        std::vector<std::string> polozky;
+        const int n = kolo < 40 ? 1 + kolo % 4 : 1 + static_cast<int>(g() % 60);
+        for (int i = 0; i < n; ++i)
+            polozky.push_back(kolo < static_cast<int>(pevne.size()) && i == 1 ? pevne[kolo] : nahodne());
+        std::string data;
+        UlozSeznam(9, polozky, KonecPole, data);
+        const bool zaTim = g() % 2 == 0; // a field after the list, or the list at the very end
+        UlozPole(3, zaTim ? "tail" : "", zaTim ? KonecZaznamu : KonecPole, data);
+        std::string dalsi1, dalsi2;
+        bool konecDat = false;
+        const auto ocekavano = poPolozkach(data, dalsi1);
+        ASSERT_EQ(rychle(data, dalsi2, konecDat), ocekavano) << "round " << kolo;
+        EXPECT_EQ(dalsi2, dalsi1) << "round " << kolo;
+        EXPECT_FALSE(konecDat);
+        if (kolo % 50 == 0) {
+            // Cut anywhere inside the list: the values before the cut, and then the end of the data.
+            for (std::size_t k = 1; k < data.size(); ++k) {
+                const std::string_view kus = std::string_view(data).substr(0, k);
+                std::string d1, d2;
+                const auto a = poPolozkach(kus, d1);
+                ASSERT_EQ(rychle(kus, d2, konecDat), a) << "round " << kolo << " cut " << k;
+            }
+        }
+    }
+}
