@@ -541,3 +541,69 @@ TEST(VykresliSirokouCaru, CopiedLinesHaveTheStrokedPixels)
     udrz(dlouha);
     EXPECT_TRUE(nakreslena(kratka) == t);
 }
+
+TEST(TRadaCar, ARunDrawsAndLeavesThePenAsLineByLineDrawing)
+{
+    // Later layers take their colour and caps from the pen the last line left. Each sequence is
+    // drawn line by line through the painter and again as one run, twice over so that the wide
+    // lines are copied the second time; pictures and the pen left must be the same.
+    struct Cara {
+        double x1, y1, x2, y2;
+        int styl, sirka, perioda;
+        TColor barva;
+        bool vyhlazeni;
+    };
+    const Cara siroka{5, 5, 60, 20, StylPlna, 4, 0, 0x2040C0, false};
+    const Cara jina{10, 50, 70, 30, StylPlna, 3, 0, 0x00A000, false};
+    const Cara carkovana{5, 70, 75, 60, StylCarkovana, 3, 9, 0x800080, false};
+    const Cara tenka{70, 5, 5, 75, StylPlna, 1, 0, 0x0000FF, false};
+    const Cara krizky{5, 40, 75, 40, StylKrizky, 4, 6, 0x000000, false};
+    const Cara mimo{-60, -60, -20, -30, StylPlna, 5, 0, 0x00FFFF, false};
+    const Cara vyhlazena{8, 12, 66, 71, StylPlna, 3, 0, 0xC08000, true};
+    const struct {
+        const char* nazev;
+        std::vector<Cara> cary;
+    } pripady[] = {
+        {"wide lines of two pens", {siroka, jina, siroka}},
+        {"copied, then stroked one pixel wide", {siroka, tenka}},
+        {"stroked, then copied", {tenka, jina}},
+        {"copied after crosses", {krizky, carkovana}},
+        {"crosses after copied lines", {siroka, carkovana, krizky}},
+        {"last line off the picture", {jina, mimo}},
+        {"anti-aliased among copied", {siroka, vyhlazena, jina}},
+        {"anti-aliased last", {jina, vyhlazena}},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        for (int kolo = 0; kolo < 2; ++kolo) {
+            SCOPED_TRACE(kolo);
+            QImage postupne = BilyObraz(80, 80), rada = BilyObraz(80, 80);
+            QPen peroPostupne, peroRady;
+            {
+                QPainter p(&postupne);
+                int faze = 0;
+                for (const Cara& l : c.cary)
+                    VykresliCaru(p, l.x1, l.y1, l.x2, l.y2, l.styl, l.sirka, l.perioda, faze,
+                                 l.barva, l.vyhlazeni);
+                peroPostupne = p.pen();
+            }
+            {
+                QPainter p(&rada);
+                {
+                    TRadaCar r(p);
+                    int faze = 0;
+                    for (const Cara& l : c.cary)
+                        VykresliCaru(r, l.x1, l.y1, l.x2, l.y2, l.styl, l.sirka, l.perioda, faze,
+                                     l.barva, l.vyhlazeni);
+                }
+                peroRady = p.pen();
+            }
+            EXPECT_TRUE(rada == postupne);
+            EXPECT_EQ(peroRady.color(), peroPostupne.color());
+            EXPECT_EQ(peroRady.width(), peroPostupne.width());
+            EXPECT_EQ(peroRady.capStyle(), peroPostupne.capStyle());
+            EXPECT_EQ(peroRady.joinStyle(), peroPostupne.joinStyle());
+            EXPECT_EQ(peroRady.style(), peroPostupne.style());
+        }
+    }
+}
