@@ -148,7 +148,22 @@ void KresliCesty(TMapa& m, int rozsahPrubehu)
                 const THrana* posledni = nullptr;
                 int faze = 0;
                 const int styl = StylCesty(b), perioda = PeriodaCesty(b);
-                for (const THranaMapy* z : podleTypu[std::size_t(typ)]) {
+                const std::vector<const THranaMapy*>& useky = podleTypu[std::size_t(typ)];
+                // A solid wide line reads its kept runs, scattered in memory: each is asked for
+                // some segments ahead, its slot first, then its runs.
+                const bool pripravit = b == 0 && w > 1 && !m.Antialiasing;
+                for (std::size_t u = 0; u < useky.size(); ++u) {
+                    if (pripravit) {
+                        if (u + 8 < useky.size()) {
+                            const THranaMapy* d = useky[u + 8];
+                            PripravCaru(d->x1, d->y1, d->x2, d->y2, w, false);
+                        }
+                        if (u + 3 < useky.size()) {
+                            const THranaMapy* d = useky[u + 3];
+                            PripravCaru(d->x1, d->y1, d->x2, d->y2, w, true);
+                        }
+                    }
+                    const THranaMapy* z = useky[u];
                     if (z->Hrana != posledni) {
                         faze = 0;
                         posledni = z->Hrana;

@@ -298,6 +298,23 @@ public:
         dalsiNedavny_ = (dalsiNedavny_ + 1) % nedavne_.size();
         return true;
     }
+    // Asks the memory for the slot of an offset or, with `hlavu`, for the head of its kept runs,
+    // some lines before they are read.
+    void Priprav(int dx, int dy, int sirka, bool hlavu) const
+    {
+        const int okraj = Okraj(sirka);
+        if (tabulka_.empty() || std::abs(dx) + 2 * okraj + 1 > MaxStrana ||
+            std::abs(dy) + 2 * okraj + 1 > MaxStrana)
+            return;
+        const std::uint32_t klic = Klic(dx, dy, sirka);
+        if (!hlavu) {
+            __builtin_prefetch(&tabulka_[Hash(klic) & (tabulka_.size() - 1)]);
+            return;
+        }
+        const Zaznam& z = tabulka_[Najdi(klic)];
+        if (z.klic != 0 && z.zacatek != Videny)
+            __builtin_prefetch(behy_.data() + z.zacatek);
+    }
     void Zapomen()
     {
         ZapomenNedavne();
@@ -324,9 +341,15 @@ private:
         return std::uint32_t(dx + MaxStrana) << 21 | std::uint32_t(dy + MaxStrana) << 10 |
                std::uint32_t(sirka);
     }
+    // The slot a key is looked for from. Offsets that differ only in the low two bits of dx and
+    // dy share a block of 16 slots, two cache lines: the stripes beside a segment and the
+    // dashes along it ask for offsets a pixel apart, which then lie together.
     static std::size_t Hash(std::uint32_t klic)
     {
-        return std::size_t((std::uint64_t(klic) * 0x9E3779B97F4A7C15ull) >> 32);
+        constexpr std::uint32_t Nizke = 3u << 21 | 3u << 10;
+        const std::uint32_t blok = klic & ~Nizke;
+        return std::size_t((std::uint64_t(blok) * 0x9E3779B97F4A7C15ull) >> 32) << 4 |
+               std::size_t((klic >> 21) & 3) << 2 | std::size_t((klic >> 10) & 3);
     }
 
     // The slot of the key, or the empty slot where it belongs.
@@ -589,6 +612,16 @@ void TRadaCar::VyrovnejPero()
         return;
     dluh_ = false;
     NastavPero(platno_, barvaDluhu_, sirkaDluhu_);
+}
+
+void PripravCaru(double x1, double y1, double x2, double y2, int sirka, bool behy)
+{
+    constexpr double Daleko = 1e6;
+    if (!Kopirovat || sirka <= 1 || !(std::fabs(x1) < Daleko && std::fabs(y1) < Daleko &&
+                                      std::fabs(x2) < Daleko && std::fabs(y2) < Daleko))
+        return;
+    Razitka.Priprav(Zaokrouhli(x2) - Zaokrouhli(x1), Zaokrouhli(y2) - Zaokrouhli(y1), sirka,
+                    behy);
 }
 
 void KopirovatCary(bool ano)

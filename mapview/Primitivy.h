@@ -101,6 +101,11 @@ void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, doub
 void VykresliSirokouCaru(TRadaCar& rada, double x1, double y1, double x2, double y2,
                          TColor barva, int sirka, bool vyhlazeni);
 
+// Asks the memory for what drawing this wide line without anti-aliasing will read, some lines
+// before it is drawn: first its slot among the kept lines, then (`behy`) its kept runs. Draws
+// nothing and changes nothing.
+void PripravCaru(double x1, double y1, double x2, double y2, int sirka, bool behy);
+
 // Turns the copying of kept line pixels on or off for this thread (on by default), so that the
 // pictures of both ways can be compared; off also forgets the kept runs.
 void KopirovatCary(bool ano);
