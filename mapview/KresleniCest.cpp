@@ -16,7 +16,7 @@
 
 namespace {
 
-int Orez(double v) { return Zaokrouhli(std::trunc(v)); }
+int Orez(double v) { return OrezCele(v); }
 
 double Zoom(const TMapa& m) { return m.PixeluNaStupenX / 10000; }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-int Orez(double v) { return Zaokrouhli(std::trunc(v)); }
+int Orez(double v) { return OrezCele(v); }
 
 void NastavPero(QPainter& p, TColor barva, int sirka)
 {

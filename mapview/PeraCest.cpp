@@ -56,7 +56,7 @@ constexpr TPeroZnaceni PeraLyze[13] = {
 };
 
 // Truncation towards zero, saturated like the rounding of the primitives.
-int Orez(double v) { return Zaokrouhli(std::trunc(v)); }
+int Orez(double v) { return OrezCele(v); }
 
 } // namespace
 

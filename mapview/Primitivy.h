@@ -2,6 +2,7 @@
 // pattern runs on along a polyline, wide and anti-aliased lines, pixel blending, angles, rounding
 // and the 1-2-5 step of scale bars and chart axes.
 #pragma once
+#include <cmath>
 #include <cstddef>
 
 #include "model/Grafika.h"
@@ -29,6 +30,15 @@ inline int Zaokrouhli(double x)
     if (!(s < 2147483648.0))
         return 2147483647;
     return int(s);
+}
+
+// Truncates towards zero, saturating as Zaokrouhli does (NaN gives 0). Inline and without a
+// library call in the int range: pens, periods and stripes of every segment are cut this way.
+inline int OrezCele(double x)
+{
+    if (x > -2147483648.0 && x < 2147483648.0)
+        return int(x);
+    return Zaokrouhli(std::trunc(x));
 }
 
 // Angle of the vector (dx, dy) in [0, 2*pi), y pointing down the screen; (0, 0) gives 0.

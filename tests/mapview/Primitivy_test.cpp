@@ -79,6 +79,24 @@ TEST(Zaokrouhli, HalvesGoAwayFromZeroAndOutOfRangeSaturates)
         EXPECT_EQ(Zaokrouhli(c.x), c.ocekavano) << c.x;
 }
 
+TEST(OrezCele, CutsTowardsZeroAsTruncatingAndRoundingWould)
+{
+    // The inline cut must give what rounding the truncated value gives, at the ends of the int
+    // range and beyond them too.
+    const double pripady[] = {0.0, -0.0, 0.999, -0.999, 1.0, -1.0, 7.9, -7.9, 1e-300,
+                              2147483646.99, 2147483647.0, 2147483647.5, 2147483648.0,
+                              2147483648.5, -2147483647.5, -2147483648.0, -2147483648.5,
+                              -2147483649.0, 1e300, -1e300,
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+    for (const double x : pripady)
+        EXPECT_EQ(OrezCele(x), Zaokrouhli(std::trunc(x))) << x;
+    EXPECT_EQ(OrezCele(-2147483647.5), -2147483647);
+    EXPECT_EQ(OrezCele(2147483648.0), INT_MAX);
+    EXPECT_EQ(OrezCele(-2147483649.0), INT_MIN);
+}
+
 TEST(VratUhel, QuadrantsAxesAndZeroVector)
 {
     struct {
