@@ -154,6 +154,11 @@ void VykresliDruhZnaceni(TRadaCar& rada, int typ, int druh, int x1, int y1, int 
         faze = 0;
         return;
     }
+    if (styl == StylPlna && !vyhlazeni) {
+        VykresliPlnouCaru(rada, x1, y1, x2, y2, barva, sirka);
+        faze = 0;
+        return;
+    }
     VykresliCaru(rada, x1, y1, x2, y2, styl, sirka, PeriodaZnaceni(styl, sirka), faze, barva,
                  vyhlazeni);
 }

@@ -823,6 +823,18 @@ void VykresliSirokouCaru(TRadaCar& rada, double x1, double y1, double x2, double
     SirokaCara(rada, x1, y1, x2, y2, barva, sirka, vyhlazeni);
 }
 
+void VykresliPlnouCaru(TRadaCar& rada, int x1, int y1, int x2, int y2, TColor barva, int sirka)
+{
+    // Whole-pixel ends near the picture need neither the checks nor the rounding of the general
+    // way; far ones are cut there first.
+    constexpr int Daleko = 1000000;
+    const auto blizko = [](int v) { return v > -Daleko && v < Daleko; };
+    if (blizko(x1) && blizko(y1) && blizko(x2) && blizko(y2))
+        PlnaCara(rada, QPoint(x1, y1), QPoint(x2, y2), barva, std::max(1, sirka));
+    else
+        SirokaCara(rada, x1, y1, x2, y2, barva, sirka, false);
+}
+
 void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, int styl,
                   int sirka, int perioda, int& faze, TColor barva, bool vyhlazeni)
 {

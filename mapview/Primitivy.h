@@ -111,6 +111,9 @@ void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, doub
 void VykresliSirokouCaru(TRadaCar& rada, double x1, double y1, double x2, double y2,
                          TColor barva, int sirka, bool vyhlazeni);
 
+// The same as VykresliSirokouCaru without anti-aliasing for ends in whole pixels.
+void VykresliPlnouCaru(TRadaCar& rada, int x1, int y1, int x2, int y2, TColor barva, int sirka);
+
 // Asks the memory for what drawing this wide line without anti-aliasing will read, some lines
 // before it is drawn: first its slot among the kept lines, then (`behy`) its kept runs. Draws
 // nothing and changes nothing.

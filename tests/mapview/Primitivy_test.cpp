@@ -625,3 +625,35 @@ TEST(TRadaCar, ARunDrawsAndLeavesThePenAsLineByLineDrawing)
         }
     }
 }
+
+TEST(VykresliPlnouCaru, DrawsTheWideLineOfTheSameEnds)
+{
+    // Whole-pixel ends take a shorter way: the pixels must be those of the general wide line,
+    // for lines kept or not, off the picture, with ends far away or at the ends of the int range.
+    struct Pripad {
+        int x1, y1, x2, y2, sirka;
+    };
+    const Pripad pripady[] = {
+        {10, 10, 60, 30, 4},          {70, 5, 12, 66, 3},           {40, 40, 40, 40, 5},
+        {20, 20, 50, 50, 1},          {5, 70, 75, 70, 0},           {-40, -40, -10, -20, 5},
+        {-999999, 40, 70, 41, 3},     {-1000000, 40, 70, 41, 3},    {40, 10, 41, 1000000, 4},
+        {INT_MIN, 20, 60, 30, 4},     {30, INT_MAX, 35, 10, 2},     {INT_MIN, INT_MIN, 5, 5, 6},
+    };
+    for (int kolo = 0; kolo < 3; ++kolo)
+        for (const Pripad& c : pripady) {
+            SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " - " << c.x2 << ","
+                                              << c.y2 << " width " << c.sirka << " round "
+                                              << kolo);
+            QImage obecna = BilyObraz(80, 80), plna = BilyObraz(80, 80);
+            {
+                QPainter p(&obecna);
+                VykresliSirokouCaru(p, c.x1, c.y1, c.x2, c.y2, 0x3060A0, c.sirka, false);
+            }
+            {
+                QPainter p(&plna);
+                TRadaCar r(p);
+                VykresliPlnouCaru(r, c.x1, c.y1, c.x2, c.y2, 0x3060A0, c.sirka);
+            }
+            EXPECT_TRUE(plna == obecna);
+        }
+}
