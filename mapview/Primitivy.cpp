@@ -578,10 +578,8 @@ bool OrizniDaleke(QPainter& p, double& x1, double& y1, double& x2, double& y2, d
 
 } // namespace
 
-const TRadaCar::Cil& TRadaCar::CilKopie()
+const TRadaCar::Cil& TRadaCar::Zjisti()
 {
-    if (zjisten_)
-        return cil_;
     zjisten_ = true;
     QPainter& p = platno_;
     QPaintDevice* d = p.device();

@@ -71,7 +71,7 @@ public:
         int W = 0, H = 0, posunX = 0, posunY = 0;
         bool platny() const { return data != nullptr; }
     };
-    const Cil& CilKopie();
+    const Cil& CilKopie() { return zjisten_ ? cil_ : Zjisti(); }
 
     // A line whose pixels were written here leaves this pen owed to the painter.
     void DluzPero(TColor barva, int sirka)
@@ -85,6 +85,8 @@ public:
     void VyrovnejPero();
 
 private:
+    const Cil& Zjisti();
+
     QPainter& platno_;
     Cil cil_;
     bool zjisten_ = false;
