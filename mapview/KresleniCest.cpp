@@ -10,12 +10,13 @@
 
 #include "mapview/Mapa.h"
 #include "mapview/PeraCest.h"
+#include "mapview/Primitivy.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 
 namespace {
 
-int Orez(double v) { return Zaokrouhli(std::trunc(v)); }
+int Orez(double v) { return OrezCele(v); }
 
 double Zoom(const TMapa& m) { return m.PixeluNaStupenX / 10000; }
 
@@ -33,7 +34,11 @@ void KresliZnaceni(TMapa& m, int zaklad, bool pesi, bool sportovni)
         int x = -1, y = -1;
     };
     std::array<Slot, MaxPruhuCesty + 1> sloty{}; // 1-based
+    TRadaCar rada(p);
     const THrana* posledni = nullptr;
+    // What a path's segments share is asked for at its first segment.
+    bool znaceny = false;
+    int w1 = 0;
     for (const THranaMapy& z : m.HranyMapy) {
         const THrana* h = z.Hrana;
         if (!h)
@@ -41,14 +46,16 @@ void KresliZnaceni(TMapa& m, int zaklad, bool pesi, bool sportovni)
         if (h != posledni) {
             sloty.fill(Slot{});
             posledni = h;
+            znaceny = (sportovni && h->VratZnaceni(TypZnaceniLyze) != 0) ||
+                      (pesi && h->VratZnaceni(TypZnaceniPesi) != 0);
+            w1 = 0;
+            int b = 0;
+            TColor c = 0;
+            if (znaceny)
+                VratPero(*h, 1, F, K, w1, b, c);
         }
-        const bool maLyze = sportovni && h->VratZnaceni(TypZnaceniLyze) != 0;
-        const bool maPesi = pesi && h->VratZnaceni(TypZnaceniPesi) != 0;
-        if (!maLyze && !maPesi)
+        if (!znaceny)
             continue;
-        int w1 = 0, b = 0;
-        TColor c = 0;
-        VratPero(*h, 1, F, K, w1, b, c);
         int i = 1;
         const auto pruh = [&](int typ, int druh) {
             if (i > MaxPruhuCesty)
@@ -56,12 +63,12 @@ void KresliZnaceni(TMapa& m, int zaklad, bool pesi, bool sportovni)
             const TUsekPruhu u = PosunPruhu(i, VzdalenostPruhu(i, sw, w1), z.x1, z.y1, z.x2, z.y2);
             Slot& s = sloty[std::size_t(i)];
             if (typ == TypZnaceniLyze && druh == DruhTycoveZnaceni) {
-                VykresliZvyrazneni(p, *h, u.x1, u.y1, u.x2, u.y2, sw, s.faze);
+                VykresliZvyrazneni(rada, *h, u.x1, u.y1, u.x2, u.y2, sw, s.faze);
             } else {
                 if (s.x != -1 || s.y != -1)
-                    VykresliDruhZnaceni(p, typ, druh, s.x, s.y, u.x1, u.y1, sw, s.faze, true,
+                    VykresliDruhZnaceni(rada, typ, druh, s.x, s.y, u.x1, u.y1, sw, s.faze, true,
                                         m.Antialiasing);
-                VykresliDruhZnaceni(p, typ, druh, u.x1, u.y1, u.x2, u.y2, sw, s.faze, true,
+                VykresliDruhZnaceni(rada, typ, druh, u.x1, u.y1, u.x2, u.y2, sw, s.faze, true,
                                     m.Antialiasing);
                 s.x = u.x2;
                 s.y = u.y2;
@@ -86,6 +93,7 @@ void KresliTunely(TMapa& m)
     const double F = m.Faktor, K = Zoom(m);
     const int sirka = Orez(F);
     const int perioda = Orez(m.PixeluNaStupenX / 5000 * F + 5);
+    TRadaCar rada(p);
     const THrana* posledni = nullptr;
     int faze = 0;
     for (const THranaMapy& z : m.HranyMapy) {
@@ -103,10 +111,10 @@ void KresliTunely(TMapa& m)
         const double a = VratUhel(z.x2 - z.x1, z.y2 - z.y1);
         const double o = w1 / 2 + 1;
         const double ox = o * std::sin(a), oy = o * std::cos(a);
-        VykresliCaru(p, z.x1 - ox, z.y1 + oy, z.x2 - ox, z.y2 + oy, StylCarkovana, sirka, perioda,
-                     faze, 0x000000, m.Antialiasing);
-        VykresliCaru(p, z.x1 + ox, z.y1 - oy, z.x2 + ox, z.y2 - oy, StylCarkovana, sirka, perioda,
-                     faze, 0x000000, m.Antialiasing);
+        VykresliCaru(rada, z.x1 - ox, z.y1 + oy, z.x2 - ox, z.y2 + oy, StylCarkovana, sirka,
+                     perioda, faze, 0x000000, m.Antialiasing);
+        VykresliCaru(rada, z.x1 + ox, z.y1 - oy, z.x2 + ox, z.y2 - oy, StylCarkovana, sirka,
+                     perioda, faze, 0x000000, m.Antialiasing);
     }
 }
 
@@ -118,14 +126,19 @@ void KresliCesty(TMapa& m, int rozsahPrubehu)
     p.setBrush(Qt::NoBrush);
     const double F = m.Faktor, K = Zoom(m);
 
-    // The segments by kind, each list in the frame's order; tunnels are left to their layer.
-    std::array<std::vector<const THranaMapy*>, 12> podleTypu;
+    // The segments by kind, each list in the frame's order; tunnels are left to their layer. The
+    // lists are taken from the last frame for their memory (a frame drawn meanwhile finds none).
+    thread_local std::array<std::vector<const THranaMapy*>, 12> volne;
+    std::array<std::vector<const THranaMapy*>, 12> podleTypu = std::move(volne);
+    for (auto& seznam : podleTypu)
+        seznam.clear();
     for (const THranaMapy& z : m.HranyMapy)
         if (z.Hrana && z.Hrana->Typ >= 0 && z.Hrana->Typ < 12 && z.Hrana->Specialni != StavbaTunel)
             podleTypu[std::size_t(z.Hrana->Typ)].push_back(&z);
 
     TPrubeh* prubeh = m.Antialiasing ? m.UkazatelPrubehu : nullptr;
     const int start = prubeh ? prubeh->Pozice() : 0;
+    TRadaCar rada(p);
     for (int pruchod = 1; pruchod <= 3; ++pruchod) {
         for (int j = 0; j < 12; ++j) {
             const int typ = PoradiTypuCest[j];
@@ -134,13 +147,29 @@ void KresliCesty(TMapa& m, int rozsahPrubehu)
             if ((typ > 0 || m.RezimUprav) && VratPeroTypu(typ, pruchod, F, K, w, b, c)) {
                 const THrana* posledni = nullptr;
                 int faze = 0;
-                for (const THranaMapy* z : podleTypu[std::size_t(typ)]) {
+                const int styl = StylCesty(b), perioda = PeriodaCesty(b);
+                const std::vector<const THranaMapy*>& useky = podleTypu[std::size_t(typ)];
+                // A solid wide line reads its kept runs, scattered in memory: each is asked for
+                // some segments ahead, its slot first, then its runs.
+                const bool pripravit = b == 0 && w > 1 && !m.Antialiasing;
+                for (std::size_t u = 0; u < useky.size(); ++u) {
+                    if (pripravit) {
+                        if (u + 8 < useky.size()) {
+                            const THranaMapy* d = useky[u + 8];
+                            PripravCaru(d->x1, d->y1, d->x2, d->y2, w, false);
+                        }
+                        if (u + 3 < useky.size()) {
+                            const THranaMapy* d = useky[u + 3];
+                            PripravCaru(d->x1, d->y1, d->x2, d->y2, w, true);
+                        }
+                    }
+                    const THranaMapy* z = useky[u];
                     if (z->Hrana != posledni) {
                         faze = 0;
                         posledni = z->Hrana;
                     }
-                    VykresliCaru(p, z->x1, z->y1, z->x2, z->y2, StylCesty(b), w, PeriodaCesty(b),
-                                 faze, c, m.Antialiasing);
+                    VykresliCaru(rada, z->x1, z->y1, z->x2, z->y2, styl, w, perioda, faze, c,
+                                 m.Antialiasing);
                 }
             }
             if (prubeh) {
@@ -149,6 +178,10 @@ void KresliCesty(TMapa& m, int rozsahPrubehu)
             }
         }
     }
+    rada.VyrovnejPero();
+    for (auto& seznam : podleTypu)
+        seznam.clear();
+    volne = std::move(podleTypu);
 
     if (const THrana* h = m.VybranaCesta; h && h->Tvar) {
         p.save();
@@ -173,6 +206,7 @@ void KresliMosty(TMapa& m, int uroven)
     const double E = std::min(k / 5000, 7.0) + 3;
     const int bw = Orez(3 * F);
     const double e = E * F;
+    TRadaCar rada(p);
     const THrana* posledni = nullptr;
     int faze = 0;
     for (const THranaMapy& z : m.HranyMapy) {
@@ -190,8 +224,8 @@ void KresliMosty(TMapa& m, int uroven)
             if (!VratPero(*h, pruchod, F, K, w, b, c))
                 continue;
             if (pruchod > 1) {
-                VykresliCaru(p, z.x1, z.y1, z.x2, z.y2, StylCesty(b), w, PeriodaCesty(b), faze, c,
-                             m.Antialiasing);
+                VykresliCaru(rada, z.x1, z.y1, z.x2, z.y2, StylCesty(b), w, PeriodaCesty(b), faze,
+                             c, m.Antialiasing);
                 continue;
             }
             w1 = w;
@@ -207,7 +241,7 @@ void KresliMosty(TMapa& m, int uroven)
                 hw = Orez(hw + 7 * F);
             const double o = hw / 2 + 1;
             const auto cara = [&](double x1, double y1, double x2, double y2) {
-                VykresliSirokouCaru(p, x1, y1, x2, y2, 0x808080, bw, m.Antialiasing);
+                VykresliSirokouCaru(rada, x1, y1, x2, y2, 0x808080, bw, m.Antialiasing);
             };
             for (int strana : {1, -1}) {
                 const double sx = z.x1 + strana * o * nx, sy = z.y1 + strana * o * ny;

@@ -8,13 +8,14 @@
 #include "gps/Gps.h"
 #include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
+#include "mapview/Primitivy.h"
 #include "model/Hrana.h"
 #include "model/Uzel.h"
 #include "model/Trasa.h"
 
 namespace {
 
-int Orez(double v) { return Zaokrouhli(std::trunc(v)); }
+int Orez(double v) { return OrezCele(v); }
 
 void NastavPero(QPainter& p, TColor barva, int sirka)
 {
@@ -44,6 +45,7 @@ void KresliTrasu(TMapa& m, const TTrasa* trasa)
     const int sirka = SirkaTrasyNaMape(m.Faktor, m.SirkaTrasy, m.PixeluNaStupenX, m.JeTiskarna());
     const auto x = [&](double d) { return m.PocatekX + (d - m.DelkaVlevo) * m.PixeluNaStupenX; };
     const auto y = [&](double s) { return m.PocatekY + (m.SirkaNahore - s) * m.PixeluNaStupenY; };
+    TRadaCar rada(p);
     for (const THrana* h : CestyTrasy(*trasa)) {
         if (!h)
             continue;
@@ -52,7 +54,7 @@ void KresliTrasu(TMapa& m, const TTrasa* trasa)
         const auto bod = [&](double d, double s) {
             const double bx = x(d), by = y(s);
             if (!prvni)
-                VykresliSirokouCaru(p, px, py, bx, by, m.BarvaTrasy, sirka, m.Antialiasing);
+                VykresliSirokouCaru(rada, px, py, bx, by, m.BarvaTrasy, sirka, m.Antialiasing);
             prvni = false;
             px = bx;
             py = by;

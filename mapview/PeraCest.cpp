@@ -56,7 +56,7 @@ constexpr TPeroZnaceni PeraLyze[13] = {
 };
 
 // Truncation towards zero, saturated like the rounding of the primitives.
-int Orez(double v) { return Zaokrouhli(std::trunc(v)); }
+int Orez(double v) { return OrezCele(v); }
 
 } // namespace
 
@@ -141,13 +141,25 @@ int PeriodaZnaceni(int styl, int w)
 void VykresliDruhZnaceni(QPainter& platno, int typ, int druh, int x1, int y1, int x2, int y2,
                          int sirka, int& faze, bool mapa, bool vyhlazeni)
 {
+    TRadaCar rada(platno);
+    VykresliDruhZnaceni(rada, typ, druh, x1, y1, x2, y2, sirka, faze, mapa, vyhlazeni);
+}
+
+void VykresliDruhZnaceni(TRadaCar& rada, int typ, int druh, int x1, int y1, int x2, int y2,
+                         int sirka, int& faze, bool mapa, bool vyhlazeni)
+{
     TColor barva = 0;
     const int styl = StylZnaceni(typ, druh, mapa, barva);
     if (styl == 0) {
         faze = 0;
         return;
     }
-    VykresliCaru(platno, x1, y1, x2, y2, styl, sirka, PeriodaZnaceni(styl, sirka), faze, barva,
+    if (styl == StylPlna && !vyhlazeni) {
+        VykresliPlnouCaru(rada, x1, y1, x2, y2, barva, sirka);
+        faze = 0;
+        return;
+    }
+    VykresliCaru(rada, x1, y1, x2, y2, styl, sirka, PeriodaZnaceni(styl, sirka), faze, barva,
                  vyhlazeni);
 }
 
@@ -161,11 +173,18 @@ void VykresliZnaceni(QPainter& platno, const THrana& cesta, int typ, int x1, int
 void VykresliZvyrazneni(QPainter& platno, const THrana& cesta, int x1, int y1, int x2, int y2,
                         int sirka, int& faze)
 {
+    TRadaCar rada(platno);
+    VykresliZvyrazneni(rada, cesta, x1, y1, x2, y2, sirka, faze);
+}
+
+void VykresliZvyrazneni(TRadaCar& rada, const THrana& cesta, int x1, int y1, int x2, int y2,
+                        int sirka, int& faze)
+{
     if (!cesta.SeznamLyze.Obsahuje(DruhTycoveZnaceni)) {
         faze = 0;
         return;
     }
-    VykresliCaru(platno, x1, y1, x2, y2, StylKrizky, sirka, Orez(1.4 * sirka), faze, 0x000000,
+    VykresliCaru(rada, x1, y1, x2, y2, StylKrizky, sirka, Orez(1.4 * sirka), faze, 0x000000,
                  false);
 }
 

@@ -7,6 +7,7 @@
 
 class QPainter;
 class THrana;
+class TRadaCar;
 
 // Path kinds in the order each drawing pass visits them (kind 11, steps, among the small ones).
 inline constexpr int PoradiTypuCest[12] = {0, 1, 2, 11, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -36,12 +37,16 @@ int PeriodaZnaceni(int styl, int w);
 // zeroes the phase.
 void VykresliDruhZnaceni(QPainter& platno, int typ, int druh, int x1, int y1, int x2, int y2,
                          int sirka, int& faze, bool mapa, bool vyhlazeni);
+void VykresliDruhZnaceni(TRadaCar& rada, int typ, int druh, int x1, int y1, int x2, int y2,
+                         int sirka, int& faze, bool mapa, bool vyhlazeni);
 // The same in the path's current marking kind of that type.
 void VykresliZnaceni(QPainter& platno, const THrana& cesta, int typ, int x1, int y1, int x2,
                      int y2, int sirka, int& faze, bool mapa, bool vyhlazeni);
 // The pole-marking stripe (black crosses) when the path's ski list holds pole marking; otherwise
 // nothing is drawn and the phase is zeroed.
 void VykresliZvyrazneni(QPainter& platno, const THrana& cesta, int x1, int y1, int x2, int y2,
+                        int sirka, int& faze);
+void VykresliZvyrazneni(TRadaCar& rada, const THrana& cesta, int x1, int y1, int x2, int y2,
                         int sirka, int& faze);
 
 // Distance of stripe i (1, 2, 3 ...) from the path line for stripe width sw and path width w1.

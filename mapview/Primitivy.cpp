@@ -298,6 +298,23 @@ public:
         dalsiNedavny_ = (dalsiNedavny_ + 1) % nedavne_.size();
         return true;
     }
+    // Asks the memory for the slot of an offset or, with `hlavu`, for the head of its kept runs,
+    // some lines before they are read.
+    void Priprav(int dx, int dy, int sirka, bool hlavu) const
+    {
+        const int okraj = Okraj(sirka);
+        if (tabulka_.empty() || std::abs(dx) + 2 * okraj + 1 > MaxStrana ||
+            std::abs(dy) + 2 * okraj + 1 > MaxStrana)
+            return;
+        const std::uint32_t klic = Klic(dx, dy, sirka);
+        if (!hlavu) {
+            __builtin_prefetch(&tabulka_[Hash(klic) & (tabulka_.size() - 1)]);
+            return;
+        }
+        const Zaznam& z = tabulka_[Najdi(klic)];
+        if (z.klic != 0 && z.zacatek != Videny)
+            __builtin_prefetch(behy_.data() + z.zacatek);
+    }
     void Zapomen()
     {
         ZapomenNedavne();
@@ -324,9 +341,15 @@ private:
         return std::uint32_t(dx + MaxStrana) << 21 | std::uint32_t(dy + MaxStrana) << 10 |
                std::uint32_t(sirka);
     }
+    // The slot a key is looked for from. Offsets that differ only in the low two bits of dx and
+    // dy share a block of 16 slots, two cache lines: the stripes beside a segment and the
+    // dashes along it ask for offsets a pixel apart, which then lie together.
     static std::size_t Hash(std::uint32_t klic)
     {
-        return std::size_t((std::uint64_t(klic) * 0x9E3779B97F4A7C15ull) >> 32);
+        constexpr std::uint32_t Nizke = 3u << 21 | 3u << 10;
+        const std::uint32_t blok = klic & ~Nizke;
+        return std::size_t((std::uint64_t(blok) * 0x9E3779B97F4A7C15ull) >> 32) << 4 |
+               std::size_t((klic >> 21) & 3) << 2 | std::size_t((klic >> 10) & 3);
     }
 
     // The slot of the key, or the empty slot where it belongs.
@@ -413,40 +436,6 @@ private:
 thread_local RazitkaCar Razitka;
 thread_local bool Kopirovat = true;
 
-// Where kept runs may be copied to: an RGB picture the painter draws on opaquely, unclipped,
-// under at most a whole-pixel translation. Worked out once per styled segment, as its dashes
-// and dots leave the painter's state as it was.
-struct CilKopie {
-    uchar* data = nullptr;
-    qsizetype radek = 0;
-    int W = 0, H = 0, posunX = 0, posunY = 0;
-
-    CilKopie() = default;
-    explicit CilKopie(QPainter& p)
-    {
-        QPaintDevice* d = p.device();
-        if (!Kopirovat || !d || d->devType() != QInternal::Image || p.hasClipping() ||
-            p.opacity() != 1.0 || p.compositionMode() != QPainter::CompositionMode_SourceOver)
-            return;
-        QImage* obraz = static_cast<QImage*>(d);
-        const QTransform t = p.deviceTransform();
-        const QImage::Format f = obraz->format();
-        if (t.type() <= QTransform::TxTranslate && std::fabs(t.dx()) < 1e6 &&
-            std::fabs(t.dy()) < 1e6 && t.dx() == std::trunc(t.dx()) &&
-            t.dy() == std::trunc(t.dy()) &&
-            (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
-             f == QImage::Format_ARGB32_Premultiplied)) {
-            posunX = int(t.dx());
-            posunY = int(t.dy());
-            W = obraz->width();
-            H = obraz->height();
-            data = ZapisovatelnaData(*obraz);
-            radek = obraz->bytesPerLine();
-        }
-    }
-    bool platny() const { return data != nullptr; }
-};
-
 // Sets n >= 1 pixels to one value. The runs of a wide line are a few pixels long: they are
 // written four at a time, the last four overlapping those before, rather than by a loop that
 // finishes pixel by pixel.
@@ -467,14 +456,13 @@ inline void VyplnBeh(QRgb* px, int n, QRgb hodnota)
 }
 
 // A wide line without anti-aliasing between whole-pixel ends in the pen of the colour and width
-// (the pen stays set, as drawing it leaves it). Copied from kept runs where the target allows
-// (`cil`, null to work it out here). One-pixel lines are always drawn: the painter cuts them at
-// the picture's edge before stepping along them, so their pixels depend on where they lie.
-void PlnaCara(QPainter& p, QPoint a, QPoint b, TColor barva, int sirka, const CilKopie* cil)
+// (the pen is left set, or owed to the painter by the run). Copied from kept runs where the
+// run's target allows. One-pixel lines are always drawn: the painter cuts them at the picture's
+// edge before stepping along them, so their pixels depend on where they lie.
+void PlnaCara(TRadaCar& rada, QPoint a, QPoint b, TColor barva, int sirka)
 {
     if (sirka > 1) {
-        const CilKopie vlastni = cil ? CilKopie() : CilKopie(p);
-        const CilKopie& c = cil ? *cil : vlastni;
+        const TRadaCar::Cil& c = rada.CilKopie();
         RazitkaCar::Behy behy;
         const QPoint o = b - a;
         if (c.platny()) {
@@ -486,12 +474,12 @@ void PlnaCara(QPainter& p, QPoint a, QPoint b, TColor barva, int sirka, const Ci
                 std::min(a.x(), b.x()) - okraj + c.posunX >= c.W ||
                 std::max(a.y(), b.y()) + okraj + c.posunY < 0 ||
                 std::min(a.y(), b.y()) - okraj + c.posunY >= c.H) {
-                NastavPero(p, barva, sirka);
+                rada.DluzPero(barva, sirka);
                 return;
             }
         }
         if (c.platny() && Razitka.Vrat(o.x(), o.y(), sirka, behy)) {
-            NastavPero(p, barva, sirka);
+            rada.DluzPero(barva, sirka);
             const int sx = a.x() + c.posunX, sy = a.y() + c.posunY;
             const QRgb hodnota = qRgb(int(barva & 0xFF), int((barva >> 8) & 0xFF),
                                       int((barva >> 16) & 0xFF));
@@ -516,6 +504,8 @@ void PlnaCara(QPainter& p, QPoint a, QPoint b, TColor barva, int sirka, const Ci
             return;
         }
     }
+    QPainter& p = rada.Platno();
+    rada.ZrusDluh();
     HintVyhlazeni hint(p, false);
     NastavPero(p, barva, sirka);
     CaraOdPocatku(p, a, b);
@@ -587,6 +577,50 @@ bool OrizniDaleke(QPainter& p, double& x1, double& y1, double& x2, double& y2, d
 }
 
 } // namespace
+
+const TRadaCar::Cil& TRadaCar::Zjisti()
+{
+    zjisten_ = true;
+    QPainter& p = platno_;
+    QPaintDevice* d = p.device();
+    if (!Kopirovat || !d || d->devType() != QInternal::Image || p.hasClipping() ||
+        p.opacity() != 1.0 || p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return cil_;
+    QImage* obraz = static_cast<QImage*>(d);
+    const QTransform t = p.deviceTransform();
+    const QImage::Format f = obraz->format();
+    if (t.type() <= QTransform::TxTranslate && std::fabs(t.dx()) < 1e6 &&
+        std::fabs(t.dy()) < 1e6 && t.dx() == std::trunc(t.dx()) &&
+        t.dy() == std::trunc(t.dy()) &&
+        (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+         f == QImage::Format_ARGB32_Premultiplied)) {
+        cil_.posunX = int(t.dx());
+        cil_.posunY = int(t.dy());
+        cil_.W = obraz->width();
+        cil_.H = obraz->height();
+        cil_.data = ZapisovatelnaData(*obraz);
+        cil_.radek = obraz->bytesPerLine();
+    }
+    return cil_;
+}
+
+void TRadaCar::VyrovnejPero()
+{
+    if (!dluh_)
+        return;
+    dluh_ = false;
+    NastavPero(platno_, barvaDluhu_, sirkaDluhu_);
+}
+
+void PripravCaru(double x1, double y1, double x2, double y2, int sirka, bool behy)
+{
+    constexpr double Daleko = 1e6;
+    if (!Kopirovat || sirka <= 1 || !(std::fabs(x1) < Daleko && std::fabs(y1) < Daleko &&
+                                      std::fabs(x2) < Daleko && std::fabs(y2) < Daleko))
+        return;
+    Razitka.Priprav(Zaokrouhli(x2) - Zaokrouhli(x1), Zaokrouhli(y2) - Zaokrouhli(y1), sirka,
+                    behy);
+}
 
 void KopirovatCary(bool ano)
 {
@@ -736,19 +770,22 @@ const Smer& SmerUseku(double dx, double dy)
     return s.smery[i];
 }
 
-void SirokaCara(QPainter& platno, double x1, double y1, double x2, double y2, TColor barva,
-                int sirka, bool vyhlazeni, const CilKopie* cil)
+void SirokaCara(TRadaCar& rada, double x1, double y1, double x2, double y2, TColor barva,
+                int sirka, bool vyhlazeni)
 {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return;
+    QPainter& platno = rada.Platno();
     sirka = std::max(1, sirka);
     if (!OrizniDaleke(platno, x1, y1, x2, y2, sirka + 64.0))
         return;
     const QPoint a(Zaokrouhli(x1), Zaokrouhli(y1)), b(Zaokrouhli(x2), Zaokrouhli(y2));
     if (!vyhlazeni) {
-        PlnaCara(platno, a, b, barva, sirka, cil);
+        PlnaCara(rada, a, b, barva, sirka);
         return;
     }
+    // The anti-aliased ways may set a pen of their own: what is owed is set first.
+    rada.VyrovnejPero();
     if (sirka == 1) {
         VykresliVyhlazenouCaru(platno, x1, y1, x2, y2, barva);
         return;
@@ -760,7 +797,8 @@ void SirokaCara(QPainter& platno, double x1, double y1, double x2, double y2, TC
         return;
     }
     if (sirka > 2)
-        PlnaCara(platno, a, b, barva, sirka - 1, cil);
+        PlnaCara(rada, a, b, barva, sirka - 1);
+    rada.VyrovnejPero();
     const double uhel = VratUhel(x2 - x1, y2 - y1);
     const double o = (sirka - 1) / 2.0;
     const double ox = o * std::sin(uhel), oy = o * std::cos(uhel);
@@ -773,10 +811,36 @@ void SirokaCara(QPainter& platno, double x1, double y1, double x2, double y2, TC
 void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, double y2,
                          TColor barva, int sirka, bool vyhlazeni)
 {
-    SirokaCara(platno, x1, y1, x2, y2, barva, sirka, vyhlazeni, nullptr);
+    TRadaCar rada(platno);
+    SirokaCara(rada, x1, y1, x2, y2, barva, sirka, vyhlazeni);
+}
+
+void VykresliSirokouCaru(TRadaCar& rada, double x1, double y1, double x2, double y2,
+                         TColor barva, int sirka, bool vyhlazeni)
+{
+    SirokaCara(rada, x1, y1, x2, y2, barva, sirka, vyhlazeni);
+}
+
+void VykresliPlnouCaru(TRadaCar& rada, int x1, int y1, int x2, int y2, TColor barva, int sirka)
+{
+    // Whole-pixel ends near the picture need neither the checks nor the rounding of the general
+    // way; far ones are cut there first.
+    constexpr int Daleko = 1000000;
+    const auto blizko = [](int v) { return v > -Daleko && v < Daleko; };
+    if (blizko(x1) && blizko(y1) && blizko(x2) && blizko(y2))
+        PlnaCara(rada, QPoint(x1, y1), QPoint(x2, y2), barva, std::max(1, sirka));
+    else
+        SirokaCara(rada, x1, y1, x2, y2, barva, sirka, false);
 }
 
 void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, int styl,
+                  int sirka, int perioda, int& faze, TColor barva, bool vyhlazeni)
+{
+    TRadaCar rada(platno);
+    VykresliCaru(rada, x1, y1, x2, y2, styl, sirka, perioda, faze, barva, vyhlazeni);
+}
+
+void VykresliCaru(TRadaCar& rada, double x1, double y1, double x2, double y2, int styl,
                   int sirka, int perioda, int& faze, TColor barva, bool vyhlazeni)
 {
     if (styl < StylPlna || styl > StylKrizky) {
@@ -786,10 +850,11 @@ void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, 
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return;
     if (styl == StylPlna) {
-        VykresliSirokouCaru(platno, x1, y1, x2, y2, barva, sirka, vyhlazeni);
+        SirokaCara(rada, x1, y1, x2, y2, barva, sirka, vyhlazeni);
         faze = 0;
         return;
     }
+    QPainter& platno = rada.Platno();
 
     // Widths and periods come from truncated products with the device factor and can be 0.
     sirka = std::max(1, sirka);
@@ -801,10 +866,10 @@ void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, 
     const double ux = x2 < x1 ? -cosA : cosA;
     const double uy = sinA;
     const auto bod = [&](double t) { return QPointF(x1 + t * ux, y1 + t * uy); };
-    const CilKopie cil(platno);
+    const TRadaCar::Cil& cil = rada.CilKopie();
     const auto tah = [&](double t1, double t2) {
         const QPointF s = bod(t1), e = bod(t2);
-        SirokaCara(platno, s.x(), s.y(), e.x(), e.y(), barva, sirka, vyhlazeni, &cil);
+        SirokaCara(rada, s.x(), s.y(), e.x(), e.y(), barva, sirka, vyhlazeni);
     };
     const long long novaFaze = ZbytekSeZnamenkem((long long)(std::trunc(L)) + f, p);
 
@@ -885,6 +950,7 @@ void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, 
     }
     case StylKrizky: {
         HintVyhlazeni hint(platno, false);
+        rada.ZrusDluh();
         NastavPero(platno, barva, 1);
         const double h = std::ceil(sirka / 2.0);
         const double t0 = double(ZbytekSeZnamenkem(p - f, p));

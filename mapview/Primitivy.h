@@ -2,6 +2,9 @@
 // pattern runs on along a polyline, wide and anti-aliased lines, pixel blending, angles, rounding
 // and the 1-2-5 step of scale bars and chart axes.
 #pragma once
+#include <cmath>
+#include <cstddef>
+
 #include "model/Grafika.h"
 
 class QPainter;
@@ -29,6 +32,15 @@ inline int Zaokrouhli(double x)
     return int(s);
 }
 
+// Truncates towards zero, saturating as Zaokrouhli does (NaN gives 0). Inline and without a
+// library call in the int range: pens, periods and stripes of every segment are cut this way.
+inline int OrezCele(double x)
+{
+    if (x > -2147483648.0 && x < 2147483648.0)
+        return int(x);
+    return Zaokrouhli(std::trunc(x));
+}
+
 // Angle of the vector (dx, dy) in [0, 2*pi), y pointing down the screen; (0, 0) gives 0.
 double VratUhel(double dx, double dy);
 double VratUhelBodu(int dx, int dy);
@@ -36,11 +48,60 @@ double VratUhelBodu(int dx, int dy);
 // Smallest member of the 1-2-5 series 0.01 .. 20000 not below v (20000 above 10000).
 double VratKrokStupnice(double v);
 
+// Lines drawn one after another on one painter whose device, transform, clipping, opacity and
+// composition stay as they are meanwhile (pens, brushes and render hints may change). Where
+// kept line pixels may be copied to is worked out once for the run instead of for every line,
+// and a copied line only notes its pen: the painter is given the pen of the last line when the
+// run ends or before the painter draws a line itself, so that it holds what drawing each line
+// would have left.
+class TRadaCar {
+public:
+    explicit TRadaCar(QPainter& platno) : platno_(platno) {}
+    ~TRadaCar() { VyrovnejPero(); }
+    TRadaCar(const TRadaCar&) = delete;
+    TRadaCar& operator=(const TRadaCar&) = delete;
+
+    QPainter& Platno() const { return platno_; }
+
+    // The copy target: pixels of an RGB picture drawn on opaquely and unclipped under at most a
+    // whole-pixel move; data stays null where lines must be stroked by the painter.
+    struct Cil {
+        unsigned char* data = nullptr;
+        std::ptrdiff_t radek = 0;
+        int W = 0, H = 0, posunX = 0, posunY = 0;
+        bool platny() const { return data != nullptr; }
+    };
+    const Cil& CilKopie() { return zjisten_ ? cil_ : Zjisti(); }
+
+    // A line whose pixels were written here leaves this pen owed to the painter.
+    void DluzPero(TColor barva, int sirka)
+    {
+        dluh_ = true;
+        barvaDluhu_ = barva;
+        sirkaDluhu_ = sirka;
+    }
+    // The painter is about to set a pen of its own and draw: nothing is owed any more.
+    void ZrusDluh() { dluh_ = false; }
+    void VyrovnejPero();
+
+private:
+    const Cil& Zjisti();
+
+    QPainter& platno_;
+    Cil cil_;
+    bool zjisten_ = false;
+    bool dluh_ = false;
+    TColor barvaDluhu_ = 0;
+    int sirkaDluhu_ = 0;
+};
+
 // One segment in a line style (1 solid, 2 dashed, 3 dotted, 4 dash-dot, 5 crosses; others draw
 // nothing and reset the phase). `faze` is the position in the pattern at the segment's start and
 // is updated for the next segment of the polyline; the caller zeroes it at a polyline's start.
 // Width and period below 1 are treated as 1.
 void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, int styl,
+                  int sirka, int perioda, int& faze, TColor barva, bool vyhlazeni);
+void VykresliCaru(TRadaCar& rada, double x1, double y1, double x2, double y2, int styl,
                   int sirka, int perioda, int& faze, TColor barva, bool vyhlazeni);
 
 // A plain line of the given width, with anti-aliased edges when `vyhlazeni` is on. Without
@@ -49,6 +110,16 @@ void VykresliCaru(QPainter& platno, double x1, double y1, double x2, double y2, 
 // before is then copied from the pixel runs kept for that offset and width.
 void VykresliSirokouCaru(QPainter& platno, double x1, double y1, double x2, double y2,
                          TColor barva, int sirka, bool vyhlazeni);
+void VykresliSirokouCaru(TRadaCar& rada, double x1, double y1, double x2, double y2,
+                         TColor barva, int sirka, bool vyhlazeni);
+
+// The same as VykresliSirokouCaru without anti-aliasing for ends in whole pixels.
+void VykresliPlnouCaru(TRadaCar& rada, int x1, int y1, int x2, int y2, TColor barva, int sirka);
+
+// Asks the memory for what drawing this wide line without anti-aliasing will read, some lines
+// before it is drawn: first its slot among the kept lines, then (`behy`) its kept runs. Draws
+// nothing and changes nothing.
+void PripravCaru(double x1, double y1, double x2, double y2, int sirka, bool behy);
 
 // Turns the copying of kept line pixels on or off for this thread (on by default), so that the
 // pictures of both ways can be compared; off also forgets the kept runs.

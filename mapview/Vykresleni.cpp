@@ -108,8 +108,10 @@ void TMapa::NaplnUsekyCest(int uroven, const TTrasa* trasa)
     const TObdelnikMapy b = ViditelnyObdelnik();
     const double k = PixeluNaStupenX, k2 = PixeluNaStupenY;
     const double x0 = PocatekX, y0 = PocatekY;
-    // Sorted IDs: asked for every path below the level, a few hundred stay in the cache.
-    std::vector<int> naTrase;
+    // Sorted IDs: asked for every path below the level, a few hundred stay in the cache. The
+    // list keeps its memory from frame to frame.
+    thread_local std::vector<int> naTrase;
+    naTrase.clear();
     if (trasa && trasa->Hrany)
         for (const THrana* h : CestyTrasy(*trasa))
             if (h)

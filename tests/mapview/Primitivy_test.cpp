@@ -79,6 +79,24 @@ TEST(Zaokrouhli, HalvesGoAwayFromZeroAndOutOfRangeSaturates)
         EXPECT_EQ(Zaokrouhli(c.x), c.ocekavano) << c.x;
 }
 
+TEST(OrezCele, CutsTowardsZeroAsTruncatingAndRoundingWould)
+{
+    // The inline cut must give what rounding the truncated value gives, at the ends of the int
+    // range and beyond them too.
+    const double pripady[] = {0.0, -0.0, 0.999, -0.999, 1.0, -1.0, 7.9, -7.9, 1e-300,
+                              2147483646.99, 2147483647.0, 2147483647.5, 2147483648.0,
+                              2147483648.5, -2147483647.5, -2147483648.0, -2147483648.5,
+                              -2147483649.0, 1e300, -1e300,
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+    for (const double x : pripady)
+        EXPECT_EQ(OrezCele(x), Zaokrouhli(std::trunc(x))) << x;
+    EXPECT_EQ(OrezCele(-2147483647.5), -2147483647);
+    EXPECT_EQ(OrezCele(2147483648.0), INT_MAX);
+    EXPECT_EQ(OrezCele(-2147483649.0), INT_MIN);
+}
+
 TEST(VratUhel, QuadrantsAxesAndZeroVector)
 {
     struct {
@@ -540,4 +558,102 @@ TEST(VykresliSirokouCaru, CopiedLinesHaveTheStrokedPixels)
     udrz(kratka);
     udrz(dlouha);
     EXPECT_TRUE(nakreslena(kratka) == t);
+}
+
+TEST(TRadaCar, ARunDrawsAndLeavesThePenAsLineByLineDrawing)
+{
+    // Later layers take their colour and caps from the pen the last line left. Each sequence is
+    // drawn line by line through the painter and again as one run, twice over so that the wide
+    // lines are copied the second time; pictures and the pen left must be the same.
+    struct Cara {
+        double x1, y1, x2, y2;
+        int styl, sirka, perioda;
+        TColor barva;
+        bool vyhlazeni;
+    };
+    const Cara siroka{5, 5, 60, 20, StylPlna, 4, 0, 0x2040C0, false};
+    const Cara jina{10, 50, 70, 30, StylPlna, 3, 0, 0x00A000, false};
+    const Cara carkovana{5, 70, 75, 60, StylCarkovana, 3, 9, 0x800080, false};
+    const Cara tenka{70, 5, 5, 75, StylPlna, 1, 0, 0x0000FF, false};
+    const Cara krizky{5, 40, 75, 40, StylKrizky, 4, 6, 0x000000, false};
+    const Cara mimo{-60, -60, -20, -30, StylPlna, 5, 0, 0x00FFFF, false};
+    const Cara vyhlazena{8, 12, 66, 71, StylPlna, 3, 0, 0xC08000, true};
+    const struct {
+        const char* nazev;
+        std::vector<Cara> cary;
+    } pripady[] = {
+        {"wide lines of two pens", {siroka, jina, siroka}},
+        {"copied, then stroked one pixel wide", {siroka, tenka}},
+        {"stroked, then copied", {tenka, jina}},
+        {"copied after crosses", {krizky, carkovana}},
+        {"crosses after copied lines", {siroka, carkovana, krizky}},
+        {"last line off the picture", {jina, mimo}},
+        {"anti-aliased among copied", {siroka, vyhlazena, jina}},
+        {"anti-aliased last", {jina, vyhlazena}},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        for (int kolo = 0; kolo < 2; ++kolo) {
+            SCOPED_TRACE(kolo);
+            QImage postupne = BilyObraz(80, 80), rada = BilyObraz(80, 80);
+            QPen peroPostupne, peroRady;
+            {
+                QPainter p(&postupne);
+                int faze = 0;
+                for (const Cara& l : c.cary)
+                    VykresliCaru(p, l.x1, l.y1, l.x2, l.y2, l.styl, l.sirka, l.perioda, faze,
+                                 l.barva, l.vyhlazeni);
+                peroPostupne = p.pen();
+            }
+            {
+                QPainter p(&rada);
+                {
+                    TRadaCar r(p);
+                    int faze = 0;
+                    for (const Cara& l : c.cary)
+                        VykresliCaru(r, l.x1, l.y1, l.x2, l.y2, l.styl, l.sirka, l.perioda, faze,
+                                     l.barva, l.vyhlazeni);
+                }
+                peroRady = p.pen();
+            }
+            EXPECT_TRUE(rada == postupne);
+            EXPECT_EQ(peroRady.color(), peroPostupne.color());
+            EXPECT_EQ(peroRady.width(), peroPostupne.width());
+            EXPECT_EQ(peroRady.capStyle(), peroPostupne.capStyle());
+            EXPECT_EQ(peroRady.joinStyle(), peroPostupne.joinStyle());
+            EXPECT_EQ(peroRady.style(), peroPostupne.style());
+        }
+    }
+}
+
+TEST(VykresliPlnouCaru, DrawsTheWideLineOfTheSameEnds)
+{
+    // Whole-pixel ends take a shorter way: the pixels must be those of the general wide line,
+    // for lines kept or not, off the picture, with ends far away or at the ends of the int range.
+    struct Pripad {
+        int x1, y1, x2, y2, sirka;
+    };
+    const Pripad pripady[] = {
+        {10, 10, 60, 30, 4},          {70, 5, 12, 66, 3},           {40, 40, 40, 40, 5},
+        {20, 20, 50, 50, 1},          {5, 70, 75, 70, 0},           {-40, -40, -10, -20, 5},
+        {-999999, 40, 70, 41, 3},     {-1000000, 40, 70, 41, 3},    {40, 10, 41, 1000000, 4},
+        {INT_MIN, 20, 60, 30, 4},     {30, INT_MAX, 35, 10, 2},     {INT_MIN, INT_MIN, 5, 5, 6},
+    };
+    for (int kolo = 0; kolo < 3; ++kolo)
+        for (const Pripad& c : pripady) {
+            SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " - " << c.x2 << ","
+                                              << c.y2 << " width " << c.sirka << " round "
+                                              << kolo);
+            QImage obecna = BilyObraz(80, 80), plna = BilyObraz(80, 80);
+            {
+                QPainter p(&obecna);
+                VykresliSirokouCaru(p, c.x1, c.y1, c.x2, c.y2, 0x3060A0, c.sirka, false);
+            }
+            {
+                QPainter p(&plna);
+                TRadaCar r(p);
+                VykresliPlnouCaru(r, c.x1, c.y1, c.x2, c.y2, 0x3060A0, c.sirka);
+            }
+            EXPECT_TRUE(plna == obecna);
+        }
 }
