@@ -233,7 +233,7 @@ THranyMapy OcekavaneUseky(const TMapa& m, TOblast& o, int L)
         std::vector<TBod> body{{h->Uzel1->ZemDelka, h->Uzel1->ZemSirka}};
         for (const TBod* t : h->Tvar->Body())
             body.push_back(*t);
-        body.push_back({h->Uzel2->ZemDelka, h->Uzel2->ZemSirka, false});
+        body.push_back({h->Uzel2->ZemDelka, h->Uzel2->ZemSirka});
         for (std::size_t i = 1; i < body.size(); ++i) {
             const TBod &p = body[i - 1], &q = body[i];
             if (TMapa::UsekVObdelnikuD(p.x, p.y, q.x, q.y, b.W, b.S, b.E, b.N))
