@@ -219,6 +219,13 @@ std::map<std::string, double>& Casy()
     return c;
 }
 
+// Ratios of the side-by-side runs, for the lines printed at the end.
+std::map<std::string, double>& PomeryVedleSebe()
+{
+    static std::map<std::string, double> p;
+    return p;
+}
+
 // The processor time of this thread: the machine may be shared, and waiting for a processor
 // would otherwise count against whichever run happened to wait.
 double CasVlakna()
@@ -358,23 +365,40 @@ void HledaniPoUprave(benchmark::State& state, Graf* g, const std::string& nazev,
     const int sestaveni = g->stav.PocetSestaveni();
     double cas = 0;
     bool zpet = false;
-    for (auto _ : state) {
-        state.PauseTiming();
-        uprava.proved(*g, cesta, misto, zpet);
-        zpet = !zpet;
-        state.ResumeTiming();
+    auto hledej = [&] {
         const double t0 = CasVlakna();
         TTrasa* t = VyhledejUsek(*g->oblast->Uzly, useky, g->stav, g->od, g->k, nullptr, Volby().n, nullptr,
                                  nullptr, 0);
         benchmark::DoNotOptimize(t);
         useky.SmazVse();
-        cas += CasVlakna() - t0;
+        return CasVlakna() - t0;
+    };
+    // Each search after an edit is followed by one without (nothing changed since), untimed by the
+    // benchmark: their ratio, taken within moments of each other, is what a loaded machine sways
+    // least.
+    std::vector<double> pomery;
+    for (auto _ : state) {
+        state.PauseTiming();
+        uprava.proved(*g, cesta, misto, zpet);
+        zpet = !zpet;
+        state.ResumeTiming();
+        const double poUprave = hledej();
+        cas += poUprave;
+        state.PauseTiming();
+        const double bez = hledej();
+        if (bez > 0)
+            pomery.push_back(poUprave / bez);
+        state.ResumeTiming();
     }
     if (zpet) // leave the area as it was for the benchmarks after this one
         uprava.proved(*g, cesta, misto, true);
     if (state.iterations() > 0)
         Casy()["ours after an edit (" + std::string(uprava.nazev) + ") " + nazev] =
             cas / static_cast<double>(state.iterations());
+    if (!pomery.empty()) {
+        std::sort(pomery.begin(), pomery.end());
+        PomeryVedleSebe()["after an edit (" + std::string(uprava.nazev) + ") " + nazev] = pomery[pomery.size() / 2];
+    }
     state.counters["rebuilt"] = g->stav.PocetSestaveni() - sestaveni;
 }
 
@@ -417,13 +441,6 @@ void Dijkstra(benchmark::State& state, Graf* g, const std::string& nazev)
     state.counters["km"] = d[iK];
     state.counters["reached"] = static_cast<double>(
         std::count_if(d.begin(), d.end(), [](double x) { return x < std::numeric_limits<double>::max(); }));
-}
-
-// Ratios of the side-by-side runs below, for the lines printed at the end.
-std::map<std::string, double>& PomeryVedleSebe()
-{
-    static std::map<std::string, double> p;
-    return p;
 }
 
 // The search and Dijkstra in turns, a batch of each per iteration, on the same graph between the
@@ -642,6 +659,11 @@ int main(int argc, char** argv)
                 std::printf("ratio ours after an edit (%s)/without an edit %-8s %.3f %s\n", u.nazev, n.c_str(), r,
                             r <= 2.0 ? "(at most 2.0)" : "(ABOVE 2.0)");
             }
+        for (const Uprava& u : kUpravy)
+            if (const auto v = PomeryVedleSebe().find("after an edit (" + std::string(u.nazev) + ") " + n);
+                v != PomeryVedleSebe().end())
+                std::printf("ratio ours after an edit (%s)/without, side by side (median) %-8s %.3f %s\n", u.nazev,
+                            n.c_str(), v->second, v->second <= 2.0 ? "(at most 2.0)" : "(ABOVE 2.0)");
     }
     const auto pl = c.find("plain"), o = c.find("ours 10000");
     if (pl != c.end() && o != c.end())
