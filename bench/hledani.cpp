@@ -5,9 +5,11 @@
 // right after a change of the graph's shape, which makes the search's compact graph again); the
 // search right after an edit of one path or place, against one without (also on a grid of a
 // million places made here); the plain search with a linear minimum scan is timed on the
-// smallest graph to show the difference.
+// smallest graph to show the difference. The search against Dijkstra is also timed side by side,
+// in alternating batches, which a loaded machine sways far less than two separate runs.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
@@ -217,6 +219,13 @@ std::map<std::string, double>& Casy()
     return c;
 }
 
+// Ratios of the side-by-side runs, for the lines printed at the end.
+std::map<std::string, double>& PomeryVedleSebe()
+{
+    static std::map<std::string, double> p;
+    return p;
+}
+
 // The processor time of this thread: the machine may be shared, and waiting for a processor
 // would otherwise count against whichever run happened to wait.
 double CasVlakna()
@@ -356,23 +365,40 @@ void HledaniPoUprave(benchmark::State& state, Graf* g, const std::string& nazev,
     const int sestaveni = g->stav.PocetSestaveni();
     double cas = 0;
     bool zpet = false;
-    for (auto _ : state) {
-        state.PauseTiming();
-        uprava.proved(*g, cesta, misto, zpet);
-        zpet = !zpet;
-        state.ResumeTiming();
+    auto hledej = [&] {
         const double t0 = CasVlakna();
         TTrasa* t = VyhledejUsek(*g->oblast->Uzly, useky, g->stav, g->od, g->k, nullptr, Volby().n, nullptr,
                                  nullptr, 0);
         benchmark::DoNotOptimize(t);
         useky.SmazVse();
-        cas += CasVlakna() - t0;
+        return CasVlakna() - t0;
+    };
+    // Each search after an edit is followed by one without (nothing changed since), untimed by the
+    // benchmark: their ratio, taken within moments of each other, is what a loaded machine sways
+    // least.
+    std::vector<double> pomery;
+    for (auto _ : state) {
+        state.PauseTiming();
+        uprava.proved(*g, cesta, misto, zpet);
+        zpet = !zpet;
+        state.ResumeTiming();
+        const double poUprave = hledej();
+        cas += poUprave;
+        state.PauseTiming();
+        const double bez = hledej();
+        if (bez > 0)
+            pomery.push_back(poUprave / bez);
+        state.ResumeTiming();
     }
     if (zpet) // leave the area as it was for the benchmarks after this one
         uprava.proved(*g, cesta, misto, true);
     if (state.iterations() > 0)
         Casy()["ours after an edit (" + std::string(uprava.nazev) + ") " + nazev] =
             cas / static_cast<double>(state.iterations());
+    if (!pomery.empty()) {
+        std::sort(pomery.begin(), pomery.end());
+        PomeryVedleSebe()["after an edit (" + std::string(uprava.nazev) + ") " + nazev] = pomery[pomery.size() / 2];
+    }
     state.counters["rebuilt"] = g->stav.PocetSestaveni() - sestaveni;
 }
 
@@ -415,6 +441,65 @@ void Dijkstra(benchmark::State& state, Graf* g, const std::string& nazev)
     state.counters["km"] = d[iK];
     state.counters["reached"] = static_cast<double>(
         std::count_if(d.begin(), d.end(), [](double x) { return x < std::numeric_limits<double>::max(); }));
+}
+
+// The search and Dijkstra in turns, a batch of each per iteration, on the same graph between the
+// same places and by the same clock: run one after the other, as above, each meets whatever load
+// the shared machine has during its own seconds, and their ratio swings with it. Here both meet
+// the same load; the median of the batch ratios is printed.
+void VedleSebe(benchmark::State& state, Graf* g, const std::string& nazev)
+{
+    if (!g) {
+        state.SkipWithError("../shared is missing: the real area is not available");
+        return;
+    }
+    TUkazateleNaTrasy useky;
+    VyhledejUsek(*g->oblast->Uzly, useky, g->stav, g->od, g->k, nullptr, Volby().n, nullptr, nullptr, 0);
+    useky.SmazVse();
+    std::vector<double> d(g->mista.size());
+    std::vector<std::size_t> p(g->mista.size());
+    double delka = 0;
+    auto nase = [&] {
+        TUkazateleNaHrany kandidati;
+        TTrasa* t = VyhledejUsek(*g->oblast->Uzly, useky, g->stav, g->od, g->k, nullptr, Volby().n, &kandidati,
+                                 nullptr, 0);
+        delka = t ? t->Delka : -1;
+        useky.SmazVse();
+    };
+    auto bgl = [&] {
+        boost::dijkstra_shortest_paths(g->bgl, g->iOd, boost::distance_map(d.data()).predecessor_map(p.data()));
+        benchmark::DoNotOptimize(d.data());
+    };
+    // A batch of about a millisecond of the search, so that reading the clock costs nothing.
+    double t0 = CasVlakna();
+    nase();
+    const double jedno = CasVlakna() - t0;
+    const int davka = static_cast<int>(std::clamp(1e-3 / std::max(jedno, 1e-9), 1.0, 1000.0));
+    std::vector<double> pomery;
+    double nasCelkem = 0, bglCelkem = 0;
+    for (auto _ : state) {
+        t0 = CasVlakna();
+        for (int i = 0; i < davka; ++i)
+            nase();
+        const double t1 = CasVlakna();
+        for (int i = 0; i < davka; ++i)
+            bgl();
+        const double t2 = CasVlakna();
+        nasCelkem += t1 - t0;
+        bglCelkem += t2 - t1;
+        if (t2 > t1)
+            pomery.push_back((t1 - t0) / (t2 - t1));
+    }
+    if (pomery.empty())
+        return;
+    std::sort(pomery.begin(), pomery.end());
+    PomeryVedleSebe()[nazev] = pomery[pomery.size() / 2];
+    const auto iK = static_cast<std::size_t>(std::find(g->mista.begin(), g->mista.end(), g->k) - g->mista.begin());
+    state.counters["km"] = delka;
+    state.counters["bgl km"] = d[iK];
+    state.counters["batch"] = davka;
+    state.counters["pairs"] = static_cast<double>(pomery.size());
+    state.counters["ratio of sums"] = bglCelkem > 0 ? nasCelkem / bglCelkem : 0;
 }
 
 // Dijkstra as a program over this model would have to run it: the graph made from the area's
@@ -485,6 +570,10 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("DijkstraBglWithGraph/generated/" + nazev).c_str(),
                                      [m, nazev](benchmark::State& s) { DijkstraZOblasti(s, &Generovany(m), nazev); })
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("SideBySide/generated/" + nazev).c_str(),
+                                     [m, nazev](benchmark::State& s) { VedleSebe(s, &Generovany(m), nazev); })
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(2.0);
     }
     {
         const std::string nazev = "grid1000000";
@@ -498,6 +587,10 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("DijkstraBgl/" + nazev).c_str(),
                                      [nazev](benchmark::State& s) { Dijkstra(s, &Mrizka(1000), nazev); })
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("SideBySide/" + nazev).c_str(),
+                                     [nazev](benchmark::State& s) { VedleSebe(s, &Mrizka(1000), nazev); })
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(2.0);
     }
     benchmark::RegisterBenchmark("Hledani/area900", [](benchmark::State& s) { Hledani(s, Skutecny(), "area900"); })
         ->Unit(benchmark::kMillisecond);
@@ -515,6 +608,9 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("DijkstraBglWithGraph/area900",
                                  [](benchmark::State& s) { DijkstraZOblasti(s, Skutecny(), "area900"); })
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SideBySide/area900", [](benchmark::State& s) { VedleSebe(s, Skutecny(), "area900"); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
     benchmark::RegisterBenchmark("PlainScan/generated/10000", [](benchmark::State& s) { Plne(s, &Generovany(10000)); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
@@ -531,6 +627,9 @@ int main(int argc, char** argv)
     nazvy.push_back("area900");
     for (const std::string& n : nazvy) {
         const auto a = c.find("ours " + n), b = c.find("bgl " + n), bg = c.find("bgl+graph " + n);
+        if (const auto v = PomeryVedleSebe().find(n); v != PomeryVedleSebe().end())
+            std::printf("ratio ours/BGL Dijkstra side by side (median of batch pairs) %-8s %.3f %s\n", n.c_str(),
+                        v->second, v->second <= 1.0 ? "(at most 1.0)" : "(ABOVE 1.0)");
         if (a == c.end())
             continue;
         if (b != c.end()) {
@@ -560,6 +659,11 @@ int main(int argc, char** argv)
                 std::printf("ratio ours after an edit (%s)/without an edit %-8s %.3f %s\n", u.nazev, n.c_str(), r,
                             r <= 2.0 ? "(at most 2.0)" : "(ABOVE 2.0)");
             }
+        for (const Uprava& u : kUpravy)
+            if (const auto v = PomeryVedleSebe().find("after an edit (" + std::string(u.nazev) + ") " + n);
+                v != PomeryVedleSebe().end())
+                std::printf("ratio ours after an edit (%s)/without, side by side (median) %-8s %.3f %s\n", u.nazev,
+                            n.c_str(), v->second, v->second <= 2.0 ? "(at most 2.0)" : "(ABOVE 2.0)");
     }
     const auto pl = c.find("plain"), o = c.find("ours 10000");
     if (pl != c.end() && o != c.end())
