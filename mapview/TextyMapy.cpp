@@ -139,6 +139,13 @@ inline std::uint32_t Nasob(std::uint32_t x, std::uint32_t a)
 inline std::uint32_t Smichej(std::uint32_t d, std::uint32_t z) { return z + Nasob(d, 255 - (z >> 24)); }
 
 #if defined(__SSE2__)
+// Nasob's rounded division by 255 on eight 16-bit products.
+inline __m128i Del255(__m128i t)
+{
+    t = _mm_add_epi16(t, _mm_srli_epi16(t, 8));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_set1_epi16(0x80)), 8);
+}
+
 // Smichej on four pixels at once, channel by channel as Nasob rounds; no channel's sum passes
 // 255 (the two shares add up to 255 and the rounding is exact), so bytes add without carries.
 inline __m128i Smichej4(__m128i d, __m128i z)
@@ -146,13 +153,25 @@ inline __m128i Smichej4(__m128i d, __m128i z)
     const __m128i nula = _mm_setzero_si128();
     __m128i a = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(z, 24));
     a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-    const auto deleni = [](__m128i t) {
-        t = _mm_add_epi16(t, _mm_srli_epi16(t, 8));
-        return _mm_srli_epi16(_mm_add_epi16(t, _mm_set1_epi16(0x80)), 8);
-    };
-    const __m128i lo = deleni(_mm_mullo_epi16(_mm_unpacklo_epi8(d, nula), _mm_unpacklo_epi32(a, a)));
-    const __m128i hi = deleni(_mm_mullo_epi16(_mm_unpackhi_epi8(d, nula), _mm_unpackhi_epi32(a, a)));
+    const __m128i lo = Del255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, nula), _mm_unpacklo_epi32(a, a)));
+    const __m128i hi = Del255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, nula), _mm_unpackhi_epi32(a, a)));
     return _mm_add_epi8(_mm_packus_epi16(lo, hi), z);
+}
+
+// Nasob(barva, c) + Nasob(d, 255 - c) on four pixels with coverages c4 (a byte each, first
+// pixel lowest); `barva16` is the colour's channels as 16-bit values, twice.
+inline __m128i Pokryj4(__m128i d, __m128i barva16, std::uint32_t c4)
+{
+    const __m128i nula = _mm_setzero_si128();
+    __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(c4)), nula);
+    c = _mm_unpacklo_epi16(c, c);
+    const __m128i clo = _mm_unpacklo_epi32(c, c), chi = _mm_unpackhi_epi32(c, c);
+    const __m128i m = _mm_set1_epi16(255);
+    const __m128i lo = _mm_add_epi16(Del255(_mm_mullo_epi16(barva16, clo)),
+                                     Del255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, nula), _mm_sub_epi16(m, clo))));
+    const __m128i hi = _mm_add_epi16(Del255(_mm_mullo_epi16(barva16, chi)),
+                                     Del255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, nula), _mm_sub_epi16(m, chi))));
+    return _mm_packus_epi16(lo, hi);
 }
 #endif
 
@@ -314,16 +333,31 @@ void NapisMaskami(QImage& obraz, int x, int y, const TRozlozenyText& text, QRgb 
     // The painter writes into the picture's own pixels; so do the masks.
     auto* bity = const_cast<uchar*>(obraz.constBits());
     const qsizetype radek = obraz.bytesPerLine();
+#if defined(__SSE2__)
+    const __m128i barva16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(zdroj)), _mm_setzero_si128());
+#endif
     for (const TMaskaZnaku& m : text.masky) {
         const int mx = x + m.dx, my = y + m.dy;
         const int b0 = std::max(0, -my), b1 = std::min(m.h, H - my);
         for (int j = b0; j < b1; ++j) {
             const int a0 = std::max(int(m.od[std::size_t(j)]), -mx);
             const int a1 = std::min(int(m.od[std::size_t(j)]) + int(m.delka[std::size_t(j)]), W - mx);
-            auto* cil = reinterpret_cast<std::uint32_t*>(bity + qsizetype(my + j) * radek) + mx;
-            const std::uint8_t* pok = m.pokryti.data() + std::size_t(j) * std::size_t(m.w);
+            if (a0 >= a1)
+                continue;
+            auto* cil = reinterpret_cast<std::uint32_t*>(bity + qsizetype(my + j) * radek) + (mx + a0);
+            const std::uint8_t* pok = m.pokryti.data() + std::size_t(j) * std::size_t(m.w) + a0;
+            const int n = a1 - a0;
+            int i = 0;
             // One formula for every coverage: 255 gives the pen colour, 0 leaves the pixel.
-            for (int i = a0; i < a1; ++i) {
+#if defined(__SSE2__)
+            for (; i + 4 <= n; i += 4) {
+                std::uint32_t c4;
+                std::memcpy(&c4, pok + i, 4);
+                auto* p4 = reinterpret_cast<__m128i*>(cil + i);
+                _mm_storeu_si128(p4, Pokryj4(_mm_loadu_si128(p4), barva16, c4));
+            }
+#endif
+            for (; i < n; ++i) {
                 const std::uint32_t c = pok[i];
                 cil[i] = Nasob(zdroj, c) + Nasob(cil[i], 255 - c);
             }
