@@ -93,13 +93,13 @@ private:
     int body_ = 0;
 };
 
-void NapisSHalo(QPainter& p, int x, int y, const QString& text, int ascent, bool halo,
+void NapisSHalo(QPainter& p, int x, int y, const std::string& text1250, int ascent, bool halo,
                 TColor barvaHala, const QColor& barvaPisma)
 {
     if (halo && LzeRozlozit(p.font())) {
         // The halo writes the text five times: its glyphs are placed five times from one layout,
         // kept across frames for the text and font, as writing it each time would place them.
-        if (const TRozlozenyText* r = RozlozenyText(text, p.font(), p.device())) {
+        if (const TRozlozenyText* r = RozlozenyText1250(text1250, p.font(), p.device())) {
             if (NapisSHalem(p, QPointF(x, y + ascent), *r, BarvaQt(barvaHala), barvaPisma))
                 return;
             const auto napis = [&](int px, int py) { NapisRozlozeny(p, QPointF(px, py), *r); };
@@ -113,6 +113,7 @@ void NapisSHalo(QPainter& p, int x, int y, const QString& text, int ascent, bool
             return;
         }
     }
+    const QString text = platform::cp1250ToQString(text1250);
     if (halo) {
         p.setPen(BarvaQt(barvaHala));
         p.drawText(x + 1, y + ascent, text);
@@ -300,11 +301,11 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
                                      : media && m.Media ? BarvaMedii
                                                         : m.BarvaPodkladuNazvu;
             const int ascent = mereni.Ascent();
-            NapisSHalo(p, vlevo + l.Odsazeni1, nahoreY, platform::cp1250ToQString(l.Radek1), ascent,
+            NapisSHalo(p, vlevo + l.Odsazeni1, nahoreY, l.Radek1, ascent,
                        halo, barvaHala, barvaPisma);
             if (l.DvaRadky)
                 NapisSHalo(p, vlevo + l.Odsazeni2, nahoreY + l.Mezera2,
-                           platform::cp1250ToQString(l.Radek2), ascent, halo, barvaHala, barvaPisma);
+                           l.Radek2, ascent, halo, barvaHala, barvaPisma);
 
             if (!vyska)
                 continue;
@@ -314,7 +315,7 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
             const int vlevoV = x - sv / 2, nahoreV = y + mezera;
             if (!boxy.RezervujPopisek(vlevoV, nahoreV, vlevoV + sv, nahoreV + hv))
                 continue;
-            NapisSHalo(p, vlevoV, nahoreV, platform::cp1250ToQString(vyskaText),
+            NapisSHalo(p, vlevoV, nahoreV, vyskaText,
                        mereni.Ascent(), zvyr || m.PodkladNazvu,
                        barvaZvyrazneni ? m.BarvaMista : m.BarvaPodkladuNazvu, barvaPisma);
         }

@@ -71,7 +71,7 @@ public:
     int Sirka(const std::string& t) const override
     {
         if (LzeRozlozit(p_.font()))
-            if (const TRozlozenyText* r = RozlozenyText(Q(t), p_.font(), p_.device()))
+            if (const TRozlozenyText* r = RozlozenyText1250(t, p_.font(), p_.device()))
                 return r->sirka;
         return fm_.horizontalAdvance(Q(t));
     }
@@ -81,11 +81,12 @@ public:
     // A text with its top-left corner at (x, y), turned clockwise by angle a about that corner.
     void Napis(int x, int y, double a, const std::string& text, bool halo, const QColor& barva)
     {
-        const QString t = Q(text);
         // The rotated font takes whole tenths of a degree.
         const double stupne = -Orez(-a * 1800 / Pi) / 10.0;
         // The halo writes the text five times, from one layout kept across frames.
-        const TRozlozenyText* r = LzeRozlozit(p_.font()) ? RozlozenyText(t, p_.font(), p_.device()) : nullptr;
+        const TRozlozenyText* r =
+            LzeRozlozit(p_.font()) ? RozlozenyText1250(text, p_.font(), p_.device()) : nullptr;
+        const QString t = r ? QString() : Q(text);
         auto jednou = [&](int dx, int dy) {
             p_.save();
             p_.translate(x + dx, y + dy);

@@ -176,6 +176,9 @@ void TPopiskyMapy::Vyprazdni()
     boxy_.clear();
     // The cells are emptied but kept with their room, as the next frame fills mostly the same
     // ones; an empty cell reads as one never filled. Far too many are let go.
+    for (const int c : plneOkno_)
+        okno_[std::size_t(c)].clear();
+    plneOkno_.clear();
     if (bunky_.size() > MaxDrzenychBunek)
         bunky_.clear();
     else
@@ -240,6 +243,39 @@ static TRozsahBunek RozsahBunek(const TObdelnikPopisku& b, int bunka, int64_t ma
     return r;
 }
 
+namespace {
+// The index of a cell in the kept array, or -1 outside it.
+int IndexOkna(int64_t cx, int64_t cy, int okno, int posun)
+{
+    const int64_t x = cx + posun, y = cy + posun;
+    if (x < 0 || y < 0 || x >= okno || y >= okno)
+        return -1;
+    return int(y * okno + x);
+}
+} // namespace
+
+std::vector<int>* TPopiskyMapy::BunkaPro(int64_t cx, int64_t cy)
+{
+    const int c = IndexOkna(cx, cy, Okno, PosunOkna);
+    if (c < 0)
+        return &bunky_[Klic(cx, cy)];
+    if (okno_.empty())
+        okno_.resize(std::size_t(Okno) * Okno);
+    std::vector<int>& b = okno_[std::size_t(c)];
+    if (b.empty())
+        plneOkno_.push_back(c);
+    return &b;
+}
+
+const std::vector<int>* TPopiskyMapy::NajdiBunku(int64_t cx, int64_t cy) const
+{
+    const int c = IndexOkna(cx, cy, Okno, PosunOkna);
+    if (c >= 0)
+        return okno_.empty() ? nullptr : &okno_[std::size_t(c)];
+    const auto it = bunky_.find(Klic(cx, cy));
+    return it == bunky_.end() ? nullptr : &it->second;
+}
+
 bool TPopiskyMapy::Volny(const TObdelnikPopisku& novy) const
 {
     const TRozsahBunek r = RozsahBunek(novy, Bunka, MaxBunek);
@@ -266,10 +302,10 @@ bool TPopiskyMapy::Volny(const TObdelnikPopisku& novy) const
     }
     for (int64_t cy = r.cy0; cy <= r.cy1; ++cy)
         for (int64_t cx = r.cx0; cx <= r.cx1; ++cx) {
-            const auto it = bunky_.find(Klic(cx, cy));
-            if (it == bunky_.end())
+            const std::vector<int>* bunka = NajdiBunku(cx, cy);
+            if (!bunka)
                 continue;
-            for (int i : it->second)
+            for (int i : *bunka)
                 if (zkus(i))
                     return false;
         }
@@ -288,6 +324,6 @@ void TPopiskyMapy::Pridej(TObdelnikPopisku box, int text)
     } else {
         for (int64_t cy = r.cy0; cy <= r.cy1; ++cy)
             for (int64_t cx = r.cx0; cx <= r.cx1; ++cx)
-                bunky_[Klic(cx, cy)].push_back(index);
+                BunkaPro(cx, cy)->push_back(index);
     }
 }

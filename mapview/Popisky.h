@@ -84,6 +84,13 @@ private:
     static constexpr int64_t MaxBunek = 256; // boxes over more cells are kept aside
     static constexpr std::size_t MaxDrzenychBunek = 4096;
     std::vector<TObdelnikPopisku> boxy_;
+    // Cells over a screen and a little around it are kept in one array (with the list of those
+    // filled this frame, which are all that need emptying); cells beyond it in a table.
+    static constexpr int Okno = 64, PosunOkna = 4; // cells -4 .. 59 in each direction
+    std::vector<int>* BunkaPro(int64_t cx, int64_t cy);
+    const std::vector<int>* NajdiBunku(int64_t cx, int64_t cy) const;
+    std::vector<std::vector<int>> okno_;
+    std::vector<int> plneOkno_;
     std::unordered_map<int64_t, std::vector<int>> bunky_;
     std::vector<int> velke_;
     mutable std::vector<uint32_t> videno_;

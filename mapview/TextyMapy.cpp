@@ -3,9 +3,11 @@
 #include "mapview/TextyMapy.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <type_traits>
+#include <cstring>
+#include <list>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -16,6 +18,12 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
+
+#include "platform/Kodovani.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 bool LzeRozlozit(const QFont& pismo)
 {
@@ -28,15 +36,29 @@ thread_local std::size_t bajtuMasek = 0;
 constexpr std::size_t MaxBajtuMasek = std::size_t(96) << 20;
 } // namespace
 
-const TRozlozenyText* RozlozenyText(const QString& text, const QFont& f, QPaintDevice* zarizeni)
+namespace {
+
+// Looks a windows-1250 text up without making a std::string of it.
+struct THashTextu {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+
+struct TPismoTextu {
+    QFont pismo;
+    int dpi;
+    std::unordered_map<QString, TRozlozenyText> texty;
+    // The same texts by their windows-1250 bytes, so that a text met again is found without
+    // converting it.
+    std::unordered_map<std::string, const TRozlozenyText*, THashTextu, std::equal_to<>> texty1250;
+};
+
+// The texts kept for the font on the device.
+TPismoTextu& PismoTextu(const QFont& f, QPaintDevice* zarizeni)
 {
-    struct TPismoTextu {
-        QFont pismo;
-        int dpi;
-        std::unordered_map<QString, TRozlozenyText> texty;
-    };
-    // A frame uses a few fonts; a long session of many texts starts afresh now and then.
-    thread_local std::vector<TPismoTextu> pisma;
+    // A frame uses a few fonts; a long session of many texts starts afresh now and then. Each
+    // font's texts stay where they are while others are added (texty1250 points into texty).
+    thread_local std::list<TPismoTextu> pisma;
     if (bajtuMasek > MaxBajtuMasek) {
         pisma.clear();
         bajtuMasek = 0;
@@ -49,11 +71,20 @@ const TRozlozenyText* RozlozenyText(const QString& text, const QFont& f, QPaintD
     if (!t) {
         if (pisma.size() >= 32)
             pisma.clear();
-        pisma.push_back({f, dpi, {}});
-        t = &pisma.back();
+        t = &pisma.emplace_back();
+        t->pismo = f;
+        t->dpi = dpi;
     }
-    if (t->texty.size() > 20000)
+    if (t->texty.size() > 20000) {
+        t->texty1250.clear();
         t->texty.clear();
+    }
+    return *t;
+}
+
+const TRozlozenyText* Rozloz(TPismoTextu* t, const QString& text, const QFont& f,
+                             QPaintDevice* zarizeni)
+{
     auto it = t->texty.find(text);
     if (it != t->texty.end())
         return &it->second;
@@ -73,6 +104,25 @@ const TRozlozenyText* RozlozenyText(const QString& text, const QFont& f, QPaintD
     return &t->texty.emplace(text, std::move(r)).first->second;
 }
 
+} // namespace
+
+const TRozlozenyText* RozlozenyText(const QString& text, const QFont& f, QPaintDevice* zarizeni)
+{
+    return Rozloz(&PismoTextu(f, zarizeni), text, f, zarizeni);
+}
+
+const TRozlozenyText* RozlozenyText1250(std::string_view text, const QFont& f,
+                                        QPaintDevice* zarizeni)
+{
+    TPismoTextu& t = PismoTextu(f, zarizeni);
+    if (const auto it = t.texty1250.find(text); it != t.texty1250.end())
+        return it->second;
+    const TRozlozenyText* r = Rozloz(&t, platform::cp1250ToQString(text), f, zarizeni);
+    if (r)
+        t.texty1250.emplace(std::string(text), r);
+    return r;
+}
+
 namespace {
 
 // The picture's blend of a source pixel scaled by a coverage: each channel times a / 255,
@@ -83,6 +133,80 @@ inline std::uint32_t Nasob(std::uint32_t x, std::uint32_t a)
     t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
     t &= 0x00ff00ff00ff00ffULL;
     return std::uint32_t(t) | std::uint32_t(t >> 24);
+}
+
+// One blend of a scaled source: its alpha is the coverage, so the pixel keeps 255 minus it.
+inline std::uint32_t Smichej(std::uint32_t d, std::uint32_t z) { return z + Nasob(d, 255 - (z >> 24)); }
+
+#if defined(__SSE2__)
+// Nasob's rounded division by 255 on eight 16-bit products.
+inline __m128i Del255(__m128i t)
+{
+    t = _mm_add_epi16(t, _mm_srli_epi16(t, 8));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_set1_epi16(0x80)), 8);
+}
+
+// Smichej on four pixels at once, channel by channel as Nasob rounds; no channel's sum passes
+// 255 (the two shares add up to 255 and the rounding is exact), so bytes add without carries.
+inline __m128i Smichej4(__m128i d, __m128i z)
+{
+    const __m128i nula = _mm_setzero_si128();
+    __m128i a = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(z, 24));
+    a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+    const __m128i lo = Del255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, nula), _mm_unpacklo_epi32(a, a)));
+    const __m128i hi = Del255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, nula), _mm_unpackhi_epi32(a, a)));
+    return _mm_add_epi8(_mm_packus_epi16(lo, hi), z);
+}
+
+// Nasob(barva, c) + Nasob(d, 255 - c) on four pixels with coverages c4 (a byte each, first
+// pixel lowest); `barva16` is the colour's channels as 16-bit values, twice.
+inline __m128i Pokryj4(__m128i d, __m128i barva16, std::uint32_t c4)
+{
+    const __m128i nula = _mm_setzero_si128();
+    __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(c4)), nula);
+    c = _mm_unpacklo_epi16(c, c);
+    const __m128i clo = _mm_unpacklo_epi32(c, c), chi = _mm_unpackhi_epi32(c, c);
+    const __m128i m = _mm_set1_epi16(255);
+    const __m128i lo = _mm_add_epi16(Del255(_mm_mullo_epi16(barva16, clo)),
+                                     Del255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, nula), _mm_sub_epi16(m, clo))));
+    const __m128i hi = _mm_add_epi16(Del255(_mm_mullo_epi16(barva16, chi)),
+                                     Del255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, nula), _mm_sub_epi16(m, chi))));
+    return _mm_packus_epi16(lo, hi);
+}
+#endif
+
+// The room a run of n pixels keeps for each of its blends: whole groups of four, the pixels past
+// the run blended with source 0, which leaves them as they are.
+inline std::size_t Rozestup(int n) { return (std::size_t(n) + 3) & ~std::size_t(3); }
+
+// Pixels a0 .. a1 - 1 of a run of n pixels with k blends each, blend j of pixel i at
+// z[j * Rozestup(n) + i]; pixel a0 is at `cil`. `celyBlok`: the run is whole (a0 0, a1 n) and the
+// picture row goes on to its last group of four, so the groups are written whole.
+inline void SmichejBeh(std::uint32_t* cil, const std::uint32_t* z, int n, int k, int a0, int a1,
+                       bool celyBlok)
+{
+    const std::size_t r = Rozestup(n);
+#if defined(__SSE2__)
+    if (celyBlok) {
+        for (std::size_t i = 0; i < r; i += 4) {
+            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cil + i));
+            for (int j = 0; j < k; ++j)
+                d = Smichej4(d, _mm_loadu_si128(
+                                    reinterpret_cast<const __m128i*>(z + std::size_t(j) * r + i)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cil + i), d);
+        }
+        return;
+    }
+#else
+    (void)celyBlok;
+#endif
+    z += a0;
+    for (int i = 0; i < a1 - a0; ++i) {
+        std::uint32_t d = cil[i];
+        for (int j = 0; j < k; ++j)
+            d = Smichej(d, z[std::size_t(j) * r + std::size_t(i)]);
+        cil[i] = d;
+    }
 }
 
 // Takes each glyph's coverage by letting the painter write it apart from the others, white on
@@ -209,16 +333,31 @@ void NapisMaskami(QImage& obraz, int x, int y, const TRozlozenyText& text, QRgb 
     // The painter writes into the picture's own pixels; so do the masks.
     auto* bity = const_cast<uchar*>(obraz.constBits());
     const qsizetype radek = obraz.bytesPerLine();
+#if defined(__SSE2__)
+    const __m128i barva16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(zdroj)), _mm_setzero_si128());
+#endif
     for (const TMaskaZnaku& m : text.masky) {
         const int mx = x + m.dx, my = y + m.dy;
         const int b0 = std::max(0, -my), b1 = std::min(m.h, H - my);
         for (int j = b0; j < b1; ++j) {
             const int a0 = std::max(int(m.od[std::size_t(j)]), -mx);
             const int a1 = std::min(int(m.od[std::size_t(j)]) + int(m.delka[std::size_t(j)]), W - mx);
-            auto* cil = reinterpret_cast<std::uint32_t*>(bity + qsizetype(my + j) * radek) + mx;
-            const std::uint8_t* pok = m.pokryti.data() + std::size_t(j) * std::size_t(m.w);
+            if (a0 >= a1)
+                continue;
+            auto* cil = reinterpret_cast<std::uint32_t*>(bity + qsizetype(my + j) * radek) + (mx + a0);
+            const std::uint8_t* pok = m.pokryti.data() + std::size_t(j) * std::size_t(m.w) + a0;
+            const int n = a1 - a0;
+            int i = 0;
             // One formula for every coverage: 255 gives the pen colour, 0 leaves the pixel.
-            for (int i = a0; i < a1; ++i) {
+#if defined(__SSE2__)
+            for (; i + 4 <= n; i += 4) {
+                std::uint32_t c4;
+                std::memcpy(&c4, pok + i, 4);
+                auto* p4 = reinterpret_cast<__m128i*>(cil + i);
+                _mm_storeu_si128(p4, Pokryj4(_mm_loadu_si128(p4), barva16, c4));
+            }
+#endif
+            for (; i < n; ++i) {
                 const std::uint32_t c = pok[i];
                 cil[i] = Nasob(zdroj, c) + Nasob(cil[i], 255 - c);
             }
@@ -324,6 +463,81 @@ bool PripravMasky(QPainter& p, const TRozlozenyText& text)
     return text.stavMasek == 1;
 }
 
+// Turns the blends under each pixel into the runs written for these colours.
+void PostavBarvyHala(const TRozlozenyText& text, const std::uint32_t (&barvy)[2])
+{
+    // The blends are made again from the masks for other colours; only their scaled form is
+    // kept, since a text seldom changes colour.
+    PostavHalo(text);
+    const std::vector<std::uint16_t>& prechody = text.prechodyHala;
+    const std::vector<TRozlozenyText::TBodHala>& body = text.bodyHala;
+    text.staleBehy.clear();
+    text.staleBarvy.clear();
+    text.promenneBehy.clear();
+    text.zdrojeHala.clear();
+    const auto zdroj = [&](std::size_t k) {
+        return Nasob(barvy[prechody[k] >> 8], prechody[k] & 0xFFu);
+    };
+    const auto navazuje = [](const TRozlozenyText::TBehHala& beh, std::int16_t x, std::int16_t y) {
+        return beh.y == y && beh.x + beh.n == x && beh.n < 0xFFFF;
+    };
+    // The pixels of the run being made, each with its blends.
+    std::vector<std::pair<std::size_t, std::size_t>> behu;
+    const auto uzavri = [&] {
+        if (behu.empty())
+            return;
+        const TRozlozenyText::TBehHala& beh = text.promenneBehy.back();
+        const std::size_t zacatek = text.zdrojeHala.size();
+        const std::size_t r = Rozestup(beh.n);
+        text.zdrojeHala.resize(zacatek + r * beh.k, 0);
+        for (std::size_t i = 0; i < behu.size(); ++i)
+            for (std::size_t j = 0; j < behu[i].second - behu[i].first; ++j)
+                text.zdrojeHala[zacatek + j * r + i] = zdroj(behu[i].first + j);
+        behu.clear();
+    };
+    // The pixels come row by row, left to right.
+    for (std::size_t b = 0; b < body.size(); ++b) {
+        const std::size_t k0 = body[b].zacatek,
+                          k1 = b + 1 < body.size() ? body[b + 1].zacatek : prechody.size();
+        if (k0 >= k1)
+            continue;
+        const std::int16_t x = body[b].x, y = body[b].y;
+        if ((prechody[k0] & 0xFFu) == 255) {
+            // The same blends over any pixel value, the first one replacing it.
+            std::uint32_t d = 0;
+            for (std::size_t k = k0; k < k1; ++k)
+                d = zdroj(k) + Nasob(d, 255 - (prechody[k] & 0xFFu));
+            if (!text.staleBehy.empty() && navazuje(text.staleBehy.back(), x, y))
+                ++text.staleBehy.back().n;
+            else
+                text.staleBehy.push_back({x, y, 1, 0});
+            text.staleBarvy.push_back(d);
+            continue;
+        }
+        // Up to four blends a run takes the most of its pixels; past that only pixels of as many
+        // blends join it, so that few blends are spent on leaving pixels as they are.
+        const auto k = std::uint16_t(std::min<std::size_t>(k1 - k0, 0xFFFF));
+        TRozlozenyText::TBehHala* beh =
+            behu.empty() ? nullptr : &text.promenneBehy.back();
+        if (beh && navazuje(*beh, x, y) && (k == beh->k || (k <= 4 && beh->k <= 4))) {
+            ++beh->n;
+            beh->k = std::max(beh->k, k);
+        } else {
+            uzavri();
+            text.promenneBehy.push_back({x, y, 1, k});
+        }
+        behu.emplace_back(k0, k0 + k);
+    }
+    uzavri();
+    text.barvyHala[0] = barvy[0];
+    text.barvyHala[1] = barvy[1];
+    text.barvyPlatne = true;
+    text.prechodyHala = {};
+    text.bodyHala = {};
+    bajtuMasek += (text.staleBehy.size() + text.promenneBehy.size()) * sizeof(TRozlozenyText::TBehHala) +
+                  (text.staleBarvy.size() + text.zdrojeHala.size()) * 4;
+}
+
 } // namespace
 
 bool NapisSHalem(QPainter& p, QPointF zaklad, const TRozlozenyText& text, const QColor& halo,
@@ -336,115 +550,55 @@ bool NapisSHalem(QPainter& p, QPointF zaklad, const TRozlozenyText& text, const 
     p.setPen(pismo);
     const std::uint32_t barvy[2] = {halo.rgb() | 0xFF000000u, pismo.rgb() | 0xFF000000u};
     if (!text.haloPostaveno || !text.barvyPlatne || text.barvyHala[0] != barvy[0] ||
-        text.barvyHala[1] != barvy[1]) {
-        // The blends are made again from the masks for other colours; only their scaled form is
-        // kept, since a text seldom changes colour.
-        PostavHalo(text);
-        const std::vector<std::uint16_t>& prechody = text.prechodyHala;
-        const std::size_t n = prechody.size();
-        text.zdrojeHala.clear();
-        text.zbytkyHala.clear();
-        text.zdrojeHala.reserve(n);
-        text.zbytkyHala.reserve(n);
-        text.staleHala.clear();
-        std::vector<TRozlozenyText::TBodHala> promenne;
-        promenne.reserve(text.bodyHala.size());
-        const std::vector<TRozlozenyText::TBodHala>& vsechny = text.bodyHala;
-        const auto rozsah = [&](std::size_t b) {
-            return std::pair<std::size_t, std::size_t>(
-                vsechny[b].zacatek, b + 1 < vsechny.size() ? vsechny[b + 1].zacatek : n);
-        };
-        // Pixels of one to four blends in their groups, then the rest.
-        std::array<std::vector<std::size_t>, 5> skupiny;
-        for (std::size_t b = 0; b < vsechny.size(); ++b) {
-            const auto [k0, k1] = rozsah(b);
-            if (k0 < k1 && (prechody[k0] & 0xFFu) == 255) {
-                // The same blends as below over any pixel value, the first one replacing it.
-                std::uint32_t d = 0;
-                for (std::size_t k = k0; k < k1; ++k) {
-                    const std::uint32_t c = prechody[k] & 0xFFu;
-                    d = Nasob(barvy[prechody[k] >> 8], c) + Nasob(d, 255 - c);
-                }
-                text.staleHala.push_back({vsechny[b].x, vsechny[b].y, d});
-            } else if (k0 < k1) {
-                skupiny[std::min<std::size_t>(k1 - k0, 5) - 1].push_back(b);
-            }
-        }
-        for (std::size_t g = 0; g < skupiny.size(); ++g) {
-            for (const std::size_t b : skupiny[g]) {
-                const auto [k0, k1] = rozsah(b);
-                promenne.push_back(
-                    {vsechny[b].x, vsechny[b].y, std::uint32_t(text.zdrojeHala.size())});
-                for (std::size_t k = k0; k < k1; ++k) {
-                    const std::uint32_t c = prechody[k] & 0xFFu;
-                    text.zdrojeHala.push_back(Nasob(barvy[prechody[k] >> 8], c));
-                    text.zbytkyHala.push_back(std::uint8_t(255 - c));
-                }
-            }
-            if (g < 4)
-                text.konceSkupinHala[g] = promenne.size();
-        }
-        text.bodyHala = std::move(promenne);
-        text.barvyHala[0] = barvy[0];
-        text.barvyHala[1] = barvy[1];
-        text.barvyPlatne = true;
-        text.prechodyHala = {};
-        bajtuMasek += text.zdrojeHala.size() * 5 +
-                      text.bodyHala.size() * sizeof(TRozlozenyText::TBodHala) +
-                      text.staleHala.size() * sizeof(TRozlozenyText::TStalyBod);
-    }
+        text.barvyHala[1] != barvy[1])
+        PostavBarvyHala(text, barvy);
     const int W = obraz->width(), H = obraz->height();
     auto* bity = const_cast<uchar*>(obraz->constBits());
     const qsizetype radek = obraz->bytesPerLine();
-    const std::vector<TRozlozenyText::TBodHala>& body = text.bodyHala;
-    const std::uint32_t* zdroje = text.zdrojeHala.data();
-    const std::uint8_t* zbytky = text.zbytkyHala.data();
-    const std::size_t konec = text.zdrojeHala.size();
     // The picture's rows under the text are asked for together, so that their waits overlap.
     const int r0 = std::max(0, y + text.haloY0), r1 = std::min(H - 1, y + text.haloY1);
     const int s0 = std::max(0, x + text.haloX0), s1 = std::min(W - 1, x + text.haloX1);
-    if (s0 <= s1)
-        for (int r = r0; r <= r1; ++r) {
-            const uchar* z = bity + qsizetype(r) * radek;
-            for (int s = s0 & ~15; s <= s1; s += 16)
-                __builtin_prefetch(z + qsizetype(s) * 4, 1);
-            __builtin_prefetch(z + qsizetype(s1) * 4, 1);
-        }
-    for (const TRozlozenyText::TStalyBod& b : text.staleHala) {
-        const int px = x + b.x, py = y + b.y;
-        if (px < 0 || py < 0 || px >= W || py >= H)
-            continue;
-        reinterpret_cast<std::uint32_t*>(bity + qsizetype(py) * radek)[px] = b.barva;
+    if (s0 > s1 || r0 > r1)
+        return true;
+    for (int r = r0; r <= r1; ++r) {
+        const uchar* z = bity + qsizetype(r) * radek;
+        for (int s = s0 & ~15; s <= s1; s += 16)
+            __builtin_prefetch(z + qsizetype(s) * 4, 1);
+        __builtin_prefetch(z + qsizetype(s1) * 4, 1);
     }
-    const auto pixel = [&](std::size_t b) -> std::uint32_t* {
-        const int px = x + body[b].x, py = y + body[b].y;
-        if (px < 0 || py < 0 || px >= W || py >= H)
-            return nullptr;
-        return reinterpret_cast<std::uint32_t*>(bity + qsizetype(py) * radek) + px;
+    // A run cut to the picture: its pixels a0 .. a1 - 1, the first of them at `cil`; false when
+    // none shows.
+    const auto orizni = [&](const TRozlozenyText::TBehHala& b, std::uint32_t*& cil, int& a0,
+                            int& a1) {
+        const int py = y + b.y, px = x + b.x;
+        if (py < 0 || py >= H)
+            return false;
+        a0 = std::max(0, -px);
+        a1 = std::min(int(b.n), W - px);
+        if (a0 >= a1)
+            return false;
+        cil = reinterpret_cast<std::uint32_t*>(bity + qsizetype(py) * radek) + (px + a0);
+        return true;
     };
-    const auto skupina = [&](auto pocet, std::size_t od, std::size_t po) {
-        for (std::size_t b = od; b < po; ++b)
-            if (std::uint32_t* cil = pixel(b)) {
-                std::uint32_t d = *cil;
-                const std::size_t k0 = body[b].zacatek;
-                for (std::size_t k = k0; k < k0 + decltype(pocet)::value; ++k)
-                    d = zdroje[k] + Nasob(d, zbytky[k]);
-                *cil = d;
-            }
-    };
-    const std::size_t* g = text.konceSkupinHala;
-    skupina(std::integral_constant<std::size_t, 1>(), 0, g[0]);
-    skupina(std::integral_constant<std::size_t, 2>(), g[0], g[1]);
-    skupina(std::integral_constant<std::size_t, 3>(), g[1], g[2]);
-    skupina(std::integral_constant<std::size_t, 4>(), g[2], g[3]);
-    for (std::size_t b = g[3]; b < body.size(); ++b)
-        if (std::uint32_t* cil = pixel(b)) {
-            std::uint32_t d = *cil;
-            const std::size_t k1 = b + 1 < body.size() ? body[b + 1].zacatek : konec;
-            for (std::size_t k = body[b].zacatek; k < k1; ++k)
-                d = zdroje[k] + Nasob(d, zbytky[k]);
-            *cil = d;
+    {
+        const std::uint32_t* barva = text.staleBarvy.data();
+        for (const TRozlozenyText::TBehHala& b : text.staleBehy) {
+            std::uint32_t* cil;
+            int a0, a1;
+            if (orizni(b, cil, a0, a1))
+                std::memcpy(cil, barva + a0, std::size_t(a1 - a0) * 4);
+            barva += b.n;
         }
+    }
+    const std::uint32_t* zdroj = text.zdrojeHala.data();
+    for (const TRozlozenyText::TBehHala& b : text.promenneBehy) {
+        std::uint32_t* cil;
+        int a0, a1;
+        if (orizni(b, cil, a0, a1))
+            SmichejBeh(cil, zdroj, b.n, b.k, a0, a1,
+                       a0 == 0 && a1 == b.n && x + b.x + int(Rozestup(b.n)) <= W);
+        zdroj += Rozestup(b.n) * b.k;
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 // text is written again, as writing the text itself would place them.
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include <QFont>
@@ -45,23 +46,23 @@ struct TRozlozenyText {
     mutable int haloX0 = 0, haloY0 = 0, haloX1 = -1, haloY1 = -1; // the touched pixels' box
     mutable std::vector<TBodHala> bodyHala;
     mutable std::vector<std::uint16_t> prechodyHala;
-    // For the colours last written with: each blend's scaled source and remaining share, so that a
-    // blend is one product; remade when the colours change.
+    // For the colours last written with, the touched pixels as runs along a row. A pixel whose
+    // blends start with a full coverage comes out the same over any picture: its value is kept
+    // and a run of them is copied as it stands. The others keep each blend's scaled source; its
+    // alpha is the coverage (the colours are opaque), so the remaining share is 255 minus it. A
+    // run of them has k blends a pixel, those with fewer ending in blends that leave the pixel as
+    // it is (source 0), and keeps blend j of its pixels together, in room for whole groups of four
+    // pixels (the room past the run holds source 0 too), so that neighbouring pixels blend side
+    // by side. The pixels of the runs are disjoint, so the order runs are written in does not
+    // matter. Remade when the colours change.
+    struct TBehHala {
+        std::int16_t x, y;
+        std::uint16_t n, k;
+    };
     mutable std::uint32_t barvyHala[2] = {0, 0};
     mutable bool barvyPlatne = false;
-    mutable std::vector<std::uint32_t> zdrojeHala;
-    mutable std::vector<std::uint8_t> zbytkyHala;
-    // Pixels whose blends start with a full coverage come out the same over any picture: their
-    // value for the colours is kept and written as it stands, and they leave bodyHala.
-    struct TStalyBod {
-        std::int16_t x, y;
-        std::uint32_t barva;
-    };
-    mutable std::vector<TStalyBod> staleHala;
-    // bodyHala holds the pixels of one blend first, then those of two, three and four, then the
-    // rest; konceSkupinHala[k - 1] is where those of k blends end. A pixel's blends then come in
-    // a loop of fixed length, and the order pixels are written in does not matter.
-    mutable std::size_t konceSkupinHala[4] = {0, 0, 0, 0};
+    mutable std::vector<TBehHala> staleBehy, promenneBehy;
+    mutable std::vector<std::uint32_t> staleBarvy, zdrojeHala;
 };
 
 // True for a font whose texts are kept: a pixel size (so the layout does not follow the device's
@@ -70,6 +71,9 @@ bool LzeRozlozit(const QFont& pismo);
 
 // The text laid out in the font for the device; null when it gives no line.
 const TRozlozenyText* RozlozenyText(const QString& text, const QFont& pismo, QPaintDevice* zarizeni);
+// The same for a windows-1250 text: a text met before is found without converting it.
+const TRozlozenyText* RozlozenyText1250(std::string_view text, const QFont& pismo,
+                                        QPaintDevice* zarizeni);
 
 // Writes the text with its baseline starting at `zaklad`, in the painter's pen.
 void NapisRozlozeny(QPainter& p, QPointF zaklad, const TRozlozenyText& text);

@@ -3,12 +3,17 @@
 // and colours, moved by whole pixels, cut by the picture's edges and without text anti-aliasing.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 
 #include "mapview/TextyMapy.h"
+#include "platform/Kodovani.h"
 
 namespace {
 
@@ -157,4 +162,33 @@ TEST(TextyMapy, APainterThatIsNotAPlainPictureWritesTheTextItself)
         }
         EXPECT_EQ(Rozdilnych(obrazy[0], obrazy[1]), 0) << (orez ? "clipped" : "translucent pen");
     }
+}
+
+TEST(TextyMapy, AWindows1250TextFindsTheLayoutOfItsConvertedText)
+{
+    // Texts with Czech letters, kept while fonts are added and asked for again afterwards: each
+    // must still lead to the layout its converted text has, with the same width.
+    const std::string texty[] = {"Horn\xED Lhota", "\x8Em\xE1r nad S\xE1zavou", "Vrch 1024", "A"};
+    QImage obraz = Pozadi();
+    std::vector<const TRozlozenyText*> prvni;
+    for (int kolo = 0; kolo < 2; ++kolo)
+        for (int pixely = 6; pixely < 30; ++pixely) {
+            QFont f(QStringLiteral("Calibri"));
+            f.setPixelSize(pixely);
+            for (const std::string& t : texty) {
+                const TRozlozenyText* r = RozlozenyText1250(t, f, &obraz);
+                const TRozlozenyText* q = RozlozenyText(platform::cp1250ToQString(t), f, &obraz);
+                ASSERT_NE(r, nullptr) << t;
+                EXPECT_EQ(r, q) << t << " at " << pixely << " px";
+                EXPECT_EQ(r->sirka, QFontMetrics(f, &obraz).horizontalAdvance(
+                                        platform::cp1250ToQString(t)))
+                    << t;
+                if (kolo == 0)
+                    prvni.push_back(r);
+                else
+                    EXPECT_EQ(r, prvni[std::size_t(pixely - 6) * std::size(texty) +
+                                       std::size_t(&t - texty)])
+                        << t << ": kept while other fonts were added";
+            }
+        }
 }
