@@ -2,8 +2,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Tridy.h"
 #include "model/Zaznam.h"
@@ -56,6 +58,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         cislo(p.hodnota);
     }
     kontrola(znovu == d.substr(0, precteno));
+
+    // The quick reader of real lists gives, bit for bit, what reading item by item gives, and
+    // leaves the reader at the same place.
+    {
+        TCteckaZaznamu a(d), b(d);
+        TPole pa, pb;
+        std::vector<double> hodnoty;
+        auto stejne = [&] {
+            return pa.kod == pb.kod && pa.pozice == pb.pozice && pa.hodnota == pb.hodnota && pa.konec == pb.konec;
+        };
+        while (a.CtiPole(pa)) {
+            kontrola(b.CtiPole(pb) && stejne());
+            while (pb.konec == KonecPolozky) {
+                hodnoty.clear();
+                const auto r = b.CtiDesetinnaCisla(pb, hodnoty);
+                for (double h : hodnoty) {
+                    double x = 0;
+                    kontrola(a.CtiPole(pa) && CtiProsteDesetinne(pa.hodnota, x));
+                    kontrola(std::memcmp(&x, &h, sizeof x) == 0);
+                }
+                if (r == TCteckaZaznamu::TKonecCisel::KonecDat) {
+                    kontrola(!a.CtiPole(pa) && b.Nedokonceno());
+                    break;
+                }
+                if (r == TCteckaZaznamu::TKonecCisel::JineCislo) {
+                    double x = 0;
+                    kontrola(a.CtiPole(pa) && !CtiProsteDesetinne(pa.hodnota, x));
+                }
+                kontrola(stejne() && a.Pozice() == b.Pozice());
+                if (r == TCteckaZaznamu::TKonecCisel::KonecPole)
+                    break;
+            }
+        }
+        kontrola(!b.CtiPole(pb));
+    }
 
     // The push reader with groups, with a parser that refuses what is not an integer.
     TObsluhaZaznamu o;

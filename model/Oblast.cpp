@@ -483,10 +483,20 @@ void TOblast::Propoj(TPrubeh* prubeh, int rozsah)
     dataPodleID.sestav();
     // One pass over the places, which lie all over the heap: the index by ID (the first place in
     // list order with each ID, as a scan of the list from its start finds it) and the media.
+    // Each walk below asks for the object some steps ahead, so that it does not wait on each in
+    // turn.
+    constexpr std::size_t kNapred = 8;
+    std::vector<TUzel*> mista;
+    mista.reserve(static_cast<std::size_t>(Uzly->VratPocet()));
+    for (TUzel* u = Uzly->VratPrvni(); u; u = Uzly->VratDalsi())
+        mista.push_back(u);
     IndexPodleID<TUzel> podleID;
     long long hotovo = 0;
     int mist = 0;
-    for (TUzel* u = Uzly->VratPrvni(); u; u = Uzly->VratDalsi()) {
+    for (std::size_t i = 0; i < mista.size(); ++i) {
+        if (i + kNapred < mista.size())
+            __builtin_prefetch(mista[i + kNapred]);
+        TUzel* u = mista[i];
         podleID.pridej(u->ID, u);
         for (int id : u->SeznamID) {
             TData* d = dataPodleID.najdi(id);
@@ -516,6 +526,8 @@ void TOblast::Propoj(TPrubeh* prubeh, int rozsah)
     constexpr auto kBez = static_cast<std::uint32_t>(-1);
     bool nekdoChybi = false;
     for (std::size_t i = 0; i < poradi.size(); ++i) {
+        if (i + kNapred < poradi.size())
+            __builtin_prefetch(poradi[i + kNapred]);
         THrana* h = poradi[i];
         const std::size_t s1 = podleID.misto(h->IDUzlu1);
         // A scan tests a place against the second end only when it is not the first end, so a
@@ -552,7 +564,10 @@ void TOblast::Propoj(TPrubeh* prubeh, int rozsah)
             }
     }
     // The places in list order, which is about the order they lie in memory.
-    for (TUzel* u = Uzly->VratPrvni(); u; u = Uzly->VratDalsi()) {
+    for (std::size_t i = 0; i < mista.size(); ++i) {
+        if (i + kNapred < mista.size())
+            __builtin_prefetch(&mista[i + kNapred]->Hrany());
+        TUzel* u = mista[i];
         const std::size_t s = podleID.misto(u->ID);
         if (s == podleID.kNikde || podleID.vSlotu(s) != u || zacatky[s] == zacatky[s + 1])
             continue;
