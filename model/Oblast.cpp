@@ -87,14 +87,13 @@ inline constexpr std::string_view kStaraTricet = "18.$92822";
 
 std::string_view opravDlouhouHodnotu(std::string_view hodnota, std::string& pracovni)
 {
-    static constexpr std::string_view kVzor = kStaraTricet;
     if (hodnota.find('$') == std::string_view::npos)
         return hodnota;
-    const std::size_t i = hodnota.rfind(kVzor);
+    const std::size_t i = hodnota.rfind(kStaraTricet);
     if (i == std::string_view::npos)
         return hodnota;
     pracovni = "30";
-    pracovni.append(hodnota.substr(i + kVzor.size()));
+    pracovni.append(hodnota.substr(i + kStaraTricet.size()));
     return pracovni;
 }
 
@@ -706,29 +705,7 @@ TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool s
         ZaznamenejZmenuGrafu();
         if (hodnoty.size() > 1)
             body.Rezervuj(static_cast<std::size_t>(body.VratPocet()) + (hodnoty.size() + 1) / 2);
-        if (body.VratPocet() > 0) {
-            for (double x : hodnoty)
-                body.PridejHodnotu(x);
-        } else {
-            // As PridejHodnotu value by value, but two values at a time where one opens a point
-            // and the next completes it. A point stays open while its y holds the placeholder.
-            bool otevreny = false;
-            for (std::size_t i = 0, n = hodnoty.size(); i < n;) {
-                if (otevreny) {
-                    body.PridejHodnotu(hodnoty[i]);
-                    otevreny = hodnoty[i] == ZastupnaHodnota;
-                    ++i;
-                } else if (i + 1 < n) {
-                    body.Pridej(hodnoty[i], hodnoty[i + 1]);
-                    otevreny = hodnoty[i + 1] == ZastupnaHodnota;
-                    i += 2;
-                } else {
-                    body.PridejHodnotu(hodnoty[i]);
-                    otevreny = true;
-                    ++i;
-                }
-            }
-        }
+        body.PridejHodnoty(hodnoty.data(), hodnoty.size());
         if (!ok)
             v.Chyba = chybaPole(skupina, pole, h);
         return ok;

@@ -51,6 +51,26 @@ void TBody::prestehuj(std::size_t noveMista, bool sNovymiPriznaky)
     blok_ = novy;
 }
 
+void TBody::PridejHodnoty(const double* v, std::size_t n)
+{
+    // A point stays open while its y holds the placeholder.
+    bool otevreny = pocet() != 0 && body()[blok_->pocet - 1].y == ZastupnaHodnota;
+    for (std::size_t i = 0; i < n;) {
+        if (otevreny) {
+            PridejHodnotu(v[i]);
+            otevreny = v[i] == ZastupnaHodnota;
+            ++i;
+        } else if (i + 1 < n) {
+            Pridej(v[i], v[i + 1]);
+            otevreny = v[i + 1] == ZastupnaHodnota;
+            i += 2;
+        } else {
+            PridejHodnotu(v[i]);
+            ++i;
+        }
+    }
+}
+
 void TBody::NastavPriznak(std::size_t i, bool priznak)
 {
     if (i >= pocet() || (!priznak && !sPriznaky()))

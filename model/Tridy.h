@@ -108,6 +108,9 @@ public:
         else
             Pridej(v, ZastupnaHodnota);
     }
+    // The values one after another as PridejHodnotu takes them, two at a time where one opens a
+    // point and the next completes it.
+    void PridejHodnoty(const double* v, std::size_t n);
     // Makes room for n points in all, so that appending up to that count moves no point; a list
     // with less room gets exactly n.
     void Rezervuj(std::size_t n)

@@ -404,12 +404,22 @@ TEST(Tridy, FlatValuesPairUpIntoPoints)
         {{14.5, 50.25, 15, 50}, {{14.5, 50.25}, {15, 50}}},
         // A real y equal to the placeholder counts as missing: the next value replaces it.
         {{1, ZastupnaHodnota, 7, 8}, {{1, 7}, {8, ZastupnaHodnota}}},
+        {{1, ZastupnaHodnota, ZastupnaHodnota, 2, 3}, {{1, 2}, {3, ZastupnaHodnota}}},
     };
     for (const auto& p : kPripady) {
         TBody b;
         for (double v : p.hodnoty)
             b.PridejHodnotu(v);
         EXPECT_EQ(obsah(b), p.body);
+        // Handed over at once after any first part given value by value, so that the rest may
+        // start on an open point or a complete one.
+        for (std::size_t k = 0; k <= p.hodnoty.size(); ++k) {
+            TBody c;
+            for (std::size_t i = 0; i < k; ++i)
+                c.PridejHodnotu(p.hodnoty[i]);
+            c.PridejHodnoty(p.hodnoty.data() + k, p.hodnoty.size() - k);
+            EXPECT_EQ(obsah(c), p.body) << "the first " << k << " values one by one";
+        }
     }
 }
 
