@@ -3,6 +3,7 @@
 #include "route/Profil.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -11,6 +12,7 @@
 #include "mapview/PeraCest.h"
 #include "mapview/Piktogramy.h"
 #include "mapview/Primitivy.h"
+#include "mapview/TextyMapy.h"
 #include "model/Data.h"
 #include "model/Hrana.h"
 #include "model/NazvyKonstant.h"
@@ -460,6 +462,16 @@ void TProfil::zeme()
         const size_t j = std::min(size_t(k), prechod.size() - 1);
         pas.setPixel(0, delkaPasu - 1 - k, BarvaQt(prechod[j]).rgb());
     }
+    // On a raster picture the columns are gathered into one image, opaque where a column runs
+    // and clear elsewhere, and drawn at once: an opaque pixel replaces the one under it as the
+    // column's own copy does, a clear one leaves it, so the pixels are the same.
+    const bool naJednou = c.paintEngine() && c.paintEngine()->type() == QPaintEngine::Raster &&
+                          c.compositionMode() == QPainter::CompositionMode_SourceOver && c.opacity() == 1.0;
+    QImage sloupce;
+    if (naJednou) {
+        sloupce = QImage(W, delkaPasu, QImage::Format_ARGB32_Premultiplied);
+        sloupce.fill(Qt::transparent);
+    }
     for (int i = 0; i < W; ++i) {
         const int y = tr(radek(i) + horni);
         if (y > dole) {
@@ -467,8 +479,15 @@ void TProfil::zeme()
             continue;
         }
         const int n = dole - y + 1;
-        c.drawImage(QRect(L + i, y, 1, n), pas, QRect(0, delkaPasu - n, 1, n));
+        if (!naJednou) {
+            c.drawImage(QRect(L + i, y, 1, n), pas, QRect(0, delkaPasu - n, 1, n));
+            continue;
+        }
+        for (int k = delkaPasu - n; k < delkaPasu; ++k)
+            reinterpret_cast<QRgb*>(sloupce.scanLine(k))[i] = reinterpret_cast<const QRgb*>(pas.constScanLine(k))[0];
     }
+    if (naJednou && W > 0)
+        c.drawImage(QPoint(L, nejvyse), sloupce);
 }
 
 void TProfil::krivka()
@@ -605,12 +624,17 @@ void TProfil::nazvyMist(const TSeznamObrazku* obrazky)
     auto prekryva = [](const Popisek& r, int x, int y, int tw) {
         return x < r.prave && !(r.dole - r.delka > y) && !(y - tw > r.dole);
     };
-    auto napis = [&](int x, int y, const QString& t, TColor b) {
+    // Names are laid out once and kept across drawings where the font allows it.
+    const bool rozlozit = LzeRozlozit(font);
+    auto napis = [&](int x, int y, const QString& t, const TRozlozenyText* r, TColor b) {
         c.save();
         c.translate(x, y);
         c.rotate(-90);
         c.setPen(BarvaQt(b));
-        c.drawText(0, fm.ascent(), t);
+        if (r)
+            NapisRozlozeny(c, QPointF(0, fm.ascent()), *r);
+        else
+            c.drawText(0, fm.ascent(), t);
         c.restore();
     };
     for (int i = 0; i < W; ++i) {
@@ -636,8 +660,9 @@ void TProfil::nazvyMist(const TSeznamObrazku* obrazky)
             continue;
         else
             x = L + i - th / 2;
-        const QString t = text(nazev);
-        const int tw = fm.horizontalAdvance(t);
+        const TRozlozenyText* r = rozlozit ? RozlozenyText1250(nazev, font, c.device()) : nullptr;
+        const QString t = r ? QString() : text(nazev);
+        const int tw = r ? r->sirka : fm.horizontalAdvance(t);
         const int cr = tr(radek(i));
         const bool dolni = cr > H / 2.0;
         int y;
@@ -667,12 +692,12 @@ void TProfil::nazvyMist(const TSeznamObrazku* obrazky)
         else if (podkladNazvu_)
             lem = barvaPodkladuNazvu_;
         if (lem) {
-            napis(x + 1, y, t, *lem);
-            napis(x - 1, y, t, *lem);
-            napis(x, y - 1, t, *lem);
-            napis(x, y + 1, t, *lem);
+            napis(x + 1, y, t, r, *lem);
+            napis(x - 1, y, t, r, *lem);
+            napis(x, y - 1, t, r, *lem);
+            napis(x, y + 1, t, r, *lem);
         }
-        napis(x, y, t, barva);
+        napis(x, y, t, r, barva);
         pamet[0] = pamet[1];
         pamet[1] = {tr(x + 0.8 * th), y, tw};
     }
