@@ -3,6 +3,8 @@
 #include "route/Profil.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
@@ -47,6 +49,21 @@ QString text(const std::string& cp1250) { return platform::cp1250ToQString(cp125
 
 // A number of an axis label: shortest decimal form, the user's decimal separator.
 QString popis(double v) { return text(CisloProZobrazeni(v, 9)); }
+
+// The laid-out text's own width, unrounded: where the last glyph ends.
+double sirkaBehu(const TRozlozenyText& r)
+{
+    double konec = 0;
+    for (const QGlyphRun& b : r.behy) {
+        const QList<quint32> znaky = b.glyphIndexes();
+        const QList<QPointF> mista = b.positions();
+        if (znaky.isEmpty())
+            continue;
+        const QList<QPointF> posuny = b.rawFont().advancesForGlyphIndexes(znaky.mid(znaky.size() - 1));
+        konec = std::max(konec, mista.back().x() + posuny.back().x());
+    }
+    return konec;
+}
 
 } // namespace
 
@@ -378,6 +395,7 @@ void TProfil::osaVysky(QPainter& a, int xr)
     const double krok = VratKrokStupnice(fm.height() * metruNaPixel_);
     const int vyskaTextu = fm.height();
     const double prvni = PrvniPopisVysky(nejnizsi_, krok);
+    const bool rozlozit = LzeRozlozit(font);
     // Labels are at least a text height apart, so there are never more than H + 1 of them; the
     // count also stops a step too small to change a huge height.
     for (long long k = 0; k <= H + 1; ++k) {
@@ -396,7 +414,17 @@ void TProfil::osaVysky(QPainter& a, int xr)
             c.drawLine(L, y, L + W, y);
         }
         a.setPen(pero(osy_));
-        a.drawText(QRect(0, y - vyskaTextu / 2, xr - 2, vyskaTextu), Qt::AlignRight | Qt::AlignVCenter, popis(v));
+        const QString t = popis(v);
+        const QRect misto(0, y - vyskaTextu / 2, xr - 2, vyskaTextu);
+        if (const TRozlozenyText* r = rozlozit ? RozlozenyText(t, font, a.device()) : nullptr) {
+            // Right-aligned and centred in the row as the painter aligns it in the box.
+            const QFontMetricsF m(font, a.device());
+            const double x = misto.x() + (misto.width() - sirkaBehu(*r));
+            const double yr = misto.y() + (misto.height() - (m.ascent() + m.descent())) / 2;
+            NapisRozlozeny(a, QPointF(x, yr - r->posun), *r);
+        } else {
+            a.drawText(misto, Qt::AlignRight | Qt::AlignVCenter, t);
+        }
     }
     a.setPen(pero(osy_));
     a.drawLine(xr, rozvrh_.osaVyskyDole, xr, T);
@@ -411,18 +439,23 @@ void TProfil::osaVzdalenosti()
     c.setFont(font);
     const QFontMetrics fm(font, c.device());
     const double krok = VratKrokStupnice(fm.horizontalAdvance(QStringLiteral("AAAA")) * kmNaPixel_);
+    const bool rozlozit = LzeRozlozit(font);
     for (long long k = 0;; ++k) {
         const double d = k * krok;
         if (!(d < delkaTrasy_))
             break;
         const int x = tr(L + d / kmNaPixel_);
         const QString t = popis(d);
-        const int tw = fm.horizontalAdvance(t);
+        const TRozlozenyText* r = rozlozit ? RozlozenyText(t, font, c.device()) : nullptr;
+        const int tw = r ? r->sirka : fm.horizontalAdvance(t);
         int lx = x - tw / 2;
         if (lx + tw > L + W)
             lx = L + W - tw;
         c.setPen(pero(osy_));
-        c.drawText(lx, rozvrh_.popisOsyX + fm.ascent(), t);
+        if (r)
+            NapisRozlozeny(c, QPointF(lx, rozvrh_.popisOsyX + fm.ascent()), *r);
+        else
+            c.drawText(lx, rozvrh_.popisOsyX + fm.ascent(), t);
         c.drawLine(x, yb + 1, x, yb + 3);
         if (mrizkaY_ && d > 0) {
             c.setPen(pero(mrizka_));
