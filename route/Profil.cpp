@@ -500,11 +500,7 @@ void TProfil::zeme()
     // column's own copy does, a clear one leaves it, so the pixels are the same.
     const bool naJednou = c.paintEngine() && c.paintEngine()->type() == QPaintEngine::Raster &&
                           c.compositionMode() == QPainter::CompositionMode_SourceOver && c.opacity() == 1.0;
-    QImage sloupce;
-    if (naJednou) {
-        sloupce = QImage(W, delkaPasu, QImage::Format_ARGB32_Premultiplied);
-        sloupce.fill(Qt::transparent);
-    }
+    std::vector<int> odRadku(naJednou ? size_t(W) : 0, delkaPasu); // a column's first row in the image
     for (int i = 0; i < W; ++i) {
         const int y = tr(radek(i) + horni);
         if (y > dole) {
@@ -512,15 +508,23 @@ void TProfil::zeme()
             continue;
         }
         const int n = dole - y + 1;
-        if (!naJednou) {
+        if (naJednou)
+            odRadku[size_t(i)] = delkaPasu - n;
+        else
             c.drawImage(QRect(L + i, y, 1, n), pas, QRect(0, delkaPasu - n, 1, n));
-            continue;
-        }
-        for (int k = delkaPasu - n; k < delkaPasu; ++k)
-            reinterpret_cast<QRgb*>(sloupce.scanLine(k))[i] = reinterpret_cast<const QRgb*>(pas.constScanLine(k))[0];
     }
-    if (naJednou && W > 0)
-        c.drawImage(QPoint(L, nejvyse), sloupce);
+    if (!naJednou || W <= 0)
+        return;
+    QImage sloupce(W, delkaPasu, QImage::Format_ARGB32_Premultiplied);
+    uchar* bity = sloupce.bits();
+    const qsizetype radekBajtu = sloupce.bytesPerLine();
+    for (int k = 0; k < delkaPasu; ++k) {
+        auto* cil = reinterpret_cast<QRgb*>(bity + k * radekBajtu);
+        const QRgb barva = pas.pixel(0, k);
+        for (int i = 0; i < W; ++i)
+            cil[i] = odRadku[size_t(i)] <= k ? barva : 0;
+    }
+    c.drawImage(QPoint(L, nejvyse), sloupce);
 }
 
 void TProfil::krivka()
