@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QRawFont>
-#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -63,6 +62,26 @@ double sirkaBehu(const TRozlozenyText& r)
         konec = std::max(konec, mista.back().x() + posuny.back().x());
     }
     return konec;
+}
+
+// The picture a painter draws on when copying opaque pixels straight into it gives what the
+// painter would draw: a 32-bit picture without alpha, no clip, plain blending and a whole-pixel
+// offset, which is returned in dx, dy.
+QImage* ObrazPrimo(QPainter& c, int& dx, int& dy)
+{
+    QPaintDevice* d = c.device();
+    if (!d || d->devType() != QInternal::Image || c.hasClipping() ||
+        c.compositionMode() != QPainter::CompositionMode_SourceOver || c.opacity() != 1.0)
+        return nullptr;
+    auto* obraz = static_cast<QImage*>(d);
+    const QTransform t = c.deviceTransform();
+    if (obraz->format() != QImage::Format_RGB32 || obraz->isNull() || t.type() > QTransform::TxTranslate ||
+        t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()) || std::fabs(t.dx()) > 1e6 ||
+        std::fabs(t.dy()) > 1e6)
+        return nullptr;
+    dx = static_cast<int>(t.dx());
+    dy = static_cast<int>(t.dy());
+    return obraz;
 }
 
 } // namespace
@@ -495,12 +514,12 @@ void TProfil::zeme()
         const size_t j = std::min(size_t(k), prechod.size() - 1);
         pas.setPixel(0, delkaPasu - 1 - k, BarvaQt(prechod[j]).rgb());
     }
-    // On a raster picture the columns are gathered into one image, opaque where a column runs
-    // and clear elsewhere, and drawn at once: an opaque pixel replaces the one under it as the
-    // column's own copy does, a clear one leaves it, so the pixels are the same.
-    const bool naJednou = c.paintEngine() && c.paintEngine()->type() == QPaintEngine::Raster &&
-                          c.compositionMode() == QPainter::CompositionMode_SourceOver && c.opacity() == 1.0;
-    std::vector<int> odRadku(naJednou ? size_t(W) : 0, delkaPasu); // a column's first row in the image
+    int dx = 0, dy = 0;
+    QImage* obraz = ObrazPrimo(c, dx, dy);
+    uchar* bity = obraz ? const_cast<uchar*>(obraz->constBits()) : nullptr; // no copy of a shared picture
+    std::vector<QRgb> barvy(obraz ? size_t(delkaPasu) : 0);
+    for (size_t k = 0; k < barvy.size(); ++k)
+        barvy[k] = pas.pixel(0, int(k));
     for (int i = 0; i < W; ++i) {
         const int y = tr(radek(i) + horni);
         if (y > dole) {
@@ -508,23 +527,18 @@ void TProfil::zeme()
             continue;
         }
         const int n = dole - y + 1;
-        if (naJednou)
-            odRadku[size_t(i)] = delkaPasu - n;
-        else
+        if (!obraz) {
             c.drawImage(QRect(L + i, y, 1, n), pas, QRect(0, delkaPasu - n, 1, n));
+            continue;
+        }
+        // The strip's pixels are opaque: drawing them copies them.
+        const int x = L + i + dx;
+        if (x < 0 || x >= obraz->width())
+            continue;
+        const int od = std::max(y + dy, 0), po = std::min(dole + dy, obraz->height() - 1);
+        for (int r = od; r <= po; ++r)
+            reinterpret_cast<QRgb*>(bity + r * obraz->bytesPerLine())[x] = barvy[size_t(delkaPasu - n + (r - dy - y))];
     }
-    if (!naJednou || W <= 0)
-        return;
-    QImage sloupce(W, delkaPasu, QImage::Format_ARGB32_Premultiplied);
-    uchar* bity = sloupce.bits();
-    const qsizetype radekBajtu = sloupce.bytesPerLine();
-    for (int k = 0; k < delkaPasu; ++k) {
-        auto* cil = reinterpret_cast<QRgb*>(bity + k * radekBajtu);
-        const QRgb barva = pas.pixel(0, k);
-        for (int i = 0; i < W; ++i)
-            cil[i] = odRadku[size_t(i)] <= k ? barva : 0;
-    }
-    c.drawImage(QPoint(L, nejvyse), sloupce);
 }
 
 void TProfil::krivka()
