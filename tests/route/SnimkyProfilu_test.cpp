@@ -1,12 +1,9 @@
 // Whole profile pictures compared pixel for pixel with pictures kept in tests/data/snimky-profilu:
 // a long route over a generated area drawn with several sets of switches (names, markings, gradients,
 // media, editing mode pictograms, a separate axis canvas, a denser device, the printed page).
-// Making the drawing faster must not move a pixel. SORDANA_NOVE_SNIMKY=DIR writes the pictures
-// into DIR instead of comparing, for when the drawing itself is meant to change.
+// Making the drawing faster must not move a pixel (SORDANA_NOVE_SNIMKY: tests/support/Snimky.h).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,13 +17,11 @@
 #include "model/Uzel.h"
 #include "route/Profil.h"
 #include "settings/Nastaveni.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/Snimky.h"
 #include "tools/TrasaPresOblast.h"
 #include "tools/gen/Generator.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The route, with some places given a note (drawn with the media halo), a certificate or the
 // junction kind that only editing mode shows.
@@ -145,31 +140,7 @@ QImage VykresliTisk(const Scena& s)
 
 void Porovnej(const std::string& jmeno, const QImage& obraz)
 {
-    SCOPED_TRACE(jmeno);
-    ASSERT_FALSE(obraz.isNull());
-    if (const char* nove = std::getenv("SORDANA_NOVE_SNIMKY"); nove && *nove) {
-        fs::create_directories(nove);
-        ASSERT_TRUE(obraz.save(QString::fromStdString((fs::path(nove) / jmeno).string())));
-        return;
-    }
-    const fs::path soubor = testsupport::dataDir() / "snimky-profilu" / jmeno;
-    QImage vzor(QString::fromStdString(soubor.string()));
-    ASSERT_FALSE(vzor.isNull()) << "no picture " << soubor;
-    vzor = vzor.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(vzor.size(), obraz.size());
-    int jinych = 0, prvniX = -1, prvniY = -1;
-    for (int y = 0; y < obraz.height(); ++y)
-        for (int x = 0; x < obraz.width(); ++x)
-            if (obraz.pixel(x, y) != vzor.pixel(x, y) && jinych++ == 0) {
-                prvniX = x;
-                prvniY = y;
-            }
-    if (jinych) {
-        const fs::path kam = fs::temp_directory_path() / ("jiny-" + jmeno);
-        obraz.save(QString::fromStdString(kam.string()));
-        ADD_FAILURE() << jinych << " pixels differ, the first at " << prvniX << "," << prvniY
-                      << "; the picture drawn now is in " << kam;
-    }
+    testsupport::PorovnejSeSnimkem(obraz, "snimky-profilu", jmeno);
 }
 
 TEST(SnimkyProfilu, TheRouteIsDrawnAsInThePictures)
