@@ -6,7 +6,6 @@
 // instead of comparing, for when the drawing itself is meant to change.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
