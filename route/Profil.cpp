@@ -516,10 +516,9 @@ void TProfil::zeme()
     }
     int dx = 0, dy = 0;
     QImage* obraz = ObrazPrimo(c, dx, dy);
-    uchar* bity = obraz ? const_cast<uchar*>(obraz->constBits()) : nullptr; // no copy of a shared picture
-    std::vector<QRgb> barvy(obraz ? size_t(delkaPasu) : 0);
-    for (size_t k = 0; k < barvy.size(); ++k)
-        barvy[k] = pas.pixel(0, int(k));
+    // On a plain picture a column's top row is noted and the opaque strip pixels are copied in
+    // afterwards, row by row: drawing them copies them.
+    std::vector<int> od(obraz ? size_t(W) : 0, dole + 1);
     for (int i = 0; i < W; ++i) {
         const int y = tr(radek(i) + horni);
         if (y > dole) {
@@ -527,17 +526,24 @@ void TProfil::zeme()
             continue;
         }
         const int n = dole - y + 1;
-        if (!obraz) {
+        if (obraz)
+            od[size_t(i)] = y;
+        else
             c.drawImage(QRect(L + i, y, 1, n), pas, QRect(0, delkaPasu - n, 1, n));
-            continue;
-        }
-        // The strip's pixels are opaque: drawing them copies them.
-        const int x = L + i + dx;
-        if (x < 0 || x >= obraz->width())
-            continue;
-        const int od = std::max(y + dy, 0), po = std::min(dole + dy, obraz->height() - 1);
-        for (int r = od; r <= po; ++r)
-            reinterpret_cast<QRgb*>(bity + r * obraz->bytesPerLine())[x] = barvy[size_t(delkaPasu - n + (r - dy - y))];
+    }
+    if (!obraz)
+        return;
+    uchar* bity = const_cast<uchar*>(obraz->constBits()); // no copy of a shared picture
+    const qsizetype radekBajtu = obraz->bytesPerLine();
+    const int sirkaObrazu = obraz->width(), vyskaObrazu = obraz->height();
+    const int i0 = std::max(0, -(L + dx)), i1 = std::min(W, sirkaObrazu - (L + dx));
+    for (int y = std::max(nejvyse, -dy); y <= dole && y + dy < vyskaObrazu; ++y) {
+        // Row y of every column shows the strip's pixel as far above the bottom as y is.
+        const QRgb barva = pas.pixel(0, delkaPasu - 1 - (dole - y));
+        auto* radekObrazu = reinterpret_cast<QRgb*>(bity + (y + dy) * radekBajtu) + L + dx;
+        for (int i = i0; i < i1; ++i)
+            if (od[size_t(i)] <= y)
+                radekObrazu[i] = barva;
     }
 }
 
