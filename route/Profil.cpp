@@ -3,6 +3,8 @@
 #include "route/Profil.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -11,6 +13,7 @@
 #include "mapview/PeraCest.h"
 #include "mapview/Piktogramy.h"
 #include "mapview/Primitivy.h"
+#include "mapview/TextyMapy.h"
 #include "model/Data.h"
 #include "model/Hrana.h"
 #include "model/NazvyKonstant.h"
@@ -45,6 +48,41 @@ QString text(const std::string& cp1250) { return platform::cp1250ToQString(cp125
 
 // A number of an axis label: shortest decimal form, the user's decimal separator.
 QString popis(double v) { return text(CisloProZobrazeni(v, 9)); }
+
+// The laid-out text's own width, unrounded: where the last glyph ends.
+double sirkaBehu(const TRozlozenyText& r)
+{
+    double konec = 0;
+    for (const QGlyphRun& b : r.behy) {
+        const QList<quint32> znaky = b.glyphIndexes();
+        const QList<QPointF> mista = b.positions();
+        if (znaky.isEmpty())
+            continue;
+        const QList<QPointF> posuny = b.rawFont().advancesForGlyphIndexes(znaky.mid(znaky.size() - 1));
+        konec = std::max(konec, mista.back().x() + posuny.back().x());
+    }
+    return konec;
+}
+
+// The picture a painter draws on when copying opaque pixels straight into it gives what the
+// painter would draw: a 32-bit picture without alpha, no clip, plain blending and a whole-pixel
+// offset, which is returned in dx, dy.
+QImage* ObrazPrimo(QPainter& c, int& dx, int& dy)
+{
+    QPaintDevice* d = c.device();
+    if (!d || d->devType() != QInternal::Image || c.hasClipping() ||
+        c.compositionMode() != QPainter::CompositionMode_SourceOver || c.opacity() != 1.0)
+        return nullptr;
+    auto* obraz = static_cast<QImage*>(d);
+    const QTransform t = c.deviceTransform();
+    if (obraz->format() != QImage::Format_RGB32 || obraz->isNull() || t.type() > QTransform::TxTranslate ||
+        t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()) || std::fabs(t.dx()) > 1e6 ||
+        std::fabs(t.dy()) > 1e6)
+        return nullptr;
+    dx = static_cast<int>(t.dx());
+    dy = static_cast<int>(t.dy());
+    return obraz;
+}
 
 } // namespace
 
@@ -376,6 +414,7 @@ void TProfil::osaVysky(QPainter& a, int xr)
     const double krok = VratKrokStupnice(fm.height() * metruNaPixel_);
     const int vyskaTextu = fm.height();
     const double prvni = PrvniPopisVysky(nejnizsi_, krok);
+    const bool rozlozit = LzeRozlozit(font);
     // Labels are at least a text height apart, so there are never more than H + 1 of them; the
     // count also stops a step too small to change a huge height.
     for (long long k = 0; k <= H + 1; ++k) {
@@ -394,7 +433,17 @@ void TProfil::osaVysky(QPainter& a, int xr)
             c.drawLine(L, y, L + W, y);
         }
         a.setPen(pero(osy_));
-        a.drawText(QRect(0, y - vyskaTextu / 2, xr - 2, vyskaTextu), Qt::AlignRight | Qt::AlignVCenter, popis(v));
+        const QString t = popis(v);
+        const QRect misto(0, y - vyskaTextu / 2, xr - 2, vyskaTextu);
+        if (const TRozlozenyText* r = rozlozit ? RozlozenyText(t, font, a.device()) : nullptr) {
+            // Right-aligned and centred in the row as the painter aligns it in the box.
+            const QFontMetricsF m(font, a.device());
+            const double x = misto.x() + (misto.width() - sirkaBehu(*r));
+            const double yr = misto.y() + (misto.height() - (m.ascent() + m.descent())) / 2;
+            NapisRozlozeny(a, QPointF(x, yr - r->posun), *r);
+        } else {
+            a.drawText(misto, Qt::AlignRight | Qt::AlignVCenter, t);
+        }
     }
     a.setPen(pero(osy_));
     a.drawLine(xr, rozvrh_.osaVyskyDole, xr, T);
@@ -409,18 +458,23 @@ void TProfil::osaVzdalenosti()
     c.setFont(font);
     const QFontMetrics fm(font, c.device());
     const double krok = VratKrokStupnice(fm.horizontalAdvance(QStringLiteral("AAAA")) * kmNaPixel_);
+    const bool rozlozit = LzeRozlozit(font);
     for (long long k = 0;; ++k) {
         const double d = k * krok;
         if (!(d < delkaTrasy_))
             break;
         const int x = tr(L + d / kmNaPixel_);
         const QString t = popis(d);
-        const int tw = fm.horizontalAdvance(t);
+        const TRozlozenyText* r = rozlozit ? RozlozenyText(t, font, c.device()) : nullptr;
+        const int tw = r ? r->sirka : fm.horizontalAdvance(t);
         int lx = x - tw / 2;
         if (lx + tw > L + W)
             lx = L + W - tw;
         c.setPen(pero(osy_));
-        c.drawText(lx, rozvrh_.popisOsyX + fm.ascent(), t);
+        if (r)
+            NapisRozlozeny(c, QPointF(lx, rozvrh_.popisOsyX + fm.ascent()), *r);
+        else
+            c.drawText(lx, rozvrh_.popisOsyX + fm.ascent(), t);
         c.drawLine(x, yb + 1, x, yb + 3);
         if (mrizkaY_ && d > 0) {
             c.setPen(pero(mrizka_));
@@ -460,6 +514,11 @@ void TProfil::zeme()
         const size_t j = std::min(size_t(k), prechod.size() - 1);
         pas.setPixel(0, delkaPasu - 1 - k, BarvaQt(prechod[j]).rgb());
     }
+    int dx = 0, dy = 0;
+    QImage* obraz = ObrazPrimo(c, dx, dy);
+    // On a plain picture a column's top row is noted and the opaque strip pixels are copied in
+    // afterwards, row by row: drawing them copies them.
+    std::vector<int> od(obraz ? size_t(W) : 0, dole + 1);
     for (int i = 0; i < W; ++i) {
         const int y = tr(radek(i) + horni);
         if (y > dole) {
@@ -467,7 +526,24 @@ void TProfil::zeme()
             continue;
         }
         const int n = dole - y + 1;
-        c.drawImage(QRect(L + i, y, 1, n), pas, QRect(0, delkaPasu - n, 1, n));
+        if (obraz)
+            od[size_t(i)] = y;
+        else
+            c.drawImage(QRect(L + i, y, 1, n), pas, QRect(0, delkaPasu - n, 1, n));
+    }
+    if (!obraz)
+        return;
+    uchar* bity = const_cast<uchar*>(obraz->constBits()); // no copy of a shared picture
+    const qsizetype radekBajtu = obraz->bytesPerLine();
+    const int sirkaObrazu = obraz->width(), vyskaObrazu = obraz->height();
+    const int i0 = std::max(0, -(L + dx)), i1 = std::min(W, sirkaObrazu - (L + dx));
+    for (int y = std::max(nejvyse, -dy); y <= dole && y + dy < vyskaObrazu; ++y) {
+        // Row y of every column shows the strip's pixel as far above the bottom as y is.
+        const QRgb barva = pas.pixel(0, delkaPasu - 1 - (dole - y));
+        auto* radekObrazu = reinterpret_cast<QRgb*>(bity + (y + dy) * radekBajtu) + L + dx;
+        for (int i = i0; i < i1; ++i)
+            if (od[size_t(i)] <= y)
+                radekObrazu[i] = barva;
     }
 }
 
@@ -605,12 +681,17 @@ void TProfil::nazvyMist(const TSeznamObrazku* obrazky)
     auto prekryva = [](const Popisek& r, int x, int y, int tw) {
         return x < r.prave && !(r.dole - r.delka > y) && !(y - tw > r.dole);
     };
-    auto napis = [&](int x, int y, const QString& t, TColor b) {
+    // Names are laid out once and kept across drawings where the font allows it.
+    const bool rozlozit = LzeRozlozit(font);
+    auto napis = [&](int x, int y, const QString& t, const TRozlozenyText* r, TColor b) {
         c.save();
         c.translate(x, y);
         c.rotate(-90);
         c.setPen(BarvaQt(b));
-        c.drawText(0, fm.ascent(), t);
+        if (r)
+            NapisRozlozeny(c, QPointF(0, fm.ascent()), *r);
+        else
+            c.drawText(0, fm.ascent(), t);
         c.restore();
     };
     for (int i = 0; i < W; ++i) {
@@ -636,8 +717,9 @@ void TProfil::nazvyMist(const TSeznamObrazku* obrazky)
             continue;
         else
             x = L + i - th / 2;
-        const QString t = text(nazev);
-        const int tw = fm.horizontalAdvance(t);
+        const TRozlozenyText* r = rozlozit ? RozlozenyText1250(nazev, font, c.device()) : nullptr;
+        const QString t = r ? QString() : text(nazev);
+        const int tw = r ? r->sirka : fm.horizontalAdvance(t);
         const int cr = tr(radek(i));
         const bool dolni = cr > H / 2.0;
         int y;
@@ -667,12 +749,12 @@ void TProfil::nazvyMist(const TSeznamObrazku* obrazky)
         else if (podkladNazvu_)
             lem = barvaPodkladuNazvu_;
         if (lem) {
-            napis(x + 1, y, t, *lem);
-            napis(x - 1, y, t, *lem);
-            napis(x, y - 1, t, *lem);
-            napis(x, y + 1, t, *lem);
+            napis(x + 1, y, t, r, *lem);
+            napis(x - 1, y, t, r, *lem);
+            napis(x, y - 1, t, r, *lem);
+            napis(x, y + 1, t, r, *lem);
         }
-        napis(x, y, t, barva);
+        napis(x, y, t, r, barva);
         pamet[0] = pamet[1];
         pamet[1] = {tr(x + 0.8 * th), y, tw};
     }

@@ -6,7 +6,6 @@
 // instead of comparing, for when the drawing itself is meant to change.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +22,7 @@
 #include "model/Trasa.h"
 #include "model/Uzel.h"
 #include "settings/Nastaveni.h"
+#include "tests/support/Snimky.h"
 #include "tests/support/TestSupport.h"
 #include "tools/gen/Demo.h"
 #include "tools/gen/Generator.h"
@@ -144,8 +144,6 @@ QImage Vykresli(Scena& s, const Pohled& v)
 
 void Porovnej(const std::string& oblast, Scena& s)
 {
-    const char* nove = std::getenv("SORDANA_NOVE_SNIMKY");
-    const fs::path slozka = testsupport::dataDir() / "snimky-mapy";
     for (const Pohled& v : Pohledy) {
         const std::string jmeno = oblast + "-" + v.nazev + ".png";
         SCOPED_TRACE(jmeno);
@@ -153,30 +151,7 @@ void Porovnej(const std::string& oblast, Scena& s)
         const QImage obraz = Vykresli(s, v);
         KopirovatCary(true);
         EXPECT_TRUE(Vykresli(s, v) == obraz) << "copied line pixels differ from drawn ones";
-        if (nove && *nove) {
-            fs::create_directories(nove);
-            ASSERT_TRUE(obraz.save(QString::fromStdString((fs::path(nove) / jmeno).string())));
-            continue;
-        }
-        QImage vzor(QString::fromStdString((slozka / jmeno).string()));
-        ASSERT_FALSE(vzor.isNull()) << "no picture " << (slozka / jmeno);
-        vzor = vzor.convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(vzor.size(), obraz.size());
-        int jinych = 0, prvniX = -1, prvniY = -1;
-        for (int y = 0; y < Vyska; ++y)
-            for (int x = 0; x < Sirka; ++x)
-                if (obraz.pixel(x, y) != vzor.pixel(x, y)) {
-                    if (jinych++ == 0) {
-                        prvniX = x;
-                        prvniY = y;
-                    }
-                }
-        if (jinych) {
-            const fs::path kam = fs::temp_directory_path() / ("jiny-" + jmeno);
-            obraz.save(QString::fromStdString(kam.string()));
-            ADD_FAILURE() << jinych << " pixels differ, the first at " << prvniX << "," << prvniY
-                          << "; the frame drawn now is in " << kam;
-        }
+        testsupport::PorovnejSeSnimkem(obraz, "snimky-mapy", jmeno);
     }
 }
 
