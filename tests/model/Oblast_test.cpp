@@ -392,6 +392,28 @@ TEST(OblastSoubor, PlacesOfTheSameNameKeepTheirOrderThroughLoadAndSave)
     EXPECT_EQ(o->VytvorSoubor(), s);
 }
 
+// A nameless place is called "(ID)" when names are compared: the same name as a place named so
+// and as another nameless place of its ID, so all keep the file's order.
+TEST(OblastSoubor, NamelessPlacesCompareByTheirIdTextWhileLoading)
+{
+    std::string s = std::string(1, '\0') + priklad::zaznam({{0, "1"}, {1, "0"}, {6, "4"}, {7, "0"}, {8, "0"},
+                                                            {16, "0"}, {9, "0"}, {15, "0"}, {10, "15.1"},
+                                                            {11, "49.4"}, {12, "15.4"}, {13, "49.1"}, {17, ""}},
+                                                           '\0');
+    s += priklad::skupina('\x01', {{{0, "5"}, {2, "0"}, {3, "0"}, {4, "15.1"}, {5, "49.1"}, {7, "5"}},
+                                   {{0, "8"}, {1, "(5)"}, {2, "0"}, {3, "0"}, {4, "15.2"}, {5, "49.2"}, {7, "5"}},
+                                   {{0, "5"}, {2, "0"}, {3, "0"}, {4, "15.3"}, {5, "49.3"}, {7, "5"}},
+                                   {{0, "6"}, {2, "0"}, {3, "0"}, {4, "15.4"}, {5, "49.4"}, {7, "5"}}});
+    ScratchDir d;
+    writeFile(d / "1.obl", s);
+    auto o = nacti(d.path(), "1");
+    std::vector<double> x;
+    for (TUzel* u : mistaOblasti(*o))
+        x.push_back(u->ZemDelka);
+    EXPECT_EQ(x, (std::vector<double>{15.1, 15.2, 15.3, 15.4}));
+    EXPECT_EQ(o->VytvorSoubor(), s);
+}
+
 TEST(OblastSoubor, MediaItemsWithNegativeOffsetsAreDroppedOthersKept)
 {
     std::string s = std::string(1, '\0') + priklad::zaznam({{0, "1"}, {17, ""}}, '\0');
