@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -488,11 +489,52 @@ std::uint64_t TUkazateleNaUzly::NovaZmena()
 
 namespace {
 
-QString nazevProRazeni(const TUzel* uzel)
+// The text a place sorts by, as VratNazev gives it ("(ID)" for a nameless place, nothing for a
+// null entry), without building a string: `pracovni` holds the "(ID)" form.
+std::string_view textProRazeni(const TUzel* uzel, std::array<char, 16>& pracovni)
 {
-    if (uzel && !uzel->Nazev.empty())
-        return platform::cp1250ToQString(uzel->Nazev);
-    return platform::cp1250ToQString(uzel ? uzel->VratNazev() : std::string());
+    if (!uzel)
+        return {};
+    if (!uzel->Nazev.empty())
+        return uzel->Nazev.view();
+    pracovni[0] = '(';
+    char* konec = std::to_chars(pracovni.data() + 1, pracovni.data() + pracovni.size() - 1, uzel->ID).ptr;
+    *konec++ = ')';
+    return std::string_view(pracovni.data(), static_cast<std::size_t>(konec - pracovni.data()));
+}
+
+// A name's text for the collator, kept with the windows-1250 bytes it was made from. Its buffers
+// keep their room from one place to the next, so sorting a place in allocates nothing once they
+// have grown.
+struct TKlicRazeni {
+    std::string zdroj;
+    std::u16string klic;
+
+    // The key of the place, made again only when its text differs from the one held.
+    QStringView nastav(const TUzel* uzel)
+    {
+        std::array<char, 16> pracovni;
+        const std::string_view text = textProRazeni(uzel, pracovni);
+        if (text != zdroj) {
+            zdroj.assign(text);
+            klic.resize(text.size());
+            for (std::size_t i = 0; i < text.size(); ++i)
+                klic[i] = static_cast<char16_t>(platform::cp1250ToUnicode(static_cast<unsigned char>(text[i])));
+        }
+        return QStringView(klic.data(), static_cast<qsizetype>(klic.size()));
+    }
+};
+
+// The keys of one thread's insertions: the place being sorted in, the one it was last put beside
+// (when loading, the place sorted in before it, at the end of the list) and any other it is
+// compared with.
+struct TKlice {
+    TKlicRazeni novy, posledni, jiny;
+};
+TKlice& klice()
+{
+    thread_local TKlice k;
+    return k;
 }
 
 } // namespace
@@ -513,12 +555,12 @@ bool TUkazateleNaUzly::overRazeniPodleNazvu()
     if (podleNazvu_ == 0)
         podleNazvu_ = 1;
     const QCollator& collator = kolator();
-    QString predchozi = nazevProRazeni(uzly_[podleNazvu_ - 1]);
+    TKlicRazeni predchozi, dalsi;
+    predchozi.nastav(uzly_[podleNazvu_ - 1]);
     for (; podleNazvu_ < uzly_.size(); ++podleNazvu_) {
-        QString dalsi = nazevProRazeni(uzly_[podleNazvu_]);
-        if (collator.compare(predchozi, dalsi) > 0)
+        if (collator.compare(predchozi.nastav(uzly_[podleNazvu_ - 1]), dalsi.nastav(uzly_[podleNazvu_])) > 0)
             return false;
-        predchozi = std::move(dalsi);
+        std::swap(predchozi, dalsi);
     }
     return true;
 }
@@ -531,10 +573,22 @@ void TUkazateleNaUzly::PridejPodleNazvu(TUzel* uzel)
         return;
     }
     const QCollator& collator = kolator();
-    const QString klic = nazevProRazeni(uzel);
-    auto porovnej = [&](std::size_t i) { return collator.compare(klic, nazevProRazeni(uzly_[i])); };
+    TKlice& k = klice();
+    const QStringView klic = k.novy.nastav(uzel);
+    // The last entry's key is most often the one held from the insertion before.
+    const std::size_t posledni = uzly_.size() - 1;
+    auto porovnej = [&](std::size_t i) {
+        return collator.compare(klic, (i == posledni ? k.posledni : k.jiny).nastav(uzly_[i]));
+    };
+    // The new place's key is held for the next insertion, which compares with it first when the
+    // place goes to the end.
+    auto vlozNa = [&](std::size_t kam) {
+        vloz(kam, uzel);
+        if (kam == uzly_.size() - 1)
+            std::swap(k.novy, k.posledni);
+    };
     // The walk starts at the end, so loading a file stored in this order costs one comparison.
-    std::size_t i = uzly_.size() - 1;
+    std::size_t i = posledni;
     int vysledek = porovnej(i);
     if (vysledek < 0 && overRazeniPodleNazvu()) {
         // In name order the walk from the end stops after the last name sorting before or
@@ -552,7 +606,7 @@ void TUkazateleNaUzly::PridejPodleNazvu(TUzel* uzel)
             }
         }
         i = od == 0 ? 0 : od - 1;
-        vloz(vysledek > 0 ? i + 1 : i, uzel);
+        vlozNa(vysledek > 0 ? i + 1 : i);
         podleNazvu_ = uzly_.size();
         return;
     }
@@ -560,7 +614,7 @@ void TUkazateleNaUzly::PridejPodleNazvu(TUzel* uzel)
         vysledek = porovnej(--i);
     const std::size_t kam = vysledek > 0 ? i + 1 : i;
     const bool celySerazeny = podleNazvu_ == uzly_.size();
-    vloz(kam, uzel);
+    vlozNa(kam);
     podleNazvu_ = celySerazeny ? uzly_.size() : std::min(podleNazvu_, kam);
 }
 

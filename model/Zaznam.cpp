@@ -138,15 +138,23 @@ TCteckaZaznamu::TKonecCisel TCteckaZaznamu::CtiDesetinnaCisla(TPole& pole, std::
     const unsigned char* konec = zac + data_.size();
     const unsigned char* p = zac + pozice_;
     // The values are kept as their digits (with the sign) and divided by their power of ten in
-    // blocks, away from the branches of the digit reading; one rounding as before.
+    // blocks, away from the branches of the digit reading; one rounding as before. The block is
+    // local, so that its stores leave the list's own pointers in registers.
     constexpr int kBlok = 64;
-    std::uint8_t desetinnych[kBlok];
+    double cisla[kBlok];
+    double delitele[kBlok];
     int vBloku = 0;
     auto vydel = [&] {
-        double* h = hodnoty.data() + hodnoty.size() - vBloku;
         for (int i = 0; i < vBloku; ++i)
-            h[i] /= kMocniny[desetinnych[i]];
+            cisla[i] /= delitele[i];
+        hodnoty.insert(hodnoty.end(), cisla, cisla + vBloku);
         vBloku = 0;
+    };
+    auto pridej = [&](double v, std::size_t zlomku) {
+        cisla[vBloku] = v;
+        delitele[vBloku] = kMocniny[zlomku];
+        if (++vBloku == kBlok)
+            vydel();
     };
     // The last item read, from `polozka` up to its terminator at `oddelovac`.
     const unsigned char* polozka = nullptr;
@@ -194,10 +202,7 @@ TCteckaZaznamu::TKonecCisel TCteckaZaznamu::CtiDesetinnaCisla(TPole& pole, std::
                 }
                 if (cislo && *q <= KonecPolozky) {
                     const double v = static_cast<double>(m);
-                    hodnoty.push_back(*p == '-' ? -v : v);
-                    desetinnych[vBloku] = static_cast<std::uint8_t>(zlomku);
-                    if (++vBloku == kBlok)
-                        vydel();
+                    pridej(*p == '-' ? -v : v, zlomku);
                     polozka = p;
                     oddelovac = q;
                     if (*q != KonecPolozky)
@@ -226,10 +231,7 @@ TCteckaZaznamu::TKonecCisel TCteckaZaznamu::CtiDesetinnaCisla(TPole& pole, std::
             nastavPole();
             return TKonecCisel::JineCislo;
         }
-        hodnoty.push_back(v);
-        desetinnych[vBloku] = 0;
-        if (++vBloku == kBlok)
-            vydel();
+        pridej(v, 0);
         if (*oddelovac != KonecPolozky)
             break;
         p = oddelovac + 1;

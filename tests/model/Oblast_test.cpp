@@ -392,6 +392,44 @@ TEST(OblastSoubor, PlacesOfTheSameNameKeepTheirOrderThroughLoadAndSave)
     EXPECT_EQ(o->VytvorSoubor(), s);
 }
 
+// A nameless place is called "(ID)" when names are compared: the same name as a place named so
+// and as another nameless place of its ID, so all keep the file's order.
+TEST(OblastSoubor, NamelessPlacesCompareByTheirIdTextWhileLoading)
+{
+    // Names (null: none) and IDs of places in file order, at 15.1 / 49.1, 15.2 / 49.2 ...
+    const std::vector<std::vector<std::pair<const char*, const char*>>> pripady = {
+        {{nullptr, "5"}, {"(5)", "8"}, {nullptr, "5"}, {nullptr, "6"}},
+        {{"(7)", "2"}, {nullptr, "7"}, {"(7)", "3"}},
+    };
+    for (const auto& pripad : pripady) {
+        std::vector<priklad::Zaznam> mista;
+        std::vector<double> ocekavane;
+        for (const auto& [nazev, id] : pripad) {
+            const std::string x = "15." + std::to_string(mista.size() + 1);
+            priklad::Zaznam z = {{0, id}, {2, "0"}, {3, "0"}, {4, x}, {5, "49." + x.substr(3)}, {7, "5"}};
+            if (nazev)
+                z.insert(z.begin() + 1, {1, nazev});
+            mista.push_back(z);
+            ocekavane.push_back(std::stod(x));
+        }
+        const std::string posledni = "15." + std::to_string(mista.size());
+        const std::string s = std::string(1, '\0')
+                            + priklad::zaznam({{0, "1"}, {1, "0"}, {6, std::to_string(mista.size())}, {7, "0"},
+                                               {8, "0"}, {16, "0"}, {9, "0"}, {15, "0"}, {10, "15.1"}, {11, "49." + posledni.substr(3)},
+                                               {12, posledni}, {13, "49.1"}, {17, ""}},
+                                              '\0')
+                            + priklad::skupina('\x01', mista);
+        ScratchDir d;
+        writeFile(d / "1.obl", s);
+        const auto o = nacti(d.path(), "1");
+        EXPECT_EQ(o->VytvorSoubor(), s);
+        const auto nactena = mistaOblasti(*o);
+        ASSERT_EQ(nactena.size(), ocekavane.size());
+        for (std::size_t i = 0; i < nactena.size(); ++i)
+            EXPECT_EQ(nactena[i]->ZemDelka, ocekavane[i]) << "place " << i;
+    }
+}
+
 TEST(OblastSoubor, MediaItemsWithNegativeOffsetsAreDroppedOthersKept)
 {
     std::string s = std::string(1, '\0') + priklad::zaznam({{0, "1"}, {17, ""}}, '\0');

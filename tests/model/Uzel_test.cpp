@@ -744,6 +744,37 @@ TEST(UkazateleNaUzly, InsertByNameMatchesTheWalkFromTheEndInEveryState)
     }
 }
 
+// The place an insertion compares with first is the last entry as it is called at that moment,
+// whatever it was called when it came in, in this list or another.
+TEST(UkazateleNaUzly, InsertByNameComparesWithTheLastEntryAsItIsCalledNow)
+{
+    Mista m;
+    {
+        // Renamed without a word to the list: C walks back from "A", not from "D".
+        TUkazateleNaUzly seznam;
+        seznam.PridejPodleNazvu(m.pridej("B"));
+        TUzel* d = m.pridej("D");
+        seznam.PridejPodleNazvu(d);
+        d->Nazev = "A";
+        seznam.PridejPodleNazvu(m.pridej("C"));
+        EXPECT_EQ(nazvy(seznam), (std::vector<std::string>{"B", "A", "C"}));
+    }
+    {
+        // Two lists in turn, and a nameless place, which sorts as "(ID)": a place named so is an
+        // equal name and goes before it.
+        TUkazateleNaUzly a, b;
+        a.PridejPodleNazvu(m.pridej("M"));
+        b.PridejPodleNazvu(m.pridej("", 5));
+        a.PridejPodleNazvu(m.pridej("N"));
+        TUzel* jmenem = m.pridej("(5)", 9);
+        b.PridejPodleNazvu(jmenem);
+        a.PridejPodleNazvu(m.pridej("L"));
+        EXPECT_EQ(nazvy(a), (std::vector<std::string>{"L", "M", "N"}));
+        EXPECT_EQ(b.VratPrvni(), jmenem);
+        EXPECT_EQ(nazvy(b), (std::vector<std::string>{"(5)", "(5)"}));
+    }
+}
+
 TEST(UkazateleNaUzly, DeletingFreesEachPlaceOnce)
 {
     // The ASan build proves that no place is freed twice and none is leaked.
