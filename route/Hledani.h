@@ -141,11 +141,12 @@ private:
     std::vector<Misto> mista_;
     // The waiting entries in buckets by distance: bucket i holds the entries whose distance
     // times naSirku_ rounds down to i (the last bucket also all beyond). The current bucket, from
-    // which entries are taken, is kept as a binary heap; a later one is a list through the
-    // entries put in since the pass began (hlavy_ its first, cekajiciDalsi_ the next, -1 the
-    // end), made the heap when its turn comes. Distances taken out never fall, so an entry never
-    // belongs to a bucket before the current one, and the order is the order of the keys. Most
-    // buckets stay empty; a list head each keeps them small. See THledani::Fronta.
+    // which entries are taken, is in halda_, unordered while it holds a few and a binary heap
+    // beyond; a later one is a list through the entries put in since the pass began (hlavy_ its
+    // first, cekajiciDalsi_ the next, -1 the end), moved to halda_ when its turn comes.
+    // Distances taken out never fall, so an entry never belongs to a bucket before the current
+    // one, and the order is the order of the keys. Most buckets stay empty; a list head each
+    // keeps them small. See THledani::Fronta.
     std::vector<Prvek> halda_;
     std::vector<std::int32_t> hlavy_;
     std::vector<Prvek> cekajiciPrvky_;
