@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <utility>
 
 #include "model/Hrana.h"
 #include "model/Oblast.h"
@@ -291,25 +292,78 @@ public:
             for (TUzel* z = zakazana->VratPrvni(); z; z = zakazana->VratDalsi())
                 if (const std::int32_t i = cislo(z); i >= 0)
                     s_.mista_[static_cast<std::size_t>(i)] = {NekonecnaVzdalenost, P | Zakazano, -1};
-        auto& mista = s_.mista_;
-        korenOd_ = s_.graf_.koreny[static_cast<std::size_t>(iOd)];
-        korenK_ = s_.graf_.koreny[static_cast<std::size_t>(iK)];
-        vyprazdni();
-        mista[static_cast<std::size_t>(iK)] = {0.0, P | Dosazeno, -1};
-        const long long pocet = static_cast<long long>(mista.size());
+        const TStavHledani::Graf& g = s_.graf_;
+        // The arrays are read through local pointers and the queue is kept in locals: stores into
+        // the places' states would otherwise make the compiler load them again per arc.
+        Fronta fronta(s_, g.oblouky.size() + 1);
+        TStavHledani::Misto* const mista = s_.mista_.data();
+        const TStavHledani::Oblouk* const oblouky = g.oblouky.data();
+        const std::int32_t* const zacatky = g.zacatky.data();
+        const TStavHledani::Souradnice* const souradnice = g.souradnice.data();
+        const std::int32_t* const koreny = g.koreny.data();
+        const bool zVysek = CenaZVysek(n_.preference);
+        const std::uint32_t usazeno = P | Dosazeno | Usazeno;
+        // A copy, which the stores into the places' distances cannot alias (no box: none leaves).
+        const TRozsahHledani box = rozsah ? *rozsah : TRozsahHledani{};
+        // Roots of the branches of the leg's two ends: the only branches the pass expands.
+        const std::int32_t korenOd = koreny[iOd], korenK = koreny[iK];
+        mista[iK] = {0.0, P | Dosazeno, -1};
+        const long long pocet = static_cast<long long>(s_.mista_.size());
         long long kroky = 0;
         std::int32_t u = iK;
         for (;;) {
-            mista[static_cast<std::size_t>(u)].stav = P | Dosazeno | Usazeno;
-            rozvin(u, P, rozsah);
+            TStavHledani::Misto& mu = mista[u];
+            mu.stav = usazeno;
+            // The arcs of u are relaxed.
+            const double du = mu.vzdalenost;
+            const std::int32_t konec = zacatky[u + 1];
+            for (std::int32_t a = zacatky[u]; a < konec; ++a) {
+                const TStavHledani::Oblouk& o = oblouky[a];
+                TStavHledani::Misto& mv = mista[o.cil];
+                const std::uint32_t stav = mv.stav;
+                // A settled place already has its least distance: no cost is negative.
+                if (stav == usazeno)
+                    continue;
+                double c = o.cena;
+                if (zVysek) [[unlikely]] {
+                    if (c == Neprujezdny)
+                        continue;
+                    c = CenaCesty(*g.hrany[static_cast<std::size_t>(a)], g.uzly[static_cast<std::size_t>(u)],
+                                  n_.preference, n_.sila);
+                }
+                const double d = du + c;
+                const bool dosazen = (stav & (kPruchod | Dosazeno)) == (P | Dosazeno);
+                const double dosud = dosazen ? mv.vzdalenost : NekonecnaVzdalenost;
+                if (!(d < dosud))
+                    continue;
+                const bool zakazano = (stav & (kPruchod | Zakazano)) == (P | Zakazano);
+                mv = {d, P | (zakazano ? Zakazano : 0) | Dosazeno, a};
+                // A forbidden place or one outside the box takes the distance but is never
+                // expanded, so it never enters the queue.
+                if (zakazano)
+                    continue;
+                if (box.omezDelku || box.omezSirku) {
+                    const TStavHledani::Souradnice& xy = souradnice[o.cil];
+                    if (box.Venku(xy.x, xy.y))
+                        continue;
+                }
+                if (o.poradiCile & (TStavHledani::kSlepe | TStavHledani::kVetev)) [[unlikely]] {
+                    if (o.poradiCile & TStavHledani::kSlepe)
+                        continue;
+                    const std::int32_t koren = koreny[o.cil];
+                    if (koren != korenOd && koren != korenK)
+                        continue;
+                }
+                fronta.vloz(prvek(d, o.poradiCile & TStavHledani::kPoradi, o.cil), d);
+            }
             // The next place: the smallest (distance, position) not yet settled. A place whose
             // distance fell has older, longer entries too; they come out after it is settled.
             std::int32_t dalsi = -1;
             TStavHledani::Prvek p = 0;
-            while (!prazdna()) {
-                p = vyjmi();
+            while (!fronta.prazdna()) {
+                p = fronta.vyjmi();
                 dalsi = cisloZ(p);
-                if (mista[static_cast<std::size_t>(dalsi)].stav != (P | Dosazeno | Usazeno))
+                if (mista[dalsi].stav != usazeno)
                     break;
                 dalsi = -1;
             }
@@ -320,11 +374,12 @@ public:
                 prubeh->NastavPozici(start + static_cast<int>(kroky * podil / pocet));
             // Every cost is at least 0, so nothing settled from here on can lower the start's
             // distance or change its chain of predecessors, which only runs over settled places.
-            const TStavHledani::Misto& mOd = mista[static_cast<std::size_t>(iOd)];
+            const TStavHledani::Misto& mOd = mista[iOd];
             if ((mOd.stav & (kPruchod | Dosazeno)) == (P | Dosazeno) && vzdalenostZ(p) >= mOd.vzdalenost)
                 break;
             u = dalsi;
         }
+        fronta.uloz(s_);
         s_.usazeno_ = static_cast<int>(kroky + 1);
         return dosazeno(iOd, iK);
     }
@@ -356,53 +411,6 @@ private:
     static constexpr std::uint32_t Usazeno = 2;  // settled: the distance is final
     static constexpr std::uint32_t Zakazano = 4; // forbidden: takes a distance, never expanded
     static constexpr std::uint32_t kPruchod = ~7u;
-
-    // Relaxes the arcs of settled place u.
-    void rozvin(std::int32_t u, std::uint32_t P, const TRozsahHledani* rozsah)
-    {
-        auto& mista = s_.mista_;
-        const TStavHledani::Graf& g = s_.graf_;
-        const bool zVysek = CenaZVysek(n_.preference);
-        const double du = mista[static_cast<std::size_t>(u)].vzdalenost;
-        const std::int32_t konec = g.zacatky[static_cast<std::size_t>(u) + 1];
-        for (std::int32_t a = g.zacatky[static_cast<std::size_t>(u)]; a < konec; ++a) {
-            const TStavHledani::Oblouk& o = g.oblouky[static_cast<std::size_t>(a)];
-            TStavHledani::Misto& mv = mista[static_cast<std::size_t>(o.cil)];
-            const std::uint32_t stav = mv.stav;
-            // A settled place already has its least distance: no cost is negative.
-            if (stav == (P | Dosazeno | Usazeno))
-                continue;
-            if (zVysek && o.cena == Neprujezdny)
-                continue;
-            const double c = zVysek ? CenaCesty(*g.hrany[static_cast<std::size_t>(a)],
-                                                g.uzly[static_cast<std::size_t>(u)], n_.preference, n_.sila)
-                                    : o.cena;
-            const double d = du + c;
-            const bool tentoPruchod = (stav & kPruchod) == P;
-            const double dosud = tentoPruchod && (stav & Dosazeno) ? mv.vzdalenost : NekonecnaVzdalenost;
-            if (!(d < dosud))
-                continue;
-            const std::uint32_t zakazano = tentoPruchod ? stav & Zakazano : 0;
-            mv = {d, P | zakazano | Dosazeno, a};
-            // A forbidden place or one outside the box takes the distance but is never
-            // expanded, so it never enters the heap.
-            if (zakazano)
-                continue;
-            if (rozsah) {
-                const TStavHledani::Souradnice& xy = g.souradnice[static_cast<std::size_t>(o.cil)];
-                if (rozsah->Venku(xy.x, xy.y))
-                    continue;
-            }
-            if (o.poradiCile & (TStavHledani::kSlepe | TStavHledani::kVetev)) {
-                if (o.poradiCile & TStavHledani::kSlepe)
-                    continue;
-                const std::int32_t koren = g.koreny[static_cast<std::size_t>(o.cil)];
-                if (koren != korenOd_ && koren != korenK_)
-                    continue;
-            }
-            vloz(prvek(d, o.poradiCile & TStavHledani::kPoradi, o.cil), d);
-        }
-    }
 
     double cena(const THrana& h, const TUzel* cil) const
     {
@@ -763,63 +771,133 @@ private:
     static double vzdalenostZ(TStavHledani::Prvek p) { return std::bit_cast<double>(static_cast<std::uint64_t>(p >> 64)); }
     static std::int32_t cisloZ(TStavHledani::Prvek p) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(p)); }
 
-    // The bucket queue. Every key is distinct (the number is in it), so the order is total; a
-    // place whose distance falls gets a new entry rather than moving its old one.
-    static constexpr std::size_t kNejvicKosu = std::size_t{1} << 18;
-    void vyprazdni()
-    {
-        // Buckets before the current one are empty; of the others only those marked hold entries.
-        for (std::size_t w = s_.aktualni_ / 64; w < s_.obsazene_.size(); ++w) {
-            for (std::uint64_t m = s_.obsazene_[w]; m; m &= m - 1)
-                s_.kose_[w * 64 + static_cast<std::size_t>(std::countr_zero(m))].clear();
-            s_.obsazene_[w] = 0;
+    // The bucket queue of one pass over the state's arrays, kept in locals while the pass runs.
+    // Every key is distinct (the number is in it), so the order is total; a place whose distance
+    // falls gets a new entry rather than moving its old one. A pass puts in at most one entry
+    // per arc, so the entry arrays are made that long once and filled without checks.
+    class Fronta {
+    public:
+        Fronta(TStavHledani& s, std::size_t nejvic) : s_(s)
+        {
+            // Buckets before the current one are empty; of the others only those marked hold entries.
+            for (std::size_t w = s.aktualni_ / 64; w < s.obsazene_.size(); ++w) {
+                for (std::uint64_t m = s.obsazene_[w]; m; m &= m - 1)
+                    s.hlavy_[w * 64 + static_cast<std::size_t>(std::countr_zero(m))] = kKonec;
+                s.obsazene_[w] = 0;
+            }
+            s.aktualni_ = 0;
+            if (s.cekajiciPrvky_.size() < nejvic) {
+                s.cekajiciPrvky_.resize(nejvic);
+                s.cekajiciDalsi_.resize(nejvic);
+                s.halda_.resize(nejvic);
+            }
+            obnov();
+            naSirku_ = s.naSirku_;
         }
-        s_.aktualni_ = s_.cekajicich_ = 0;
-    }
-    bool prazdna() const { return s_.cekajicich_ == 0; }
-    void vloz(TStavHledani::Prvek p, double d)
-    {
-        const double x = d * s_.naSirku_;
-        const std::size_t i = x < static_cast<double>(kNejvicKosu - 1) ? static_cast<std::size_t>(x) : kNejvicKosu - 1;
-        if (i >= s_.kose_.size()) {
-            s_.kose_.resize(std::min(kNejvicKosu, std::max(i + 1, 2 * s_.kose_.size())));
-            s_.obsazene_.resize((s_.kose_.size() + 63) / 64);
+        void uloz(TStavHledani& s) const { s.aktualni_ = aktualni_; }
+        bool prazdna() const { return cekajicich_ == 0; }
+        void vloz(TStavHledani::Prvek p, double d)
+        {
+            const double x = d * naSirku_;
+            const std::size_t i =
+                x < static_cast<double>(kNejvicKosu - 1) ? static_cast<std::size_t>(x) : kNejvicKosu - 1;
+            ++cekajicich_;
+            if (i == aktualni_) [[unlikely]] {
+                halda_[vHalde_++] = p;
+                if (haldou_)
+                    std::push_heap(halda_, halda_ + vHalde_, std::greater<>());
+                else if (vHalde_ > kMalyKos)
+                    udelejHaldu();
+                return;
+            }
+            if (i >= pocetKosu_) [[unlikely]]
+                pridejKose(i);
+            std::int32_t& hlava = hlavy_[i];
+            prvky_[vlozeno_] = p;
+            dalsi_[vlozeno_] = hlava;
+            hlava = vlozeno_++;
+            obsazene_[i / 64] |= 1ull << (i % 64);
         }
-        auto& kos = s_.kose_[i];
-        kos.push_back(p);
-        s_.obsazene_[i / 64] |= 1ull << (i % 64);
-        ++s_.cekajicich_;
-        if (i == s_.aktualni_)
-            std::push_heap(kos.begin(), kos.end(), std::greater<>());
-    }
-    // The smallest entry; the queue is not empty.
-    TStavHledani::Prvek vyjmi()
-    {
-        std::vector<TStavHledani::Prvek>* kos = &s_.kose_[s_.aktualni_];
-        if (kos->empty()) {
-            // The next bucket that holds entries becomes the current one.
-            const std::size_t od = s_.aktualni_ + 1;
-            std::size_t w = od / 64;
-            std::uint64_t m = s_.obsazene_[w] & (~0ull << (od % 64));
-            while (m == 0)
-                m = s_.obsazene_[++w];
-            s_.aktualni_ = w * 64 + static_cast<std::size_t>(std::countr_zero(m));
-            kos = &s_.kose_[s_.aktualni_];
-            std::make_heap(kos->begin(), kos->end(), std::greater<>());
+        // The smallest entry; the queue is not empty.
+        TStavHledani::Prvek vyjmi()
+        {
+            --cekajicich_;
+            if (vHalde_ == 0) {
+                // The next bucket that holds entries becomes the current one; one entry (as
+                // most buckets hold) is taken out at once, the others become the current entries.
+                const std::size_t od = aktualni_ + 1;
+                std::size_t w = od / 64;
+                std::uint64_t m = obsazene_[w] & (~0ull << (od % 64));
+                while (m == 0)
+                    m = obsazene_[++w];
+                obsazene_[w] &= m - 1;
+                aktualni_ = w * 64 + static_cast<std::size_t>(std::countr_zero(m));
+                std::int32_t e = std::exchange(hlavy_[aktualni_], kKonec);
+                if (dalsi_[e] == kKonec)
+                    return prvky_[e];
+                for (; e != kKonec; e = dalsi_[e])
+                    halda_[vHalde_++] = prvky_[e];
+                haldou_ = false;
+                if (vHalde_ > kMalyKos)
+                    udelejHaldu();
+            }
+            if (haldou_) {
+                std::pop_heap(halda_, halda_ + vHalde_, std::greater<>());
+                return halda_[--vHalde_];
+            }
+            // A few entries: the least is found by a scan, and the last takes its place.
+            std::size_t nej = 0;
+            for (std::size_t j = 1; j < vHalde_; ++j)
+                if (halda_[j] < halda_[nej])
+                    nej = j;
+            const TStavHledani::Prvek p = halda_[nej];
+            halda_[nej] = halda_[--vHalde_];
+            return p;
         }
-        std::pop_heap(kos->begin(), kos->end(), std::greater<>());
-        const TStavHledani::Prvek p = kos->back();
-        kos->pop_back();
-        --s_.cekajicich_;
-        if (kos->empty())
-            s_.obsazene_[s_.aktualni_ / 64] &= ~(1ull << (s_.aktualni_ % 64));
-        return p;
-    }
+
+    private:
+        static constexpr std::size_t kNejvicKosu = std::size_t{1} << 18;
+        static constexpr std::int32_t kKonec = -1;
+        // The current entries stay unordered up to this many, scanned for the least; beyond, a
+        // binary heap, so that many entries of one distance (paths of no length) stay cheap.
+        static constexpr std::size_t kMalyKos = 8;
+        void udelejHaldu()
+        {
+            std::make_heap(halda_, halda_ + vHalde_, std::greater<>());
+            haldou_ = true;
+        }
+        void obnov()
+        {
+            hlavy_ = s_.hlavy_.data();
+            pocetKosu_ = s_.hlavy_.size();
+            obsazene_ = s_.obsazene_.data();
+            prvky_ = s_.cekajiciPrvky_.data();
+            dalsi_ = s_.cekajiciDalsi_.data();
+            halda_ = s_.halda_.data();
+        }
+        void pridejKose(std::size_t i)
+        {
+            s_.hlavy_.resize(std::min(kNejvicKosu, std::max(i + 1, 2 * s_.hlavy_.size())), kKonec);
+            s_.obsazene_.resize((s_.hlavy_.size() + 63) / 64);
+            obnov();
+        }
+        TStavHledani& s_;
+        std::int32_t* hlavy_ = nullptr;
+        std::size_t pocetKosu_ = 0;
+        std::uint64_t* obsazene_ = nullptr;
+        TStavHledani::Prvek* prvky_ = nullptr;
+        std::int32_t* dalsi_ = nullptr;
+        TStavHledani::Prvek* halda_ = nullptr;
+        std::int32_t vlozeno_ = 0;
+        std::size_t vHalde_ = 0;
+        bool haldou_ = false; // the current entries are a heap
+        std::size_t aktualni_ = 0;
+        std::size_t cekajicich_ = 0;
+        double naSirku_ = 0;
+    };
 
     TStavHledani& s_;
     const TNastaveniHledani& n_;
-    // Roots of the branches of the leg's two ends: the only branches the pass expands.
-    std::int32_t korenOd_ = -1, korenK_ = -1;
 };
 
 TTrasa* VyhledejUsek(TUkazateleNaUzly& uzly, TUkazateleNaTrasy& useky, TStavHledani& stav, TUzel* od,

@@ -141,13 +141,18 @@ private:
     std::vector<Misto> mista_;
     // The waiting entries in buckets by distance: bucket i holds the entries whose distance
     // times naSirku_ rounds down to i (the last bucket also all beyond). The current bucket, from
-    // which entries are taken, is kept as a binary heap; later ones are filled unordered and made
-    // a heap when their turn comes. Distances taken out never fall, so an entry never belongs to
-    // a bucket before the current one, and the order is the order of the keys.
-    std::vector<std::vector<Prvek>> kose_;
-    std::vector<std::uint64_t> obsazene_; // a bit per bucket that holds entries
-    std::size_t aktualni_ = 0;            // the current bucket
-    std::size_t cekajicich_ = 0;          // entries in all buckets
+    // which entries are taken, is in halda_, unordered while it holds a few and a binary heap
+    // beyond; a later one is a list through the entries put in since the pass began (hlavy_ its
+    // first, cekajiciDalsi_ the next, -1 the end), moved to halda_ when its turn comes.
+    // Distances taken out never fall, so an entry never belongs to a bucket before the current
+    // one, and the order is the order of the keys. Most buckets stay empty; a list head each
+    // keeps them small. See THledani::Fronta.
+    std::vector<Prvek> halda_;
+    std::vector<std::int32_t> hlavy_;
+    std::vector<Prvek> cekajiciPrvky_;
+    std::vector<std::int32_t> cekajiciDalsi_;
+    std::vector<std::uint64_t> obsazene_; // a bit per later bucket that holds entries
+    std::size_t aktualni_ = 0;            // the current bucket of the last pass
     double naSirku_ = 0;                  // buckets per unit of distance
     std::vector<TZmenaObjektu> zmenyObjektu_; // read from the change record, kept for its capacity
     std::vector<std::uint32_t> novaPoradi_;   // list positions read again, kept likewise
