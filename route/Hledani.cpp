@@ -144,6 +144,7 @@ public:
             sestav(uzly, s_.graf_);
             s_.mista_.assign(s_.graf_.uzly.size(), TStavHledani::Misto{NekonecnaVzdalenost, 0, -1});
             s_.naSirku_ = naSirku(s_.graf_); // entries left from the old copy go at the next pass
+            s_.cislaPodlePoradi_.clear();
             s_.pruchod_ = 0;
             s_.seznam_ = &uzly;
             s_.zmeny_ = uzly.VratZmeny();
@@ -201,20 +202,45 @@ public:
     bool preradit(TUkazateleNaUzly& uzly)
     {
         TStavHledani::Graf& g = s_.graf_;
+        const std::size_t n = g.uzly.size();
         constexpr std::uint32_t nic = ~0u;
+        // The numbers in the order last read: a place mostly keeps its position, or moves by one
+        // when a single renamed place moved past it, so the number is found there without
+        // touching the place itself (which costs a cache miss per place); only the others are
+        // looked up. A guess is always checked against the place, so a stale one costs nothing
+        // but the lookup.
+        std::vector<std::uint32_t>& cisla = s_.cislaPodlePoradi_;
+        if (cisla.size() != n) {
+            cisla.assign(n, 0);
+            for (std::size_t i = 0; i < n; ++i)
+                if (g.poradi[i] < n)
+                    cisla[g.poradi[i]] = static_cast<std::uint32_t>(i);
+        }
         std::vector<std::uint32_t>& nova = s_.novaPoradi_;
-        nova.assign(g.uzly.size(), nic);
+        std::vector<std::uint32_t>& novaCisla = s_.novaCislaPodlePoradi_;
+        nova.assign(n, nic);
+        novaCisla.resize(n);
         std::uint32_t k = 0;
         for (TUzel* u = uzly.VratPrvni(); u; u = uzly.VratDalsi()) {
-            const std::int32_t i = cisloV(g, u);
+            std::int32_t i = -1;
+            for (const std::size_t j : {std::size_t(k), std::size_t(k) - 1, std::size_t(k) + 1})
+                if (j < n && g.uzly[cisla[j]] == u) {
+                    i = static_cast<std::int32_t>(cisla[j]);
+                    break;
+                }
+            if (i < 0)
+                i = cisloV(g, u);
             if (i < 0)
                 return false;
             std::uint32_t& p = nova[static_cast<std::size_t>(i)];
-            if (p == nic)
-                p = k++; // a place listed twice keeps its first position
+            if (p == nic) { // a place listed twice keeps its first position
+                novaCisla[k] = static_cast<std::uint32_t>(i);
+                p = k++;
+            }
         }
-        if (k != g.uzly.size())
+        if (k != n)
             return false;
+        cisla.swap(novaCisla);
         if (nova == g.poradi)
             return true;
         g.poradi.swap(nova);

@@ -156,6 +156,7 @@ private:
     double naSirku_ = 0;                  // buckets per unit of distance
     std::vector<TZmenaObjektu> zmenyObjektu_; // read from the change record, kept for its capacity
     std::vector<std::uint32_t> novaPoradi_;   // list positions read again, kept likewise
+    std::vector<std::uint32_t> cislaPodlePoradi_, novaCislaPodlePoradi_; // place numbers by list position
     // What the compact graph was made from.
     const TUkazateleNaUzly* seznam_ = nullptr;
     std::uint64_t zmeny_ = 0;
