@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <cstdint>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +41,24 @@ bool zapisVse(int fd, std::string_view obsah)
 
 namespace {
 
+// Room for `n` bytes in `obsah`, zeroed. A big buffer is fresh memory from the kernel, and
+// filling it 4 KiB page by page costs a fault per page, a fifth of loading a large area; asked
+// for huge pages before it is first touched, it takes one fault per 2 MiB instead. The advice
+// is only a hint: where the kernel does not take it, nothing changes.
+template <class Kontejner> void obsahPro(Kontejner& obsah, std::size_t n)
+{
+    constexpr std::size_t Velka = std::size_t(2) << 20;
+    if (n >= 4 * Velka) {
+        obsah.reserve(n);
+        const auto zacatek = reinterpret_cast<std::uintptr_t>(obsah.data());
+        const std::uintptr_t od = (zacatek + Velka - 1) & ~(Velka - 1);
+        const std::uintptr_t po = (zacatek + n) & ~(Velka - 1);
+        if (po > od)
+            ::madvise(reinterpret_cast<void*>(od), po - od, MADV_HUGEPAGE);
+    }
+    obsah.resize(n);
+}
+
 // Reads a regular file into `obsah`, opened without blocking so that a FIFO cannot wait for a
 // writer; a device or a pipe has no end to read to and is refused. Only the size the file had
 // when opened is read. With `presne`, a file that shrank or grew meanwhile is refused; otherwise
@@ -54,7 +74,8 @@ std::optional<Kontejner> prectiBezny(const std::filesystem::path& cesta, bool pr
         ::close(fd);
         return std::nullopt;
     }
-    Kontejner obsah(static_cast<std::size_t>(st.st_size), 0);
+    Kontejner obsah;
+    obsahPro(obsah, static_cast<std::size_t>(st.st_size));
     std::size_t precteno = 0;
     bool ok = true;
     while (precteno < obsah.size()) {

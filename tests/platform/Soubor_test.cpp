@@ -121,6 +121,26 @@ TEST(Soubor, ReadsOnlyRegularFiles)
     }
 }
 
+// Files of a large area take another way to their buffer (room asked for before it is
+// touched); every size around that threshold must still give every byte, and nothing more.
+TEST(Soubor, LargeFilesAreReadWholeAndExact)
+{
+    testsupport::ScratchDir d;
+    constexpr std::size_t M = std::size_t(1) << 20;
+    for (const std::size_t n : {8 * M - 1, 8 * M, 8 * M + 1, 9 * M + 12345}) {
+        std::string obsah(n, '\0');
+        for (std::size_t i = 0; i < n; ++i)
+            obsah[i] = static_cast<char>((i * 2654435761u) >> 13);
+        testsupport::writeFile(d / "velky", obsah);
+        const auto text = platform::readFile(d / "velky");
+        ASSERT_TRUE(text) << n;
+        EXPECT_TRUE(*text == obsah) << n;
+        const auto bajty = platform::readFileBytes(d / "velky");
+        ASSERT_TRUE(bajty) << n;
+        EXPECT_TRUE(std::string(bajty->begin(), bajty->end()) == obsah) << n;
+    }
+}
+
 TEST(Soubor, FifoIsRefusedWithoutWaitingForAWriter)
 {
     testsupport::ScratchDir d;
