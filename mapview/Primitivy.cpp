@@ -629,6 +629,27 @@ void KopirovatCary(bool ano)
         Razitka.Zapomen();
 }
 
+QImage* PrimyObraz(QPainter& p, QPointF bod, int& x, int& y)
+{
+    QPaintDevice* d = p.device();
+    if (!d || d->devType() != QInternal::Image || p.hasClipping() ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1.0)
+        return nullptr;
+    auto* obraz = static_cast<QImage*>(d);
+    if (obraz->format() != QImage::Format_RGB32 || obraz->isNull())
+        return nullptr;
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxTranslate)
+        return nullptr;
+    const double sx = bod.x() + t.dx(), sy = bod.y() + t.dy();
+    if (!(std::fabs(sx) < 1e6 && std::fabs(sy) < 1e6) || sx != std::floor(sx) ||
+        sy != std::floor(sy))
+        return nullptr;
+    x = int(sx);
+    y = int(sy);
+    return obraz;
+}
+
 double VratUhel(double dx, double dy)
 {
     const double a = dx != 0.0 ? std::atan(dy / dx) : 0.0;

@@ -7,7 +7,9 @@
 
 #include "model/Grafika.h"
 
+class QImage;
 class QPainter;
+class QPointF;
 
 // Line styles of VykresliCaru.
 enum TStylCary : int {
@@ -40,6 +42,11 @@ inline int OrezCele(double x)
         return int(x);
     return Zaokrouhli(std::trunc(x));
 }
+
+// The plain RGB picture (no alpha) under a painter that draws on it opaquely (source over, full
+// opacity), unclipped and at most moved by whole pixels, where writing pixels straight into it
+// gives what the painter would draw; the whole pixel `bod` falls on goes to x, y. Null otherwise.
+QImage* PrimyObraz(QPainter& p, QPointF bod, int& x, int& y);
 
 // Angle of the vector (dx, dy) in [0, 2*pi), y pointing down the screen; (0, 0) gives 0.
 double VratUhel(double dx, double dy);

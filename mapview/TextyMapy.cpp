@@ -19,6 +19,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include "mapview/Primitivy.h"
 #include "platform/Kodovani.h"
 
 #if defined(__SSE2__)
@@ -303,29 +304,6 @@ bool VezmiMasky(const TRozlozenyText& text, bool vyhlazene)
     return true;
 }
 
-// The plain picture under a painter that writes text as the masks do: RGB pixels, at most moved
-// by whole pixels, no clip, blended over what is there. Null otherwise. The pen is the caller's.
-QImage* ObrazProMasky(QPainter& p, QPointF zaklad, int& x, int& y)
-{
-    QPaintDevice* d = p.device();
-    if (!d || d->devType() != QInternal::Image || p.hasClipping() ||
-        p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1.0)
-        return nullptr;
-    auto* obraz = static_cast<QImage*>(d);
-    if (obraz->format() != QImage::Format_RGB32 || obraz->isNull())
-        return nullptr;
-    const QTransform t = p.deviceTransform();
-    if (t.type() > QTransform::TxTranslate)
-        return nullptr;
-    const double sx = zaklad.x() + t.dx(), sy = zaklad.y() + t.dy();
-    if (!(std::fabs(sx) < 1e6 && std::fabs(sy) < 1e6) || sx != std::floor(sx) ||
-        sy != std::floor(sy))
-        return nullptr;
-    x = int(sx);
-    y = int(sy);
-    return obraz;
-}
-
 void NapisMaskami(QImage& obraz, int x, int y, const TRozlozenyText& text, QRgb barva)
 {
     const std::uint32_t zdroj = barva | 0xFF000000u;
@@ -544,7 +522,7 @@ bool NapisSHalem(QPainter& p, QPointF zaklad, const TRozlozenyText& text, const 
                  const QColor& pismo)
 {
     int x = 0, y = 0;
-    QImage* obraz = ObrazProMasky(p, zaklad, x, y);
+    QImage* obraz = PrimyObraz(p, zaklad, x, y);
     if (!obraz || halo.alpha() != 255 || pismo.alpha() != 255 || !PripravMasky(p, text))
         return false;
     p.setPen(pismo);
@@ -608,7 +586,7 @@ void NapisRozlozeny(QPainter& p, QPointF zaklad, const TRozlozenyText& text)
     const QPen& pero = p.pen();
     const bool plne = pero.style() != Qt::NoPen && pero.brush().style() == Qt::SolidPattern &&
                       pero.color().alpha() == 255;
-    if (QImage* obraz = plne ? ObrazProMasky(p, zaklad, x, y) : nullptr;
+    if (QImage* obraz = plne ? PrimyObraz(p, zaklad, x, y) : nullptr;
         obraz && PripravMasky(p, text)) {
         NapisMaskami(*obraz, x, y, text, p.pen().color().rgb());
         return;

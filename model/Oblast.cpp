@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -127,21 +126,6 @@ bool posouvaSe(int skupina, int kod)
     case 4: return kod == 0;
     default: return false;
     }
-}
-
-// Whether VratNazev gives the same text for both places, without building either ("(ID)" for a
-// nameless place).
-bool stejnyNazev(const TUzel& a, const TUzel& b)
-{
-    if (a.Nazev.empty() == b.Nazev.empty())
-        return a.Nazev.empty() ? a.ID == b.ID : a.Nazev.view() == b.Nazev.view();
-    const TUzel& bez = a.Nazev.empty() ? a : b;
-    const std::string_view nazev = (a.Nazev.empty() ? b : a).Nazev.view();
-    char text[16];
-    text[0] = '(';
-    char* konec = std::to_chars(text + 1, text + sizeof text - 1, bez.ID).ptr;
-    *konec++ = ')';
-    return nazev == std::string_view(text, static_cast<std::size_t>(konec - text));
 }
 
 void posunPrubeh(TPrubeh* prubeh, int zacatek, long long hotovo, long long celkem, int rozsah)
@@ -643,7 +627,8 @@ TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool s
                 // Places come sorted by name; one with the same name as the last keeps its place
                 // after it, so loading and saving keeps the file's order.
                 TUzel* posledni = Uzly->VratPosledni();
-                if (posledni && stejnyNazev(*posledni, *uzel))
+                TUzel::TMistoNazvu m1, m2;
+                if (posledni && posledni->VratNazev(m1) == uzel->VratNazev(m2))
                     Uzly->Pridej(uzel.release());
                 else
                     Uzly->PridejPodleNazvu(uzel.release());

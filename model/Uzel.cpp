@@ -169,6 +169,16 @@ std::string TUzel::VratNazev() const
     return Nazev.empty() ? idVZavorkach(ID) : Nazev;
 }
 
+std::string_view TUzel::VratNazev(TMistoNazvu& misto) const
+{
+    if (!Nazev.empty())
+        return Nazev.view();
+    misto[0] = '(';
+    char* konec = std::to_chars(misto.data() + 1, misto.data() + misto.size() - 1, ID).ptr;
+    *konec++ = ')';
+    return std::string_view(misto.data(), static_cast<std::size_t>(konec - misto.data()));
+}
+
 std::string TUzel::VratPopis() const
 {
     return VelkePrvniPismeno(KratkaPoznamka.empty() ? Text : KratkaPoznamka);
@@ -489,20 +499,6 @@ std::uint64_t TUkazateleNaUzly::NovaZmena()
 
 namespace {
 
-// The text a place sorts by, as VratNazev gives it ("(ID)" for a nameless place, nothing for a
-// null entry), without building a string: `pracovni` holds the "(ID)" form.
-std::string_view textProRazeni(const TUzel* uzel, std::array<char, 16>& pracovni)
-{
-    if (!uzel)
-        return {};
-    if (!uzel->Nazev.empty())
-        return uzel->Nazev.view();
-    pracovni[0] = '(';
-    char* konec = std::to_chars(pracovni.data() + 1, pracovni.data() + pracovni.size() - 1, uzel->ID).ptr;
-    *konec++ = ')';
-    return std::string_view(pracovni.data(), static_cast<std::size_t>(konec - pracovni.data()));
-}
-
 // A name's text for the collator, kept with the windows-1250 bytes it was made from. Its buffers
 // keep their room from one place to the next, so sorting a place in allocates nothing once they
 // have grown.
@@ -513,8 +509,9 @@ struct TKlicRazeni {
     // The key of the place, made again only when its text differs from the one held.
     QStringView nastav(const TUzel* uzel)
     {
-        std::array<char, 16> pracovni;
-        const std::string_view text = textProRazeni(uzel, pracovni);
+        // A null entry sorts as an empty name.
+        TUzel::TMistoNazvu misto;
+        const std::string_view text = uzel ? uzel->VratNazev(misto) : std::string_view();
         if (text != zdroj) {
             zdroj.assign(text);
             klic.resize(text.size());

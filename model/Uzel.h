@@ -5,6 +5,7 @@
 #include "model/Kurzor.h"
 #include "model/Tridy.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -116,6 +117,9 @@ public:
 
     // The name, or "(ID)" for a nameless place.
     std::string VratNazev() const;
+    // The same without building a string: the name, or "(ID)" written into `misto`.
+    using TMistoNazvu = std::array<char, 16>;
+    std::string_view VratNazev(TMistoNazvu& misto) const;
     // The short note, else the text, with its first letter upper-cased.
     std::string VratPopis() const;
     std::string VratSouradniciText(bool sirka, int zapis) const;

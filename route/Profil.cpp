@@ -64,26 +64,6 @@ double sirkaBehu(const TRozlozenyText& r)
     return konec;
 }
 
-// The picture a painter draws on when copying opaque pixels straight into it gives what the
-// painter would draw: a 32-bit picture without alpha, no clip, plain blending and a whole-pixel
-// offset, which is returned in dx, dy.
-QImage* ObrazPrimo(QPainter& c, int& dx, int& dy)
-{
-    QPaintDevice* d = c.device();
-    if (!d || d->devType() != QInternal::Image || c.hasClipping() ||
-        c.compositionMode() != QPainter::CompositionMode_SourceOver || c.opacity() != 1.0)
-        return nullptr;
-    auto* obraz = static_cast<QImage*>(d);
-    const QTransform t = c.deviceTransform();
-    if (obraz->format() != QImage::Format_RGB32 || obraz->isNull() || t.type() > QTransform::TxTranslate ||
-        t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()) || std::fabs(t.dx()) > 1e6 ||
-        std::fabs(t.dy()) > 1e6)
-        return nullptr;
-    dx = static_cast<int>(t.dx());
-    dy = static_cast<int>(t.dy());
-    return obraz;
-}
-
 } // namespace
 
 TProfil::TProfil() = default;
@@ -515,7 +495,7 @@ void TProfil::zeme()
         pas.setPixel(0, delkaPasu - 1 - k, BarvaQt(prechod[j]).rgb());
     }
     int dx = 0, dy = 0;
-    QImage* obraz = ObrazPrimo(c, dx, dy);
+    QImage* obraz = PrimyObraz(c, QPointF(), dx, dy);
     // On a plain picture a column's top row is noted and the opaque strip pixels are copied in
     // afterwards, row by row: drawing them copies them.
     std::vector<int> od(obraz ? size_t(W) : 0, dole + 1);
