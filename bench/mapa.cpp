@@ -2,10 +2,16 @@
 // another size) at 1920 x 1080, with a route, a GPS track and waypoints: the whole area and a
 // 1:25 000 view, each against a bare painter pass drawing the frame's visible segments as plain
 // one-pixel lines, on a picture of its own and again on the frame's.
+// Generating the area takes minutes; with SORDANA_BENCH_SLOZKA set it is written into that folder
+// once and loaded from there by later runs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -34,7 +40,24 @@ TOblast& Oblast()
         if (const int m = qEnvironmentVariableIntValue("SORDANA_BENCH_MIST"); m > 0)
             n.mist = m;
         n.seed = 2026;
-        auto a = gen::vytvorOblast(gen::rozvrhni(n));
+        std::unique_ptr<TOblast> a;
+        if (const char* kde = std::getenv("SORDANA_BENCH_SLOZKA"); kde && *kde) {
+            namespace fs = std::filesystem;
+            const fs::path s = fs::path(kde) / ("mapa-" + std::to_string(n.mist));
+            const fs::path znacka = s / "hotovo"; // written after the area: it is complete
+            if (!fs::exists(znacka)) {
+                fs::create_directories(s);
+                if (!gen::generuj(n, s).Ok())
+                    std::abort();
+                std::ofstream(znacka) << "ok\n";
+            }
+            a = std::make_unique<TOblast>();
+            a->NastavSoubor(std::to_string(n.cislo));
+            if (!a->Nacti(s, true, true).Ok())
+                std::abort();
+        } else {
+            a = gen::vytvorOblast(gen::rozvrhni(n));
+        }
         a->SpocitejOkraje();
         return a;
     }();

@@ -441,6 +441,12 @@ bool PripravMasky(QPainter& p, const TRozlozenyText& text)
     return text.stavMasek == 1;
 }
 
+// A label whose touched box has more pixels is always blended: its rows are not kept.
+constexpr long long MaxBoduPametiHala = 1 << 16;
+// Memories of the ground a text keeps, for as many places of one frame.
+constexpr std::size_t MaxPametiHala = 8;
+thread_local std::uint64_t snimekTextu = 1;
+
 // Turns the blends under each pixel into the runs written for these colours.
 void PostavBarvyHala(const TRozlozenyText& text, const std::uint32_t (&barvy)[2])
 {
@@ -507,13 +513,68 @@ void PostavBarvyHala(const TRozlozenyText& text, const std::uint32_t (&barvy)[2]
         behu.emplace_back(k0, k0 + k);
     }
     uzavri();
+    // The runs come row by row: each row's first runs, for rows haloY0 .. haloY1.
+    text.radkyHala.clear();
+    text.pametiHala.clear();
+    const long long vyska = text.haloY1 - text.haloY0 + 1, sirka = text.haloX1 - text.haloX0 + 1;
+    if (vyska > 0 && sirka > 0 && vyska * sirka <= MaxBoduPametiHala) {
+        std::size_t s = 0, sb = 0, v = 0, vz = 0;
+        for (long long r = 0; r <= vyska; ++r) {
+            const long long y = text.haloY0 + r;
+            while (s < text.staleBehy.size() && text.staleBehy[s].y < y)
+                sb += text.staleBehy[s++].n;
+            while (v < text.promenneBehy.size() && text.promenneBehy[v].y < y) {
+                vz += Rozestup(text.promenneBehy[v].n) * text.promenneBehy[v].k;
+                ++v;
+            }
+            for (const std::size_t i : {s, sb, v, vz})
+                text.radkyHala.push_back(std::uint32_t(i));
+        }
+    }
     text.barvyHala[0] = barvy[0];
     text.barvyHala[1] = barvy[1];
     text.barvyPlatne = true;
     text.prechodyHala = {};
     text.bodyHala = {};
     bajtuMasek += (text.staleBehy.size() + text.promenneBehy.size()) * sizeof(TRozlozenyText::TBehHala) +
-                  (text.staleBarvy.size() + text.zdrojeHala.size()) * 4;
+                  (text.staleBarvy.size() + text.zdrojeHala.size() + text.radkyHala.size()) * 4;
+}
+
+} // namespace
+
+void NovySnimekTextu() { ++snimekTextu; }
+
+namespace {
+
+// The memory for the text written whole at (x, y), its box of `bodu` pixels: the one of the
+// same place, else one not yet used in this frame (the longest unused), else a new one while
+// there are few, else the longest unused.
+TRozlozenyText::TPametHala& PametHala(const TRozlozenyText& text, int x, int y, std::size_t bodu)
+{
+    TRozlozenyText::TPametHala* vybrana = nullptr;
+    for (TRozlozenyText::TPametHala& m : text.pametiHala)
+        if (m.x == x && m.y == y) {
+            vybrana = &m;
+            break;
+        }
+    if (!vybrana) {
+        for (TRozlozenyText::TPametHala& m : text.pametiHala)
+            if (m.snimek != snimekTextu && (!vybrana || m.snimek < vybrana->snimek))
+                vybrana = &m;
+        if (!vybrana && text.pametiHala.size() < MaxPametiHala) {
+            vybrana = &text.pametiHala.emplace_back();
+            vybrana->body.resize(2 * bodu);
+            vybrana->zapsan.assign(text.radkyHala.size() / 4 - 1, 0);
+            bajtuMasek += 2 * bodu * 4 + vybrana->zapsan.size();
+        }
+        if (!vybrana)
+            vybrana = &*std::min_element(text.pametiHala.begin(), text.pametiHala.end(),
+                                         [](const auto& a, const auto& b) { return a.snimek < b.snimek; });
+        vybrana->x = x;
+        vybrana->y = y;
+    }
+    vybrana->snimek = snimekTextu;
+    return *vybrana;
 }
 
 } // namespace
@@ -558,24 +619,57 @@ bool NapisSHalem(QPainter& p, QPointF zaklad, const TRozlozenyText& text, const 
         cil = reinterpret_cast<std::uint32_t*>(bity + qsizetype(py) * radek) + (px + a0);
         return true;
     };
-    {
-        const std::uint32_t* barva = text.staleBarvy.data();
-        for (const TRozlozenyText::TBehHala& b : text.staleBehy) {
+    // Runs s0 .. s1 - 1 of staleBehy, their values from staleBarvy[sb], and v0 .. v1 - 1 of
+    // promenneBehy, their blends from zdrojeHala[vz]. Their pixels are disjoint and the blends
+    // past a run leave pixels as they are, so any split into rows gives the same picture.
+    const auto napis = [&](std::size_t s0, std::size_t s1, std::size_t sb, std::size_t v0,
+                           std::size_t v1, std::size_t vz) {
+        const std::uint32_t* barva = text.staleBarvy.data() + sb;
+        for (std::size_t i = s0; i < s1; ++i) {
+            const TRozlozenyText::TBehHala& b = text.staleBehy[i];
             std::uint32_t* cil;
             int a0, a1;
             if (orizni(b, cil, a0, a1))
                 std::memcpy(cil, barva + a0, std::size_t(a1 - a0) * 4);
             barva += b.n;
         }
+        const std::uint32_t* zdroj = text.zdrojeHala.data() + vz;
+        for (std::size_t i = v0; i < v1; ++i) {
+            const TRozlozenyText::TBehHala& b = text.promenneBehy[i];
+            std::uint32_t* cil;
+            int a0, a1;
+            if (orizni(b, cil, a0, a1))
+                SmichejBeh(cil, zdroj, b.n, b.k, a0, a1,
+                           a0 == 0 && a1 == b.n && x + b.x + int(Rozestup(b.n)) <= W);
+            zdroj += Rozestup(b.n) * b.k;
+        }
+    };
+    const int vyska = text.haloY1 - text.haloY0 + 1, sirka = text.haloX1 - text.haloX0 + 1;
+    if (text.radkyHala.empty() || x + text.haloX0 < 0 || x + text.haloX1 >= W ||
+        y + text.haloY0 < 0 || y + text.haloY1 >= H) {
+        napis(0, text.staleBehy.size(), 0, 0, text.promenneBehy.size(), 0);
+        return true;
     }
-    const std::uint32_t* zdroj = text.zdrojeHala.data();
-    for (const TRozlozenyText::TBehHala& b : text.promenneBehy) {
-        std::uint32_t* cil;
-        int a0, a1;
-        if (orizni(b, cil, a0, a1))
-            SmichejBeh(cil, zdroj, b.n, b.k, a0, a1,
-                       a0 == 0 && a1 == b.n && x + b.x + int(Rozestup(b.n)) <= W);
-        zdroj += Rozestup(b.n) * b.k;
+    TRozlozenyText::TPametHala& pamet = PametHala(text, x, y, std::size_t(vyska) * std::size_t(sirka));
+    const std::uint32_t* radky = text.radkyHala.data();
+    const std::size_t bajtuRadku = std::size_t(sirka) * 4;
+    for (int r = 0; r < vyska; ++r) {
+        const std::uint32_t* od = radky + 4 * r;
+        const std::uint32_t* po = od + 4;
+        if (od[0] == po[0] && od[2] == po[2])
+            continue; // nothing of the text in this row
+        auto* cil = reinterpret_cast<std::uint32_t*>(bity + qsizetype(y + text.haloY0 + r) * radek) +
+                    (x + text.haloX0);
+        std::uint32_t* nalezeny = pamet.body.data() + std::size_t(r) * std::size_t(sirka);
+        std::uint32_t* zanechany = nalezeny + std::size_t(vyska) * std::size_t(sirka);
+        if (pamet.zapsan[std::size_t(r)] && std::memcmp(cil, nalezeny, bajtuRadku) == 0) {
+            std::memcpy(cil, zanechany, bajtuRadku);
+            continue;
+        }
+        std::memcpy(nalezeny, cil, bajtuRadku);
+        napis(od[0], po[0], od[1], od[2], po[2], od[3]);
+        std::memcpy(zanechany, cil, bajtuRadku);
+        pamet.zapsan[std::size_t(r)] = 1;
     }
     return true;
 }

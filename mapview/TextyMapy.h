@@ -63,7 +63,25 @@ struct TRozlozenyText {
     mutable bool barvyPlatne = false;
     mutable std::vector<TBehHala> staleBehy, promenneBehy;
     mutable std::vector<std::uint32_t> staleBarvy, zdrojeHala;
+    // The ground under a label is mostly the same from frame to frame, and so is what the halo
+    // makes of it. For each row of the touched box, where its runs start (in staleBehy,
+    // staleBarvy, promenneBehy and zdrojeHala): four starts a row, and the ends after them.
+    mutable std::vector<std::uint32_t> radkyHala;
+    // Where the text was written whole, the picture's rows of the box as they were found and as
+    // they were left; a row found as last time is written from there. A text written at several
+    // places of one frame (places of one name) keeps one memory for each, a few at most.
+    struct TPametHala {
+        int x = 0, y = 0;         // the whole pixel it was written at
+        std::uint64_t snimek = 0; // the frame of its last use (NovySnimekTextu)
+        std::vector<std::uint32_t> body; // all rows found, then all rows left
+        std::vector<std::uint8_t> zapsan; // each row's memory is set
+    };
+    mutable std::vector<TPametHala> pametiHala;
 };
+
+// Starts a new frame for the texts' memories of the ground under them (TRozlozenyText::pametiHala):
+// a text met again in the same frame is at another place and gets a memory of its own.
+void NovySnimekTextu();
 
 // True for a font whose texts are kept: a pixel size (so the layout does not follow the device's
 // resolution) and no line drawn under, over or through the text.

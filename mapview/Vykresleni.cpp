@@ -13,6 +13,7 @@
 
 #include "mapview/Piktogramy.h"
 #include "mapview/Predcteni.h"
+#include "mapview/TextyMapy.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Uzel.h"
@@ -241,6 +242,7 @@ void TMapa::Vykresli(TTrasa* trasa, TZakladniInfo* zvyrazneny, bool prestavet, i
     Platno->save();
     // Every text of the frame keeps clear of the texts written before it in the same frame.
     PopiskyMapy.Vyprazdni();
+    NovySnimekTextu();
     VykresliPozadi();
     Uroven = SpocitejUroven();
     const double s = MeritkoSnimku();

@@ -3,6 +3,7 @@
 // and colours, moved by whole pixels, cut by the picture's edges and without text anti-aliasing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -191,4 +192,81 @@ TEST(TextyMapy, AWindows1250TextFindsTheLayoutOfItsConvertedText)
                         << t << ": kept while other fonts were added";
             }
         }
+}
+
+TEST(TextyMapy, AHaloWrittenAgainGivesThePaintersPixelsOverTheSameOrAnotherGround)
+{
+    // One kept text written step after step, each time onto a fresh picture: over the same ground
+    // at the same place, over grounds that differ in one pixel or one row under the text, over a
+    // plain ground at other places, in other colours, cut by the picture's edge and at several
+    // places of one frame. Each picture must be what the painter's own five copies give.
+    const QColor cerna(Qt::black), bila(Qt::white);
+    const auto pruhy = [] { return Pozadi(); };
+    const auto jednobarevne = [] {
+        QImage o(W, H, QImage::Format_RGB32);
+        o.fill(qRgb(0xF4, 0xE5, 0xD6));
+        return o;
+    };
+    const auto sBodem = [](int x, int y) {
+        return [x, y] {
+            QImage o = Pozadi();
+            o.setPixel(x, y, qRgb(1, 2, 3));
+            return o;
+        };
+    };
+    const auto sRadkem = [](int y) {
+        return [y] {
+            QImage o = Pozadi();
+            for (int x = 0; x < W; ++x)
+                o.setPixel(x, y, qRgb(x & 255, 0, 255 - (x & 255)));
+            return o;
+        };
+    };
+    QImage prvni = Pozadi();
+    QFont f = Pismo({"", {}, 17, false, false, cerna, bila, 0, 0, 0, 0, true});
+    const TRozlozenyText* r = RozlozenyText(QStringLiteral("Horní Lhota"), f, &prvni);
+    ASSERT_NE(r, nullptr);
+    ASSERT_LT(20 + r->sirka + 4, W) << "the text fits the picture at the first places";
+    struct Krok {
+        const char* nazev;
+        std::function<QImage()> pozadi;
+        int x, y;
+        QColor pismo, halo;
+        bool tenSnimek = false; // in the frame of the step before
+    };
+    const Krok kroky[] = {
+        {"first", pruhy, 20, 30, cerna, bila},
+        {"again in place", pruhy, 20, 30, cerna, bila},
+        {"one pixel of the halo's ground differs", sBodem(22, 30), 20, 30, cerna, bila},
+        {"one pixel of the text's ground differs", sBodem(40, 27), 20, 30, cerna, bila},
+        {"one pixel at the far end differs", sBodem(19 + r->sirka, 20), 20, 30, cerna, bila},
+        {"a row under the text differs", sRadkem(25), 20, 30, cerna, bila},
+        {"the first ground again", pruhy, 20, 30, cerna, bila},
+        {"other colours", pruhy, 20, 30, QColor(0, 90, 0), QColor(0x40, 0xFF, 0xFF)},
+        {"the first colours again", pruhy, 20, 30, cerna, bila},
+        {"moved over the stripes", pruhy, 31, 37, cerna, bila},
+        {"plain ground", jednobarevne, 10, 20, cerna, bila},
+        {"plain ground elsewhere", jednobarevne, 70, 45, cerna, bila},
+        {"cut by the right edge", jednobarevne, 120, 45, cerna, bila},
+        {"whole again", jednobarevne, 70, 45, cerna, bila},
+        {"a second place in the same frame", pruhy, 20, 30, cerna, bila, true},
+        {"a third place in the same frame", pruhy, 31, 37, cerna, bila, true},
+        {"the first place in the next frame", jednobarevne, 70, 45, cerna, bila},
+        {"the second place again", pruhy, 20, 30, cerna, bila, true},
+        {"the third place over another ground", sRadkem(30), 31, 37, cerna, bila, true},
+    };
+    for (const Krok& k : kroky) {
+        if (!k.tenSnimek)
+            NovySnimekTextu();
+        const Pripad c{k.nazev, {}, 17, false, false, k.pismo, k.halo, k.x, k.y, 0, 0, true};
+        QImage obrazy[2] = {k.pozadi(), k.pozadi()};
+        for (int vlastni = 0; vlastni < 2; ++vlastni) {
+            QPainter p(&obrazy[vlastni]);
+            p.setFont(f);
+            Napis(p, c, *r, vlastni == 1);
+        }
+        EXPECT_NE(obrazy[1], k.pozadi()) << k.nazev << ": the text shows";
+        EXPECT_EQ(Rozdilnych(obrazy[0], obrazy[1]), 0) << k.nazev;
+    }
+    EXPECT_EQ(r->stavMasek, 1) << "written from the kept coverage";
 }
