@@ -2,9 +2,10 @@
 #include "mapview/KresleniObjektu.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <climits>
 #include <cmath>
-#include <unordered_map>
 #include <vector>
 
 #include <QBrush>
@@ -244,6 +245,13 @@ void Omez(std::vector<QPoint>& px)
         px.resize(MaxBoduObjektu);
 }
 
+// The kinds the passes draw are below this.
+constexpr int Druhu = 32;
+static_assert(*std::max_element(std::begin(PoradiPloch), std::end(PoradiPloch)) < Druhu &&
+              *std::min_element(std::begin(PoradiPloch), std::end(PoradiPloch)) >= 0 &&
+              *std::max_element(std::begin(PoradiLinii), std::end(PoradiLinii)) < Druhu &&
+              *std::min_element(std::begin(PoradiLinii), std::end(PoradiLinii)) >= 0);
+
 // Calls f with the objects of the type and each kind in turn, in the given order of kinds and
 // in list order within a kind; the list is walked once, not once per kind.
 template <std::size_t N, class F>
@@ -252,21 +260,26 @@ void ProObjekty(TMapa& mapa, int typ, const int (&poradi)[N], F&& f)
     if (!mapa.Oblast || !mapa.Oblast->Entity)
         return;
     TUkazateleNaEntity& seznam = *mapa.Oblast->Entity;
-    // The list's pointers first, so that each object's type can be asked for some ahead.
-    std::vector<TEntita*> vse;
+    // The list's pointers first, so that each object's type can be asked for some ahead. The
+    // lists keep their room from frame to frame (f does not draw another frame).
+    thread_local std::vector<TEntita*> vse;
+    vse.clear();
     vse.reserve(std::size_t(seznam.VratPocet()));
     for (TEntita* e = seznam.VratPrvni(); e; e = seznam.VratDalsi())
         vse.push_back(e);
-    std::unordered_map<int, std::vector<TEntita*>> podleDruhu;
+    // The kinds drawn are small numbers; objects of any other kind are not drawn.
+    thread_local std::array<std::vector<TEntita*>, Druhu> podleDruhu;
+    for (std::vector<TEntita*>& d : podleDruhu)
+        d.clear();
     for (std::size_t j = 0; j < vse.size(); ++j) {
         if (j + 16 < vse.size())
             __builtin_prefetch(&vse[j + 16]->Typ);
-        if (TEntita* e = vse[j]; e->Typ == typ)
-            podleDruhu[e->Druh].push_back(e);
+        if (TEntita* e = vse[j]; e->Typ == typ && e->Druh >= 0 && e->Druh < Druhu)
+            podleDruhu[std::size_t(e->Druh)].push_back(e);
     }
     for (int druh : poradi)
-        if (const auto it = podleDruhu.find(druh); it != podleDruhu.end())
-            f(druh, it->second);
+        if (!podleDruhu[std::size_t(druh)].empty())
+            f(druh, podleDruhu[std::size_t(druh)]);
 }
 
 } // namespace
