@@ -8,6 +8,10 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <QBrush>
 #include <QImage>
 #include <QPainter>
@@ -176,6 +180,27 @@ TEntitaMapy* PridejEntituMapy(TMapa& mapa, TEntita* objekt, std::vector<QPoint>*
         std::isfinite(mapa.SirkaNahore)) {
         double dMin = body.front()->x, dMax = dMin, sMin = body.front()->y, sMax = sMin;
         bool konecne = true;
+#if defined(__SSE2__)
+        // A point is its two values side by side: both extremes move in one step, in the order
+        // of std::min and std::max. v - v is 0 for finite values and NaN otherwise.
+        {
+            const TBod* b = body.data();
+            const TBod* const konec = b + body.size();
+            __m128d mn = _mm_loadu_pd(&b->x), mx = mn, nic = _mm_setzero_pd();
+            for (; b != konec; ++b) {
+                const __m128d v = _mm_loadu_pd(&b->x);
+                mn = _mm_min_pd(v, mn);
+                mx = _mm_max_pd(v, mx);
+                nic = _mm_add_pd(nic, _mm_sub_pd(v, v));
+            }
+            double m[2], n[2], z[2];
+            _mm_storeu_pd(m, mn);
+            _mm_storeu_pd(n, mx);
+            _mm_storeu_pd(z, nic);
+            dMin = m[0], sMin = m[1], dMax = n[0], sMax = n[1];
+            konecne = z[0] == 0 && z[1] == 0;
+        }
+#else
         for (const TBod* b : body) {
             konecne &= std::isfinite(b->x) && std::isfinite(b->y);
             dMin = std::min(dMin, b->x);
@@ -183,6 +208,7 @@ TEntitaMapy* PridejEntituMapy(TMapa& mapa, TEntita* objekt, std::vector<QPoint>*
             sMin = std::min(sMin, b->y);
             sMax = std::max(sMax, b->y);
         }
+#endif
         if (konecne) {
             int minX, minY, maxX, maxY;
             mapa.PrevedNaPixely(dMin, sMax, minX, minY);
