@@ -250,22 +250,48 @@ bool VezmiMasky(const TRozlozenyText& text, bool vyhlazene)
             p.setPen(Qt::white);
             p.drawGlyphRun(QPointF(0, oy + text.posun), vse);
         }
+        const uchar* bity = plocha.constBits();
+        const qsizetype radek = plocha.bytesPerLine();
         for (qsizetype i = 0; i < n; ++i) {
             const int b0 = int(i) * bunka, b1 = b0 + bunka - 1;
             int x0 = W, y0 = H, x1 = -1, y1 = -1;
             for (int y = 0; y < H; ++y) {
-                const auto* r = reinterpret_cast<const QRgb*>(plocha.constScanLine(y));
-                for (int x = b0; x <= b1; ++x) {
+                const auto* r = reinterpret_cast<const QRgb*>(bity + qsizetype(y) * radek);
+                int x = b0;
+                const auto bod = [&](int x) {
                     const QRgb c = r[x] & 0xFFFFFFu;
                     if (!c)
-                        continue;
+                        return true;
                     if (qRed(c) != qBlue(c) || qGreen(c) != qBlue(c))
                         return false;
                     x0 = std::min(x0, x);
                     x1 = std::max(x1, x);
                     y0 = std::min(y0, y);
                     y1 = std::max(y1, y);
+                    return true;
+                };
+#if defined(__SSE2__)
+                // Most of a cell is black: sixteen pixels at a time are passed over while they
+                // are, and the others are looked at one by one.
+                const __m128i barvy = _mm_set1_epi32(0x00FFFFFF), nula = _mm_setzero_si128();
+                const auto nacti = [&](int k) {
+                    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + k));
+                };
+                for (; x + 15 <= b1; x += 16) {
+                    const __m128i v = _mm_and_si128(
+                        _mm_or_si128(_mm_or_si128(nacti(x), nacti(x + 4)),
+                                     _mm_or_si128(nacti(x + 8), nacti(x + 12))),
+                        barvy);
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(v, nula)) == 0xFFFF)
+                        continue;
+                    for (int k = x; k < x + 16; ++k)
+                        if (!bod(k))
+                            return false;
                 }
+#endif
+                for (; x <= b1; ++x)
+                    if (!bod(x))
+                        return false;
             }
             if (x1 < 0)
                 continue;
@@ -366,32 +392,52 @@ void PostavHalo(const TRozlozenyText& text)
     text.haloY1 = y1;
     if (x0 < -30000 || y0 < -30000 || x1 > 30000 || y1 > 30000)
         return;
-    std::vector<std::vector<std::uint16_t>> podBodem(std::size_t(W) * std::size_t(H));
+    // The blends of all pixels in one block, each pixel's together in the order they come: the
+    // pixels' counts first, then each blend at its pixel's place.
+    const std::size_t bodu = std::size_t(W) * std::size_t(H);
+    thread_local std::vector<std::uint32_t> zacatky;
+    thread_local std::vector<std::uint16_t> vse;
+    zacatky.assign(bodu + 1, 0);
     static constexpr int Kopie[5][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}};
-    for (const auto& k : Kopie)
-        for (const TMaskaZnaku& m : text.masky)
-            for (int j = 0; j < m.h; ++j)
-                for (int i = 0; i < m.w; ++i) {
-                    const std::uint8_t c = m.pokryti[std::size_t(j) * std::size_t(m.w) + std::size_t(i)];
-                    if (!c)
-                        continue;
-                    const int px = m.dx + i + k[0] - x0, py = m.dy + j + k[1] - y0;
-                    podBodem[std::size_t(py) * std::size_t(W) + std::size_t(px)].push_back(
-                        std::uint16_t(c | (k[2] << 8)));
+    // Calls f(pixel, blend) for every blend in the painter's order: the copies in turn, each
+    // writing the glyphs in turn (the coverage is 0 outside each row's od .. od + delka).
+    const auto proVsechny = [&](auto&& f) {
+        for (const auto& k : Kopie)
+            for (const TMaskaZnaku& m : text.masky)
+                for (int j = 0; j < m.h; ++j) {
+                    const int od = m.od[std::size_t(j)], po = od + m.delka[std::size_t(j)];
+                    const std::uint8_t* radek = m.pokryti.data() + std::size_t(j) * std::size_t(m.w);
+                    const std::size_t zaklad =
+                        std::size_t(m.dy + j + k[1] - y0) * std::size_t(W) +
+                        std::size_t(m.dx + k[0] - x0);
+                    for (int i = od; i < po; ++i)
+                        if (const std::uint8_t c = radek[i])
+                            f(zaklad + std::size_t(i), std::uint16_t(c | (k[2] << 8)));
                 }
+    };
+    proVsechny([&](std::size_t b, std::uint16_t) { ++zacatky[b + 1]; });
+    for (std::size_t b = 0; b < bodu; ++b)
+        zacatky[b + 1] += zacatky[b];
+    vse.resize(zacatky[bodu]);
+    {
+        thread_local std::vector<std::uint32_t> dalsi;
+        dalsi.assign(zacatky.begin(), zacatky.end() - 1);
+        proVsechny([&](std::size_t b, std::uint16_t v) { vse[dalsi[b]++] = v; });
+    }
     for (int py = 0; py < H; ++py)
         for (int px = 0; px < W; ++px) {
-            const auto& v = podBodem[std::size_t(py) * std::size_t(W) + std::size_t(px)];
-            if (v.empty())
+            const std::size_t b = std::size_t(py) * std::size_t(W) + std::size_t(px);
+            const std::uint32_t k0 = zacatky[b], k1 = zacatky[b + 1];
+            if (k0 == k1)
                 continue;
             // A full coverage sets the pixel whatever it was: the blends before it do not show.
-            std::size_t od = 0;
-            for (std::size_t k = 0; k < v.size(); ++k)
-                if ((v[k] & 0xFFu) == 255)
+            std::uint32_t od = k0;
+            for (std::uint32_t k = k0; k < k1; ++k)
+                if ((vse[k] & 0xFFu) == 255)
                     od = k;
             text.bodyHala.push_back({std::int16_t(px + x0), std::int16_t(py + y0),
                                      std::uint32_t(text.prechodyHala.size())});
-            text.prechodyHala.insert(text.prechodyHala.end(), v.begin() + std::ptrdiff_t(od), v.end());
+            text.prechodyHala.insert(text.prechodyHala.end(), vse.begin() + od, vse.begin() + k1);
         }
 }
 
