@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #if defined(__SSE2__)
