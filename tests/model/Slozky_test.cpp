@@ -51,7 +51,7 @@ TEST(Slozky, ProgramFolders)
     const fs::path program = VratSlozkuProgramu();
     EXPECT_EQ(konciLomitkem(program), "/");
     // A build finds its data in the source tree.
-    EXPECT_TRUE(fs::equivalent(program, SORDANA_SOURCE_DIR));
+    EXPECT_TRUE(fs::equivalent(program, testsupport::sourceDir()));
     EXPECT_EQ(VratSlozkuOblasti().string(), program.string() + "Oblasti/");
     EXPECT_EQ(VratSlozkuJazyku().string(), program.string() + "Jazyky/");
 }

@@ -14,6 +14,8 @@ namespace testsupport {
 
 std::filesystem::path dataDir() { return SORDANA_TEST_DATA; }
 
+std::filesystem::path sourceDir() { return SORDANA_SOURCE_DIR; }
+
 std::filesystem::path sharedDir()
 {
     std::filesystem::path p = SORDANA_SHARED_DIR;

@@ -8,6 +8,9 @@ namespace testsupport {
 // Folder of the small fixtures kept in tests/data.
 std::filesystem::path dataDir();
 
+// The project's source tree.
+std::filesystem::path sourceDir();
+
 // ../shared beside the project, or an empty path when it is missing.
 std::filesystem::path sharedDir();
 

@@ -114,9 +114,9 @@ TEST(Vrstvy, FindsIncludesOfAppHeadersOutsideApp)
 
 TEST(Vrstvy, NoSourceOutsideAppIncludesAnAppHeader)
 {
-    const TVysledek v = NajdiPorusujici(SORDANA_SOURCE_DIR);
+    const TVysledek v = NajdiPorusujici(testsupport::sourceDir());
     // A wrong root would find nothing to complain about; the tree has hundreds of sources.
-    ASSERT_GT(v.souboru, 100) << SORDANA_SOURCE_DIR;
+    ASSERT_GT(v.souboru, 100) << testsupport::sourceDir();
     std::vector<std::string> zbyle;
     for (const std::string& p : v.porusujici)
         if (!Vyjimky.count(p.substr(0, p.rfind(':'))))
@@ -132,7 +132,7 @@ TEST(Vrstvy, NoSourceOutsideAppIncludesAnAppHeader)
 TEST(Vrstvy, NoModelSourceIncludesARouteHeader)
 {
     static const std::regex zahrnuti(R"(^\s*#\s*include\s*[<"](\./|\.\./)*route/)");
-    const fs::path model = fs::path(SORDANA_SOURCE_DIR) / "model";
+    const fs::path model = testsupport::sourceDir() / "model";
     int souboru = 0;
     std::string seznam;
     for (const fs::directory_entry& e : fs::directory_iterator(model)) {
