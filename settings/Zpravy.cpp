@@ -78,6 +78,11 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FDenik", "OdstranitDenik", "Opravdu si přejete odstranit tento deník a všechny výlety z něj?"},
     {"FDenik", "ExportUspesny", "Export deníku proběhl úspěšně."},
     {"FDenik", "FDenik", "Deník"},
+    // FDenik: the diary files
+    {"FDenik", "DenikNelzeOtevrit", "Deník # nelze otevřít."},
+    {"FDenik", "DenikNeulozen", "Deník se nepodařilo uložit: #"},
+    {"FDenik", "ChybnaHodnota", "Deník je poškozen: hodnota na pozici # nemá správný tvar."},
+    {"FDenik", "ChybnyClen", "Soubor výletu „#“ má v deníku nepřípustný název, proto nebyl použit."},
     // FServis
     {"FServis", "FServis", "Servisní záznamy"},
     {"FServis", "OdstranitZaznam", "Opravdu si přejete záznam ze servisu odstranit?"},

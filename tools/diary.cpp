@@ -1,0 +1,146 @@
+// Maintainer command for trip diaries:
+//   diary resave IN OUT [--map MAP_FOLDER]   reads a ".dnk" or ".dnz" and writes it again as the
+//                                            diary text or the zipped diary, by OUT's extension
+//   diary list FILE                          one line per trip: trip ID date name distance
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "diary/Denik.h"
+#include "model/Slozky.h"
+#include "model/Stat.h"
+#include "platform/Cisla.h"
+#include "platform/Kodovani.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Pouziti()
+{
+    std::fprintf(stderr, "usage: diary resave IN OUT [--map MAP_FOLDER]\n"
+                         "       diary list FILE\n");
+    return 2;
+}
+
+std::string Pripona(const fs::path& p)
+{
+    std::string s = p.extension().string();
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+int Chyba(const std::string& cp1250)
+{
+    std::fprintf(stderr, "diary: %s\n", platform::cp1250ToUtf8(cp1250).c_str());
+    return 1;
+}
+
+// Opens a diary by its extension into `denik`; false with the message printed.
+bool Otevri(TDenik& denik, const fs::path& soubor, bool& zip)
+{
+    const std::string p = Pripona(soubor);
+    if (p != ".dnk" && p != ".dnz") {
+        std::fprintf(stderr, "diary: %s: a diary is a .dnk or .dnz file\n", soubor.c_str());
+        return false;
+    }
+    zip = p == ".dnz";
+    const TVysledekDeniku v = zip ? denik.OtevriDnz(soubor) : denik.NactiZeSouboru(soubor);
+    if (!v) {
+        Chyba(v.Chyba);
+        return false;
+    }
+    return true;
+}
+
+fs::path PracovniArchiv() { return VratDocasnouSlozku() / "temp.dnz"; }
+
+int Resave(const std::vector<std::string>& a)
+{
+    fs::path vstup, vystup, mapa;
+    std::vector<std::string> volne;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == "--map") {
+            if (i + 1 >= a.size())
+                return Pouziti();
+            mapa = a[++i];
+        } else {
+            volne.push_back(a[i]);
+        }
+    }
+    if (volne.size() != 2)
+        return Pouziti();
+    vstup = volne[0];
+    vystup = volne[1];
+    const std::string cilova = Pripona(vystup);
+    if (cilova != ".dnk" && cilova != ".dnz") {
+        std::fprintf(stderr, "diary: %s: a diary is a .dnk or .dnz file\n", vystup.c_str());
+        return 2;
+    }
+    TDenik denik(PracovniArchiv());
+    bool zip = false;
+    if (!Otevri(denik, vstup, zip))
+        return 1;
+    if (cilova == ".dnk") {
+        const TVysledekDeniku v = denik.UlozDoSouboru(vystup);
+        return v ? 0 : Chyba(v.Chyba);
+    }
+    if (!zip) {
+        // A diary text becomes a zipped diary as the window converts it: its routes go into the
+        // working archive, then the diary is saved from there.
+        TStat stat;
+        if (!mapa.empty())
+            stat.NactiHlavickyOblasti(mapa);
+        const TVysledekDeniku v = denik.VytvorDnz(denik.PracovniArchiv(), mapa, stat);
+        if (!v)
+            return Chyba(v.Chyba);
+    }
+    const TVysledekDeniku v = denik.Uloz(vystup);
+    return v ? 0 : Chyba(v.Chyba);
+}
+
+int List(const std::vector<std::string>& a)
+{
+    if (a.size() != 1)
+        return Pouziti();
+    TDenik denik(PracovniArchiv());
+    bool zip = false;
+    if (!Otevri(denik, a[0], zip))
+        return 1;
+    for (int i = 0; i < denik.VratPocet(); ++i) {
+        const TVylet& v = *denik.VratPolozku(i);
+        std::string nazev(v.Nazev.view());
+        // A line break (CR LF, LF or CR) shows as one blank.
+        std::string jedenRadek;
+        for (std::size_t k = 0; k < nazev.size(); ++k) {
+            if (nazev[k] == '\r' || nazev[k] == '\n') {
+                jedenRadek.push_back(' ');
+                if (nazev[k] == '\r' && k + 1 < nazev.size() && nazev[k + 1] == '\n')
+                    ++k;
+            } else {
+                jedenRadek.push_back(nazev[k]);
+            }
+        }
+        std::printf("trip %d %s %s %s\n", v.ID, platform::formatDate(v.Datum, '.').c_str(),
+                    platform::cp1250ToUtf8(jedenRadek).c_str(), platform::formatGeneral(v.Vzdalenost).c_str());
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return Pouziti();
+    const std::string prikaz = argv[1];
+    const std::vector<std::string> a(argv + 2, argv + argc);
+    if (prikaz == "resave")
+        return Resave(a);
+    if (prikaz == "list")
+        return List(a);
+    return Pouziti();
+}
