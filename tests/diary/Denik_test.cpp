@@ -538,3 +538,19 @@ TEST(DenikDnz, AFailedSaveReportsItAndLeavesTheTargetAsItWas)
     EXPECT_FALSE(v);
     EXPECT_FALSE(fs::exists(dir / "d.dnk"));
 }
+
+TEST(DenikText, ValuesAtTheEdgeOfTheNumberRangeStillReadBack)
+{
+    TDenik d(Pracovni());
+    auto* v = new TVylet;
+    v->ID = 1;
+    v->Energie = 1.7976931348623157e308;
+    v->Vzdalenost = -1.7976931348623157e308;
+    v->Kadence = 1e-300;
+    d.Pridej(v);
+    TDenik zpet(Pracovni());
+    ASSERT_TRUE(zpet.CtiText(d.Text())) << "a saved diary always opens again";
+    EXPECT_EQ(zpet.VratPolozku(0)->Energie, v->Energie);
+    EXPECT_EQ(zpet.VratPolozku(0)->Vzdalenost, v->Vzdalenost);
+    EXPECT_EQ(zpet.Text(), d.Text());
+}
