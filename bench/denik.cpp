@@ -27,6 +27,15 @@ fs::path Slozka()
     return p;
 }
 
+// The folder goes when the benchmarks end.
+struct TUklid {
+    ~TUklid()
+    {
+        std::error_code ec;
+        fs::remove_all(Slozka(), ec);
+    }
+} uklid;
+
 std::string TextDesetiTisic()
 {
     TDenik d({});

@@ -488,23 +488,39 @@ TEST(DenikDnz, RoutesStoredAmongAnAreasRoutesBecomeRouteFilesAndTheAreaIsReadOnc
     const fs::path p1 = d.PripravSouborVyletu(a, dir.path(), stat, cache, "temp_ulozit", nullptr, 50);
     ASSERT_EQ(p1, VratDocasnouSlozku() / "temp_ulozit.t");
     ASSERT_TRUE(cache);
+
+    // The prepared separate route file opens as the trip's stored route, alone or with the areas
+    // it names joined through the country object.
+    ASSERT_TRUE(d.PridejClen("1.t", testsupport::readFile(p1)));
+    a.UlozenySoubor = "1.t";
+    for (bool sOblastmi : {false, true}) {
+        std::unique_ptr<TOblast> oblast;
+        std::unique_ptr<TTrasa> trasa;
+        EXPECT_EQ(d.PripravTrasuVyletu(a, stat, oblast, trasa, sOblastmi, dir.path(), nullptr),
+                  VratDocasnouSlozku() / "temp_prohlizet.t");
+        ASSERT_TRUE(trasa) << sOblastmi;
+        ASSERT_TRUE(oblast);
+        EXPECT_EQ(trasa->Hrany->VratPocet(), 1);
+        EXPECT_TRUE(trasa->Kompletni);
+        EXPECT_EQ(oblast->Uzly->VratPocet(), sOblastmi ? 30 : 2) << "the whole area, or the route's own places";
+    }
+
     // The next trip of the same area does not read the map again: it is gone and still found.
     fs::remove(dir / "7.obl");
     fs::remove(dir / "7.trt");
     EXPECT_EQ(d.PripravSouborVyletu(b, dir.path(), stat, cache, "temp_ulozit", nullptr, 50), p1);
     EXPECT_TRUE(d.PripravSouborVyletu(c, dir.path(), stat, cache, "temp_ulozit", nullptr, 50).empty());
+    cache.reset();
+    EXPECT_TRUE(d.PripravSouborVyletu(b, dir.path(), stat, cache, "temp_ulozit", nullptr, 50).empty())
+        << "without the cached area the route is no longer found";
 
-    // The prepared separate route file opens as the trip's stored route.
-    ASSERT_TRUE(d.PridejClen("1.t", testsupport::readFile(p1)));
-    a.UlozenySoubor = "1.t";
+    // A ".t" member that the archive does not hold gives no route and no area.
+    TVylet bez;
+    bez.UlozenySoubor = "8.t";
     std::unique_ptr<TOblast> oblast;
     std::unique_ptr<TTrasa> trasa;
-    EXPECT_EQ(d.PripravTrasuVyletu(a, stat, oblast, trasa, false, dir.path(), nullptr),
-              VratDocasnouSlozku() / "temp_prohlizet.t");
-    ASSERT_TRUE(trasa);
-    ASSERT_TRUE(oblast);
-    EXPECT_EQ(trasa->Hrany->VratPocet(), 1);
-    EXPECT_TRUE(trasa->Kompletni);
+    EXPECT_TRUE(d.PripravTrasuVyletu(bez, stat, oblast, trasa, false, dir.path(), nullptr).empty());
+    EXPECT_FALSE(trasa);
 }
 
 TEST(DenikDnz, AFailedSaveReportsItAndLeavesTheTargetAsItWas)
