@@ -17,24 +17,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Slozka()
-{
-    static const fs::path p = [] {
-        fs::path s = fs::temp_directory_path() / ("sordana-bench-denik-" + std::to_string(::getpid()));
-        fs::create_directories(s);
-        return s;
-    }();
-    return p;
-}
-
-// The folder goes when the benchmarks end.
-struct TUklid {
-    ~TUklid()
+// A folder of the run's own, removed when the benchmarks end.
+struct TSlozka {
+    fs::path cesta = fs::temp_directory_path() / ("sordana-bench-denik-" + std::to_string(::getpid()));
+    TSlozka() { fs::create_directories(cesta); }
+    ~TSlozka()
     {
         std::error_code ec;
-        fs::remove_all(Slozka(), ec);
+        fs::remove_all(cesta, ec);
     }
-} uklid;
+} slozka;
+
+const fs::path& Slozka() { return slozka.cesta; }
 
 std::string TextDesetiTisic()
 {
