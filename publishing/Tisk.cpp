@@ -5,7 +5,13 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <unistd.h>
 
 #include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
@@ -13,13 +19,16 @@
 #include "model/NazvyKonstant.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
+#include "model/Pomocne.h"
 #include "model/Uzel.h"
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
+#include "platform/Soubor.h"
 #include "route/Itinerar.h"
 #include "route/Profil.h"
 #include "model/Trasa.h"
+#include "settings/Jazyk.h"
 #include "settings/Nastaveni.h"
 
 namespace {
@@ -290,18 +299,152 @@ void KresliStatistiku(QPainter& p, int W, int H, bool naSirku, const std::string
     }
 }
 
+namespace {
+
+// The message of a failed print job, windows-1250, with the file's name where it has "#".
+std::string ZpravaTisku(const char* id, const std::filesystem::path& soubor = {})
+{
+    return NahradText(TextZpravy("Form1", id), "#", platform::utf8ToCp1250(soubor.string()));
+}
+
+// The message for a file of the target's folder that could not be made or renamed.
+std::string ZpravaChyby(int e, const std::filesystem::path& cil)
+{
+    switch (e) {
+    case ENOENT:
+    case ENOTDIR:
+        return ZpravaTisku("TiskSlozkaChybi", cil);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return ZpravaTisku("TiskBezPristupu", cil);
+    case EISDIR:
+        return ZpravaTisku("TiskCilJeSlozka", cil);
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return ZpravaTisku("TiskNezapsan", cil);
+    default:
+        return ZpravaTisku("TiskNevytvoren", cil);
+    }
+}
+
+// A PDF file that was written to its end: the header, the trailer and the cross-reference table
+// where the trailer says it starts. A write cut short or a lost block fails one of them.
+bool JeCelePdf(const std::filesystem::path& soubor)
+{
+    const std::optional<std::string> obsah = platform::readFile(soubor);
+    if (!obsah || obsah->compare(0, 5, "%PDF-") != 0)
+        return false;
+    const std::string& t = *obsah;
+    const size_t konec = t.find_last_not_of(" \r\n");
+    if (konec == std::string::npos || konec < 4 || t.compare(konec - 4, 5, "%%EOF") != 0)
+        return false;
+    const size_t start = t.rfind("startxref");
+    if (start == std::string::npos)
+        return false;
+    size_t i = start + 9;
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\r' || t[i] == '\n'))
+        ++i;
+    size_t pozice = 0;
+    bool cislo = false;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9' && pozice < t.size()) {
+        pozice = pozice * 10 + size_t(t[i++] - '0');
+        cislo = true;
+    }
+    return cislo && pozice < start && t.compare(pozice, 4, "xref") == 0;
+}
+
+// Flushes a written file to the disk; false when that fails.
+bool Uloz(const std::filesystem::path& soubor)
+{
+    const int fd = ::open(soubor.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// A new empty file of our own beside the target (its name hidden, the usual permissions), or the
+// error number when the folder does not take one.
+std::filesystem::path DocasnySoubor(const std::filesystem::path& cil, int& chyba)
+{
+    static std::atomic<unsigned> citac{0};
+    const std::filesystem::path slozka = cil.has_parent_path() ? cil.parent_path() : std::filesystem::path(".");
+    for (int pokus = 0; pokus < 100; ++pokus) {
+        const std::filesystem::path t = slozka / ("." + cil.filename().string() + "." + std::to_string(::getpid()) +
+                                                  "." + std::to_string(citac++) + ".tmp");
+        const int fd = ::open(t.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return t;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    chyba = errno;
+    return {};
+}
+
+} // namespace
+
 bool Tiskni(QPrinter& tiskarna, const std::string& titulek,
             const std::function<void(QPainter&, int W, int H, bool naSirku)>& kresli, std::string* chyba)
 {
     tiskarna.setDocName(platform::cp1250ToQString(NazevDokumentuTisku(titulek)));
-    QPainter p;
-    if (!p.begin(&tiskarna)) {
+    auto nakresli = [&](QPainter& p) {
+        kresli(p, tiskarna.width(), tiskarna.height(), tiskarna.pageLayout().orientation() == QPageLayout::Landscape);
+    };
+    auto selhal = [&](std::string zprava) {
         if (chyba)
-            *chyba = tiskarna.outputFileName().isEmpty() ? "printer" : tiskarna.outputFileName().toStdString();
+            *chyba = std::move(zprava);
         return false;
+    };
+    const QString vystup = tiskarna.outputFormat() == QPrinter::PdfFormat ? tiskarna.outputFileName() : QString();
+    if (vystup.isEmpty()) {
+        QPainter p;
+        if (!p.begin(&tiskarna))
+            return selhal(ZpravaTisku("TiskTiskarna"));
+        nakresli(p);
+        return p.end() || selhal(ZpravaTisku("TiskTiskarna"));
     }
-    kresli(p, tiskarna.width(), tiskarna.height(), tiskarna.pageLayout().orientation() == QPageLayout::Landscape);
-    return p.end();
+
+    // A PDF file: written beside the target under a name of its own, checked, and only then put in
+    // the target's place, so a failed job leaves no broken file and an older one as it was.
+    const std::filesystem::path cil = vystup.toStdString();
+    std::error_code ec;
+    if (std::filesystem::is_directory(cil, ec))
+        return selhal(ZpravaTisku("TiskCilJeSlozka", cil));
+    int e = 0;
+    const std::filesystem::path docasny = DocasnySoubor(cil, e);
+    if (docasny.empty())
+        return selhal(ZpravaChyby(e, cil));
+    tiskarna.setOutputFileName(QString::fromStdString(docasny.string()));
+    bool ok = false;
+    {
+        QPainter p;
+        if (p.begin(&tiskarna)) {
+            nakresli(p);
+            ok = p.end();
+        }
+    }
+    tiskarna.setOutputFileName(vystup);
+    if (!ok || !JeCelePdf(docasny) || !Uloz(docasny)) {
+        ::unlink(docasny.c_str());
+        return selhal(ZpravaTisku(ok ? "TiskNezapsan" : "TiskNevytvoren", cil));
+    }
+    if (::rename(docasny.c_str(), cil.c_str()) != 0) {
+        e = errno;
+        ::unlink(docasny.c_str());
+        return selhal(ZpravaChyby(e, cil));
+    }
+    // The new name reaches the disk with the folder's entry.
+    const int sl = ::open(docasny.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (sl >= 0) {
+        ::fsync(sl);
+        ::close(sl);
+    }
+    return true;
 }
 
 TVolbyItinerare NactiVolbyItinerare()

@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <filesystem>
+#include <unistd.h>
 
 #include "mapview/Piktogramy.h"
+#include "model/Grafika.h"
+#include "model/Pomocne.h"
+#include "platform/Kodovani.h"
+#include "settings/Jazyk.h"
 #include "model/NazvyKonstant.h"
 #include "model/Trasa.h"
 #include "platform/Radek.h"
@@ -278,4 +284,120 @@ TEST(TiskStatistiky, TwentyRowsInLandscapeEndAtSeventyTwoPercent)
         EXPECT_NEAR(strany[0].najdi(U("R0"))->y, 0.15, 0.006);
         EXPECT_NEAR(strany[0].najdi(U("Souhrn"))->y, 0.10, 0.006);
     }
+}
+
+namespace {
+
+// One page of text printed into a PDF file at `cil`; a few dozen kilobytes with its font.
+bool TiskniText(const fs::path& cil, std::string* chyba)
+{
+    QPrinter tiskarna(QPrinter::HighResolution);
+    tiskarna.setOutputFormat(QPrinter::PdfFormat);
+    tiskarna.setOutputFileName(QString::fromStdString(cil.string()));
+    tiskarna.setFullPage(true);
+    return Tiskni(
+        tiskarna, "Okruh",
+        [](QPainter& p, int, int, bool) {
+            p.setFont(QFont(QStringLiteral("Calibri"), 10));
+            for (int i = 0; i < 40; ++i)
+                VytiskniText(p, 10, 5 + 2 * i, "Radek " + std::to_string(i) + " Hrebenovka pod Sokolem");
+        },
+        chyba);
+}
+
+std::vector<std::string> Soubory(const fs::path& slozka)
+{
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator(slozka))
+        v.push_back(e.path().filename().string());
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// The Qt warnings given while it lives.
+struct TVarovaniQt {
+    static inline std::vector<std::string>* zapis = nullptr;
+    std::vector<std::string> texty;
+    QtMessageHandler stary;
+    TVarovaniQt()
+    {
+        zapis = &texty;
+        stary = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+            zapis->push_back(m.toStdString());
+        });
+    }
+    ~TVarovaniQt()
+    {
+        qInstallMessageHandler(stary);
+        zapis = nullptr;
+    }
+};
+
+std::string Ocekavana(const char* id, const fs::path& soubor)
+{
+    return platform::cp1250ToUtf8(NahradText(TextZpravy("Form1", id), "#", platform::utf8ToCp1250(soubor.string())));
+}
+
+} // namespace
+
+TEST(TiskDoPdf, AFullDiskFailsWithItsReasonLeavesTheOlderFileAndNoPartOfTheNewOne)
+{
+    testsupport::ScratchDir d;
+    const fs::path cil = d / "okruh.pdf";
+    testsupport::writeFile(cil, "older print");
+    std::string chyba;
+    bool ok = true;
+    {
+        testsupport::FileSizeLimit plno(6000);
+        ok = TiskniText(cil, &chyba);
+    }
+    EXPECT_FALSE(ok) << "a file cut short is no printed page";
+    EXPECT_EQ(platform::cp1250ToUtf8(chyba), Ocekavana("TiskNezapsan", cil));
+    EXPECT_EQ(testsupport::readFile(cil), "older print");
+    EXPECT_EQ(Soubory(d.path()), std::vector<std::string>{"okruh.pdf"}) << "the temporary file is removed";
+
+    // With room the page replaces the older file, whole, and nothing else is left beside it.
+    chyba.clear();
+    ASSERT_TRUE(TiskniText(cil, &chyba)) << chyba;
+    EXPECT_EQ(Soubory(d.path()), std::vector<std::string>{"okruh.pdf"});
+    const std::string pdf = testsupport::readFile(cil);
+    EXPECT_EQ(pdf.compare(0, 5, "%PDF-"), 0);
+    EXPECT_GT(pdf.size(), 6000u) << "the limit above cut the file short";
+    if (MaNastrojePdf())
+        EXPECT_NE(SpustProgram(QStringLiteral("pdftotext"), {QString::fromStdString(cil.string()), QStringLiteral("-")})
+                      .indexOf(QStringLiteral("Radek 39")),
+                  -1);
+}
+
+TEST(TiskDoPdf, AFileThatCannotBeCreatedSaysWhyWithoutQtsPainterWarning)
+{
+    testsupport::ScratchDir d;
+    fs::create_directories(d / "slozka.pdf");
+    testsupport::writeFile(d / "soubor", "x");
+    fs::create_directories(d / "zamcena");
+    fs::permissions(d / "zamcena", fs::perms::owner_read | fs::perms::owner_exec);
+    const struct {
+        fs::path cil;
+        const char* zprava;
+        bool bezSpravce; // a folder closed to writing is open to the superuser
+    } pripady[] = {
+        {d / "neni" / "okruh.pdf", "TiskSlozkaChybi", false},
+        {d / "soubor" / "okruh.pdf", "TiskSlozkaChybi", false},
+        {d / "slozka.pdf", "TiskCilJeSlozka", false},
+        {d / "zamcena" / "okruh.pdf", "TiskBezPristupu", true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.cil.string());
+        if (p.bezSpravce && ::geteuid() == 0)
+            continue;
+        std::string chyba;
+        TVarovaniQt varovani;
+        EXPECT_FALSE(TiskniText(p.cil, &chyba));
+        EXPECT_EQ(platform::cp1250ToUtf8(chyba), Ocekavana(p.zprava, p.cil));
+        for (const std::string& v : varovani.texty)
+            EXPECT_EQ(v.find("QPainter"), std::string::npos) << v;
+    }
+    fs::permissions(d / "zamcena", fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(d / "zamcena"));
+    EXPECT_TRUE(fs::is_empty(d / "slozka.pdf"));
 }
