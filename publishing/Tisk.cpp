@@ -83,9 +83,15 @@ void StranaMapy(QPainter& p, int W, int H, const std::string& titulek, TOblast& 
                          m.PodkladNazvu, m.CislaTras, m.BarvaPodkladuNazvu, m.BarvaMista, m.BarvaTrasy, m.SirkaTrasy,
                          m.BarvaStopy, m.SirkaStopy, m.BarvaBodu, m.SirkaBodu, false, false, m.StartTrasy, m.StartStopy,
                          m.StoupaniCest, false, false, 3, false);
-    mapa.Inicializuj(&oblast, stat, &p, obrazky, int(0.025 * W), int(0.05 * H), int(0.95 * W), int(0.9 * H),
+    const QRect ramec(int(0.025 * W), int(0.05 * H), int(0.95 * W), int(0.9 * H));
+    mapa.Inicializuj(&oblast, stat, &p, obrazky, ramec.x(), ramec.y(), ramec.width(), ramec.height(),
                      int(0.05 * W), FaktorStranky(W), nullptr, nullptr, nullptr, nullptr, nullptr, prubeh);
+    // The map stays in its frame: what lies beyond would otherwise reach the page margins that
+    // a printer's canvas has around the bands.
+    p.save();
+    p.setClipRect(ramec);
     kresli(mapa);
+    p.restore();
     // Whatever the drawing put outside the frame goes under white bands.
     p.save();
     p.setPen(Qt::white);

@@ -17,6 +17,7 @@
 #include "model/Pomocne.h"
 #include "platform/Kodovani.h"
 #include "settings/Jazyk.h"
+#include "settings/Nastaveni.h"
 #include "model/NazvyKonstant.h"
 #include "model/Trasa.h"
 #include "platform/Radek.h"
@@ -400,4 +401,64 @@ TEST(TiskDoPdf, AFileThatCannotBeCreatedSaysWhyWithoutQtsPainterWarning)
     fs::permissions(d / "zamcena", fs::perms::owner_all);
     EXPECT_TRUE(fs::is_empty(d / "zamcena"));
     EXPECT_TRUE(fs::is_empty(d / "slozka.pdf"));
+}
+
+TEST(TiskMapy, TheMapStaysInsideItsFrameAndLeavesThePageMarginsWhite)
+{
+    if (!MaNastrojePdf())
+        GTEST_SKIP() << "pdftotext, pdftoppm or pdfinfo (poppler-utils) is not installed";
+    // A short route in the middle, and two long straight paths leaving it far to the west and east:
+    // drawn unclipped they cross the white bands and the printer's margins to the paper's edges.
+    TOblast o;
+    TUzel* a = mala::misto(o, 1, "Obec A", 16.00, 49.0);
+    TUzel* b = mala::misto(o, 2, "Obec B", 16.01, 49.0);
+    TUzel* zapad = mala::misto(o, 3, "Zapad", 15.0, 49.0);
+    TUzel* vychod = mala::misto(o, 4, "Vychod", 17.0, 49.0);
+    THrana* ab = mala::cesta(o, 10, a, b, 0.7);
+    for (THrana* h : {ab, mala::cesta(o, 11, zapad, a, 70), mala::cesta(o, 12, b, vychod, 70)})
+        h->Typ = 2;
+    o.Zapad = 15.0;
+    o.Vychod = 17.0;
+    o.Jih = 48.99;
+    o.Sever = 49.01;
+    TTrasa trasa;
+    trasa.PridejStart(a);
+    trasa.PridejCestu(ab, b);
+    TNastaveni nastaveni;
+    nastaveni.Mapa.SirkaTrasy = 6;
+
+    testsupport::ScratchDir d;
+    const fs::path pdf = d / "mapa.pdf";
+    QPrinter tiskarna(QPrinter::HighResolution);
+    tiskarna.setOutputFormat(QPrinter::PdfFormat);
+    tiskarna.setOutputFileName(QString::fromStdString(pdf.string()));
+    tiskarna.setPageOrientation(QPageLayout::Landscape);
+    tiskarna.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    std::string chyba;
+    ASSERT_TRUE(Tiskni(
+        tiskarna, "Okruh",
+        [&](QPainter& p, int W, int H, bool) {
+            KresliStranuMapy(p, W, H, "Okruh", o, nullptr, &trasa, nastaveni, &ILItinerar(), nullptr);
+        },
+        &chyba))
+        << chyba;
+    const QImage s = Obraz(pdf, 1, 60);
+    ASSERT_FALSE(s.isNull());
+    // The printable area starts 15 mm in from each edge of the 297 x 210 mm paper; the frame lies
+    // 2.5 % of its width and 5 % of its height further in.
+    const QRectF tisk(15.0 / 297, 15.0 / 210, 267.0 / 297, 180.0 / 210);
+    const QRectF ramec(tisk.x() + 0.025 * tisk.width(), tisk.y() + 0.05 * tisk.height(), 0.95 * tisk.width(),
+                       0.9 * tisk.height());
+    auto inkoust = [&](double x0, double x1, double y0, double y1) {
+        int n = 0;
+        for (int y = int(y0 * s.height()); y < int(y1 * s.height()); ++y)
+            for (int x = int(x0 * s.width()); x < int(x1 * s.width()); ++x)
+                n += qGray(s.pixel(x, y)) < 200;
+        return n;
+    };
+    const double y0 = ramec.y() + 0.02, y1 = ramec.bottom() - 0.02; // below the title
+    EXPECT_GT(inkoust(ramec.x() + 0.005, ramec.x() + 0.02, y0, y1), 0) << "the western path reaches the frame";
+    EXPECT_GT(inkoust(ramec.right() - 0.02, ramec.right() - 0.005, y0, y1), 0) << "the eastern path too";
+    EXPECT_EQ(inkoust(0, ramec.x() - 0.002, y0, y1), 0) << "left of the frame: band and margin";
+    EXPECT_EQ(inkoust(ramec.right() + 0.002, 1, y0, y1), 0) << "right of the frame";
 }
