@@ -403,46 +403,65 @@ TEST(TiskDoPdf, AFileThatCannotBeCreatedSaysWhyWithoutQtsPainterWarning)
     EXPECT_TRUE(fs::is_empty(d / "slozka.pdf"));
 }
 
+namespace {
+
+// A short route in the middle, and two long straight paths leaving it far to the west and east:
+// drawn unclipped they cross the white bands and the printer's margins to the paper's edges. A
+// cultural monument (a blue shield) halfway along the route.
+struct TMapaTisku {
+    TOblast o;
+    TTrasa trasa;
+    TNastaveni nastaveni;
+    testsupport::ScratchDir d;
+    fs::path pdf = d / "mapa.pdf";
+    TMapaTisku()
+    {
+        TUzel* a = mala::misto(o, 1, "Obec A", 16.00, 49.0);
+        TUzel* b = mala::misto(o, 2, "Obec B", 16.01, 49.0);
+        TUzel* zapad = mala::misto(o, 3, "Zapad", 15.0, 49.0);
+        TUzel* vychod = mala::misto(o, 4, "Vychod", 17.0, 49.0);
+        TUzel* pamatka = mala::misto(o, 5, "Tvrz", 16.005, 49.001, 300, 22);
+        pamatka->Dulezitost = 1;
+        THrana* ab = mala::cesta(o, 10, a, b, 0.7);
+        for (THrana* h : {ab, mala::cesta(o, 11, zapad, a, 70), mala::cesta(o, 12, b, vychod, 70)})
+            h->Typ = 2;
+        o.Zapad = 15.0;
+        o.Vychod = 17.0;
+        o.Jih = 48.99;
+        o.Sever = 49.01;
+        trasa.PridejStart(a);
+        trasa.PridejCestu(ab, b);
+        nastaveni.Mapa.SirkaTrasy = 6;
+        nastaveni.Mapa.BarvaTrasy = 0x0000FF; // red, apart from the shield's blue
+    }
+    // The landscape page with margins of 15 mm, as a picture at `dpi`.
+    QImage tiskni(const TSeznamObrazku* obrazky, int dpi)
+    {
+        QPrinter tiskarna(QPrinter::HighResolution);
+        tiskarna.setOutputFormat(QPrinter::PdfFormat);
+        tiskarna.setOutputFileName(QString::fromStdString(pdf.string()));
+        tiskarna.setPageOrientation(QPageLayout::Landscape);
+        tiskarna.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        std::string chyba;
+        EXPECT_TRUE(Tiskni(
+            tiskarna, "Okruh",
+            [&](QPainter& p, int W, int H, bool) {
+                KresliStranuMapy(p, W, H, "Okruh", o, nullptr, &trasa, nastaveni, obrazky, nullptr);
+            },
+            &chyba))
+            << chyba;
+        return Obraz(pdf, 1, dpi);
+    }
+};
+
+} // namespace
+
 TEST(TiskMapy, TheMapStaysInsideItsFrameAndLeavesThePageMarginsWhite)
 {
     if (!MaNastrojePdf())
         GTEST_SKIP() << "pdftotext, pdftoppm or pdfinfo (poppler-utils) is not installed";
-    // A short route in the middle, and two long straight paths leaving it far to the west and east:
-    // drawn unclipped they cross the white bands and the printer's margins to the paper's edges.
-    TOblast o;
-    TUzel* a = mala::misto(o, 1, "Obec A", 16.00, 49.0);
-    TUzel* b = mala::misto(o, 2, "Obec B", 16.01, 49.0);
-    TUzel* zapad = mala::misto(o, 3, "Zapad", 15.0, 49.0);
-    TUzel* vychod = mala::misto(o, 4, "Vychod", 17.0, 49.0);
-    THrana* ab = mala::cesta(o, 10, a, b, 0.7);
-    for (THrana* h : {ab, mala::cesta(o, 11, zapad, a, 70), mala::cesta(o, 12, b, vychod, 70)})
-        h->Typ = 2;
-    o.Zapad = 15.0;
-    o.Vychod = 17.0;
-    o.Jih = 48.99;
-    o.Sever = 49.01;
-    TTrasa trasa;
-    trasa.PridejStart(a);
-    trasa.PridejCestu(ab, b);
-    TNastaveni nastaveni;
-    nastaveni.Mapa.SirkaTrasy = 6;
-
-    testsupport::ScratchDir d;
-    const fs::path pdf = d / "mapa.pdf";
-    QPrinter tiskarna(QPrinter::HighResolution);
-    tiskarna.setOutputFormat(QPrinter::PdfFormat);
-    tiskarna.setOutputFileName(QString::fromStdString(pdf.string()));
-    tiskarna.setPageOrientation(QPageLayout::Landscape);
-    tiskarna.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    std::string chyba;
-    ASSERT_TRUE(Tiskni(
-        tiskarna, "Okruh",
-        [&](QPainter& p, int W, int H, bool) {
-            KresliStranuMapy(p, W, H, "Okruh", o, nullptr, &trasa, nastaveni, &ILItinerar(), nullptr);
-        },
-        &chyba))
-        << chyba;
-    const QImage s = Obraz(pdf, 1, 60);
+    TMapaTisku m;
+    const QImage s = m.tiskni(&ILItinerar(), 60);
     ASSERT_FALSE(s.isNull());
     // The printable area starts 15 mm in from each edge of the 297 x 210 mm paper; the frame lies
     // 2.5 % of its width and 5 % of its height further in.
@@ -461,4 +480,33 @@ TEST(TiskMapy, TheMapStaysInsideItsFrameAndLeavesThePageMarginsWhite)
     EXPECT_GT(inkoust(ramec.right() - 0.02, ramec.right() - 0.005, y0, y1), 0) << "the eastern path too";
     EXPECT_EQ(inkoust(0, ramec.x() - 0.002, y0, y1), 0) << "left of the frame: band and margin";
     EXPECT_EQ(inkoust(ramec.right() + 0.002, 1, y0, y1), 0) << "right of the frame";
+}
+
+TEST(TiskMapy, ThePrintedMapDrawsThePlaceSymbolsOfItsLevelOfDetailAtThePlaces)
+{
+    if (!MaNastrojePdf())
+        GTEST_SKIP() << "pdftotext, pdftoppm or pdfinfo (poppler-utils) is not installed";
+    TMapaTisku m;
+    auto modre = [](const QImage& s) {
+        std::vector<QPoint> v;
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x) {
+                const QRgb c = s.pixel(x, y);
+                if (qBlue(c) > 150 && qRed(c) < 110 && qGreen(c) < 150)
+                    v.push_back({x, y});
+            }
+        return v;
+    };
+    EXPECT_TRUE(modre(m.tiskni(nullptr, 150)).empty()) << "nothing else on the page is blue";
+    const QImage s = m.tiskni(&ILItinerar(), 150);
+    const std::vector<QPoint> stit = modre(s);
+    ASSERT_GT(stit.size(), 4u) << "the monument's shield is printed";
+    // Halfway along the route, which the page is fitted to: the middle of the page's width, and
+    // a little above the route's line, in a square of the symbol's size grown with the page.
+    QRect obal;
+    for (const QPoint& b : stit)
+        obal |= QRect(b, QSize(1, 1));
+    EXPECT_NEAR(obal.center().x(), s.width() / 2, s.width() * 0.03);
+    EXPECT_LT(obal.width(), s.width() * 0.03);
+    EXPECT_GT(obal.width(), 2);
 }
