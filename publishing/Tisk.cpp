@@ -35,6 +35,32 @@ namespace {
 
 constexpr TColor Bila = 0xFFFFFF;
 
+QFont Pismo(bool tucne, bool kurziva)
+{
+    QFont f(QStringLiteral("Calibri"), 10);
+    f.setBold(tucne);
+    f.setItalic(kurziva);
+    return f;
+}
+
+// The text (windows-1250) shortened with an ellipsis so that it takes at most `sirka` percent of
+// the page's width in the painter's font; as it is when it fits.
+std::string Zkrat(QPainter& p, const std::string& text, double sirka)
+{
+    QPaintDevice* d = p.device();
+    if (!d || text.empty())
+        return text;
+    const int px = std::max(0, int(d->width() * sirka / 100.0));
+    const QFontMetrics fm(p.font(), d);
+    const QString t = platform::cp1250ToQString(text);
+    if (fm.horizontalAdvance(t) <= px)
+        return text;
+    return platform::qStringToCp1250(fm.elidedText(t, Qt::ElideRight, px));
+}
+
+// Printed texts stop this far (percent of the width) before the next column or the page's edge.
+constexpr double MezeraSloupcu = 0.5;
+
 // The heading of every page: Calibri 12 bold on white, centred on its position.
 void Nadpis(QPainter& p, double x, double y, const std::string& titulek)
 {
@@ -46,16 +72,10 @@ void Nadpis(QPainter& p, double x, double y, const std::string& titulek)
     p.setBackgroundMode(Qt::OpaqueMode);
     p.setBackground(Qt::white);
     p.setBrush(Qt::white);
-    VytiskniText(p, x, y, titulek, Qt::AlignHCenter | Qt::AlignTop);
+    // Centred on x, it keeps inside the page on both sides.
+    const double pole = 2 * std::min(x, 100 - x) - 2 * MezeraSloupcu;
+    VytiskniText(p, x, y, Zkrat(p, titulek, pole), Qt::AlignHCenter | Qt::AlignTop);
     p.setBackgroundMode(Qt::TransparentMode);
-}
-
-QFont Pismo(bool tucne, bool kurziva)
-{
-    QFont f(QStringLiteral("Calibri"), 10);
-    f.setBold(tucne);
-    f.setItalic(kurziva);
-    return f;
 }
 
 } // namespace
@@ -213,13 +233,24 @@ void KresliItinerar(QPainter& p, int W, int H, bool naSirku, const std::string& 
     const std::vector<THrana*> useky = CestyTrasy(trasa);
     const QColor seda(0xEE, 0xEE, 0xEE);
     p.setPen(Qt::black);
-    // Each text is written on the row's brush, as the shading band is.
-    auto pis = [&](double px, double py, const std::string& t, const QColor& pozadi) {
+    // Each text is written on the row's brush, as the shading band is, and ends before `doX`.
+    auto pis = [&](double px, double py, const std::string& t, const QColor& pozadi, double doX) {
         p.setBackgroundMode(Qt::OpaqueMode);
         p.setBackground(pozadi);
-        VytiskniText(p, px, py, t);
+        VytiskniText(p, px, py, Zkrat(p, t, doX - px - MezeraSloupcu));
         p.setBackgroundMode(Qt::TransparentMode);
     };
+    // A column's texts end where the next printed column of its line begins, the last at the
+    // shading's right edge.
+    std::array<double, 10> konecSloupce{};
+    for (size_t s = 0; s < 10; ++s) {
+        konecSloupce[s] = 95;
+        for (size_t dalsi = s + 1; dalsi < (s < 5 ? 5u : 10u); ++dalsi)
+            if (sloupce[dalsi]) {
+                konecSloupce[s] = x[dalsi % 5];
+                break;
+            }
+    }
     double y = nahore;
     double usle = 0;
     int poradi = 0;
@@ -236,15 +267,15 @@ void KresliItinerar(QPainter& p, int W, int H, bool naSirku, const std::string& 
             poradi = 0;
             y = nahore;
             p.setFont(Pismo(true, false));
-            pis(7, y, "[km]", Qt::white);
+            pis(7, y, "[km]", Qt::white, x[0]);
             for (int s = 0; s < 5; ++s)
                 if (sloupce[size_t(s)])
-                    pis(x[s], y, nazvy.NazevTistenehoSloupce[s], Qt::white);
+                    pis(x[s], y, nazvy.NazevTistenehoSloupce[s], Qt::white, konecSloupce[size_t(s)]);
             y += radek;
             p.setFont(Pismo(true, true));
             for (int s = 5; s < 10; ++s)
                 if (sloupce[size_t(s)])
-                    pis(x[s - 5], y, nazvy.NazevTistenehoSloupce[s], Qt::white);
+                    pis(x[s - 5], y, nazvy.NazevTistenehoSloupce[s], Qt::white, konecSloupce[size_t(s)]);
             y += radek;
         }
         const bool zapsat =
@@ -259,7 +290,7 @@ void KresliItinerar(QPainter& p, int W, int H, bool naSirku, const std::string& 
             }
             p.setFont(Pismo(false, false));
             if (sloupce[0]) {
-                pis(7, y, CisloProZobrazeni(usle, 1), pozadi);
+                pis(7, y, CisloProZobrazeni(usle, 1), pozadi, x[0]);
                 if (obrazky && !misto->JeSkrytyDruh() && obrazky->MaObrazek(misto->Druh)) {
                     // A square as wide as the letter W, at the column's corner.
                     const int strana = QFontMetrics(p.font(), p.device()).horizontalAdvance(QLatin1Char('W'));
@@ -267,17 +298,17 @@ void KresliItinerar(QPainter& p, int W, int H, bool naSirku, const std::string& 
                                 obrazky->Obrazek(misto->Druh, true));
                 }
                 const std::string text = autoNazev ? misto->VratTextItinerare(prijezd, odjezd, nazvy) : misto->VratNazev();
-                pis(x[0] + 1.5, y, text, pozadi);
+                pis(x[0] + 1.5, y, text, pozadi, konecSloupce[0]);
             }
             for (int s = 1; s < 5; ++s)
                 if (sloupce[size_t(s)])
-                    pis(x[s], y, TextMista(*misto, s, zapisPolohy), pozadi);
+                    pis(x[s], y, TextMista(*misto, s, zapisPolohy), pozadi, konecSloupce[size_t(s)]);
             y += radek;
             if (radekCesty) {
                 p.setFont(Pismo(false, true));
                 for (int s = 5; s < 10; ++s)
                     if (sloupce[size_t(s)])
-                        pis(x[s - 5], y, TextCesty(*odjezd, s, nazvy), pozadi);
+                        pis(x[s - 5], y, TextCesty(*odjezd, s, nazvy), pozadi, konecSloupce[size_t(s)]);
                 y += radek;
             }
         }
@@ -298,10 +329,12 @@ void KresliStatistiku(QPainter& p, int W, int H, bool naSirku, const std::string
     p.setPen(Qt::black);
     for (size_t i = 0; i < radky.size(); ++i) {
         const double y = 15 + double(i) * radek;
+        // The caption ends before the values, the value at the page's right edge.
         p.setFont(Pismo(true, false));
-        VytiskniText(p, 10, y, radky[i].Caption);
+        VytiskniText(p, 10, y, Zkrat(p, radky[i].Caption, xHodnoty - 10 - MezeraSloupcu));
         p.setFont(Pismo(false, false));
-        VytiskniText(p, xHodnoty, y, radky[i].SubItems.empty() ? std::string() : radky[i].SubItems[0]);
+        VytiskniText(p, xHodnoty, y,
+                     Zkrat(p, radky[i].SubItems.empty() ? std::string() : radky[i].SubItems[0], 95 - xHodnoty));
     }
 }
 

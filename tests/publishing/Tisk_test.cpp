@@ -36,6 +36,7 @@ using testsupport::SpustProgram;
 struct TSlovo {
     double x, y; // of the page's width and height, 0..1
     QString text;
+    double x2 = 0, y2 = 0; // the far corner
 };
 struct TStrana {
     std::vector<TSlovo> slova;
@@ -59,7 +60,7 @@ std::vector<TStrana> Strany(const fs::path& pdf)
                                {QStringLiteral("-bbox"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
     static const QRegularExpression strana(QStringLiteral(R"x(<page width="([\d.]+)" height="([\d.]+)">)x"));
     static const QRegularExpression slovo(
-        QStringLiteral(R"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)x"));
+        QStringLiteral(R"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x"));
     std::vector<TStrana> v;
     double w = 1, h = 1;
     for (const QString& r : html.split('\n')) {
@@ -68,7 +69,8 @@ std::vector<TStrana> Strany(const fs::path& pdf)
             h = m.captured(2).toDouble();
             v.emplace_back();
         } else if (const auto m = slovo.match(r); m.hasMatch() && !v.empty()) {
-            v.back().slova.push_back({m.captured(1).toDouble() / w, m.captured(2).toDouble() / h, m.captured(3)});
+            v.back().slova.push_back({m.captured(1).toDouble() / w, m.captured(2).toDouble() / h, m.captured(5),
+                                      m.captured(3).toDouble() / w, m.captured(4).toDouble() / h});
         }
     }
     return v;
@@ -236,6 +238,55 @@ TEST(TiskItinerare, LandscapePrintsTheNotesAndTrailNumbersAndSkippedJunctionsSti
     EXPECT_EQ(b.pocet(U("1.3")), 0) << "the unnamed place at 1.25 km is not listed";
 }
 
+TEST(TiskItinerare, LongTextsAreShortenedToTheirColumnsAndThePage)
+{
+    if (!MaNastrojePdf())
+        GTEST_SKIP() << "pdftotext, pdftoppm or pdfinfo (poppler-utils) is not installed";
+    TCesta c(4);
+    const std::vector<TUzel*> mista = MistaTrasy(c.trasa);
+    const std::vector<THrana*> cesty = CestyTrasy(c.trasa);
+    mista[0]->Nazev = platform::utf8ToCp1250("Krašovany nad Oslavou – Hospoda U Dvou lip a Pivovarská zahrada");
+    mista[2]->KratkaPoznamka =
+        platform::utf8ToCp1250("zřícenina hradu nad soutokem dvou řek, vstup jen v létě o víkendech a svátcích, "
+                               "prohlídky s průvodcem od deseti hodin");
+    std::string poznamka;
+    while (poznamka.size() < 250)
+        poznamka += "lesni cesta podel potoka ";
+    cesty[0]->KratkaPoznamka = poznamka.substr(0, 255);
+    cesty[1]->Typ = 3;
+    TTiskPdf t;
+    ASSERT_TRUE(t.nazvy.NazevTypuCesty.Nastav(3, platform::utf8ToCp1250("Neudržovaná lesní a polní cesta se štěrkem")));
+    const struct {
+        bool naSirku;
+        std::vector<double> sloupce; // where the columns' texts begin, left to right
+    } pripady[] = {{true, {0.07, 0.11, 0.30, 0.39, 0.48, 0.57}}, {false, {0.07, 0.11, 0.40, 0.60, 0.80}}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.naSirku ? "landscape" : "portrait");
+        TSloupceTisku sloupce;
+        sloupce.fill(true);
+        t.itinerar(c.trasa, p.naSirku, true, sloupce);
+        const std::vector<TStrana> strany = Strany(t.pdf);
+        ASSERT_EQ(strany.size(), 1u);
+        int zkracene = 0;
+        for (const TSlovo& w : strany[0].slova) {
+            if (w.y < 0.04)
+                continue; // the heading
+            // A word ends before the next column begins, the last column's at the shading's edge.
+            double konec = 0.95;
+            for (double x : p.sloupce)
+                if (x > w.x + 0.001) {
+                    konec = x;
+                    break;
+                }
+            EXPECT_LE(w.x2, konec + 0.001) << w.text.toStdString() << " from " << w.x;
+            EXPECT_LE(w.y2, 1.0);
+            zkracene += w.text.contains(QChar(0x2026));
+        }
+        // The long name and the kind in both orientations, the two notes in landscape only.
+        EXPECT_EQ(zkracene, p.naSirku ? 4 : 2);
+    }
+}
+
 TEST(TiskItinerare, ARouteWithoutPlacesPrintsNoText)
 {
     if (!MaNastrojePdf())
@@ -248,6 +299,45 @@ TEST(TiskItinerare, ARouteWithoutPlacesPrintsNoText)
     const std::vector<TStrana> strany = Strany(t.pdf);
     ASSERT_EQ(strany.size(), 1u);
     EXPECT_TRUE(strany[0].slova.empty());
+}
+
+TEST(TiskStatistiky, ALongCaptionStopsBeforeTheValuesAndALongValueAndTitleAtThePageEdge)
+{
+    if (!MaNastrojePdf())
+        GTEST_SKIP() << "pdftotext, pdftoppm or pdfinfo (poppler-utils) is not installed";
+    std::vector<platform::TRadek> radky(1);
+    radky[0].Caption = "Nejdelsi stoupani po znacene ceste pres hrbet az k rozhledne";
+    std::string hodnota;
+    for (int i = 0; i < 30; ++i)
+        hodnota += "hodnota ";
+    radky[0].PridejSubItem(hodnota);
+    std::string nadpis;
+    for (int i = 0; i < 30; ++i)
+        nadpis += "Nadpis ";
+    for (const bool naSirku : {true, false}) {
+        SCOPED_TRACE(naSirku ? "landscape" : "portrait");
+        TTiskPdf t;
+        QPrinter tiskarna(QPrinter::HighResolution);
+        tiskarna.setOutputFormat(QPrinter::PdfFormat);
+        tiskarna.setOutputFileName(QString::fromStdString(t.pdf.string()));
+        tiskarna.setFullPage(true);
+        tiskarna.setPageOrientation(naSirku ? QPageLayout::Landscape : QPageLayout::Portrait);
+        ASSERT_TRUE(Tiskni(tiskarna, "Souhrn", [&](QPainter& k, int W, int H, bool sirka) {
+            KresliStatistiku(k, W, H, sirka, nadpis, radky);
+        }));
+        const std::vector<TStrana> strany = Strany(t.pdf);
+        ASSERT_EQ(strany.size(), 1u);
+        const double xHodnoty = naSirku ? 0.40 : 0.50;
+        int zkracene = 0;
+        for (const TSlovo& w : strany[0].slova) {
+            zkracene += w.text.contains(QChar(0x2026));
+            EXPECT_GE(w.x, 0.0) << w.text.toStdString();
+            EXPECT_LE(w.x2, 0.995) << w.text.toStdString();
+            if (w.y > 0.14 && w.x < xHodnoty - 0.005)
+                EXPECT_LE(w.x2, xHodnoty + 0.001) << w.text.toStdString();
+        }
+        EXPECT_EQ(zkracene, 3) << "caption, value and title";
+    }
 }
 
 TEST(TiskStatistiky, TwentyRowsInLandscapeEndAtSeventyTwoPercent)
