@@ -621,7 +621,7 @@ void TFStopa::TiskniMapu(const std::string& titulek)
         },
         &chyba);
     Progress->setValue(0);
-    Hlas(ok, "Tisk se nepodařil: ", chyba);
+    HlasTisk(ok, chyba);
 }
 
 void TFStopa::MTiskMapyClick()
@@ -651,7 +651,7 @@ void TFStopa::MTiskVyskovehoProfiluClick()
             },
             &chyba);
         Progress->setValue(0);
-        Hlas(ok, "Tisk se nepodařil: ", chyba);
+        HlasTisk(ok, chyba);
     }
     if (FTisk->ZmenaVzhledu)
         vysledek_.NastaveniZmenena = true;
@@ -673,7 +673,7 @@ void TFStopa::MTiskStatistikyClick()
     const bool ok = Tiskni(
         TiskarnaProgramu(), titulek,
         [&](QPainter& p, int W, int H, bool naSirku) { KresliStatistiku(p, W, H, naSirku, titulek, radky); }, &chyba);
-    Hlas(ok, "Tisk se nepodařil: ", chyba);
+    HlasTisk(ok, chyba);
 }
 
 bool TFStopa::eventFilter(QObject* o, QEvent* e)

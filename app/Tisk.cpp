@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/Ovladace.h"
+#include "app/Zprava.h"
 #include "platform/Kodovani.h"
 
 TFTisk* FTisk = nullptr;
@@ -37,6 +38,12 @@ QPrinter& TiskarnaProgramu()
 {
     static QPrinter tiskarna(QPrinter::HighResolution);
     return tiskarna;
+}
+
+void HlasTisk(bool ok, const std::string& chyba)
+{
+    if (!ok && FZprava)
+        FZprava->Zobraz(chyba, TFZprava::IkonaChyba, TFZprava::SadaOk);
 }
 
 TFTisk::TFTisk(QWidget* parent) : QDialog(parent)

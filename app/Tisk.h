@@ -18,6 +18,8 @@ class TStat;
 
 // The printer the print commands use, chosen and set up in the print dialog.
 QPrinter& TiskarnaProgramu();
+// A print job that failed is reported in the message box with the reason `Tiskni` gave.
+void HlasTisk(bool ok, const std::string& chyba);
 
 class TFTisk : public QDialog {
     Q_OBJECT

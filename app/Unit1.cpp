@@ -1144,18 +1144,6 @@ void TForm1::MOAplikaciClick()
 // ---------------------------------------------------------------------------------------------
 // Printing.
 
-namespace {
-
-// A job that could not be printed (a printer or a PDF file that did not open) is reported.
-void HlasTisk(bool ok, const std::string& chyba)
-{
-    if (!ok)
-        FZprava->Zobraz(C("Tisk se nepodařil: ") + platform::utf8ToCp1250(chyba), TFZprava::IkonaChyba,
-                        TFZprava::SadaOk);
-}
-
-} // namespace
-
 void TForm1::PoZmeneVzhledu()
 {
     NastavZobrazeniMapy();

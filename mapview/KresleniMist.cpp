@@ -178,7 +178,8 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
     };
 
     const TObdelnikMapy b = m.ViditelnyObdelnik();
-    const int vyskaObrazku = m.ObrazkyMist ? m.ObrazkyMist->Vyska() : 16;
+    // Labels keep clear of the symbol, which on paper grows with the device factor.
+    const int vyskaObrazku = int((m.ObrazkyMist ? m.ObrazkyMist->Vyska() : 16) * (tiskarna ? F : 1.0));
     const TMrizkaMapy& mrizka = m.Mrizka();
     const std::vector<int>& viditelna = mrizka.MistaVObdelniku(b.W, b.E, b.S, b.N);
 

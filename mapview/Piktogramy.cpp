@@ -1668,6 +1668,21 @@ void TSeznamObrazku::Nakresli(QPainter& platno, int x, int y, int index) const
     platno.drawImage(QRectF(x, y, 16, 16), img);
 }
 
+void TSeznamObrazku::Nakresli(QPainter& platno, const QRect& obdelnik, int index) const
+{
+    if (!MaObrazek(index))
+        return;
+    if (obdelnik.width() == Sirka() && obdelnik.height() == Vyska()) {
+        Nakresli(platno, obdelnik.x(), obdelnik.y(), index);
+        return;
+    }
+    const bool velky = obdelnik.width() > Sirka() || obdelnik.height() > Vyska();
+    platno.save();
+    platno.setRenderHint(QPainter::SmoothPixmapTransform);
+    platno.drawImage(obdelnik, velky ? obrazky2_[size_t(index)] : obrazky1_[size_t(index)]);
+    platno.restore();
+}
+
 const TSeznamObrazku& ILItinerar()
 {
     static const TSeznamObrazku seznam(PocetPiktogramu, KresliItinerar, true);

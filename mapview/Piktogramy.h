@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QIcon>
+#include <QRect>
 #include <QImage>
 
 class QPainter;
@@ -45,6 +46,9 @@ public:
     // Draws the picture with its top-left corner at (x, y) in the painter's coordinates; the
     // large one is used where the painter's device has a pixel ratio of 1.5 or more.
     void Nakresli(QPainter& platno, int x, int y, int index) const;
+    // Draws the picture stretched into the rectangle, from the large one when the rectangle (in
+    // device pixels) is larger than the small one.
+    void Nakresli(QPainter& platno, const QRect& obdelnik, int index) const;
 
 private:
     std::vector<QImage> obrazky1_, obrazky2_;

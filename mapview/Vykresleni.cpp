@@ -58,7 +58,10 @@ void TMapa::VykresliSymbolyMist(int maxDulezitost)
         return;
     const TObdelnikMapy b = ViditelnyObdelnik();
     const TMrizkaMapy& mrizka = Mrizka();
-    const int pulW = ObrazkyMist->Sirka() / 2, pulH = ObrazkyMist->Vyska() / 2;
+    // On paper a symbol grows with the page's device factor, as the lines and marks around it do.
+    const int sirka = JeTiskarna() ? int(ObrazkyMist->Sirka() * Faktor) : ObrazkyMist->Sirka();
+    const int vyska = JeTiskarna() ? int(ObrazkyMist->Vyska() * Faktor) : ObrazkyMist->Vyska();
+    const int pulW = sirka / 2, pulH = vyska / 2;
     // Everything asked of a place is in the grid's copy: the places themselves stay unread.
     for (int i : mrizka.MistaVObdelniku(b.W, b.E, b.S, b.N)) {
         const TMistoMrizky& u = mrizka.UdajeMista(i);
@@ -74,7 +77,7 @@ void TMapa::VykresliSymbolyMist(int maxDulezitost)
             continue;
         const int x = int(std::trunc(PocatekX + (u.Delka - b.W) * PixeluNaStupenX));
         const int y = int(std::trunc(PocatekY + (b.N - u.Sirka) * PixeluNaStupenY));
-        ObrazkyMist->Nakresli(*Platno, x - pulW, y - pulH, u.Druh);
+        ObrazkyMist->Nakresli(*Platno, QRect(x - pulW, y - pulH, sirka, vyska), u.Druh);
     }
 }
 
@@ -278,7 +281,9 @@ void TMapa::Vykresli(TTrasa* trasa, TZakladniInfo* zvyrazneny, bool prestavet, i
     MaxDulezitost = MaxDulezitostUrovne(Uroven);
     if (StoupaniCest > 0 && sTisk > 4000)
         VykresliStoupani();
-    if (MaxDulezitost > 0 && Faktor == 1.0)
+    // A printed page shows the symbols the screen shows at its level of detail; other scaled
+    // canvases (the exports) keep without them.
+    if (MaxDulezitost > 0 && (Faktor == 1.0 || JeTiskarna()))
         VykresliSymbolyMist(MaxDulezitost);
     if (CislaTras && Uroven <= 1)
         if (const int v = VelikostCiselTras(sTisk))

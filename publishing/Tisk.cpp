@@ -5,7 +5,13 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <unistd.h>
 
 #include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
@@ -13,18 +19,47 @@
 #include "model/NazvyKonstant.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
+#include "model/Pomocne.h"
 #include "model/Uzel.h"
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
+#include "platform/Soubor.h"
 #include "route/Itinerar.h"
 #include "route/Profil.h"
 #include "model/Trasa.h"
+#include "settings/Jazyk.h"
 #include "settings/Nastaveni.h"
 
 namespace {
 
 constexpr TColor Bila = 0xFFFFFF;
+
+QFont Pismo(bool tucne, bool kurziva)
+{
+    QFont f(QStringLiteral("Calibri"), 10);
+    f.setBold(tucne);
+    f.setItalic(kurziva);
+    return f;
+}
+
+// The text (windows-1250) shortened with an ellipsis so that it takes at most `sirka` percent of
+// the page's width in the painter's font; as it is when it fits.
+std::string Zkrat(QPainter& p, const std::string& text, double sirka)
+{
+    QPaintDevice* d = p.device();
+    if (!d || text.empty())
+        return text;
+    const int px = std::max(0, int(d->width() * sirka / 100.0));
+    const QFontMetrics fm(p.font(), d);
+    const QString t = platform::cp1250ToQString(text);
+    if (fm.horizontalAdvance(t) <= px)
+        return text;
+    return platform::qStringToCp1250(fm.elidedText(t, Qt::ElideRight, px));
+}
+
+// Printed texts stop this far (percent of the width) before the next column or the page's edge.
+constexpr double MezeraSloupcu = 0.5;
 
 // The heading of every page: Calibri 12 bold on white, centred on its position.
 void Nadpis(QPainter& p, double x, double y, const std::string& titulek)
@@ -37,16 +72,10 @@ void Nadpis(QPainter& p, double x, double y, const std::string& titulek)
     p.setBackgroundMode(Qt::OpaqueMode);
     p.setBackground(Qt::white);
     p.setBrush(Qt::white);
-    VytiskniText(p, x, y, titulek, Qt::AlignHCenter | Qt::AlignTop);
+    // Centred on x, it keeps inside the page on both sides.
+    const double pole = 2 * std::min(x, 100 - x) - 2 * MezeraSloupcu;
+    VytiskniText(p, x, y, Zkrat(p, titulek, pole), Qt::AlignHCenter | Qt::AlignTop);
     p.setBackgroundMode(Qt::TransparentMode);
-}
-
-QFont Pismo(bool tucne, bool kurziva)
-{
-    QFont f(QStringLiteral("Calibri"), 10);
-    f.setBold(tucne);
-    f.setItalic(kurziva);
-    return f;
 }
 
 } // namespace
@@ -74,9 +103,15 @@ void StranaMapy(QPainter& p, int W, int H, const std::string& titulek, TOblast& 
                          m.PodkladNazvu, m.CislaTras, m.BarvaPodkladuNazvu, m.BarvaMista, m.BarvaTrasy, m.SirkaTrasy,
                          m.BarvaStopy, m.SirkaStopy, m.BarvaBodu, m.SirkaBodu, false, false, m.StartTrasy, m.StartStopy,
                          m.StoupaniCest, false, false, 3, false);
-    mapa.Inicializuj(&oblast, stat, &p, obrazky, int(0.025 * W), int(0.05 * H), int(0.95 * W), int(0.9 * H),
+    const QRect ramec(int(0.025 * W), int(0.05 * H), int(0.95 * W), int(0.9 * H));
+    mapa.Inicializuj(&oblast, stat, &p, obrazky, ramec.x(), ramec.y(), ramec.width(), ramec.height(),
                      int(0.05 * W), FaktorStranky(W), nullptr, nullptr, nullptr, nullptr, nullptr, prubeh);
+    // The map stays in its frame: what lies beyond would otherwise reach the page margins that
+    // a printer's canvas has around the bands.
+    p.save();
+    p.setClipRect(ramec);
     kresli(mapa);
+    p.restore();
     // Whatever the drawing put outside the frame goes under white bands.
     p.save();
     p.setPen(Qt::white);
@@ -198,13 +233,24 @@ void KresliItinerar(QPainter& p, int W, int H, bool naSirku, const std::string& 
     const std::vector<THrana*> useky = CestyTrasy(trasa);
     const QColor seda(0xEE, 0xEE, 0xEE);
     p.setPen(Qt::black);
-    // Each text is written on the row's brush, as the shading band is.
-    auto pis = [&](double px, double py, const std::string& t, const QColor& pozadi) {
+    // Each text is written on the row's brush, as the shading band is, and ends before `doX`.
+    auto pis = [&](double px, double py, const std::string& t, const QColor& pozadi, double doX) {
         p.setBackgroundMode(Qt::OpaqueMode);
         p.setBackground(pozadi);
-        VytiskniText(p, px, py, t);
+        VytiskniText(p, px, py, Zkrat(p, t, doX - px - MezeraSloupcu));
         p.setBackgroundMode(Qt::TransparentMode);
     };
+    // A column's texts end where the next printed column of its line begins, the last at the
+    // shading's right edge.
+    std::array<double, 10> konecSloupce{};
+    for (size_t s = 0; s < 10; ++s) {
+        konecSloupce[s] = 95;
+        for (size_t dalsi = s + 1; dalsi < (s < 5 ? 5u : 10u); ++dalsi)
+            if (sloupce[dalsi]) {
+                konecSloupce[s] = x[dalsi % 5];
+                break;
+            }
+    }
     double y = nahore;
     double usle = 0;
     int poradi = 0;
@@ -221,15 +267,15 @@ void KresliItinerar(QPainter& p, int W, int H, bool naSirku, const std::string& 
             poradi = 0;
             y = nahore;
             p.setFont(Pismo(true, false));
-            pis(7, y, "[km]", Qt::white);
+            pis(7, y, "[km]", Qt::white, x[0]);
             for (int s = 0; s < 5; ++s)
                 if (sloupce[size_t(s)])
-                    pis(x[s], y, nazvy.NazevTistenehoSloupce[s], Qt::white);
+                    pis(x[s], y, nazvy.NazevTistenehoSloupce[s], Qt::white, konecSloupce[size_t(s)]);
             y += radek;
             p.setFont(Pismo(true, true));
             for (int s = 5; s < 10; ++s)
                 if (sloupce[size_t(s)])
-                    pis(x[s - 5], y, nazvy.NazevTistenehoSloupce[s], Qt::white);
+                    pis(x[s - 5], y, nazvy.NazevTistenehoSloupce[s], Qt::white, konecSloupce[size_t(s)]);
             y += radek;
         }
         const bool zapsat =
@@ -244,7 +290,7 @@ void KresliItinerar(QPainter& p, int W, int H, bool naSirku, const std::string& 
             }
             p.setFont(Pismo(false, false));
             if (sloupce[0]) {
-                pis(7, y, CisloProZobrazeni(usle, 1), pozadi);
+                pis(7, y, CisloProZobrazeni(usle, 1), pozadi, x[0]);
                 if (obrazky && !misto->JeSkrytyDruh() && obrazky->MaObrazek(misto->Druh)) {
                     // A square as wide as the letter W, at the column's corner.
                     const int strana = QFontMetrics(p.font(), p.device()).horizontalAdvance(QLatin1Char('W'));
@@ -252,17 +298,17 @@ void KresliItinerar(QPainter& p, int W, int H, bool naSirku, const std::string& 
                                 obrazky->Obrazek(misto->Druh, true));
                 }
                 const std::string text = autoNazev ? misto->VratTextItinerare(prijezd, odjezd, nazvy) : misto->VratNazev();
-                pis(x[0] + 1.5, y, text, pozadi);
+                pis(x[0] + 1.5, y, text, pozadi, konecSloupce[0]);
             }
             for (int s = 1; s < 5; ++s)
                 if (sloupce[size_t(s)])
-                    pis(x[s], y, TextMista(*misto, s, zapisPolohy), pozadi);
+                    pis(x[s], y, TextMista(*misto, s, zapisPolohy), pozadi, konecSloupce[size_t(s)]);
             y += radek;
             if (radekCesty) {
                 p.setFont(Pismo(false, true));
                 for (int s = 5; s < 10; ++s)
                     if (sloupce[size_t(s)])
-                        pis(x[s - 5], y, TextCesty(*odjezd, s, nazvy), pozadi);
+                        pis(x[s - 5], y, TextCesty(*odjezd, s, nazvy), pozadi, konecSloupce[size_t(s)]);
                 y += radek;
             }
         }
@@ -283,25 +329,161 @@ void KresliStatistiku(QPainter& p, int W, int H, bool naSirku, const std::string
     p.setPen(Qt::black);
     for (size_t i = 0; i < radky.size(); ++i) {
         const double y = 15 + double(i) * radek;
+        // The caption ends before the values, the value at the page's right edge.
         p.setFont(Pismo(true, false));
-        VytiskniText(p, 10, y, radky[i].Caption);
+        VytiskniText(p, 10, y, Zkrat(p, radky[i].Caption, xHodnoty - 10 - MezeraSloupcu));
         p.setFont(Pismo(false, false));
-        VytiskniText(p, xHodnoty, y, radky[i].SubItems.empty() ? std::string() : radky[i].SubItems[0]);
+        VytiskniText(p, xHodnoty, y,
+                     Zkrat(p, radky[i].SubItems.empty() ? std::string() : radky[i].SubItems[0], 95 - xHodnoty));
     }
 }
+
+namespace {
+
+// The message of a failed print job, windows-1250, with the file's name where it has "#".
+std::string ZpravaTisku(const char* id, const std::filesystem::path& soubor = {})
+{
+    return NahradText(TextZpravy("Form1", id), "#", platform::utf8ToCp1250(soubor.string()));
+}
+
+// The message for a file of the target's folder that could not be made or renamed.
+std::string ZpravaChyby(int e, const std::filesystem::path& cil)
+{
+    switch (e) {
+    case ENOENT:
+    case ENOTDIR:
+        return ZpravaTisku("TiskSlozkaChybi", cil);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return ZpravaTisku("TiskBezPristupu", cil);
+    case EISDIR:
+        return ZpravaTisku("TiskCilJeSlozka", cil);
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return ZpravaTisku("TiskNezapsan", cil);
+    default:
+        return ZpravaTisku("TiskNevytvoren", cil);
+    }
+}
+
+// A PDF file that was written to its end: the header, the trailer and the cross-reference table
+// where the trailer says it starts. A write cut short or a lost block fails one of them.
+bool JeCelePdf(const std::filesystem::path& soubor)
+{
+    const std::optional<std::string> obsah = platform::readFile(soubor);
+    if (!obsah || obsah->compare(0, 5, "%PDF-") != 0)
+        return false;
+    const std::string& t = *obsah;
+    const size_t konec = t.find_last_not_of(" \r\n");
+    if (konec == std::string::npos || konec < 4 || t.compare(konec - 4, 5, "%%EOF") != 0)
+        return false;
+    const size_t start = t.rfind("startxref");
+    if (start == std::string::npos)
+        return false;
+    size_t i = start + 9;
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\r' || t[i] == '\n'))
+        ++i;
+    size_t pozice = 0;
+    bool cislo = false;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9' && pozice < t.size()) {
+        pozice = pozice * 10 + size_t(t[i++] - '0');
+        cislo = true;
+    }
+    return cislo && pozice < start && t.compare(pozice, 4, "xref") == 0;
+}
+
+// Flushes a written file to the disk; false when that fails.
+bool Uloz(const std::filesystem::path& soubor)
+{
+    const int fd = ::open(soubor.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// A new empty file of our own beside the target (its name hidden, the usual permissions), or the
+// error number when the folder does not take one.
+std::filesystem::path DocasnySoubor(const std::filesystem::path& cil, int& chyba)
+{
+    static std::atomic<unsigned> citac{0};
+    const std::filesystem::path slozka = cil.has_parent_path() ? cil.parent_path() : std::filesystem::path(".");
+    for (int pokus = 0; pokus < 100; ++pokus) {
+        const std::filesystem::path t = slozka / ("." + cil.filename().string() + "." + std::to_string(::getpid()) +
+                                                  "." + std::to_string(citac++) + ".tmp");
+        const int fd = ::open(t.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return t;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    chyba = errno;
+    return {};
+}
+
+} // namespace
 
 bool Tiskni(QPrinter& tiskarna, const std::string& titulek,
             const std::function<void(QPainter&, int W, int H, bool naSirku)>& kresli, std::string* chyba)
 {
     tiskarna.setDocName(platform::cp1250ToQString(NazevDokumentuTisku(titulek)));
-    QPainter p;
-    if (!p.begin(&tiskarna)) {
+    auto nakresli = [&](QPainter& p) {
+        kresli(p, tiskarna.width(), tiskarna.height(), tiskarna.pageLayout().orientation() == QPageLayout::Landscape);
+    };
+    auto selhal = [&](std::string zprava) {
         if (chyba)
-            *chyba = tiskarna.outputFileName().isEmpty() ? "printer" : tiskarna.outputFileName().toStdString();
+            *chyba = std::move(zprava);
         return false;
+    };
+    const QString vystup = tiskarna.outputFormat() == QPrinter::PdfFormat ? tiskarna.outputFileName() : QString();
+    if (vystup.isEmpty()) {
+        QPainter p;
+        if (!p.begin(&tiskarna))
+            return selhal(ZpravaTisku("TiskTiskarna"));
+        nakresli(p);
+        return p.end() || selhal(ZpravaTisku("TiskTiskarna"));
     }
-    kresli(p, tiskarna.width(), tiskarna.height(), tiskarna.pageLayout().orientation() == QPageLayout::Landscape);
-    return p.end();
+
+    // A PDF file: written beside the target under a name of its own, checked, and only then put in
+    // the target's place, so a failed job leaves no broken file and an older one as it was.
+    const std::filesystem::path cil = vystup.toStdString();
+    std::error_code ec;
+    if (std::filesystem::is_directory(cil, ec))
+        return selhal(ZpravaTisku("TiskCilJeSlozka", cil));
+    int e = 0;
+    const std::filesystem::path docasny = DocasnySoubor(cil, e);
+    if (docasny.empty())
+        return selhal(ZpravaChyby(e, cil));
+    tiskarna.setOutputFileName(QString::fromStdString(docasny.string()));
+    bool ok = false;
+    {
+        QPainter p;
+        if (p.begin(&tiskarna)) {
+            nakresli(p);
+            ok = p.end();
+        }
+    }
+    tiskarna.setOutputFileName(vystup);
+    if (!ok || !JeCelePdf(docasny) || !Uloz(docasny)) {
+        ::unlink(docasny.c_str());
+        return selhal(ZpravaTisku(ok ? "TiskNezapsan" : "TiskNevytvoren", cil));
+    }
+    if (::rename(docasny.c_str(), cil.c_str()) != 0) {
+        e = errno;
+        ::unlink(docasny.c_str());
+        return selhal(ZpravaChyby(e, cil));
+    }
+    // The new name reaches the disk with the folder's entry.
+    const int sl = ::open(docasny.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (sl >= 0) {
+        ::fsync(sl);
+        ::close(sl);
+    }
+    return true;
 }
 
 TVolbyItinerare NactiVolbyItinerare()

@@ -74,7 +74,9 @@ void KresliStatistiku(QPainter& p, int W, int H, bool naSirku, const std::string
                       const std::vector<platform::TRadek>& radky);
 
 // Runs one print job: the document name from the title, a painter on the printer, the page
-// drawn by `kresli` with the page size and orientation. False with the reason when the printer
-// (or its PDF file) cannot be opened.
+// drawn by `kresli` with the page size and orientation. A PDF file is written beside its target
+// under a temporary name, checked to be whole, and then renamed over the target; a failed job
+// removes it and leaves an older target as it was. False when the printer or the file could not
+// be opened or written, with the message saying why (windows-1250, the interface language).
 bool Tiskni(QPrinter& tiskarna, const std::string& titulek,
             const std::function<void(QPainter&, int W, int H, bool naSirku)>& kresli, std::string* chyba = nullptr);

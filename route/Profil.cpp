@@ -926,7 +926,17 @@ void TProfil::popisyTisku(int x0, int y, bool popisyMist, bool popisyCest)
     const int W = std::min(sirka_, static_cast<int>(sloupce_.size()));
     QFont font(QStringLiteral("Calibri"));
     font.setPointSize(10);
-    auto napis = [&](const QFontMetrics& fm, int x, const QString& t) {
+    // A label reads upwards from its lower end, which stays on the page: a longer one is
+    // shortened with an ellipsis to the room left below y (less a hundredth of the page).
+    int dole = y;
+    if (QPaintDevice* d = c.device()) {
+        const double vyskaStrany = c.worldTransform().inverted().map(QPointF(0, d->height())).y();
+        dole = static_cast<int>(vyskaStrany - d->height() / 100.0);
+    }
+    auto napis = [&](const QFontMetrics& fm, int x, const QString& cely) {
+        const QString t = fm.horizontalAdvance(cely) <= dole - y
+                              ? cely
+                              : fm.elidedText(cely, Qt::ElideRight, std::max(0, dole - y));
         c.save();
         c.translate(x, y + fm.horizontalAdvance(t));
         c.rotate(-90);

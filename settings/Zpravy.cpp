@@ -27,6 +27,13 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"Form1", "NepovolenaCesta", "Zadaná cesta není povolena. Cesty můžete povolit v menu Funkce / Nastavení / záložka Vyhledávání trasy."},
     {"Form1", "NalezenyAktualizace", "Byly zjištěny aktualizace map. Přejete si je nainstalovat?"},
     {"Form1", "SouborNeulozen", "Chyba zápisu na disk, soubor se nepodařilo uložit."},
+    // Form1: printing
+    {"Form1", "TiskTiskarna", "Tisk se nepodařil: tiskárnu se nepodařilo otevřít."},
+    {"Form1", "TiskSlozkaChybi", "Tisk se nepodařil: složka souboru # neexistuje."},
+    {"Form1", "TiskBezPristupu", "Tisk se nepodařil: do složky souboru # nelze zapisovat."},
+    {"Form1", "TiskCilJeSlozka", "Tisk se nepodařil: # je složka, ne soubor."},
+    {"Form1", "TiskNezapsan", "Tisk se nepodařil: soubor # se nepodařilo zapsat celý, disk je možná plný."},
+    {"Form1", "TiskNevytvoren", "Tisk se nepodařil: soubor # nelze vytvořit."},
     // FMisto
     {"FMisto", "IDExistuje", "Místo s uvedeným ID je již v databázi."},
     {"FMisto", "IDNevyplneno", "Je nutno vyplnit kolonku ID."},

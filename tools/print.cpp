@@ -101,7 +101,8 @@ int main(int argc, char** argv)
         },
         &chyba);
     if (!ok) {
-        std::fprintf(stderr, "sordana-print: cannot write %s\n", vystup.c_str());
+        std::fprintf(stderr, "sordana-print: cannot write %s: %s\n", vystup.c_str(),
+                     platform::cp1250ToUtf8(chyba).c_str());
         return 1;
     }
     std::printf("%s of \"%s\" printed to %s\n", druh.c_str(), platform::cp1250ToUtf8(titulek).c_str(), vystup.c_str());

@@ -13,14 +13,18 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
+#include <optional>
 
 #include "app/Nastaveni.h"
 #include "app/Tisk.h"
 #include "app/Unit1.h"
 #include "app/Unit1Seznamy.h"
+#include "app/Zprava.h"
+#include "model/Pomocne.h"
 #include "model/Uzel.h"
 #include "platform/Kodovani.h"
 #include "publishing/Tisk.h"
+#include "settings/Jazyk.h"
 #include "tests/support/Pdf.h"
 #include "tests/app/Unit1Okno.h"
 
@@ -333,4 +337,46 @@ TEST(TiskDialogy, PageAppearanceShowsTheSettingsWindowOnTheMapOrProfilePage)
         p.prikaz->trigger();
         EXPECT_EQ(ukazana, p.stranka) << p.prikaz->objectName().toStdString();
     }
+}
+
+TEST(Tisk, APrintThatCannotBeWrittenIsReportedInTheWindowWithItsReason)
+{
+    TTisk t(false);
+    const struct {
+        fs::path cil;
+        unsigned long long limit; // 0: none
+        const char* zprava;
+    } pripady[] = {
+        {t.vystup / "neni" / "mapa.pdf", 0, "TiskSlozkaChybi"},
+        {t.vystup / "mapa.pdf", 20000, "TiskNezapsan"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.cil.string());
+        TiskarnaProgramu().setOutputFileName(QString::fromStdString(p.cil.string()));
+        std::vector<std::string> zpravy;
+        QTimer uzivatel;
+        uzivatel.setInterval(5);
+        QObject::connect(&uzivatel, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (m == FTisk) {
+                FTisk->BOK->click();
+            } else if (m == FZprava) {
+                zpravy.push_back(FZprava->LText->text().toStdString());
+                FZprava->B1Click();
+            }
+        });
+        uzivatel.start();
+        {
+            std::optional<testsupport::FileSizeLimit> plno;
+            if (p.limit)
+                plno.emplace(p.limit);
+            t.w.MTiskMapy->trigger();
+        }
+        uzivatel.stop();
+        const std::string cekana = platform::cp1250ToUtf8(
+            NahradText(TextZpravy("Form1", p.zprava), "#", platform::utf8ToCp1250(p.cil.string())));
+        EXPECT_EQ(zpravy, std::vector<std::string>{cekana});
+        EXPECT_FALSE(fs::exists(p.cil));
+    }
+    EXPECT_TRUE(fs::is_empty(t.vystup.path())) << "no part of a failed print is left";
 }

@@ -818,3 +818,56 @@ TEST(ProfilTisk, APrintedPdfPageHoldsTheCurveAndTheLabels)
     EXPECT_LT(popisy + 40, obraz.height());
     EXPECT_EQ(inkoust(0, obraz.height() - 3, obraz.width(), obraz.height()), 0) << "nothing at the page's edge";
 }
+
+// A place description longer than the room below the plot is shortened to end above the page's
+// bottom edge, not cut off by it.
+TEST(ProfilTisk, ALongPlaceLabelEndsAboveThePagesBottom)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("profil.pdf"));
+    QPrinter tiskarna(QPrinter::HighResolution);
+    tiskarna.setOutputFormat(QPrinter::PdfFormat);
+    tiskarna.setOutputFileName(pdf);
+    tiskarna.setResolution(150);
+    tiskarna.setFullPage(true);
+    tiskarna.setPageOrientation(QPageLayout::Landscape);
+    const int w = tiskarna.width(), h = tiskarna.height();
+    TiskovaTrasa t;
+    std::string popis;
+    while (popis.size() < 250)
+        popis += "hospoda s vyhledem do udoli ";
+    t.r.b->KratkaPoznamka = popis;
+    TProfil p;
+    QPainter painter;
+    ASSERT_TRUE(painter.begin(&tiskarna));
+    Zaznamnik prubeh;
+    t.nastav(p, &painter, &prubeh, w, h, true);
+    p.VykresliProTisk(nullptr, w, h, true, false, 100);
+    painter.end();
+
+    QProcess proc;
+    proc.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                          QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("strana"))});
+    ASSERT_TRUE(proc.waitForFinished(60000));
+    const QImage obraz(dir.filePath(QStringLiteral("strana.png")));
+    ASSERT_FALSE(obraz.isNull());
+    auto radekSInkoustem = [&](int y) {
+        for (int x = 0; x < obraz.width(); ++x)
+            if (qGray(obraz.pixel(x, y)) < 100)
+                return true;
+        return false;
+    };
+    int posledni = -1;
+    for (int y = 0; y < obraz.height(); ++y)
+        if (radekSInkoustem(y))
+            posledni = y;
+    // The label runs down most of the room below the plot and stops a hundredth of the page short.
+    const double m = 50.0 / 150.0;
+    const int popisy = int((p.HorniOkraj + h / 10 + p.VratVysku()) * m);
+    EXPECT_GT(posledni, popisy + (obraz.height() - popisy) * 3 / 4) << "the label is shortened, not dropped";
+    EXPECT_LT(posledni, obraz.height() - obraz.height() / 100);
+}

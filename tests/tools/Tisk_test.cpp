@@ -97,4 +97,28 @@ TEST(PrintTool, PrintsEveryPageKindOfAStoredRouteAndRefusesWhatItCannotPrint)
         EXPECT_FALSE(b.vystup.empty()) << "a refusal says why";
     }
     EXPECT_FALSE(fs::exists(d / "x.pdf"));
+
+    // A file that cannot be written whole is no success: exit 1 with the reason, the older print
+    // kept, nothing else left in the folder; a missing folder is named as the reason.
+    const fs::path vystupy = d / "vystupy";
+    fs::create_directories(vystupy);
+    const fs::path pdf = vystupy / "mapa.pdf";
+    testsupport::writeFile(pdf, "older print");
+    const std::string mapa = tisk() + " map " + soubor.string() + " " + pdf.string() + " --map " + mapy.string();
+    Beh plno;
+    {
+        testsupport::FileSizeLimit limit(20000);
+        plno = spust(mapa, d.path());
+    }
+    EXPECT_EQ(plno.kod, 1) << plno.vystup;
+    EXPECT_NE(plno.vystup.find("nepodařilo zapsat celý"), std::string::npos) << plno.vystup;
+    EXPECT_EQ(plno.vystup.find("printed"), std::string::npos) << plno.vystup;
+    EXPECT_EQ(testsupport::readFile(pdf), "older print");
+    EXPECT_EQ(std::distance(fs::directory_iterator(vystupy), fs::directory_iterator()), 1);
+    const Beh chybi = spust(tisk() + " map " + soubor.string() + " " + (d / "neni" / "mapa.pdf").string() +
+                                " --map " + mapy.string(),
+                            d.path());
+    EXPECT_EQ(chybi.kod, 1);
+    EXPECT_NE(chybi.vystup.find("neexistuje"), std::string::npos) << chybi.vystup;
+    EXPECT_EQ(chybi.vystup.find("QPainter"), std::string::npos) << chybi.vystup;
 }
