@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gps/Gps.h"
+#include "model/ZaznamyGps.h"
 #include "model/Tridy.h"
 
 class THlavickaOblasti;
