@@ -192,7 +192,7 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
         const TUzel* misto = mrizka.Misto(i);
         const bool zvyr = misto == zvyr1 || misto == zvyr2;
         const int r = zvyr ? 0 : u.Dulezitost;
-        if (r < 0 || r > 5)
+        if (r < 0 || r > (predem ? PosledniPredemSweep : 5))
             continue;
         const bool bere = (u.Dulezitost == r && !zvyr && e[std::size_t(r)] > 0) ||
                           (r == 0 && zvyr && e[0] > 0) ||
@@ -299,7 +299,8 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
                 velikostPisma.Nastav(tiskarna ? Orez(0.5 * e[5] + 1) : Orez(e[5] * F));
                 const std::string t = platform::formatGeneral(u->Vyska);
                 const int sv = metr.Sirka(t);
-                return std::pair{t, TObdelnikPopisku{x - sv / 2, y + mezera, x - sv / 2 + sv, y + mezera + metr.Vyska(t)}};
+                const TObdelnikPopisku box{x - sv / 2, y + mezera, x - sv / 2 + sv, y + mezera + metr.Vyska(t)};
+                return std::pair{t, box};
             };
             if (predem) {
                 if (vyska) {
