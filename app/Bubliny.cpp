@@ -34,6 +34,11 @@ namespace {
 // clInfoBk, the colour of tooltips.
 const QColor BarvaBubliny(0xFF, 0xFF, 0xE1);
 
+// The place bubble's photo stands here unless a long kind pushes it right; the kind keeps this
+// far from the height after it.
+constexpr int XFotky = 192;
+constexpr int MezeraVBubline = 6;
+
 QString Q(const std::string& s) { return platform::cp1250ToQString(s); }
 
 void Text(QLabel* l, const std::string& s)
@@ -144,7 +149,7 @@ TFBublinaUzlu::TFBublinaUzlu(QWidget* parent) : TBublina("FBublinaUzlu", parent)
     LVyska = Popisek("LVyska", 152, 24);
     LSirka = Popisek("LSirka", 8, 40);
     LDelka = Popisek("LDelka", 154, 40);
-    IFoto = Obrazek("IFoto", QRect(192, 1, 100, 100));
+    IFoto = Obrazek("IFoto", QRect(XFotky, 1, 100, 100));
     ITyp = Obrazek("ITyp", QRect(8, 23, 16, 16));
     IText = Obrazek("IText", QRect(78, 9, 15, 11));
     IPoznamka = Obrazek("IPoznamka", QRect(8, 56, 178, 45));
@@ -207,7 +212,13 @@ void TFBublinaUzlu::Zobraz(TOblast* oblast, TUzel* misto, TWpt* wpt, TTrack* sto
             Text(LDelka, platform::formatTime(prvni->Cas, true));
         poznamka = stopa->Komentar;
     }
-    // 5. Height and longitude end 7 pixels left of the photo.
+    // 5. Height and longitude end 7 pixels left of the photo. A kind too long for the space
+    // before the height ("Křižovatka/křížení" in a wide font) moves the photo and the two values
+    // right, and the bubble grows with them.
+    int posun = 0;
+    if (!LTyp->text().isEmpty() && !LVyska->text().isEmpty())
+        posun = std::max(0, LTyp->x() + LTyp->width() + MezeraVBubline - (XFotky - 7 - LVyska->width()));
+    IFoto->move(XFotky + posun, IFoto->y());
     for (QLabel* l : {LVyska, LDelka})
         l->move(IFoto->x() - l->width() - 7, l->y());
     // 6. The note, wrapped at the name's width.

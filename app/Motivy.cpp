@@ -62,6 +62,15 @@ std::vector<std::filesystem::path> SouboryMotivu(const std::filesystem::path& sl
 
 QString FiltrMotivu() { return QString::fromUtf8("Motivy (*.ini)"); }
 
+// Both motif dialogs start in the motif folder, made with its parents when the program's data
+// folder does not exist yet; a folder that cannot be made is still given to the dialog.
+QString VychoziMotiv(const std::filesystem::path& slozka)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(slozka, ec);
+    return QString::fromStdString((slozka / "*.ini").string());
+}
+
 } // namespace
 
 void TFNast::NactiMotiv(const std::filesystem::path& soubor)
@@ -126,9 +135,7 @@ bool TFNast::UlozMotiv(const std::filesystem::path& soubor) const
 
 void TFNast::PBUlozitClick()
 {
-    std::error_code ec;
-    std::filesystem::create_directory(SlozkaMotivu, ec);
-    const QString vychozi = QString::fromStdString((SlozkaMotivu / "*.ini").string());
+    const QString vychozi = VychoziMotiv(SlozkaMotivu);
     QString jmeno = QFileDialog::getSaveFileName(this, QString(), vychozi, FiltrMotivu(), nullptr,
                                                  QFileDialog::DontConfirmOverwrite);
     if (jmeno.isEmpty())
@@ -142,9 +149,7 @@ void TFNast::PBUlozitClick()
 
 void TFNast::PBOtevritClick()
 {
-    std::error_code ec;
-    std::filesystem::create_directory(SlozkaMotivu, ec);
-    const QString vychozi = QString::fromStdString((SlozkaMotivu / "*.ini").string());
+    const QString vychozi = VychoziMotiv(SlozkaMotivu);
     const QString jmeno = QFileDialog::getOpenFileName(this, QString(), vychozi, FiltrMotivu());
     if (!jmeno.isEmpty())
         NactiMotiv(std::filesystem::path(jmeno.toStdString()));

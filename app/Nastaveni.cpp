@@ -927,7 +927,11 @@ void TFNast::vyberPismo(QLineEdit* vzor)
     p.Nazev = platform::qStringToCp1250(f.family());
     p.Velikost = f.pointSize() > 0 ? f.pointSize() : p.Velikost;
     p.Styl = (f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0) | (f.strikeOut() ? 8 : 0);
-    p.Barva = barva;
+    // Qt's font dialog has no colour: the colour dialog follows it, and cancelling that one keeps
+    // the colour the text had.
+    const QColor c = QColorDialog::getColor(BarvaQt(barva), this,
+                                            platform::cp1250ToQString(TextZpravy("FNast", "BarvaPisma")));
+    p.Barva = c.isValid() ? BarvaZQt(c) : barva;
     ukazPismo(vzor, p);
 }
 

@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "app/DetailTrasy.h"
+#include "app/NastTras.h"
 #include "app/Ovladace.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
@@ -65,6 +66,21 @@ std::string TextNeulozeno()
 }
 
 TTrasa* TrasaRadku(const platform::TRadek* r) { return r ? static_cast<TTrasa*>(r->Data) : nullptr; }
+
+// The difficulty image of a row: the route's own difficulty, or with the automatic difficulty of
+// the display settings the class its length and climb give; -1 for none.
+int ObrazekNarocnosti(const TTrasa& t)
+{
+    if (t.Narocnost != 0)
+        return int(t.Narocnost);
+    const bool automaticky = FNastTras ? FNastTras->AutoNarocnost : true;
+    if (!automaticky)
+        return -1;
+    if (!FNastTras)
+        return t.SpocitejNarocnost(15, 25, 300, 700);
+    return t.SpocitejNarocnost(FNastTras->LehkaVzdalenost, FNastTras->StredniVzdalenost, FNastTras->LehkeStoupani,
+                               FNastTras->StredniStoupani);
+}
 
 } // namespace
 
@@ -156,6 +172,7 @@ TFTrasa::TFTrasa(QWidget* parent) : QDialog(parent)
     };
     BOdstranit = tlacitko("BOdstranit", "Odstranit");
     BDetaily = tlacitko("BDetaily", "Detaily");
+    BNastaveni = tlacitko("BNastaveni", "Nastavení");
     dolni->addStretch(1);
     BOK = tlacitko("BOK", "OK");
     BOK->setDefault(true);
@@ -166,6 +183,7 @@ TFTrasa::TFTrasa(QWidget* parent) : QDialog(parent)
     connect(BStorno, &QPushButton::clicked, this, &QDialog::reject);
     connect(BOdstranit, &QPushButton::clicked, this, bezpecne(&TFTrasa::OdstranTrasu));
     connect(BDetaily, &QPushButton::clicked, this, bezpecne(&TFTrasa::BProhlizetClick));
+    connect(BNastaveni, &QPushButton::clicked, this, bezpecne(&TFTrasa::BNastaveniClick));
     connect(LVTrasy, &QAbstractItemView::doubleClicked, this, bezpecne(&TFTrasa::Potvrd));
     connect(LVTrasy->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             bezpecne(&TFTrasa::LVTrasySelectItem));
@@ -184,6 +202,7 @@ TFTrasa::TFTrasa(QWidget* parent) : QDialog(parent)
     THledani->setSingleShot(true);
     connect(THledani, &QTimer::timeout, this, bezpecne(&TFTrasa::THledaniTimer));
     LVTrasy->installEventFilter(this);
+    IProfil->installEventFilter(this);
     ENazev->installEventFilter(this);
     CUzel->installEventFilter(this);
 }
@@ -282,6 +301,11 @@ void TFTrasa::FormShow()
 
 void TFTrasa::NaplnSeznam(TUzel* misto)
 {
+    // With details the rows are a table; without them a plain list of names.
+    const bool detaily = FNastTras ? FNastTras->Detaily : true;
+    LVTrasy->setHeaderHidden(!detaily);
+    for (int sloupec = 1; sloupec < Model->columnCount(); ++sloupec)
+        LVTrasy->setColumnHidden(sloupec, !detaily);
     const QString tecka = QLocale().decimalPoint();
     const char oddelovac = tecka.size() == 1 && tecka[0].unicode() < 128 ? char(tecka[0].unicode()) : '.';
     std::vector<platform::TRadek> radky;
@@ -293,7 +317,7 @@ void TFTrasa::NaplnSeznam(TUzel* misto)
             r.Caption = t->Nazev;
             r.PridejSubItem(TextDelkyTrasy(t->Delka, oddelovac));
             r.PridejSubItem(TextStoupaniTrasy(t->Stoupani, oddelovac));
-            r.PridejSubItem("", t->Narocnost != 0 ? int(t->Narocnost) : -1);
+            r.PridejSubItem("", ObrazekNarocnosti(*t));
             r.PridejSubItem(t->Text);
             r.Data = t;
             radky.push_back(std::move(r));
@@ -561,6 +585,13 @@ void TFTrasa::THledaniTimer()
     }
 }
 
+void TFTrasa::BNastaveniClick()
+{
+    if (!FNastTras || !FNastTras->Zobraz())
+        return;
+    NaplnSeznam(CUzel->currentIndex() > 0 ? static_cast<TUzel*>(CUzel->currentData().value<void*>()) : nullptr);
+}
+
 void TFTrasa::BProhlizetClick()
 {
     if (rezimUlozeni_) {
@@ -589,18 +620,40 @@ bool TFTrasa::eventFilter(QObject* o, QEvent* e)
                 hotovo = true;
             }
         }
+        // The preview is drawn at the panel's size: the first showing lays the panel out only
+        // after the first row was chosen.
+        if (o == IProfil && e->type() == QEvent::Resize && Nahled.size() != IProfil->size()) {
+            if (VybranaTrasa)
+                kresliNahled();
+            else
+                VymazNahled();
+        }
         if (o == CUzel && e->type() == QEvent::FocusIn)
             THledaniTimer();
         if (o == ENazev && e->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace)
             ENazevBackspace();
+        const auto jeEnter = [e] {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            return k == Qt::Key_Return || k == Qt::Key_Enter;
+        };
+        if (o == LVTrasy && e->type() == QEvent::KeyPress && jeEnter()) {
+            // Enter pressed in the list confirms when it is let go. One that ends a rename
+            // comes up from the name's editor: it ends the rename and nothing else, so neither
+            // its release nor the window's default button confirms.
+            enterVSeznamu_ = LVTrasy->hasFocus();
+            if (!enterVSeznamu_)
+                hotovo = true;
+        }
         if (o == LVTrasy && e->type() == QEvent::KeyRelease) {
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k == Qt::Key_Delete && BOdstranit->isVisible() && vybranyRadek() >= 0) {
                 OdstranTrasu();
                 hotovo = true;
-            } else if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                Potvrd();
+            } else if (jeEnter()) {
+                if (enterVSeznamu_)
+                    Potvrd();
+                enterVSeznamu_ = false;
                 hotovo = true;
             }
         }

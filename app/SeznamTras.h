@@ -64,6 +64,8 @@ public:
     void CUzelKeyPress(const QString& znak);
     void THledaniTimer();
     void BProhlizetClick();
+    // The display settings of the list; the rows are refilled when they are confirmed.
+    void BNastaveniClick();
 
     // The route of the selected row; null when none (read by the caller after the dialog).
     TTrasa* VybranaTrasa = nullptr;
@@ -85,6 +87,7 @@ public:
     QPushButton* BStorno;
     QPushButton* BOdstranit;
     QPushButton* BDetaily;
+    QPushButton* BNastaveni;
     QLabel* IProfil;
     QProgressBar* Progress;
     QTimer* THledani;
@@ -112,6 +115,7 @@ private:
     QString napsano_;        // lower-case letters typed into CUzel since the last pause
     bool naplnit_ = false;   // the typing changed the place: the rows are refilled at the pause
     bool menim_ = false; // code is changing the rows or the name: their handlers do nothing
+    bool enterVSeznamu_ = false; // Enter was pressed in the list itself, not in a name's editor
 };
 
 // Made on first use with the window that asks first; lives as long as that window.

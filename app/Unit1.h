@@ -567,13 +567,14 @@ public: // Mouse, wheel and keys over the map and the profile (app/Unit1Mapa.cpp
     bool MenuZobrazeno = false; // the pop-up menu opened from the profile is up
     QTimer* TMapaClick = nullptr;
     QTimer* TProfilClick = nullptr;
-    // The pop-up menu of the profile; its submenus are filled at each right click. Items of
-    // other kinds go into MMotivProfilu and the menu's own entries in their places below.
+    // The pop-up menu of the profile; its submenus (places, paths, colour motifs) are filled at
+    // each right click.
     QMenu* PopUpMapa = nullptr;
     QMenu* MLocalInformace = nullptr;
     QAction* MLocalNastaveni = nullptr; // "Nastavení..." of the pop-up menu
     QMenu* MZakazatUzel = nullptr;
     QMenu* MMotivProfilu = nullptr;
+    QMenu* MMnozstviCestMapy = nullptr; // "Množství cest" of the pop-up menu (the map's own)
 
     // True when the wheel was used (the map or the profile zoomed).
     bool FormMouseWheel(int delta, const QPoint& globalni);
@@ -613,9 +614,6 @@ public: // Mouse, wheel and keys over the map and the profile (app/Unit1Mapa.cpp
     bool OddalProfil();
     // Fills and shows the profile's pop-up menu for column x (picture pixel x, y).
     void NaplnMenuProfilu(int x);
-    // Other parts of the window add their items (the colour motifs) to the profile's menu here;
-    // it is called with the emptied submenu at each right click.
-    std::function<void(QMenu*)> PridejPolozkyMenuProfilu;
 
 public: // Hover bubbles over the map and the profile (app/Unit1Bubliny.cpp).
     QTimer* TBublina = nullptr; // one-shot, 500 ms after the mouse stopped

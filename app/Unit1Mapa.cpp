@@ -470,12 +470,18 @@ void TForm1::propojMysAKlavesy()
     PopUpMapa->addSeparator();
     MMotivProfilu = PopUpMapa->addMenu(QString::fromUtf8("Barevný motiv"));
     MMotivProfilu->setObjectName(QStringLiteral("MMotivProfilu"));
-    PopUpMapa->addMenu(MMnozstviCest);
+    // The path amounts of the main menu in a submenu of its own: the pop-up hides its copy
+    // without touching the main menu, and the items (with their checks) are the same.
+    MMnozstviCestMapy = PopUpMapa->addMenu(MMnozstviCest->title());
+    MMnozstviCestMapy->setObjectName(QStringLiteral("MMnozstviCestMapy"));
+    MMnozstviCestMapy->addActions(MMnozstviCest->actions());
     // Opens the settings on the page of what the menu was opened over (its data: 1 the profile).
     MLocalNastaveni = PopUpMapa->addAction(QString::fromUtf8("Nastavení..."));
     MLocalNastaveni->setObjectName(QStringLiteral("MLocalNastaveni"));
     connect(MLocalNastaveni, &QAction::triggered, this,
             [this] { Bezpecne([&] { MNastaveniClick(MLocalNastaveni->data().toInt()); }); });
+    connect(PopUpMapa, &QMenu::aboutToShow, this,
+            [this] { MMnozstviCestMapy->setTitle(MMnozstviCest->title()); });
     connect(PopUpMapa, &QMenu::aboutToHide, this, [this] {
         // A command chosen from the menu runs after it hides; the flag is cleared then.
         QTimer::singleShot(0, this, [this] { MenuZobrazeno = false; });
@@ -923,9 +929,8 @@ void TForm1::NaplnMenuProfilu(int x)
     }
     // The path items stand before the place items.
     MLocalInformace->addActions(informaceMist);
-    if (PridejPolozkyMenuProfilu)
-        PridejPolozkyMenuProfilu(MMotivProfilu);
-    MMnozstviCest->menuAction()->setVisible(false);
+    NaplnMenuMotivu(MMotivProfilu);
+    MMnozstviCestMapy->menuAction()->setVisible(false);
     MLocalNastaveni->setData(1);
     for (QMenu* m : {MZakazatUzel, MLocalInformace, MMotivProfilu})
         m->menuAction()->setVisible(!m->isEmpty());

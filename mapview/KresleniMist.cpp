@@ -128,7 +128,7 @@ void NapisSHalo(QPainter& p, int x, int y, const std::string& text1250, int asce
 } // namespace
 
 void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopiskyMapy& boxy,
-                 const TMetrikyPisma* metriky, const TRadekPopisku* radek, bool vyprazdnit)
+                 const TMetrikyPisma* metriky, const TRadekPopisku* radek, bool vyprazdnit, bool predem)
 {
     if (vyprazdnit)
         boxy.Vyprazdni();
@@ -193,7 +193,7 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
         const TUzel* misto = mrizka.Misto(i);
         const bool zvyr = misto == zvyr1 || misto == zvyr2;
         const int r = zvyr ? 0 : u.Dulezitost;
-        if (r < 0 || r > 5)
+        if (r < 0 || r > (predem ? PosledniPredemSweep : 5))
             continue;
         const bool bere = (u.Dulezitost == r && !zvyr && e[std::size_t(r)] > 0) ||
                           (r == 0 && zvyr && e[0] > 0) ||
@@ -206,7 +206,7 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
             continue;
         sweepy[std::size_t(r)].push_back(i);
     }
-    for (int r = 0; r <= 5; ++r) {
+    for (int r = 0; r <= (predem ? PosledniPredemSweep : 5); ++r) {
         const std::vector<int>& sweep = sweepy[std::size_t(r)];
         for (std::size_t j = 0; j < sweep.size(); ++j) {
             // A wide view's places lie scattered in memory: the next ones are asked for early.
@@ -277,7 +277,17 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
                 return t;
             };
             int nahoreY = svisle(nahore);
-            if (!boxy.RezervujPopisek(vlevo, nahoreY, vlevo + l.Sirka, nahoreY + l.Vyska)) {
+            // The labels that come before the frame's other texts were placed then: they are
+            // written where they were placed, and one that found no place is not written.
+            const TUmisteniPopisku* umisteno = nullptr;
+            if (!predem && r <= PosledniPredemSweep && boxy.MaUmisteni()) {
+                umisteno = boxy.Umisteni(u);
+                if (!umisteno)
+                    continue;
+                vlevo = umisteno->Vlevo;
+                nahoreY = umisteno->Nahore;
+                vyska = umisteno->Vyska;
+            } else if (!boxy.RezervujPopisek(vlevo, nahoreY, vlevo + l.Sirka, nahoreY + l.Vyska)) {
                 if (u->Nazev.empty() || tiskarna)
                     continue;
                 nahore = !nahore;
@@ -285,6 +295,21 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
                 nahoreY = svisle(nahore);
                 if (!boxy.RezervujPopisek(vlevo, nahoreY, vlevo + l.Sirka, nahoreY + l.Vyska))
                     continue;
+            }
+            const auto boxVysky = [&] {
+                velikostPisma.Nastav(tiskarna ? Orez(0.5 * e[5] + 1) : Orez(e[5] * F));
+                const std::string t = platform::formatGeneral(u->Vyska);
+                const int sv = metr.Sirka(t);
+                const TObdelnikPopisku box{x - sv / 2, y + mezera, x - sv / 2 + sv, y + mezera + metr.Vyska(t)};
+                return std::pair{t, box};
+            };
+            if (predem) {
+                if (vyska) {
+                    const TObdelnikPopisku bv = boxVysky().second;
+                    vyska = boxy.RezervujPopisek(bv.Vlevo, bv.Nahore, bv.Vpravo, bv.Dole);
+                }
+                boxy.Umisti(u, {vlevo, nahoreY, vyska});
+                continue;
             }
 
             const bool sevy = u->Svy && u->Svy->VratPocet() > 0;
@@ -310,13 +335,10 @@ void KresliMista(TMapa& m, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopi
 
             if (!vyska)
                 continue;
-            velikostPisma.Nastav(tiskarna ? Orez(0.5 * e[5] + 1) : Orez(e[5] * F));
-            const std::string vyskaText = platform::formatGeneral(u->Vyska);
-            const int sv = metr.Sirka(vyskaText), hv = metr.Vyska(vyskaText);
-            const int vlevoV = x - sv / 2, nahoreV = y + mezera;
-            if (!boxy.RezervujPopisek(vlevoV, nahoreV, vlevoV + sv, nahoreV + hv))
+            const auto [vyskaText, bv] = boxVysky();
+            if (!umisteno && !boxy.RezervujPopisek(bv.Vlevo, bv.Nahore, bv.Vpravo, bv.Dole))
                 continue;
-            NapisSHalo(p, vlevoV, nahoreV, vyskaText,
+            NapisSHalo(p, bv.Vlevo, bv.Nahore, vyskaText,
                        mereni.Ascent(), zvyr || m.PodkladNazvu,
                        barvaZvyrazneni ? m.BarvaMista : m.BarvaPodkladuNazvu, barvaPisma);
         }

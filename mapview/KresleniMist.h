@@ -14,6 +14,13 @@ class TZakladniInfo;
 // `vyprazdnit` is false: the frame keeps there the texts written before the places, which the
 // labels then keep clear of, and a place standing on an object already named there is not named
 // again. `metriky` measures the texts; by default the painter's font does.
+//
+// With `predem` nothing is written: the labels of the sweeps up to PosledniPredemSweep (the
+// highlighted places and importance 1 to 3) are only placed, their boxes reserved and their
+// places kept in `boxy`. The frame does this before its other texts, so a path or an object name
+// gives way to a main village's name; the later call writes those labels where they were placed.
 void KresliMista(TMapa& mapa, TZakladniInfo* zvyrazneny, const TTrasa* trasa, TPopiskyMapy& boxy,
                  const TMetrikyPisma* metriky = nullptr, const TRadekPopisku* radek = nullptr,
-                 bool vyprazdnit = true);
+                 bool vyprazdnit = true, bool predem = false);
+
+inline constexpr int PosledniPredemSweep = 3;

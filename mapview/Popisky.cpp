@@ -172,6 +172,8 @@ bool RezervujPopisekPrimo(std::vector<TObdelnikPopisku>& boxy, int vlevo, int na
 void TPopiskyMapy::Vyprazdni()
 {
     nazvy_.clear();
+    umisteni_ = false;
+    umisteno_.clear();
     textu_ = 0;
     boxy_.clear();
     // The cells are emptied but kept with their room, as the next frame fills mostly the same
@@ -206,6 +208,18 @@ bool TPopiskyMapy::RezervujVse(const std::vector<TObdelnikPopisku>& boxy)
     for (const TObdelnikPopisku& b : boxy)
         Pridej(b, textu_);
     return true;
+}
+
+void TPopiskyMapy::Umisti(const void* misto, const TUmisteniPopisku& kde)
+{
+    umisteni_ = true;
+    umisteno_[misto] = kde;
+}
+
+const TUmisteniPopisku* TPopiskyMapy::Umisteni(const void* misto) const
+{
+    const auto it = umisteno_.find(misto);
+    return it == umisteno_.end() ? nullptr : &it->second;
 }
 
 void TPopiskyMapy::PridejNazev(const std::string& nazev, const TObdelnikPopisku& objekt)

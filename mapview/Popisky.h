@@ -57,6 +57,12 @@ bool PopiskyKoliduji(const TObdelnikPopisku& novy, const TObdelnikPopisku& stary
 std::vector<TObdelnikPopisku> BoxyOtocenehoTextu(double x, double y, double a, int w, int h,
                                                  int okraj = 1);
 
+// A label placed ahead of the texts written before it.
+struct TUmisteniPopisku {
+    int Vlevo = 0, Nahore = 0;
+    bool Vyska = false;
+};
+
 // The label boxes of one frame, shared by every kind of text written on the map: the first to be
 // written keeps its place and later ones that would cover it are left out. A grid of cells finds
 // the earlier boxes near a new one, so each test looks at the neighbourhood only and accepts
@@ -71,6 +77,14 @@ public:
     const std::vector<TObdelnikPopisku>& Boxy() const { return boxy_; }
     void Vyprazdni();
 
+    // Where a place's label was placed before the frame's other texts were written (its box is
+    // reserved then): its left and top edge, and whether its height text found room too.
+    void Umisti(const void* misto, const TUmisteniPopisku& kde);
+    // Null for a place not placed then; MaUmisteni tells whether this frame placed any labels
+    // ahead at all.
+    const TUmisteniPopisku* Umisteni(const void* misto) const;
+    bool MaUmisteni() const { return umisteni_; }
+
     // The name of a map object written in this frame with the object's box, so a place of the same
     // name standing on the object is not named a second time.
     void PridejNazev(const std::string& nazev, const TObdelnikPopisku& objekt);
@@ -79,6 +93,8 @@ public:
 private:
     void Pridej(TObdelnikPopisku box, int text);
     int textu_ = 0;
+    bool umisteni_ = false;
+    std::unordered_map<const void*, TUmisteniPopisku> umisteno_;
     std::vector<std::pair<std::string, TObdelnikPopisku>> nazvy_;
     static constexpr int Bunka = 64;       // cell side in pixels
     static constexpr int64_t MaxBunek = 256; // boxes over more cells are kept aside

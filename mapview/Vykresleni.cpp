@@ -11,6 +11,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include "mapview/KresleniMist.h"
 #include "mapview/Piktogramy.h"
 #include "mapview/Predcteni.h"
 #include "mapview/TextyMapy.h"
@@ -285,6 +286,9 @@ void TMapa::Vykresli(TTrasa* trasa, TZakladniInfo* zvyrazneny, bool prestavet, i
     // canvases (the exports) keep without them.
     if (MaxDulezitost > 0 && (Faktor == 1.0 || JeTiskarna()))
         VykresliSymbolyMist(MaxDulezitost);
+    // The main places' names are placed before the texts along paths and objects, which give way
+    // to them; they are written last, over everything, with the other names.
+    KresliMista(*this, zvyrazneny, trasa, PopiskyMapy, nullptr, nullptr, false, true);
     if (CislaTras && Uroven <= 1)
         if (const int v = VelikostCiselTras(sTisk))
             VykresliCislaTras(v);

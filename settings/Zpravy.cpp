@@ -123,6 +123,8 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FExport", "VyplnNazevVyletu", "Vyplňte, prosím, název výletu."},
     // FNast
     {"FNast", "Prednastavene", "Veškeré Vaše nastavení bude zapomenuto. Přejete si skutečně nastavit implicitní hodnoty?"},
+    // FNast: the title of the font's colour dialog
+    {"FNast", "BarvaPisma", "Barva písma"},
     // FOblast
     {"FOblast", "MaxPocetMap", "Najednou je možno otevřít maximálně 3 mapy."},
     // FProfilTvar

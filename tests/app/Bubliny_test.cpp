@@ -220,6 +220,48 @@ TEST(Bubliny, TheObjectBubbleIsSizedToItsTextsAndKeptInsideTheScreen)
     EXPECT_EQ(Text(FBublinaEntity->LNazev), e.VratNazev());
 }
 
+TEST(Bubliny, AJunctionsKindDoesNotRunIntoItsHeight)
+{
+    TOknoBublin t;
+    TNazvyKonstant nazvy;
+    nazvy.NastavVestavene();
+    int krizovatka = -1, kratky = -1;
+    for (int d = 1; d < PocetTypuMista; ++d) {
+        const std::string n = platform::cp1250ToUtf8(nazvy.NazevTypuMista[d]);
+        if (n == "Křižovatka/křížení")
+            krizovatka = d;
+        if (n == "Most")
+            kratky = d;
+    }
+    ASSERT_GT(krizovatka, 0);
+    ASSERT_GT(kratky, 0);
+    const TFBublinaUzlu& b = *FBublinaUzlu;
+    const struct {
+        int druh;
+        double vyska;
+    } pripady[] = {{krizovatka, 640}, {krizovatka, 1234}, {kratky, 640}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.druh);
+        TUzel u; // unnamed: the bubble names it by its kind
+        u.ID = 9;
+        u.Druh = p.druh;
+        u.Vyska = p.vyska;
+        FBublinaUzlu->hide();
+        FBublinaUzlu->Zobraz(t.w.Oblast, &u, nullptr, nullptr, "", nazvy, &ILItinerar(), 0);
+        ASSERT_FALSE(b.LTyp->text().isEmpty());
+        ASSERT_FALSE(b.LVyska->text().isEmpty());
+        // The kind's text ends before the height begins, and the height inside the bubble.
+        const int konecTypu = b.LTyp->x() + QFontMetrics(b.LTyp->font()).horizontalAdvance(b.LTyp->text());
+        EXPECT_LT(konecTypu, b.LVyska->x());
+        EXPECT_EQ(b.LVyska->x() + b.LVyska->width(), b.IFoto->x() - 7);
+        EXPECT_EQ(b.LDelka->x() + b.LDelka->width(), b.IFoto->x() - 7);
+        EXPECT_EQ(b.width(), b.IFoto->x());
+        // A kind that fits leaves the bubble at its designed width.
+        if (p.druh == kratky)
+            EXPECT_EQ(b.width(), 192);
+    }
+}
+
 TEST(Bubliny, ThePlaceAndPathBubblesAreLaidOutAroundTheirLinesAndNotes)
 {
     TOknoBublin t;

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -523,4 +526,61 @@ TEST_F(NastaveniOkno, RouteListSettingsAreKeptInTheirSection)
     EXPECT_EQ(znovu.StredniVzdalenost, 25);
     EXPECT_FALSE(znovu.Detaily);
     EXPECT_TRUE(znovu.AutoNarocnost);
+}
+
+TEST_F(NastaveniOkno, TheFontButtonsChooseTheColourToo)
+{
+    struct Pripad {
+        const char* tlacitko;
+        bool barvaOk; // the colour dialog confirmed, or cancelled
+    } pripady[] = {{"BMFont", true}, {"BPFont", true}, {"BMFont", false}, {"BPFont", false}};
+    for (const Pripad& p : pripady) {
+        n->Mapa.Font = {"DejaVu Sans", 10, 0x000000, 0};
+        n->Profil.Font = {"DejaVu Sans", 10, 0x000000, 0};
+        std::vector<std::string> videno;
+        QTimer odpovidac;
+        odpovidac.setInterval(5);
+        QObject::connect(&odpovidac, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (auto* d = qobject_cast<QFontDialog*>(m)) {
+                videno.push_back("font");
+                d->setCurrentFont(QFont(QStringLiteral("DejaVu Serif"), 14));
+                d->accept();
+            } else if (auto* d = qobject_cast<QColorDialog*>(m)) {
+                videno.push_back(d->windowTitle().toStdString());
+                d->setCurrentColor(QColor(0x20, 0x40, 0x80));
+                p.barvaOk ? d->accept() : d->reject();
+            }
+        });
+        odpovidac.start();
+        ASSERT_TRUE(Spust([&] { n->findChild<QPushButton*>(QString::fromLatin1(p.tlacitko))->click(); }, true,
+                          n->TSMapa));
+        EXPECT_EQ(videno, (std::vector<std::string>{"font", "Barva písma"})) << p.tlacitko;
+        const TPismo& pismo = std::string(p.tlacitko) == "BMFont" ? n->Mapa.Font : n->Profil.Font;
+        EXPECT_EQ(pismo.Nazev, "DejaVu Serif") << p.tlacitko;
+        // Windows colour value: blue in the high byte.
+        EXPECT_EQ(pismo.Barva, p.barvaOk ? 0x804020u : 0x000000u) << p.tlacitko << " " << p.barvaOk;
+    }
+}
+
+TEST_F(NastaveniOkno, BothMotifDialogsStartInTheMotifFolderMadeWithItsParents)
+{
+    // The program's data folder itself is missing.
+    n->SlozkaMotivu = motivy.path() / "data" / "Sordana" / "Motivy";
+    for (QPushButton* b : {n->PBUlozit, n->PBOtevrit}) {
+        QString slozka;
+        QTimer odpovidac;
+        odpovidac.setInterval(5);
+        QObject::connect(&odpovidac, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                slozka = d->directory().absolutePath();
+                d->reject();
+            }
+        });
+        odpovidac.start();
+        Spust([&] { b->click(); }, false, n->TSProfil);
+        EXPECT_TRUE(std::filesystem::is_directory(n->SlozkaMotivu)) << b->objectName().toStdString();
+        EXPECT_EQ(slozka.toStdString(), n->SlozkaMotivu.string()) << b->objectName().toStdString();
+        std::filesystem::remove_all(motivy.path() / "data");
+    }
 }

@@ -7,6 +7,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTest>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -14,6 +18,7 @@
 #include <functional>
 
 #include "app/DetailTrasy.h"
+#include "app/NastTras.h"
 #include "app/SeznamTras.h"
 #include "app/Unit1Seznamy.h"
 #include "mapview/Piktogramy.h"
@@ -313,4 +318,105 @@ TEST_F(SeznamTrasOkno, ACrossingPlaceKeepsTheRoutesThroughItOrNearIt)
         f->reject();
     });
     f->Zobraz(w.Oblast, w.Oblast->Trasy.get(), &ILItinerar(), w.Nazvy, true, 0);
+}
+
+TEST_F(SeznamTrasOkno, TheSettingsButtonSetsThePlainListAndTheAutomaticDifficulty)
+{
+    ASSERT_NE(FNastTras, nullptr);
+    // The second route states its difficulty; the others leave it to the list.
+    for (TTrasa* t = w.Oblast->Trasy->VratPrvni(); t; t = w.Oblast->Trasy->VratDalsi())
+        t->Narocnost = t->ID == 2 ? 2 : 0;
+    struct Pripad {
+        bool detaily, auto_;
+        int lehkaKm, stredniKm, lehkeM, stredniM;
+        int obrazek; // of the routes without a difficulty
+    } pripady[] = {
+        {true, false, 15, 25, 300, 700, -1},          // off: no image
+        {false, true, 10000, 20000, 100000, 200000, 1}, // within the easy limits
+        {true, true, 0, 10000, 0, 100000, 2},          // beyond easy, within medium
+        {false, true, 0, 0, 0, 0, 3},                  // beyond both
+    };
+    for (const Pripad& p : pripady) {
+        Zobraz([&] {
+            Potom(FNastTras, [&] {
+                FNastTras->CBDetaily->setChecked(p.detaily);
+                FNastTras->CBAutoNarocnost->setChecked(p.auto_);
+                FNastTras->SELehkaVzdalenost->setValue(p.lehkaKm);
+                FNastTras->SEStredniVzdalenost->setValue(p.stredniKm);
+                FNastTras->SELehkeStoupani->setValue(p.lehkeM);
+                FNastTras->SEStredniStoupani->setValue(p.stredniM);
+                FNastTras->BOk->click();
+            });
+            f->BNastaveni->click();
+            ASSERT_EQ(f->Model->VratPocet(), 3);
+            for (const platform::TRadek& r : f->Model->Radky()) {
+                const TTrasa* t = static_cast<const TTrasa*>(r.Data);
+                EXPECT_EQ(r.SubItemImages[2], t->ID == 2 ? 2 : p.obrazek) << platform::cp1250ToUtf8(t->Nazev);
+                EXPECT_EQ(t->Narocnost, t->ID == 2 ? 2 : 0) << "a computed difficulty is not stored";
+            }
+            // Without details the rows are a list of names.
+            EXPECT_EQ(f->LVTrasy->isHeaderHidden(), !p.detaily);
+            for (int sloupec = 1; sloupec < 5; ++sloupec)
+                EXPECT_EQ(f->LVTrasy->isColumnHidden(sloupec), !p.detaily) << sloupec;
+            f->reject();
+        });
+    }
+    // Cancelling the settings leaves the list as it was.
+    Zobraz([&] {
+        Potom(FNastTras, [&] {
+            FNastTras->CBDetaily->setChecked(true);
+            FNastTras->Button1->click();
+        });
+        f->BNastaveni->click();
+        EXPECT_TRUE(f->LVTrasy->isHeaderHidden());
+        EXPECT_FALSE(FNastTras->Detaily);
+        f->reject();
+    });
+}
+
+TEST_F(SeznamTrasOkno, TheFirstShowingDrawsThePreviewAtThePanelsSize)
+{
+    Zobraz([&] {
+        ASSERT_NE(f->VybranaTrasa, nullptr);
+        QApplication::processEvents();
+        EXPECT_GT(f->IProfil->width(), 400);
+        EXPECT_EQ(f->Nahled.size(), f->IProfil->size());
+        // And again when the window grows.
+        f->resize(f->width() + 120, f->height() + 80);
+        QApplication::processEvents();
+        EXPECT_EQ(f->Nahled.size(), f->IProfil->size());
+        f->reject();
+    });
+}
+
+TEST_F(SeznamTrasOkno, EnterThatEndsARenameOnlyEndsTheRename)
+{
+    bool potvrzeno = Zobraz([&] {
+        ASSERT_EQ(Vybrany(*f), 0);
+        const TTrasa* prvni = f->VybranaTrasa;
+        f->LVTrasy->setFocus();
+        QTest::keyClick(f->LVTrasy, Qt::Key_F2);
+        QApplication::processEvents();
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor, f->ENazev);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("Zkratka"));
+        // The press goes to the editor; the release to whatever has the focus once it closed.
+        QTest::keyPress(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_TRUE(f->isVisible()) << "the window stays open";
+        EXPECT_EQ(platform::cp1250ToUtf8(prvni->Nazev), "Zkratka");
+        EXPECT_EQ(f->ENazev->text().toStdString(), "Zkratka");
+        // The next Enter in the list confirms as before.
+        f->LVTrasy->setFocus();
+        QTest::keyClick(f->LVTrasy, Qt::Key_Return);
+        QApplication::processEvents();
+        if (f->isVisible())
+            f->reject();
+    });
+    EXPECT_TRUE(potvrzeno);
+    EXPECT_EQ(VeSouboru(), 3);
 }

@@ -382,17 +382,22 @@ TEST(ProfilMys, ClicksDragsDoubleClicksAndThePopUpMenu)
     EXPECT_FALSE(info.back()->text().endsWith(QStringLiteral("]")));
     EXPECT_TRUE(w.MZakazatUzel->menuAction()->isVisible());
     EXPECT_FALSE(w.MMotivProfilu->menuAction()->isVisible()) << "no motif items";
-    EXPECT_FALSE(w.MMnozstviCest->menuAction()->isVisible());
+    EXPECT_FALSE(w.MMnozstviCestMapy->menuAction()->isVisible());
+    EXPECT_TRUE(w.MMnozstviCest->menuAction()->isVisible()) << "the main menu keeps its path amounts";
     // Forbidding the start through the menu puts it into the forbidden list.
     okno::TUzivatel uzivatel;
     w.MZakazatUzel->actions().front()->trigger();
     ASSERT_EQ(w.LVZakazanaMista->Model()->VratPocet(), 1);
     EXPECT_EQ(w.LVZakazanaMista->Model()->Radek(0)->Data, w.MistaVOkoli->VratPolozku(0));
 
-    // Items added by other parts of the window go into the motif submenu.
-    w.PridejPolozkyMenuProfilu = [](QMenu* m) { m->addAction(QStringLiteral("Zima")); };
+    // A motif file in the motif folder gives the motif submenu its item.
+    testsupport::ScratchDir motivy;
+    FNast->SlozkaMotivu = motivy.path();
+    testsupport::writeFile(motivy / "Zima.ini", "[Profil]\n");
     w.NaplnMenuProfilu(0);
     EXPECT_TRUE(w.MMotivProfilu->menuAction()->isVisible());
+    ASSERT_EQ(w.MMotivProfilu->actions().size(), 1);
+    EXPECT_EQ(w.MMotivProfilu->actions().front()->text(), QStringLiteral("Zima"));
 
     // "Nastavení..." of the profile's menu opens the settings on the profile's page.
     w.NaplnMenuProfilu(0);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <set>
@@ -25,6 +26,7 @@
 #include "model/Stat.h"
 #include "platform/Ini.h"
 #include "platform/Registr.h"
+#include "route/Profil.h"
 #include "model/Trasa.h"
 #include "settings/Jazyk.h"
 #include "settings/Zpravy.h"
@@ -299,6 +301,51 @@ TEST(ColourMotifs, AppliedFromThePopUpMenuLastsOnlyThisRun)
     std::filesystem::remove(s.motivy / "Modry.ini");
     s.w.NaplnMenuMotivu(&menu);
     EXPECT_TRUE(menu.actions().empty());
+}
+
+TEST(ColourMotifs, TheProfilesPopUpMenuListsTheMotifFilesAndAppliesTheOneClicked)
+{
+    TSTrasou s;
+    ASSERT_NE(s.w.Trasa, nullptr);
+    ASSERT_NE(s.w.Profil, nullptr);
+    testsupport::writeFile(s.motivy / "Modry.ini", "[Profil]\nBarvaNebe1=16711680\nKrivka=1\n");
+    testsupport::writeFile(s.motivy / "Zeleny.ini", "[Profil]\nBarvaNebe1=65280\n");
+    testsupport::writeFile(s.motivy / "poznamka.txt", "");
+    const std::string pred = s.o.nastaveni.Obsah();
+
+    // A right click on the profile opens its pop-up menu with one item per motif file.
+    const QPoint bod(s.w.Profil->LevyOkraj + 5, s.w.IProfil->height() / 2);
+    QTest::mousePress(s.w.IProfil, Qt::RightButton, {}, bod);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.w.PopUpMapa->isVisible(); }, 3000));
+    ASSERT_TRUE(s.w.MMotivProfilu->menuAction()->isVisible());
+    std::set<QString> nazvy;
+    for (QAction* a : s.w.MMotivProfilu->actions())
+        nazvy.insert(a->text());
+    EXPECT_EQ(nazvy, (std::set<QString>{QStringLiteral("Modry"), QStringLiteral("Zeleny")}));
+
+    // The submenu opens under the mouse and a click on "Modry" applies it.
+    QTest::mouseClick(s.w.PopUpMapa, Qt::LeftButton, {},
+                      s.w.PopUpMapa->actionGeometry(s.w.MMotivProfilu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.w.MMotivProfilu->isVisible(); }, 3000));
+    QAction* modry = nullptr;
+    for (QAction* a : s.w.MMotivProfilu->actions())
+        if (a->text() == QStringLiteral("Modry"))
+            modry = a;
+    ASSERT_NE(modry, nullptr);
+    QTest::mouseClick(s.w.MMotivProfilu, Qt::LeftButton, {}, s.w.MMotivProfilu->actionGeometry(modry).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FNast->Profil.BarvaNebe1 == 0xFF0000u; }, 3000));
+    EXPECT_TRUE(FNast->Profil.Krivka);
+    EXPECT_FALSE(s.w.PopUpMapa->isVisible());
+    EXPECT_FALSE(s.w.PopUpZobrazeno);
+    // For this run only: the store is not written.
+    EXPECT_EQ(s.o.nastaveni.Obsah(), pred);
+
+    // The path amounts stay in the main menu after the profile's menu hid its own copy.
+    const QList<QAction*> zobrazeni = s.w.MZobrazeni->actions();
+    ASSERT_TRUE(zobrazeni.contains(s.w.MMnozstviCest->menuAction()));
+    EXPECT_TRUE(s.w.MMnozstviCest->menuAction()->isVisible());
+    EXPECT_FALSE(s.w.MMnozstviCestMapy->menuAction()->isVisible());
+    EXPECT_EQ(s.w.MMnozstviCestMapy->actions(), s.w.MMnozstviCest->actions());
 }
 
 TEST(MainWindowSettings, ALanguageLoadRenamesTheDialogsLists)

@@ -170,4 +170,45 @@ TEST(SnimkyMapy, Area900IsDrawnAsInThePictures)
     Porovnej("900", *s);
 }
 
+TEST(SnimkyMapy, AMainVillageKeepsItsNameWhereAPathsNameWouldCrossIt)
+{
+    SKIP_WITHOUT_SHARED();
+    auto s = Scena900();
+    if (!s)
+        GTEST_SKIP() << "no area 900 in ../shared";
+    const TUzel* ordino = nullptr;
+    for (TUzel* u = s->oblast->Uzly->VratPrvni(); u; u = s->oblast->Uzly->VratDalsi())
+        if (u->Nazev == "Ordino")
+            ordino = u;
+    ASSERT_NE(ordino, nullptr);
+    ASSERT_GE(ordino->Dulezitost, 1);
+    ASSERT_LE(ordino->Dulezitost, 3);
+    for (double meritko : {100000.0, 75000.0, 50000.0, 25000.0, 10000.0}) {
+        SCOPED_TRACE(meritko);
+        QImage obraz(Sirka, Vyska, QImage::Format_RGB32);
+        QPainter p(&obraz);
+        static const TPismo pismo;
+        TMapa m;
+        m.Inicializuj(s->oblast.get(), &s->stat, &p, &ILItinerar(), 0, 0, Sirka, Vyska, 10, 1.0, nullptr,
+                      nullptr, nullptr, nullptr, nullptr, nullptr);
+        m.NastavZobrazeni(true, true, true, true, true, true, &pismo, true, true, 0xFFFFFF, 0xFF00FF, 0x0080FF,
+                          20, 0x719AF7, 15, 0x00FFFF, 15, false, false, true, true, 15, true, true, 5, false);
+        m.ZobrazCelouMapu();
+        m.NastavMeritko(meritko);
+        m.DelkaVlevo = ordino->ZemDelka - Sirka * 0.5 / m.PixeluNaStupenX;
+        m.SirkaNahore = ordino->ZemSirka + Vyska * 0.5 / m.PixeluNaStupenY;
+        m.Vykresli(nullptr, nullptr, true, 0);
+        p.end();
+        int x = 0, y = 0;
+        m.PrevedNaPixely(ordino->ZemDelka, ordino->ZemSirka, x, y);
+        // Its label's box: centred on the place, just under or over its symbol.
+        const int mezera = ILItinerar().Vyska() / 2;
+        bool popisek = false;
+        for (const TObdelnikPopisku& b : m.PopiskyMapy.Boxy())
+            popisek = popisek || (std::abs((b.Vlevo + b.Vpravo) / 2 - x) <= 1 &&
+                                  (b.Nahore == y + mezera || b.Dole == y - mezera));
+        EXPECT_TRUE(popisek) << "Ordino at " << x << ", " << y;
+    }
+}
+
 } // namespace
