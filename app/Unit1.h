@@ -472,6 +472,7 @@ private:
     void zobrazTrasuVMape();
     void zobrazCelouMapu();
     void vyplnSeznamyTrasy(int krok);
+    void vyplnItinerarPodleSpinacu();
     void obnovProfil(int krok);
     void smazProfil();
     void novaBitmapaMapy();
