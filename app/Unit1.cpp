@@ -329,6 +329,7 @@ void TForm1::vytvorMenu()
     MUlozitReg = akce(MUlozitTrasuJako, "MUlozitReg", "&Mezi trasy mapy...");
     MUlozitSoub = akce(MUlozitTrasuJako, "MUlozitSoub", "&Do souboru...");
     MExportObrazku = akce(MUlozitTrasuJako, "MExportObrazku", "Obrázek...");
+    MUlozitTrasuJako->menuAction()->setEnabled(false);
     MOdeslatTrasu = akce(MTrasa, "MOdeslatTrasu", "Odeslat e-mailem...");
     MTrasaDoDeniku = akce(MTrasa, "MTrasaDoDeniku", "Vložit trasu do deníku...");
     MTisk = menu(MTrasa, "MTisk", "&Tisk");
@@ -411,8 +412,11 @@ void TForm1::vytvorNastroje()
     PHorni->setIconSize(QSize(16, 16));
     addToolBar(Qt::TopToolBarArea, PHorni);
 
+    // A tool bar shows again, at its next layout, every widget of its own whose action is
+    // visible, whatever was hidden: a button that is hidden and shown (`skryvane`) stands in a
+    // holder of its own, whose layout keeps it as it was put.
     auto tlacitko = [this](const char* jmeno, const char* napoveda, const QString& text,
-                           QStyle::StandardPixmap ikona = QStyle::SP_CustomBase) {
+                           QStyle::StandardPixmap ikona = QStyle::SP_CustomBase, bool skryvane = false) {
         auto* b = new QToolButton(PHorni);
         b->setObjectName(QString::fromLatin1(jmeno));
         b->setToolTip(U(napoveda));
@@ -425,7 +429,8 @@ void TForm1::vytvorNastroje()
             b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         }
         b->setEnabled(false);
-        if (!Ceka(jmeno)) {
+        const bool ceka = Ceka(jmeno);
+        if (!ceka && !skryvane) {
             PHorni->addWidget(b);
             return b;
         }
@@ -435,14 +440,14 @@ void TForm1::vytvorNastroje()
         auto* l = new QHBoxLayout(drzak);
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(b);
-        drzak->setEnabled(false);
+        drzak->setEnabled(!ceka);
         PHorni->addWidget(drzak);
         return b;
     };
     BOtevritOblast = tlacitko("BOtevritOblast", "Otevřít mapu", {}, QStyle::SP_DirOpenIcon);
     BUlozitOblast = tlacitko("BUlozitOblast", "Uložit mapu", {}, QStyle::SP_DriveHDIcon);
     PHorni->addSeparator();
-    BNovaTrasa = tlacitko("BNovaTrasa", "Nová trasa (Ctrl + N)", {}, QStyle::SP_FileIcon);
+    BNovaTrasa = tlacitko("BNovaTrasa", "Nová trasa (Ctrl + N)", {}, QStyle::SP_FileIcon, true);
     BNovaTrasa->setEnabled(true);
     BNovaTrasa->setVisible(false);
     BOtevritReg = tlacitko("BOtevritReg", "Otevřít trasu mapy", {}, QStyle::SP_DialogOpenButton);
@@ -478,9 +483,9 @@ void TForm1::vytvorNastroje()
     BGeocaching = tlacitko("BGeocaching", "Geocaching", U("GC"));
     BDenik = tlacitko("BDenik", "Deník (Ctrl + D)", U("D"));
     BPravitko = tlacitko("BPravitko", "Pravítko", U("📏"));
-    BAdministrace = tlacitko("BAdministrace", "Administrace", U("A"));
-    BZpet = tlacitko("BZpet", "Zpět", {}, QStyle::SP_ArrowBack);
-    BVpred = tlacitko("BVpred", "Vpřed", {}, QStyle::SP_ArrowForward);
+    BAdministrace = tlacitko("BAdministrace", "Administrace", U("A"), QStyle::SP_CustomBase, true);
+    BZpet = tlacitko("BZpet", "Zpět", {}, QStyle::SP_ArrowBack, true);
+    BVpred = tlacitko("BVpred", "Vpřed", {}, QStyle::SP_ArrowForward, true);
     BNapoveda = tlacitko("BNapoveda", "Nápověda (F1)", U("?"));
     // Service records, on-line routes and marked-trail routes are not in this program: their
     // buttons and menu items are never made.
