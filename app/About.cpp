@@ -12,12 +12,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/Aktualizace.h"
 #include "app/Ovladace.h"
 #include "model/NazvyKonstant.h"
 #include "model/Oblast.h"
 #include "model/Pomocne.h"
 #include "model/Slozky.h"
 #include "model/Stat.h"
+#include "platform/Http.h"
 #include "platform/Ini.h"
 #include "platform/Kodovani.h"
 
@@ -28,7 +30,8 @@ namespace {
 constexpr const char* Autor = "Ostriva Software";
 constexpr const char* KontaktAutora = "(info@sordana.example)";
 
-QString Web() { return QString::fromUtf8(AdresaWebu.data(), qsizetype(AdresaWebu.size())); }
+// The product web site's home page, from the same setting as the help menu's pages.
+QString Web() { return QString::fromStdString(platform::spojUrl(NactiAdresySluzeb().Web, "")); }
 
 } // namespace
 
@@ -70,7 +73,9 @@ TFAbout::TFAbout(QWidget* parent) : QDialog(parent)
         popis->setObjectName(QString::fromLatin1(jmenoPopisu));
         hodnota = new QLabel(this);
         hodnota->setObjectName(QString::fromLatin1(jmenoHodnoty));
-        hodnota->setAlignment(Qt::AlignRight);
+        // Caption and value on one line: both centred in the row's height.
+        popis->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        hodnota->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         r->addWidget(popis);
         r->addWidget(hodnota, 1);
         l->addLayout(r);
@@ -145,6 +150,8 @@ void TFAbout::Zobraz(bool modal, TStat* stat)
                        static_cast<QWidget*>(LTym), static_cast<QWidget*>(LAdresaWebu)})
         w->setVisible(modal);
     Stat = stat;
+    // The site may have been set since the box was made.
+    LAdresaWebu->setText(QUrl(Web()).host());
     if (!modal) {
         setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         setModal(false);

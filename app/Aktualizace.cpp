@@ -49,6 +49,7 @@ TAdresySluzeb NactiAdresySluzeb() {
     TAdresySluzeb a;
     a.Aktualizace = reg.ReadString("Sluzby", "AdresaAktualizaci", VychoziAdresaSluzeb);
     a.Web = reg.ReadString("Sluzby", "AdresaWebu", VychoziAdresaSluzeb);
+    a.Partner = reg.ReadString("Sluzby", "AdresaPartnera", VychoziAdresaPartnera);
     return a;
 }
 

@@ -29,12 +29,15 @@ class QTreeWidgetItem;
 class TStat;
 
 // Base addresses of the services (section "Sluzby" of the settings): the update service with its
-// list script and package folder, and the map web site with its place search and area pages.
+// list script and package folder, the map web site with its place search and area pages, and the
+// site of the partner whose logo the main window shows.
 struct TAdresySluzeb {
     std::string Aktualizace;
     std::string Web;
+    std::string Partner;
 };
 inline constexpr const char* VychoziAdresaSluzeb = "https://www.sordana.cz";
+inline constexpr const char* VychoziAdresaPartnera = "https://www.partner.example/";
 TAdresySluzeb NactiAdresySluzeb();
 
 class TFAktualizace;

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <string>
 
 #include "app/Ovladace.h"
 #include "app/Unit1Udalosti.h"
@@ -18,6 +19,31 @@
 #include "model/Trasa.h"
 
 TFDetailTrasy* FDetailTrasy = nullptr;
+
+namespace {
+
+// The memo shows a note's line breaks as its own paragraphs and gives them back as LF. The note
+// is stored with the breaks it had: CR LF as the route files keep them, LF where the note had
+// only that; a note the memo did not change keeps its bytes whatever they were.
+std::string PoznamkaZPametniku(const QString& text, const QString& ukazany, const std::string& puvodni)
+{
+    if (text == ukazany)
+        return puvodni;
+    const bool jenLf = puvodni.find('\n') != std::string::npos && puvodni.find("\r\n") == std::string::npos;
+    const std::string radky = platform::qStringToCp1250(text);
+    if (jenLf)
+        return radky;
+    std::string s;
+    s.reserve(radky.size() + 16);
+    for (char c : radky) {
+        if (c == '\n')
+            s += '\r';
+        s += c;
+    }
+    return s;
+}
+
+} // namespace
 
 TFDetailTrasy& DetailTrasy(QWidget* rodic)
 {
@@ -96,6 +122,7 @@ bool TFDetailTrasy::Zobraz(TTrasa& trasa, int rezim, const TNazvyKonstant& nazvy
     napln(CTyp, nazvy.NazevTypuTrasy, trasa.TypKola);
     ENazev->setText(platform::cp1250ToQString(trasa.Nazev));
     MPoznamka->setPlainText(platform::cp1250ToQString(trasa.Text));
+    const QString ukazana = MPoznamka->toPlainText();
     if (jenProhlizet)
         BOK->setFocus();
     else
@@ -106,7 +133,7 @@ bool TFDetailTrasy::Zobraz(TTrasa& trasa, int rezim, const TNazvyKonstant& nazvy
         trasa.Nazev = platform::qStringToCp1250(ENazev->text());
         trasa.Narocnost = std::max(0, CNarocnost->currentIndex());
         trasa.TypKola = std::max(0, CTyp->currentIndex());
-        trasa.Text = platform::qStringToCp1250(MPoznamka->toPlainText());
+        trasa.Text = PoznamkaZPametniku(MPoznamka->toPlainText(), ukazana, trasa.Text);
     }
     return ok_;
 }

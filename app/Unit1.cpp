@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QProgressBar>
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <system_error>
 
 #include "app/About.h"
@@ -139,6 +141,56 @@ void TKolecko::paintEvent(QPaintEvent*)
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// A picture that opens something when clicked, like a link.
+class TObrazekOdkazu : public QLabel {
+public:
+    TObrazekOdkazu(std::function<void()> klik, QWidget* rodic) : QLabel(rodic), klik_(std::move(klik)) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && klik_)
+            klik_();
+        QLabel::mouseReleaseEvent(e);
+    }
+
+private:
+    std::function<void()> klik_;
+};
+
+// The partner's logo, drawn here: a framed badge with the host of the partner's site.
+QPixmap LogoPartnera(const QString& adresa)
+{
+    QString nazev = QUrl(adresa).host();
+    if (nazev.startsWith(QLatin1String("www.")))
+        nazev = nazev.mid(4);
+    if (nazev.isEmpty())
+        nazev = adresa;
+    // Narrow enough to stand beside the label in the side panel at its smallest.
+    QFont f(QStringLiteral("Tahoma"), 8, QFont::Bold);
+    const QFontMetrics m(f);
+    // A host too long for the badge is named by its first part.
+    if (m.horizontalAdvance(nazev) + 12 > 88 && nazev.indexOf(QLatin1Char('.')) > 0)
+        nazev = nazev.left(nazev.indexOf(QLatin1Char('.')));
+    const int sirka = std::clamp(m.horizontalAdvance(nazev) + 12, 48, 88);
+    QPixmap obraz(sirka, m.height() + 10);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x2E, 0x7D, 0x32), 1.5));
+    p.setBrush(QColor(0xF1, 0xF8, 0xE9));
+    p.drawRoundedRect(QRectF(obraz.rect()).adjusted(1, 1, -1, -1), 5, 5);
+    p.setFont(f);
+    p.setPen(QColor(0x1B, 0x5E, 0x20));
+    p.drawText(obraz.rect().adjusted(5, 0, -5, 0), Qt::AlignCenter,
+               m.elidedText(nazev, Qt::ElideRight, sirka - 10));
+    return obraz;
+}
+
+} // namespace
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -163,6 +215,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         a->setVisible(Administrator);
     MJazyk->setVisible(false);
     MAktualizaceWeb->setVisible(false);
+    {
+        const std::string partner = NactiAdresySluzeb().Partner;
+        IPartner->setPixmap(LogoPartnera(QString::fromStdString(partner)));
+        IPartner->setMinimumSize(IPartner->pixmap().deviceIndependentSize().toSize());
+        IPartner->setToolTip(QString::fromStdString(partner));
+        IPartner->show();
+    }
     setWindowTitle(U(TitulekProgramu));
     OtevriAdresu = [](const QUrl& u) { QDesktopServices::openUrl(u); };
     // A route file named on the command line opens as from the menu (tests count the calls).
@@ -329,6 +388,7 @@ void TForm1::vytvorMenu()
     MUlozitReg = akce(MUlozitTrasuJako, "MUlozitReg", "&Mezi trasy mapy...");
     MUlozitSoub = akce(MUlozitTrasuJako, "MUlozitSoub", "&Do souboru...");
     MExportObrazku = akce(MUlozitTrasuJako, "MExportObrazku", "Obrázek...");
+    MUlozitTrasuJako->menuAction()->setEnabled(false);
     MOdeslatTrasu = akce(MTrasa, "MOdeslatTrasu", "Odeslat e-mailem...");
     MTrasaDoDeniku = akce(MTrasa, "MTrasaDoDeniku", "Vložit trasu do deníku...");
     MTisk = menu(MTrasa, "MTisk", "&Tisk");
@@ -411,8 +471,11 @@ void TForm1::vytvorNastroje()
     PHorni->setIconSize(QSize(16, 16));
     addToolBar(Qt::TopToolBarArea, PHorni);
 
+    // A tool bar shows again, at its next layout, every widget of its own whose action is
+    // visible, whatever was hidden: a button that is hidden and shown (`skryvane`) stands in a
+    // holder of its own, whose layout keeps it as it was put.
     auto tlacitko = [this](const char* jmeno, const char* napoveda, const QString& text,
-                           QStyle::StandardPixmap ikona = QStyle::SP_CustomBase) {
+                           QStyle::StandardPixmap ikona = QStyle::SP_CustomBase, bool skryvane = false) {
         auto* b = new QToolButton(PHorni);
         b->setObjectName(QString::fromLatin1(jmeno));
         b->setToolTip(U(napoveda));
@@ -425,7 +488,8 @@ void TForm1::vytvorNastroje()
             b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         }
         b->setEnabled(false);
-        if (!Ceka(jmeno)) {
+        const bool ceka = Ceka(jmeno);
+        if (!ceka && !skryvane) {
             PHorni->addWidget(b);
             return b;
         }
@@ -435,14 +499,14 @@ void TForm1::vytvorNastroje()
         auto* l = new QHBoxLayout(drzak);
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(b);
-        drzak->setEnabled(false);
+        drzak->setEnabled(!ceka);
         PHorni->addWidget(drzak);
         return b;
     };
     BOtevritOblast = tlacitko("BOtevritOblast", "Otevřít mapu", {}, QStyle::SP_DirOpenIcon);
     BUlozitOblast = tlacitko("BUlozitOblast", "Uložit mapu", {}, QStyle::SP_DriveHDIcon);
     PHorni->addSeparator();
-    BNovaTrasa = tlacitko("BNovaTrasa", "Nová trasa (Ctrl + N)", {}, QStyle::SP_FileIcon);
+    BNovaTrasa = tlacitko("BNovaTrasa", "Nová trasa (Ctrl + N)", {}, QStyle::SP_FileIcon, true);
     BNovaTrasa->setEnabled(true);
     BNovaTrasa->setVisible(false);
     BOtevritReg = tlacitko("BOtevritReg", "Otevřít trasu mapy", {}, QStyle::SP_DialogOpenButton);
@@ -478,9 +542,9 @@ void TForm1::vytvorNastroje()
     BGeocaching = tlacitko("BGeocaching", "Geocaching", U("GC"));
     BDenik = tlacitko("BDenik", "Deník (Ctrl + D)", U("D"));
     BPravitko = tlacitko("BPravitko", "Pravítko", U("📏"));
-    BAdministrace = tlacitko("BAdministrace", "Administrace", U("A"));
-    BZpet = tlacitko("BZpet", "Zpět", {}, QStyle::SP_ArrowBack);
-    BVpred = tlacitko("BVpred", "Vpřed", {}, QStyle::SP_ArrowForward);
+    BAdministrace = tlacitko("BAdministrace", "Administrace", U("A"), QStyle::SP_CustomBase, true);
+    BZpet = tlacitko("BZpet", "Zpět", {}, QStyle::SP_ArrowBack, true);
+    BVpred = tlacitko("BVpred", "Vpřed", {}, QStyle::SP_ArrowForward, true);
     BNapoveda = tlacitko("BNapoveda", "Nápověda (F1)", U("?"));
     // Service records, on-line routes and marked-trail routes are not in this program: their
     // buttons and menu items are never made.
@@ -702,10 +766,21 @@ void TForm1::vytvorPanely()
     lr->addWidget(PZakazanaMista, 1);
     ll->addWidget(GBTrasa, 0);
 
-    LPartner = new QLabel(U("Hlavní partner "), PLevy);
+    // The partner strip: the label and the partner's logo, which the create handler shows.
+    PPartner = new QWidget(PLevy);
+    PPartner->setObjectName(QStringLiteral("PPartner"));
+    auto* lp = new QHBoxLayout(PPartner);
+    lp->setContentsMargins(2, 2, 2, 2);
+    LPartner = new QLabel(U("Hlavní partner "), PPartner);
     LPartner->setObjectName(QStringLiteral("LPartner"));
-    LPartner->hide();
-    ll->addWidget(LPartner);
+    IPartner = new TObrazekOdkazu([this] { Bezpecne([&] { IPartnerClick(); }); }, PPartner);
+    IPartner->setObjectName(QStringLiteral("IPartner"));
+    IPartner->setCursor(Qt::PointingHandCursor);
+    IPartner->hide();
+    lp->addWidget(LPartner);
+    lp->addWidget(IPartner);
+    lp->addStretch(1);
+    ll->addWidget(PPartner);
 
     Progress = new QProgressBar(PLevy);
     Progress->setObjectName(QStringLiteral("Progress"));
@@ -1127,6 +1202,13 @@ void TForm1::OtevriStrankuWebu(const std::string& stranka)
 }
 
 void TForm1::MStrankyProduktuClick() { OtevriStrankuWebu(""); }
+
+void TForm1::IPartnerClick()
+{
+    const std::string adresa = NactiAdresySluzeb().Partner;
+    if (!adresa.empty())
+        OtevriAdresu(QUrl(QString::fromStdString(adresa)));
+}
 void TForm1::MFAQClick() { OtevriStrankuWebu("index.php?stranka=faq"); }
 void TForm1::MKontaktClick() { OtevriStrankuWebu("index.php?stranka=kontakt"); }
 

@@ -178,7 +178,9 @@ public:
     QWidget* PZakazanaMista;
     QLabel* LZakazanaMista;
     TSeznamRadku* LVZakazanaMista;
+    QWidget* PPartner; // the partner strip: its label and logo
     QLabel* LPartner;
+    QLabel* IPartner;
     QProgressBar* Progress;
 
     // The route panel.
@@ -372,6 +374,8 @@ public:
     void MOAplikaciClick();
     // The product web site's page: its home page followed by `stranka`.
     void OtevriStrankuWebu(const std::string& stranka);
+    // The partner logo's click: the partner's site (setting Sluzby/AdresaPartnera).
+    void IPartnerClick();
 
     // Opening, joining and closing areas (Unit1Oblasti.cpp).
     QAction* MAktualizace = nullptr;        // "&Stahování a aktualizace..."
@@ -472,6 +476,7 @@ private:
     void zobrazTrasuVMape();
     void zobrazCelouMapu();
     void vyplnSeznamyTrasy(int krok);
+    void vyplnItinerarPodleSpinacu();
     void obnovProfil(int krok);
     void smazProfil();
     void novaBitmapaMapy();

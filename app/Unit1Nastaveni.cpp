@@ -103,3 +103,25 @@ void TForm1::PouzijNastaveni()
     }
     Progress->setValue(0);
 }
+
+// The two itinerary switches of the view menu: the setting, then the current route's itinerary
+// and statistics listed again under it.
+void TForm1::MNepojmenovaneClick()
+{
+    FNast->Itinerar.Nepojmenovane = MNepojmenovane->isChecked();
+    vyplnItinerarPodleSpinacu();
+}
+
+void TForm1::MAutoNazevClick()
+{
+    FNast->Itinerar.AutoNazev = MAutoNazev->isChecked();
+    vyplnItinerarPodleSpinacu();
+}
+
+void TForm1::vyplnItinerarPodleSpinacu()
+{
+    if (!Trasa)
+        return;
+    vyplnSeznamyTrasy(100);
+    Progress->setValue(0);
+}

@@ -128,7 +128,8 @@ void TForm1::OtevriOblasti(bool kreslit) {
         BAdministrace->setEnabled(MRezimUprav->isChecked());
         MOtevritReg->setEnabled(true);
         BOtevritReg->setEnabled(true);
-        MUlozitReg->setEnabled(true);
+        // Saving among the map's routes needs a route.
+        MUlozitReg->setEnabled(Trasa != nullptr);
         const THlavickaOblasti* h = Stat->OtevreneOblasti.VratPolozku(0);
         std::error_code ec;
         MNacistUpravy->setEnabled(h && fs::exists(slozkaMap() / (h->Soubor + ".txt"), ec));

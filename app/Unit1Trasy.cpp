@@ -146,7 +146,7 @@ bool TForm1::UlozJakoTrasuMapy()
     }
     TFTrasa& f = SeznamTras(this);
     f.SlozkaMap = slozkaMap();
-    if (!f.UlozMeziTrasyMapy(Trasa->Nazev, Oblast, Oblast->Trasy.get(), Trasa, &ILItinerar(), Nazvy))
+    if (!f.UlozMeziTrasyMapy(Trasa->VratNazev(SouborTrasy), Oblast, Oblast->Trasy.get(), Trasa, &ILItinerar(), Nazvy))
         return false;
     return UlozTrasuMapy(f.VybranaTrasa, Trasa->Kopiruj(true));
 }

@@ -411,14 +411,3 @@ void TForm1::MHodneCestClick(int detail)
         Progress->setValue(0);
     }
 }
-
-void TForm1::MNepojmenovaneClick()
-{
-    FNast->Itinerar.Nepojmenovane = MNepojmenovane->isChecked();
-}
-
-void TForm1::MAutoNazevClick()
-{
-    FNast->Itinerar.AutoNazev = MAutoNazev->isChecked();
-}
-

@@ -31,6 +31,7 @@
 #include "model/NazvyKonstant.h"
 #include "model/Oblast.h"
 #include "model/TrasyOblasti.h"
+#include "tools/OtevrenaTrasa.h"
 
 int ZapisGpx(int argc, char** argv);  // in the writers' part below
 int ZapisCary(int argc, char** argv); // KML, KMZ and PLT
@@ -207,6 +208,8 @@ std::string NactiTrasuKZapisu(const std::filesystem::path& trasaSoubor, const st
         return trasaSoubor.string() + ": " + platform::cp1250ToUtf8(v.chyba->Zprava());
     if (!v.trasa)
         return trasaSoubor.string() + ": the file holds no route";
+    if (const std::string chyba = otevrenatrasa::ChybaTrasy(*v.trasa); !chyba.empty())
+        return trasaSoubor.string() + ": " + chyba;
     return {};
 }
 

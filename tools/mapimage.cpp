@@ -27,6 +27,7 @@
 #include "model/Trasa.h"
 #include "model/TrasyOblasti.h"
 #include "settings/Nastaveni.h"
+#include "tools/OtevrenaTrasa.h"
 #include "tools/gen/Generator.h"
 #include "tools/gen/Prochazka.h"
 
@@ -88,6 +89,11 @@ int KresliMapu(const TArgumentyMapy& a, const std::string& out, long long meritk
         TVysledekTrasy r = NactiSamostatnouTrasu(*oblast, a.slozka, a.trasa, false, false);
         if (!r.trasa) {
             std::fprintf(stderr, "mapimage: cannot read the route %s\n", a.trasa.c_str());
+            return 1;
+        }
+        const std::string chyba = r.chyba ? platform::cp1250ToUtf8(r.chyba->Zprava()) : otevrenatrasa::ChybaTrasy(*r.trasa);
+        if (!chyba.empty()) {
+            std::fprintf(stderr, "mapimage: %s: %s\n", a.trasa.c_str(), chyba.c_str());
             return 1;
         }
         trasa = std::move(r.trasa);

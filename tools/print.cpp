@@ -15,6 +15,7 @@
 #include "publishing/Tisk.h"
 #include "model/Trasa.h"
 #include "settings/Nastaveni.h"
+#include "tools/OtevrenaTrasa.h"
 
 namespace {
 
@@ -71,6 +72,10 @@ int main(int argc, char** argv)
     }
     if (!r.Trasa) {
         std::fprintf(stderr, "sordana-print: %s holds no route\n", soubor.string().c_str());
+        return 1;
+    }
+    if (const std::string chyba = otevrenatrasa::ChybaTrasy(*r.Trasa); !chyba.empty()) {
+        std::fprintf(stderr, "sordana-print: %s: %s\n", soubor.string().c_str(), chyba.c_str());
         return 1;
     }
     TTrasa& trasa = *r.Trasa;

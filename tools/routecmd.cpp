@@ -2,11 +2,17 @@
 // saves the result as a separate route file.
 //
 //   sordana-routecmd reverse|loop|back|start=PLACE_ID ROUTE_FILE OUT_FILE [--map MAP_FOLDER]
+//                    [--settings CONF_FILE]
 //
-// The route file's areas are opened from the map folder (the settings' map folder when --map is
-// left out). Where a command searches again it uses the defaults of the route-search settings;
-// between two direct paths of one leg it takes the first.
+// The route file's areas are opened from the map folder: --map, else the settings file's map
+// folder, else the user's. Where a command searches again it uses the route-search settings of
+// CONF_FILE (a settings file as the program writes it; only read), or their defaults without
+// one; between two direct paths of one leg it takes the first. A route that points at places or
+// paths its area lacks is refused, as the window reports it on opening.
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -29,6 +35,7 @@
 #include "model/Trasa.h"
 #include "model/TrasyOblasti.h"
 #include "settings/Nastaveni.h"
+#include "tools/OtevrenaTrasa.h"
 
 namespace {
 
@@ -40,7 +47,8 @@ int Chyba(const std::string& text)
 
 int Pouziti()
 {
-    std::fputs("usage: sordana-routecmd reverse|loop|back|start=PLACE_ID ROUTE_FILE OUT_FILE [--map MAP_FOLDER]\n",
+    std::fputs("usage: sordana-routecmd reverse|loop|back|start=PLACE_ID ROUTE_FILE OUT_FILE [--map MAP_FOLDER]\n"
+               "                        [--settings CONF_FILE]\n",
                stderr);
     return 2;
 }
@@ -51,7 +59,7 @@ public:
     THrana* VyberCestu(TUkazateleNaHrany& kandidati) override { return kandidati.VratPrvni(); }
     void Zprava(const char* klic, const std::string& nahrada, int, int) override
     {
-        std::fprintf(stderr, "sordana-routecmd: search: %s %s\n", klic, platform::cp1250ToUtf8(nahrada).c_str());
+        std::fprintf(stderr, "sordana-routecmd: search: %s\n", otevrenatrasa::TextZpravy(klic, nahrada).c_str());
     }
 };
 
@@ -68,40 +76,64 @@ std::vector<TUzel*> Prevezmi(const std::vector<TUzel*>& mista, const std::vector
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 4 && argc != 6)
+    if (argc < 4)
         return Pouziti();
     const std::string prikaz = argv[1];
     const std::filesystem::path vstup = argv[2];
     const std::filesystem::path vystup = argv[3];
     std::optional<std::filesystem::path> slozka;
-    if (argc == 6) {
-        if (std::string_view(argv[4]) != "--map")
+    std::optional<std::filesystem::path> konfigurace;
+    for (int i = 4; i < argc; i += 2) {
+        const std::string_view volba = argv[i];
+        if (i + 1 >= argc)
             return Pouziti();
-        slozka = argv[5];
+        if (volba == "--map" && !slozka)
+            slozka = argv[i + 1];
+        else if (volba == "--settings" && !konfigurace)
+            konfigurace = argv[i + 1];
+        else
+            return Pouziti();
     }
     std::optional<int> start;
     if (prikaz.rfind("start=", 0) == 0) {
         start = platform::parseInt(prikaz.substr(6));
-        if (!start)
-            return Chyba("start= takes a place ID");
+        if (!start) {
+            std::fprintf(stderr, "sordana-routecmd: start= takes a place ID\n");
+            return Pouziti();
+        }
     } else if (prikaz != "reverse" && prikaz != "loop" && prikaz != "back") {
         return Pouziti();
     }
-    if (!slozka) {
+    QCoreApplication::setOrganizationName(QString::fromLatin1(platform::OrganizaceRegistru));
+    QCoreApplication::setApplicationName(QString::fromLatin1(platform::AplikaceRegistru));
+    if (!slozka && !konfigurace) {
         // Read only: the tool never moves or rewrites the user's settings.
-        QCoreApplication::setOrganizationName(QStringLiteral("Ostriva Software"));
-        QCoreApplication::setApplicationName(QStringLiteral("Sordana"));
         slozka = platform::TRegistr().ReadCesta("Prostredi", "SlozkaMap", VratSlozkuMap().string());
     }
 
-    // The search settings' defaults, read from an empty store of our own so that the user's own
-    // settings change nothing.
-    QTemporaryDir prazdne;
-    if (!prazdne.isValid())
+    // The settings are read from a store of our own: a copy of CONF_FILE, or nothing for the
+    // defaults, so that neither the user's settings nor the given file change.
+    QTemporaryDir vlastni;
+    if (!vlastni.isValid())
         return Chyba("cannot make a temporary folder");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, prazdne.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, prazdne.path());
-    const TNastaveni vychozi;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, vlastni.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, vlastni.path());
+    if (konfigurace) {
+        const QString cil = vlastni.path() + QLatin1Char('/') + QString::fromLatin1(platform::OrganizaceRegistru);
+        const QString soubor = QString::fromStdString(konfigurace->string());
+        if (!QFileInfo(soubor).isFile())
+            return Chyba(konfigurace->string() + ": no such settings file");
+        if (!QDir().mkpath(cil) ||
+            !QFile::copy(soubor, cil + QLatin1Char('/') + QString::fromLatin1(platform::AplikaceRegistru) +
+                                     QStringLiteral(".conf")))
+            return Chyba(konfigurace->string() + ": the settings file cannot be read");
+        QSettings kontrola;
+        if (kontrola.status() != QSettings::NoError)
+            return Chyba(konfigurace->string() + ": not a settings file");
+    }
+    const TNastaveni nastaveni;
+    if (!slozka)
+        slozka = nastaveni.Prostredi.SlozkaMap;
 
     TStat stat;
     stat.NactiHlavickyOblasti(*slozka);
@@ -112,6 +144,8 @@ int main(int argc, char** argv)
     if (!cteni.Trasa || !oblast)
         return Chyba(vstup.string() + ": the file holds no route");
     std::unique_ptr<TTrasa> trasa = std::move(cteni.Trasa);
+    if (const std::string chyba = otevrenatrasa::ChybaTrasy(*trasa); !chyba.empty())
+        return Chyba(vstup.string() + ": " + chyba);
     const std::string oblasti = VratOblastiTrasy(vstup).seznam;
 
     // The passing places are the route's places, as the window lists them after opening.
@@ -164,7 +198,7 @@ int main(int argc, char** argv)
         if (!ponechat)
             trasa.reset();
         const TVysledekHledaniTrasy v =
-            NajdiTrasu(*oblast, mista, {}, NastaveniHledani(vychozi.Trasa, stat.ZjistiRozsahIDOblasti()), true,
+            NajdiTrasu(*oblast, mista, {}, NastaveniHledani(nastaveni.Trasa, stat.ZjistiRozsahIDOblasti()), true,
                        rozhrani, nullptr, aktualni);
         trasa.reset(aktualni);
         if (v != TVysledekHledaniTrasy::Nalezeno || !trasa)

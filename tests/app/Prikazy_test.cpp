@@ -1,5 +1,6 @@
-// The main window's commands as a user finds them with an area open and a route found: every menu
-// item and tool button that is enabled does something a user can see when it is chosen.
+// The main window's commands as a user finds them with an area open, with a route found and with
+// none: every menu item and tool button that is enabled does something a user can see when it is
+// chosen.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -135,12 +136,13 @@ bool Dosazitelna(TForm1& w, const QAction* a)
 // An area open and a route found in it, as a user gets there: the area chosen from the map
 // folder (with an edit file of the user's), three passing places, "Hledat"; the map then zoomed
 // in a step and the profile at a fixed scale, so that fitting and the automatic scale have
-// something to change; the second passing place selected.
+// something to change; the second passing place selected. Without the route the area is only
+// opened, the map zoomed in a step.
 struct TStart {
     okno::TOkno o;
     TForm1& w = *o.w;
 
-    TStart()
+    explicit TStart(bool sTrasou = true)
     {
         {
             platform::TRegistr reg;
@@ -177,6 +179,11 @@ struct TStart {
         FNast->Trasa.Okamzite = false;
         FNast->Profil.AutoX = false;
         FNast->Profil.PomerX = 0.05;
+        if (!sTrasou) {
+            w.Mapa->Pribliz(-1, -1);
+            QApplication::processEvents();
+            return;
+        }
         for (TUzel* u : gen::triPruchoziMista(*w.Oblast, 12))
             EXPECT_TRUE(w.PridejPruchoziMisto(w.LVPruchoziMista->Model()->VratPocet(), u));
         w.BNajdiTrasu->click();
@@ -244,30 +251,13 @@ QAbstractButton* Tlacitko(TForm1& w, const std::string& prikaz)
     return w.findChild<QAbstractButton*>(QString::fromStdString(prikaz.substr(7)));
 }
 
-} // namespace
-
-TEST(MainWindowCommands, EveryEnabledCommandShowsAWindowAChangeOrAMessage)
+// Chooses each command in a fresh window over the same start: it must show a window or a
+// message, change what the window shows, or open a page.
+void KazdyPrikazNecoUdela(const std::vector<std::string>& prikazy, bool sTrasou)
 {
-    std::vector<std::string> prikazy;
-    std::vector<std::string> prazdne;
-    {
-        TStart s;
-        ASSERT_NE(s.w.Trasa, nullptr);
-        prikazy = Prikazy(s.w, &prazdne);
-    }
-    EXPECT_TRUE(prazdne.empty()) << "submenus with no usable item: " << testing::PrintToString(prazdne);
-
-    // The commands that work stay on offer, so the walk below is not empty.
-    for (const char* p : {"action:MOtevritOblast", "button:BOtevritOblast", "action:MAktualizace", "action:MKonec",
-                          "action:MNovaTrasa", "button:BNovaTrasa", "button:BUlozitTrasu", "action:MUlozitSoub",
-                          "button:BPriblizitMapu", "button:BOddalitMapu", "button:BCelaMapa", "button:BZoomTrasa",
-                          "button:BZoomProfilu", "button:BPriblizitProfil", "button:BOddalitProfil",
-                          "button:BNajdiTrasu", "action:MNepojmenovane", "action:MAutoNazev", "action:MHodneCest"})
-        EXPECT_NE(std::find(prikazy.begin(), prikazy.end(), p), prikazy.end()) << p << " is not on offer";
-
     for (const std::string& p : prikazy) {
-        TStart s;
-        ASSERT_NE(s.w.Trasa, nullptr);
+        TStart s(sTrasou);
+        ASSERT_EQ(s.w.Trasa != nullptr, sTrasou);
         TProhlizec prohlizec;
         QAction* a = Akce(s.w, p);
         QAbstractButton* b = Tlacitko(s.w, p);
@@ -296,8 +286,57 @@ TEST(MainWindowCommands, EveryEnabledCommandShowsAWindowAChangeOrAMessage)
             if (!po.count(k))
                 zmeny.push_back(k);
         EXPECT_FALSE(videl.empty() && prohlizec.Otevrene.empty() && zmeny.empty())
-            << p << " is enabled and does nothing a user can see";
+            << p << " is enabled and does nothing a user can see" << (sTrasou ? "" : " (no route open)");
     }
+}
+
+} // namespace
+
+TEST(MainWindowCommands, EveryEnabledCommandShowsAWindowAChangeOrAMessage)
+{
+    std::vector<std::string> prikazy;
+    std::vector<std::string> prazdne;
+    {
+        TStart s;
+        ASSERT_NE(s.w.Trasa, nullptr);
+        prikazy = Prikazy(s.w, &prazdne);
+    }
+    EXPECT_TRUE(prazdne.empty()) << "submenus with no usable item: " << testing::PrintToString(prazdne);
+
+    // The commands that work stay on offer, so the walk below is not empty.
+    for (const char* p : {"action:MOtevritOblast", "button:BOtevritOblast", "action:MAktualizace", "action:MKonec",
+                          "action:MNovaTrasa", "button:BNovaTrasa", "button:BUlozitTrasu", "action:MUlozitSoub",
+                          "button:BPriblizitMapu", "button:BOddalitMapu", "button:BCelaMapa", "button:BZoomTrasa",
+                          "button:BZoomProfilu", "button:BPriblizitProfil", "button:BOddalitProfil",
+                          "button:BNajdiTrasu", "action:MNepojmenovane", "action:MAutoNazev", "action:MHodneCest",
+                          "action:MUlozitReg"})
+        EXPECT_NE(std::find(prikazy.begin(), prikazy.end(), p), prikazy.end()) << p << " is not on offer";
+
+    KazdyPrikazNecoUdela(prikazy, true);
+}
+
+TEST(MainWindowCommands, WithNoRouteOpenEveryEnabledCommandShowsAWindowAChangeOrAMessage)
+{
+    std::vector<std::string> prikazy;
+    std::vector<std::string> prazdne;
+    {
+        TStart s(false);
+        ASSERT_NE(s.w.Oblast, nullptr);
+        ASSERT_EQ(s.w.Trasa, nullptr);
+        prikazy = Prikazy(s.w, &prazdne);
+        // The save-as submenu itself is closed to the user.
+        EXPECT_FALSE(s.w.MUlozitTrasuJako->menuAction()->isEnabled());
+    }
+    EXPECT_TRUE(prazdne.empty()) << "submenus with no usable item: " << testing::PrintToString(prazdne);
+    for (const char* p : {"action:MOtevritOblast", "action:MKonec", "button:BPriblizitMapu", "button:BCelaMapa",
+                          "action:MHodneCest", "action:MOtevritSoub"})
+        EXPECT_NE(std::find(prikazy.begin(), prikazy.end(), p), prikazy.end()) << p << " is not on offer";
+    // Saving needs a route.
+    for (const char* p : {"action:MUlozitReg", "action:MUlozitSoub", "button:BUlozitTrasu", "button:BZoomTrasa",
+                          "action:MVlastnostiTrasy"})
+        EXPECT_EQ(std::find(prikazy.begin(), prikazy.end(), p), prikazy.end()) << p << " is on offer without a route";
+
+    KazdyPrikazNecoUdela(prikazy, false);
 }
 
 #include "Prikazy_test.moc"

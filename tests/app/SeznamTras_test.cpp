@@ -268,6 +268,48 @@ TEST_F(SeznamTrasOkno, TheMainWindowOpensAStoredRouteAndStoresOneUnderANewName)
     EXPECT_EQ(VeSouboru(), 4);
 }
 
+TEST_F(SeznamTrasOkno, SaveAsAmongTheMapsRoutesOffersTheRoutesTitle)
+{
+    struct Pripad {
+        const char* nazev;  // the route's own name (UTF-8)
+        std::string soubor; // the file it came from
+        std::string titulek; // what the name box offers; empty: the places' names
+    };
+    const Pripad pripady[] = {
+        {"", "", ""},
+        {"Okruh", (o.mapy / "Výlet.t").string(), "Výlet"},
+    };
+    int id = 10;
+    for (const Pripad& p : pripady) {
+        delete w.Trasa;
+        w.Trasa = okno::ProjdiOblast(*w.Oblast, 3, id++, platform::utf8ToCp1250(p.nazev)).release();
+        w.SouborTrasy.clear();
+        w.ZobrazOtevrenouTrasu();
+        w.SouborTrasy = p.soubor;
+        const std::string titulek =
+            p.titulek.empty() ? platform::cp1250ToUtf8(w.Trasa->VratNazev({})) : p.titulek;
+        ASSERT_FALSE(titulek.empty());
+        const int pred = w.Oblast->Trasy->VratPocet();
+        std::string nabidnuto;
+        bool lzePotvrdit = false;
+        Potom(f, [&] {
+            nabidnuto = f->ENazev->text().toStdString();
+            lzePotvrdit = f->BOK->isEnabled();
+            if (lzePotvrdit)
+                f->BOK->click();
+            else
+                f->reject();
+        });
+        ASSERT_TRUE(w.MUlozitReg->isEnabled());
+        w.MUlozitReg->trigger();
+        EXPECT_EQ(nabidnuto, titulek) << p.nazev;
+        EXPECT_TRUE(lzePotvrdit) << p.nazev;
+        EXPECT_EQ(w.Oblast->Trasy->VratPocet(), pred + 1) << p.nazev;
+        ASSERT_NE(w.Trasa, nullptr);
+        EXPECT_EQ(platform::cp1250ToUtf8(w.Trasa->Nazev), titulek);
+    }
+}
+
 TEST_F(SeznamTrasOkno, AnEmptyListHasNoRowsAndNothingToConfirm)
 {
     TUkazateleNaTrasy prazdne;

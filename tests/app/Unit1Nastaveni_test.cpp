@@ -164,6 +164,55 @@ TEST(MainWindowSettings, PathAmountMenuFollowsTheSetting)
     }
 }
 
+// The captions of the itinerary's rows, as the list shows them.
+std::vector<std::string> PopiskyItinerare(const TForm1& w)
+{
+    std::vector<std::string> v;
+    for (const platform::TRadek& r : w.LVItinerar->Model()->Radky())
+        v.push_back(r.Caption);
+    return v;
+}
+
+TEST(MainWindowSettings, TheJunctionSwitchesOfTheViewMenuListTheItineraryAgain)
+{
+    TSTrasou s;
+    ASSERT_NE(s.w.Trasa, nullptr);
+    // Both switches through the view menu, from off.
+    if (s.w.MNepojmenovane->isChecked())
+        s.w.MNepojmenovane->trigger();
+    if (s.w.MAutoNazev->isChecked())
+        s.w.MAutoNazev->trigger();
+    ASSERT_FALSE(FNast->Itinerar.Nepojmenovane);
+    ASSERT_FALSE(FNast->Itinerar.AutoNazev);
+    const std::vector<std::string> pojmenovane = PopiskyItinerare(s.w);
+    const int statistika = s.w.LVStatistika->Model()->VratPocet();
+    ASSERT_GT(statistika, 0);
+
+    s.w.MNepojmenovane->trigger();
+    EXPECT_TRUE(FNast->Itinerar.Nepojmenovane);
+    const std::vector<std::string> vsechny = PopiskyItinerare(s.w);
+    // The route passes unnamed junctions, which the itinerary lists only now.
+    EXPECT_GT(vsechny.size(), pojmenovane.size());
+    EXPECT_EQ(s.w.LVStatistika->Model()->VratPocet(), statistika);
+
+    s.w.MAutoNazev->trigger();
+    EXPECT_TRUE(FNast->Itinerar.AutoNazev);
+    const std::vector<std::string> nazvane = PopiskyItinerare(s.w);
+    EXPECT_EQ(nazvane.size(), vsechny.size());
+    EXPECT_NE(nazvane, vsechny) << "the junctions got no names of their own";
+
+    s.w.MNepojmenovane->trigger();
+    s.w.MAutoNazev->trigger();
+    EXPECT_EQ(PopiskyItinerare(s.w), pojmenovane);
+    EXPECT_EQ(s.w.Progress->value(), 0);
+
+    // Without a route only the setting changes.
+    s.w.ZavriTrasu(true);
+    s.w.MNepojmenovane->trigger();
+    EXPECT_TRUE(FNast->Itinerar.Nepojmenovane);
+    EXPECT_EQ(s.w.LVItinerar->Model()->VratPocet(), 0);
+}
+
 TEST(MainWindowSettings, ThePageFollowsTheSendersTag)
 {
     okno::TOkno o;

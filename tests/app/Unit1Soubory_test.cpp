@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 
@@ -353,6 +354,44 @@ TEST(RouteProperties, EditingCopiesTheValuesBackOnlyWithOk)
     EXPECT_TRUE(o.w->TrasaZmenena);
     EXPECT_TRUE(o.w->MUlozitTrasu->isEnabled());
     EXPECT_TRUE(o.w->BUlozitTrasu->isEnabled());
+}
+
+TEST(RouteProperties, TheNoteKeepsItsLineEnds)
+{
+    TOkno o;
+    o.OtevriOblast();
+    NovaTrasa(o, "Okruh");
+    TTrasa& t = *o.w->Trasa;
+    struct Pripad {
+        std::string poznamka;  // as the route file holds it (windows-1250)
+        int radku;             // lines the memo shows
+        const char* napsano;   // the memo's new text (UTF-8); null leaves it as shown
+        std::string ulozeno;
+    };
+    const Pripad pripady[] = {
+        {"jedna\r\ndva", 2, nullptr, "jedna\r\ndva"},
+        {"jedna\r\n\r\ndva\r\n", 4, nullptr, "jedna\r\n\r\ndva\r\n"},
+        {"jedna\r\ndva", 2, "jedna\ndva\ntři", "jedna\r\ndva\r\nt\xF8" "i"},
+        {"jedna", 1, "jedna\ndva", "jedna\r\ndva"},
+        // A note that had bare LF keeps them.
+        {"jedna\ndva", 2, "jedna\ndva\ntri", "jedna\ndva\ntri"},
+        {"jedna\ndva", 2, nullptr, "jedna\ndva"},
+    };
+    for (const Pripad& p : pripady) {
+        t.Text = p.poznamka;
+        int radku = -1;
+        QTimer::singleShot(20, [&] {
+            TFDetailTrasy* f = FDetailTrasy;
+            ASSERT_NE(f, nullptr);
+            radku = f->MPoznamka->document()->blockCount();
+            if (p.napsano)
+                f->MPoznamka->setPlainText(QString::fromUtf8(p.napsano));
+            f->BOK->click();
+        });
+        o.w->MVlastnostiTrasy->trigger();
+        EXPECT_EQ(radku, p.radku) << p.poznamka;
+        EXPECT_EQ(t.Text, p.ulozeno) << p.poznamka;
+    }
 }
 
 TEST(RouteProperties, ViewOnlyChangesNothingAndOkOnlySaysHowItWasClosed)

@@ -236,4 +236,146 @@ TEST(PrikazyTrasyNastroj, CommandsThatCannotApplyFailWithAMessageAndWriteNothing
     EXPECT_FALSE(fs::exists(m.d / "vysledek.t"));
 
     EXPECT_EQ(Spust("turn " + (m.d / "vstup.t").string() + " " + (m.d / "vysledek.t").string()).kod, 2);
+    // Bad arguments: a place ID that is no number, an option without its value, an unknown or
+    // repeated option.
+    const std::string soubory = (m.d / "okruh.t").string() + " " + (m.d / "vysledek.t").string();
+    for (const std::string& a : {"start=abc " + soubory + mapa, "start= " + soubory + mapa, "loop " + soubory + " --settings",
+                                 "loop " + soubory + " --speed 5", "loop " + soubory + mapa + mapa})
+        EXPECT_EQ(Spust(a).kod, 2) << a;
+    EXPECT_FALSE(fs::exists(m.d / "vysledek.t"));
+}
+
+namespace {
+
+// A copy of route file `z` whose sequence has item `k` (0 = the start place, 1 = the first path,
+// ...) replaced by `id`.
+void PoskodPolozku(const fs::path& z, const fs::path& do_, const TTrasa& t, int k, const std::string& id)
+{
+    std::string data = testsupport::readFile(z);
+    const std::string zacatek = "\x06" + std::to_string(MistaTrasy(t).front()->ID) + "\x03";
+    size_t od = data.rfind(zacatek);
+    ASSERT_NE(od, std::string::npos);
+    ++od;
+    for (int i = 0; i < k; ++i)
+        od = data.find('\x03', od) + 1;
+    const size_t konec = data.find_first_of("\x01\x03", od);
+    data.replace(od, konec - od, id);
+    testsupport::writeFile(do_, data);
+}
+
+const std::string ChybaTrasy = "Otevřená trasa ukazuje na neexistující místa nebo cesty.";
+
+} // namespace
+
+TEST(PrikazyTrasyNastroj, ARouteThatPointsAtMissingPlacesOrPathsIsRefusedByEveryCommand)
+{
+    ASSERT_TRUE(fs::exists(Nastroj())) << Nastroj();
+    TMapa m;
+    ASSERT_EQ(m.pruchozi.size(), 3u);
+    auto okruh = m.Prikaz("loop", "vstup.t", "okruh.t");
+    ASSERT_TRUE(okruh);
+    auto vstup = NactiSamostatnouTrasu(*m.o, m.d.path(), m.d / "vstup.t", false, false).trasa;
+    ASSERT_TRUE(vstup);
+    // A path of the open route and a place of the closed loop that the area lacks.
+    PoskodPolozku(m.d / "vstup.t", m.d / "bez_cesty.t", *vstup, 1, "-1");
+    PoskodPolozku(m.d / "okruh.t", m.d / "bez_mista.t", *okruh, 2, "999999");
+    for (const char* soubor : {"bez_cesty.t", "bez_mista.t"}) {
+        const auto r = NactiSamostatnouTrasu(*m.o, m.d.path(), m.d / soubor, false, false);
+        ASSERT_TRUE(r.trasa);
+        ASSERT_FALSE(r.trasa->Kompletni) << soubor;
+    }
+
+    const std::string mapa = " --map " + m.d.path().string();
+    const fs::path vysledek = m.d / "vysledek.t";
+    const fs::path pdf = m.d / "vysledek.pdf";
+    const std::string b = std::to_string(m.pruchozi[1]);
+    struct Pripad {
+        std::string nastroj;
+        std::string pred;  // the command before the route file
+        std::string soubor;
+        fs::path vystup;
+        int kod; // the tool's code for a route it cannot take
+    };
+    const Pripad pripady[] = {
+        {"routecmd", "reverse", "bez_cesty.t", vysledek, 1},
+        {"routecmd", "back", "bez_cesty.t", vysledek, 1},
+        {"routecmd", "loop", "bez_cesty.t", vysledek, 1},
+        {"routecmd", "loop", "bez_mista.t", vysledek, 1},
+        {"routecmd", "start=" + b, "bez_mista.t", vysledek, 1},
+        {"routecmd", "reverse", "bez_mista.t", vysledek, 1},
+        {"print", "statistics", "bez_cesty.t", pdf, 1},
+        {"print", "map", "bez_mista.t", pdf, 1},
+        {"gps", "write gpx", "bez_cesty.t", m.d / "vysledek.gpx", 2},
+        {"gps", "write kml", "bez_mista.t", m.d / "vysledek.kml", 2},
+    };
+    for (const Pripad& p : pripady) {
+        const testsupport::TBehNastroje beh = testsupport::SpustNastroj(
+            p.nastroj, p.pred + " " + (m.d / p.soubor).string() + " " + p.vystup.string() + mapa, true);
+        EXPECT_EQ(beh.kod, p.kod) << p.nastroj << " " << p.pred << " " << p.soubor << ": " << beh.vystup;
+        EXPECT_NE(beh.vystup.find(ChybaTrasy), std::string::npos) << p.nastroj << " " << p.pred << ": " << beh.vystup;
+        EXPECT_NE(beh.vystup.find(p.soubor), std::string::npos) << beh.vystup;
+        EXPECT_FALSE(fs::exists(p.vystup)) << p.nastroj << " " << p.pred << " " << p.soubor;
+    }
+    // The map picture of a damaged route is refused too.
+    const testsupport::TBehNastroje obraz = testsupport::SpustNastroj(
+        "mapimage", "--out " + (m.d / "obraz.png").string() + mapa + " --areas 7 --route " + (m.d / "bez_cesty.t").string(),
+        true);
+    EXPECT_EQ(obraz.kod, 1) << obraz.vystup;
+    EXPECT_NE(obraz.vystup.find(ChybaTrasy), std::string::npos) << obraz.vystup;
+    // The undamaged route still passes.
+    EXPECT_TRUE(m.Prikaz("reverse", "vstup.t", "otocena.t"));
+}
+
+TEST(PrikazyTrasyNastroj, TheSearchTakesTheSettingsFileAndSaysWhyInWords)
+{
+    ASSERT_TRUE(fs::exists(Nastroj())) << Nastroj();
+    TMapa m;
+    ASSERT_EQ(m.pruchozi.size(), 3u);
+    // Two settings files written by the program's own settings: one that lets the search take
+    // no kind of path, one that lets it take every kind.
+    auto zapis = [&](bool vse, const fs::path& soubor) {
+        {
+            TNastaveni n;
+            n.Trasa.Typ.fill(vse);
+            n.Trasa.Znaceni.fill(vse);
+            n.Trasa.PouzeZnaceneCesty = !vse;
+            ASSERT_TRUE(n.UlozDoRegistru());
+        }
+        fs::copy_file(m.nastaveni.Soubor(), soubor, fs::copy_options::overwrite_existing);
+    };
+    const fs::path zadne = m.d / "zadne.conf", vse = m.d / "vse.conf";
+    zapis(false, zadne);
+    zapis(true, vse);
+    const std::string obsah = testsupport::readFile(zadne);
+    const std::string mapa = " --map " + m.d.path().string();
+    const std::string soubory = (m.d / "vstup.t").string() + " " + (m.d / "okruh.t").string();
+
+    // No leg can be found: the message is said in words, not by its key.
+    const testsupport::TBehNastroje bez = Spust("loop " + soubory + mapa + " --settings " + zadne.string());
+    EXPECT_EQ(bez.kod, 1) << bez.vystup;
+    EXPECT_NE(bez.vystup.find("Hledaná trasa nebyla nalezena. Důvodem může být omezení vyhledávání"), std::string::npos)
+        << bez.vystup;
+    EXPECT_EQ(bez.vystup.find("SpojeniNenalezeno"), std::string::npos) << bez.vystup;
+    EXPECT_FALSE(fs::exists(m.d / "okruh.t"));
+    // The file is only read.
+    EXPECT_EQ(testsupport::readFile(zadne), obsah);
+
+    // Every kind allowed, in either order of the options.
+    for (const std::string& volby : {mapa + " --settings " + vse.string(), " --settings " + vse.string() + mapa}) {
+        fs::remove(m.d / "okruh.t");
+        const testsupport::TBehNastroje s = Spust("loop " + soubory + volby);
+        EXPECT_EQ(s.kod, 0) << s.vystup;
+        const auto r = NactiSamostatnouTrasu(*m.o, m.d.path(), m.d / "okruh.t", false, false);
+        ASSERT_TRUE(r.trasa) << volby;
+        EXPECT_TRUE(r.trasa->Kompletni);
+        const std::vector<int> v = TMapa::Id(*r.trasa);
+        EXPECT_EQ(v.front(), v.back());
+        EXPECT_TRUE(Obsahuje(v, {m.pruchozi[0], m.pruchozi[1], m.pruchozi[2], m.pruchozi[0]}));
+    }
+
+    // A settings file that is not there is named.
+    const testsupport::TBehNastroje chybi =
+        Spust("loop " + soubory + mapa + " --settings " + (m.d / "chybi.conf").string());
+    EXPECT_EQ(chybi.kod, 1);
+    EXPECT_NE(chybi.vystup.find("chybi.conf"), std::string::npos) << chybi.vystup;
 }
