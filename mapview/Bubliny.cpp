@@ -12,7 +12,7 @@
 #include "model/Trasa.h"
 #include "model/Uzel.h"
 #include "platform/Cisla.h"
-#include "route/Itinerar.h"
+#include "platform/CislaZobrazeni.h"
 #include "settings/Zpravy.h"
 
 namespace {
@@ -29,7 +29,7 @@ void Pripoj(std::string& text, const std::string& dalsi, const char* oddelovac)
     text += dalsi;
 }
 
-std::string Km(double v, int desetin) { return CisloProZobrazeni(v, desetin) + " km"; }
+std::string Km(double v, int desetin) { return platform::CisloProZobrazeni(v, desetin) + " km"; }
 
 // The integer part as text; heights from files are kept to a sane range first.
 std::string CelaCast(double v)
@@ -182,9 +182,9 @@ std::string RadekDelkyCesty(const THrana& cesta, const TUzel* cil)
     const double nahoru = std::round(cesta.SpocitejStoupani(cil));
     const double dolu = std::round(cesta.SpocitejKlesani(cil));
     if (nahoru > 0)
-        text += ", " + TextBubliny("FBublinaHrany", "Nahoru") + " " + CisloProZobrazeni(nahoru, 0) + " m";
+        text += ", " + TextBubliny("FBublinaHrany", "Nahoru") + " " + platform::CisloProZobrazeni(nahoru, 0) + " m";
     if (dolu > 0)
-        text += ", " + TextBubliny("FBublinaHrany", "Dolu") + " " + CisloProZobrazeni(dolu, 0) + " m";
+        text += ", " + TextBubliny("FBublinaHrany", "Dolu") + " " + platform::CisloProZobrazeni(dolu, 0) + " m";
     return text;
 }
 
