@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gps/Gps.h"
 #include "mapview/Bubliny.h"
 #include "mapview/Piktogramy.h"
 #include "model/Data.h"
@@ -21,7 +20,6 @@
 #include "model/Oblast.h"
 #include "model/Uzel.h"
 #include "platform/Cisla.h"
-#include "platform/DatumCas.h"
 #include "platform/Kodovani.h"
 
 TFBublinaUzlu* FBublinaUzlu = nullptr;
@@ -33,11 +31,10 @@ namespace {
 
 // clInfoBk, the colour of tooltips.
 const QColor BarvaBubliny(0xFF, 0xFF, 0xE1);
-
-// The place bubble's photo stands here unless a long kind pushes it right; the kind keeps this
-// far from the height after it.
-constexpr int XFotky = 192;
-constexpr int MezeraVBubline = 6;
+// The photo's left edge in the place bubble's design, and the least room between two texts of
+// one row.
+constexpr int FotoX = 192;
+constexpr int MezeraTextu = 6;
 
 QString Q(const std::string& s) { return platform::cp1250ToQString(s); }
 
@@ -149,7 +146,7 @@ TFBublinaUzlu::TFBublinaUzlu(QWidget* parent) : TBublina("FBublinaUzlu", parent)
     LVyska = Popisek("LVyska", 152, 24);
     LSirka = Popisek("LSirka", 8, 40);
     LDelka = Popisek("LDelka", 154, 40);
-    IFoto = Obrazek("IFoto", QRect(XFotky, 1, 100, 100));
+    IFoto = Obrazek("IFoto", QRect(FotoX, 1, 100, 100));
     ITyp = Obrazek("ITyp", QRect(8, 23, 16, 16));
     IText = Obrazek("IText", QRect(78, 9, 15, 11));
     IPoznamka = Obrazek("IPoznamka", QRect(8, 56, 178, 45));
@@ -158,67 +155,35 @@ TFBublinaUzlu::TFBublinaUzlu(QWidget* parent) : TBublina("FBublinaUzlu", parent)
 void TFBublinaUzlu::Zobraz(TOblast* oblast, TUzel* misto, TWpt* wpt, TTrack* stopa, const std::string& vzdalenost,
                            const TNazvyKonstant& nazvy, const TSeznamObrazku* obrazky, int zapisPolohy)
 {
-    std::string poznamka;
     for (QLabel* l : {LNazev, LTyp, LVyska, LSirka, LDelka})
         l->clear();
-    LSirka->setVisible(misto || wpt);
-    LDelka->setVisible(misto || wpt);
+    const TRadkyBublinyUzlu r = RadkyBublinyUzlu(misto, wpt, stopa, vzdalenost, nazvy, zapisPolohy);
+    LSirka->setVisible(r.RadekSirky);
+    LDelka->setVisible(r.RadekDelky);
     const int x0 = LNazev->x();
     // 1. The kind's picture before the kind.
-    int obrazek = -1;
-    if (misto && misto->Druh >= 1)
-        obrazek = misto->Druh;
-    else if (wpt && wpt->Druh >= 1)
-        obrazek = wpt->Druh == 1 ? 83 : wpt->Druh + 145;
-    if (obrazek >= 0)
-        Ikona(ITyp, obrazky, obrazek);
+    if (r.Obrazek >= 0)
+        Ikona(ITyp, obrazky, r.Obrazek);
     else
         ITyp->hide();
     LTyp->move(ITyp->isVisibleTo(this) ? x0 + 19 : x0, LTyp->y());
-    // 2 to 4. The texts.
-    if (misto) {
-        LNazev->setText(Q(misto->VratAutoNazev(true)));
-        Text(LTyp, misto->VratNazevDruhu(nazvy));
-        Text(LVyska, VyskaMistaBubliny(*misto));
-        Text(LSirka, misto->VratSouradniciText(true, zapisPolohy));
-        Text(LDelka, misto->VratSouradniciText(false, zapisPolohy));
-        poznamka = PoznamkaMistaBubliny(*misto, vzdalenost);
-    } else if (wpt) {
-        LNazev->setText(Q(wpt->Nazev));
-        std::string typ = "Waypoint";
-        if (wpt->Druh != 0) {
-            typ.clear();
-            for (char c : wpt->Typ)
-                typ += c == '|' ? std::string(", ") : std::string(1, c);
-        }
-        Text(LTyp, typ);
-        Text(LVyska, VyskaWptBubliny(*wpt));
-        Text(LSirka, VratTextSouradnice(wpt, 1, zapisPolohy));
-        Text(LDelka, VratTextSouradnice(wpt, 0, zapisPolohy));
-        poznamka = wpt->Popis;
-    } else if (stopa) {
-        if (stopa->Nazev.empty()) {
-            LNazev->setText(QStringLiteral("Track / route"));
-        } else {
-            LNazev->setText(Q(stopa->Nazev));
-            Text(LTyp, "Track / route");
-        }
-        const TPlt* prvni = stopa->empty() ? nullptr : stopa->front();
-        LSirka->setVisible(prvni && prvni->Datum > 0);
-        LDelka->setVisible(prvni && prvni->Cas > 0);
-        if (prvni && prvni->Datum > 0)
-            Text(LSirka, platform::formatDate(prvni->Datum, '.'));
-        if (prvni && prvni->Cas > 0)
-            Text(LDelka, platform::formatTime(prvni->Cas, true));
-        poznamka = stopa->Komentar;
-    }
-    // 5. Height and longitude end 7 pixels left of the photo. A kind too long for the space
-    // before the height ("Křižovatka/křížení" in a wide font) moves the photo and the two values
-    // right, and the bubble grows with them.
+    // 2 to 4. The texts; the name keeps its design width, which the note wraps at.
+    LNazev->setText(Q(r.Nazev));
+    for (const auto& [l, text] : {std::pair{LTyp, &r.Typ}, std::pair{LVyska, &r.Vyska}, std::pair{LSirka, &r.Sirka},
+                                  std::pair{LDelka, &r.Delka}})
+        if (!text->empty() || misto || wpt)
+            Text(l, *text);
+    const std::string& poznamka = r.Poznamka;
+    // 5. Height and longitude end 7 pixels left of the photo. A kind or a latitude too long
+    // for the room before them (an unnamed junction's "Křižovatka/křížení" beside a height of
+    // four digits) moves them and the photo to the right, so no text runs into the next.
+    IFoto->move(FotoX, IFoto->y());
     int posun = 0;
-    if (!LTyp->text().isEmpty() && !LVyska->text().isEmpty())
-        posun = std::max(0, LTyp->x() + LTyp->width() + MezeraVBubline - (XFotky - 7 - LVyska->width()));
-    IFoto->move(XFotky + posun, IFoto->y());
+    for (const auto& [vlevo, vpravo] : {std::pair{LTyp, LVyska}, std::pair{LSirka, LDelka}})
+        if (!vlevo->text().isEmpty() && !vpravo->text().isEmpty())
+            posun = std::max(posun, vlevo->x() + vlevo->width() + MezeraTextu -
+                                        (IFoto->x() - vpravo->width() - 7));
+    IFoto->move(IFoto->x() + posun, IFoto->y());
     for (QLabel* l : {LVyska, LDelka})
         l->move(IFoto->x() - l->width() - 7, l->y());
     // 6. The note, wrapped at the name's width.
@@ -283,22 +248,17 @@ void TFBublinaHrany::Zobraz(THrana* cesta, TUzel* cil, const std::string& vzdale
 {
     if (!cesta)
         return;
-    TUzel* k = cil ? cil : cesta->VratUzel(2);
+    const TRadkyBublinyHrany r = RadkyBublinyHrany(*cesta, cil, vzdalenost, nazvy);
     const int x0 = LNazev->x();
-    if (cesta->Typ >= 1)
-        Ikona(ITyp, obrazky, cesta->Typ + 133);
+    if (r.Obrazek >= 0)
+        Ikona(ITyp, obrazky, r.Obrazek);
     else
         ITyp->hide();
     LTyp->move(ITyp->isVisibleTo(this) ? x0 + 21 : x0, LTyp->y());
-    Text(LNazev, NazevCestyBubliny(*cesta, k));
-    Text(LTyp, TypCestyBubliny(*cesta, nazvy));
-    // One icon per hiking marking, then per ski marking.
-    std::vector<int> ikony;
-    for (const auto& [typ, posun] : {std::pair{TypZnaceniPesi, 110}, std::pair{TypZnaceniLyze, 123}})
-        if (const TZnaceni* z = cesta->VratSeznamZnaceni(typ))
-            for (int druh : *z)
-                if (druh > 0)
-                    ikony.push_back(druh + posun);
+    Text(LNazev, r.Nazev);
+    Text(LTyp, r.Typ);
+    // One icon per marking.
+    const std::vector<int>& ikony = r.Znaceni;
     IZnaceni->move(LTyp->x() + LTyp->width() + 4, IZnaceni->y());
     const int sirkaIkon = 20 * int(ikony.size());
     QPixmap znaceni(std::max(1, sirkaIkon), 16);
@@ -312,9 +272,9 @@ void TFBublinaHrany::Zobraz(THrana* cesta, TUzel* cil, const std::string& vzdale
     IZnaceni->setPixmap(znaceni);
     IZnaceni->resize(sirkaIkon, 16);
     IZnaceni->setVisible(!ikony.empty());
-    Text(LDelka, RadekDelkyCesty(*cesta, k));
+    Text(LDelka, r.Delka);
 
-    const std::string poznamka = PoznamkaCestyBubliny(*cesta, vzdalenost);
+    const std::string& poznamka = r.Poznamka;
     const int h = LNazev->height();
     int nejsirsi = 0;
     IPoznamka->setVisible(!JenMezera(poznamka));
@@ -343,8 +303,9 @@ void TFBublinaEntity::Zobraz(TEntita* objekt, bool rezimUprav, const TNazvyKonst
 {
     if (!objekt)
         return;
-    Text(LNazev, rezimUprav ? objekt->VratNazev() : objekt->Nazev);
-    Text(LTyp, objekt->VratNazevDruhu(&nazvy));
+    const TRadkyBublinyEntity r = RadkyBublinyEntity(*objekt, rezimUprav, nazvy);
+    Text(LNazev, r.Nazev);
+    Text(LTyp, r.Typ);
     const int x0 = LNazev->x(), y0 = LNazev->y();
     int vyska;
     if (LNazev->text().isEmpty()) {

@@ -909,6 +909,12 @@ void TForm1::propojUdalosti()
     connect(LVZakazanaMista->Model(), &QAbstractItemModel::rowsInserted, this, poZmeneZakazanych);
     connect(LVZakazanaMista->Model(), &QAbstractItemModel::rowsRemoved, this, poZmeneZakazanych);
     connect(LVZakazanaMista->Model(), &QAbstractItemModel::modelReset, this, poZmeneZakazanych);
+    // The passing-place buttons follow the list whoever changes it: closing or detaching areas
+    // empties it without going through the list's own commands.
+    auto poZmenePruchozich = [this] { Bezpecne([&] { nastavTlacitkaPruchozich(); }); };
+    connect(LVPruchoziMista->Model(), &QAbstractItemModel::rowsInserted, this, poZmenePruchozich);
+    connect(LVPruchoziMista->Model(), &QAbstractItemModel::rowsRemoved, this, poZmenePruchozich);
+    connect(LVPruchoziMista->Model(), &QAbstractItemModel::modelReset, this, poZmenePruchozich);
     propojSeznamyTrasy();
     propojMysAKlavesy();
 }
@@ -918,6 +924,26 @@ void TForm1::propojUdalosti()
 std::filesystem::path TForm1::slozkaMap() const
 {
     return FNast ? std::filesystem::path(FNast->Prostredi.SlozkaMap) : std::filesystem::path();
+}
+
+void TForm1::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowTitleChange && !oznacujeTitulek_) {
+        titulekBezZnacky_ = windowTitle();
+        oznacTitulek();
+    }
+}
+
+void TForm1::oznacTitulek()
+{
+    // A changed route's caption ends in a star until the route is saved or closed.
+    const QString t = TrasaZmenena && Trasa ? titulekBezZnacky_ + QStringLiteral(" *") : titulekBezZnacky_;
+    if (t == windowTitle())
+        return;
+    oznacujeTitulek_ = true;
+    setWindowTitle(t);
+    oznacujeTitulek_ = false;
 }
 
 void TForm1::showEvent(QShowEvent* e)

@@ -93,6 +93,28 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
+// A flag that tells its owner each time it changes, so what shows it follows whoever sets it.
+class TPriznakZmeny {
+public:
+    explicit TPriznakZmeny(std::function<void()> poZmene) : poZmene_(std::move(poZmene)) {}
+    TPriznakZmeny(const TPriznakZmeny&) = delete;
+    TPriznakZmeny& operator=(const TPriznakZmeny&) = delete;
+    TPriznakZmeny& operator=(bool hodnota)
+    {
+        if (hodnota != hodnota_) {
+            hodnota_ = hodnota;
+            if (poZmene_)
+                poZmene_();
+        }
+        return *this;
+    }
+    operator bool() const { return hodnota_; }
+
+private:
+    bool hodnota_ = false;
+    std::function<void()> poZmene_;
+};
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -109,7 +131,8 @@ public:
     TVektorHran* CestyVOkoli = nullptr;
     TVektorEntit* ObjektyVOkoli = nullptr;
     THlavicky* OblastiVBode = nullptr;
-    bool TrasaZmenena = false;
+    // The route has changes that were not saved; the caption carries a mark meanwhile.
+    TPriznakZmeny TrasaZmenena{[this] { oznacTitulek(); }};
     bool TrasaMapy = false;
     bool SpojeneOblasti = false;
     bool PopUpZobrazeno = false;
@@ -453,8 +476,14 @@ protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Keeps the changed route's mark on every caption the window is given.
+    void changeEvent(QEvent* e) override;
 
 private:
+    // The caption as last set, and whether it now shows the changed route's mark.
+    QString titulekBezZnacky_;
+    bool oznacujeTitulek_ = false;
+    void oznacTitulek();
     void vytvorMenu();
     void vytvorNastroje();
     void vytvorPanely();

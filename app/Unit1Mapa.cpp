@@ -560,9 +560,11 @@ bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers shift)
 {
     const bool ctrl = shift & Qt::ControlModifier;
     const bool numericka = shift & Qt::KeypadModifier;
-    if (ctrl && numericka &&
-        (((klavesa == Qt::Key_Plus || klavesa == Qt::Key_Minus || klavesa == Qt::Key_Asterisk) && Mapa && Oblast) ||
-         (klavesa == Qt::Key_Slash && Mapa && Trasa))) {
+    // + and - zoom from either keyboard, as the zoom buttons' tooltips promise; * and / only
+    // from the keypad.
+    const bool zoom = klavesa == Qt::Key_Plus || klavesa == Qt::Key_Minus;
+    if (ctrl && (numericka || zoom) &&
+        (((zoom || klavesa == Qt::Key_Asterisk) && Mapa && Oblast) || (klavesa == Qt::Key_Slash && Mapa && Trasa))) {
         SkryjBubliny();
         TZoomMapa->stop();
         const QPoint p = bodMapy(QCursor::pos());

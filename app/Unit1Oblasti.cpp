@@ -151,7 +151,9 @@ void TForm1::OtevriOblasti(bool kreslit) {
     Mapa = new TMapa;
     NastavZobrazeniMapy();
     vazMapu();
-    zobrazCelouMapu();
+    // No view of an earlier run is kept: the area opens whole, in whatever room the window ends
+    // up giving it.
+    Mapa->ZobrazPrvniPohled();
     if (kreslit) KresliMapu(false);
 
     // The area's information pages.

@@ -157,3 +157,15 @@ void TSeznamRadku::Vyber(int radek)
     selectionModel()->select(model_->index(radek, 0),
                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
+
+void TSeznamRadku::RozsirSloupceNaObsah()
+{
+    QHeaderView* h = header();
+    for (int c = 0; c < h->count(); ++c) {
+        if (h->isSectionHidden(c) || h->sectionSize(c) == 0)
+            continue;
+        const int potreba = std::max(h->sectionSizeHint(c), model_->VratPocet() > 0 ? sizeHintForColumn(c) : 0);
+        if (potreba > h->sectionSize(c))
+            h->resizeSection(c, potreba);
+    }
+}

@@ -56,6 +56,9 @@ public:
     // The row with the current item, -1 when none.
     int Aktualni() const;
     void Vyber(int radek);
+    // Widens every shown column (wider than 0) that is narrower than its caption or the texts
+    // and pictures of its rows; a column is never made narrower.
+    void RozsirSloupceNaObsah();
 
 private:
     TModelRadku* model_;

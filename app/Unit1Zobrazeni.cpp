@@ -118,8 +118,12 @@ void TForm1::ObnovZobrazeni(bool itinerar, bool mapa, bool prizpusobit, QProgres
         return;
     }
 
-    if (itinerar)
+    if (itinerar) {
         vyplnSeznamyTrasy(KrokPrubehu);
+        // Long place names and values would read cut: their columns grow to them.
+        LVItinerar->RozsirSloupceNaObsah();
+        LVStatistika->RozsirSloupceNaObsah();
+    }
 
     obnovProfil(KrokPrubehu);
 

@@ -6,13 +6,15 @@
 
 #include "gps/Gps.h"
 #include "mapview/Mapa.h"
+#include "model/Entita.h"
 #include "model/Hrana.h"
 #include "model/NazvyKonstant.h"
 #include "model/Pomocne.h"
 #include "model/Trasa.h"
 #include "model/Uzel.h"
 #include "platform/Cisla.h"
-#include "route/Itinerar.h"
+#include "platform/CislaZobrazeni.h"
+#include "platform/DatumCas.h"
 #include "settings/Zpravy.h"
 
 namespace {
@@ -29,7 +31,7 @@ void Pripoj(std::string& text, const std::string& dalsi, const char* oddelovac)
     text += dalsi;
 }
 
-std::string Km(double v, int desetin) { return CisloProZobrazeni(v, desetin) + " km"; }
+std::string Km(double v, int desetin) { return platform::CisloProZobrazeni(v, desetin) + " km"; }
 
 // The integer part as text; heights from files are kept to a sane range first.
 std::string CelaCast(double v)
@@ -182,9 +184,9 @@ std::string RadekDelkyCesty(const THrana& cesta, const TUzel* cil)
     const double nahoru = std::round(cesta.SpocitejStoupani(cil));
     const double dolu = std::round(cesta.SpocitejKlesani(cil));
     if (nahoru > 0)
-        text += ", " + TextBubliny("FBublinaHrany", "Nahoru") + " " + CisloProZobrazeni(nahoru, 0) + " m";
+        text += ", " + TextBubliny("FBublinaHrany", "Nahoru") + " " + platform::CisloProZobrazeni(nahoru, 0) + " m";
     if (dolu > 0)
-        text += ", " + TextBubliny("FBublinaHrany", "Dolu") + " " + CisloProZobrazeni(dolu, 0) + " m";
+        text += ", " + TextBubliny("FBublinaHrany", "Dolu") + " " + platform::CisloProZobrazeni(dolu, 0) + " m";
     return text;
 }
 
@@ -239,6 +241,79 @@ std::string VyskaMistaBubliny(const TUzel& misto)
 }
 
 std::string VyskaWptBubliny(const TWpt& wpt) { return wpt.Vyska > 0 ? CelaCast(wpt.Vyska) + "m n.m." : std::string(); }
+
+TRadkyBublinyUzlu RadkyBublinyUzlu(const TUzel* misto, const TWpt* wpt, const TTrack* stopa,
+                                   const std::string& vzdalenost, const TNazvyKonstant& nazvy, int zapisPolohy)
+{
+    TRadkyBublinyUzlu r;
+    if (misto) {
+        if (misto->Druh >= 1)
+            r.Obrazek = misto->Druh;
+        r.Nazev = misto->VratAutoNazev(true);
+        r.Typ = misto->VratNazevDruhu(nazvy);
+        r.Vyska = VyskaMistaBubliny(*misto);
+        r.Sirka = misto->VratSouradniciText(true, zapisPolohy);
+        r.Delka = misto->VratSouradniciText(false, zapisPolohy);
+        r.Poznamka = PoznamkaMistaBubliny(*misto, vzdalenost);
+    } else if (wpt) {
+        if (wpt->Druh >= 1)
+            r.Obrazek = wpt->Druh == 1 ? 83 : wpt->Druh + 145;
+        r.Nazev = wpt->Nazev;
+        if (wpt->Druh == 0) {
+            r.Typ = "Waypoint";
+        } else {
+            for (char c : wpt->Typ)
+                r.Typ += c == '|' ? std::string(", ") : std::string(1, c);
+        }
+        r.Vyska = VyskaWptBubliny(*wpt);
+        r.Sirka = VratTextSouradnice(wpt, 1, zapisPolohy);
+        r.Delka = VratTextSouradnice(wpt, 0, zapisPolohy);
+        r.Poznamka = wpt->Popis;
+    } else if (stopa) {
+        // An unnamed track is named by what it is; a named one says it below its name.
+        if (stopa->Nazev.empty()) {
+            r.Nazev = "Track / route";
+        } else {
+            r.Nazev = stopa->Nazev;
+            r.Typ = "Track / route";
+        }
+        const TPlt* prvni = stopa->empty() ? nullptr : stopa->front();
+        r.RadekSirky = prvni && prvni->Datum > 0;
+        r.RadekDelky = prvni && prvni->Cas > 0;
+        if (r.RadekSirky)
+            r.Sirka = platform::formatDate(prvni->Datum, '.');
+        if (r.RadekDelky)
+            r.Delka = platform::formatTime(prvni->Cas, true);
+        r.Poznamka = stopa->Komentar;
+    } else {
+        r.RadekSirky = r.RadekDelky = false;
+    }
+    return r;
+}
+
+TRadkyBublinyHrany RadkyBublinyHrany(const THrana& cesta, const TUzel* cil, const std::string& vzdalenost,
+                                     const TNazvyKonstant& nazvy)
+{
+    TRadkyBublinyHrany r;
+    const TUzel* k = cil ? cil : cesta.VratUzel(2);
+    if (cesta.Typ >= 1)
+        r.Obrazek = cesta.Typ + 133;
+    r.Nazev = NazevCestyBubliny(cesta, k);
+    r.Typ = TypCestyBubliny(cesta, nazvy);
+    for (const auto& [typ, posun] : {std::pair{TypZnaceniPesi, 110}, std::pair{TypZnaceniLyze, 123}})
+        if (const TZnaceni* z = cesta.VratSeznamZnaceni(typ))
+            for (int druh : *z)
+                if (druh > 0)
+                    r.Znaceni.push_back(druh + posun);
+    r.Delka = RadekDelkyCesty(cesta, k);
+    r.Poznamka = PoznamkaCestyBubliny(cesta, vzdalenost);
+    return r;
+}
+
+TRadkyBublinyEntity RadkyBublinyEntity(const TEntita& objekt, bool rezimUprav, const TNazvyKonstant& nazvy)
+{
+    return {rezimUprav ? objekt.VratNazev() : objekt.Nazev, objekt.VratNazevDruhu(&nazvy)};
+}
 
 std::vector<std::string> ZalomText(const std::string& vstup, int sirka,
                                    const std::function<int(const std::string&)>& sirkaTextu)

@@ -72,6 +72,33 @@ std::string VyskaMistaBubliny(const TUzel& misto);
 // "512m n.m." for a waypoint above 0 m, else empty.
 std::string VyskaWptBubliny(const TWpt& wpt);
 
+// Every text line of a place, waypoint or track bubble (windows-1250), asked for at once.
+struct TRadkyBublinyUzlu {
+    std::string Nazev, Typ, Vyska, Sirka, Delka, Poznamka;
+    int Obrazek = -1;        // the pictogram before the kind; -1 for none
+    bool RadekSirky = true;  // the latitude row is shown (for a track: its first point's date)
+    bool RadekDelky = true;  // the longitude row is shown (for a track: its first point's time)
+};
+// Exactly one of the place, waypoint and track is given; `vzdalenost` is the route's kilometres
+// at a place.
+TRadkyBublinyUzlu RadkyBublinyUzlu(const TUzel* misto, const TWpt* wpt, const TTrack* stopa,
+                                   const std::string& vzdalenost, const TNazvyKonstant& nazvy, int zapisPolohy);
+
+// Every text line and pictogram of a path bubble, read toward `cil` (end 2 when null).
+struct TRadkyBublinyHrany {
+    std::string Nazev, Typ, Delka, Poznamka;
+    int Obrazek = -1;            // the path kind's pictogram; -1 for none
+    std::vector<int> Znaceni;    // one pictogram per hiking marking, then per ski marking
+};
+TRadkyBublinyHrany RadkyBublinyHrany(const THrana& cesta, const TUzel* cil, const std::string& vzdalenost,
+                                     const TNazvyKonstant& nazvy);
+
+// The two lines of a map object's bubble: its name (the generated one in editing mode) and kind.
+struct TRadkyBublinyEntity {
+    std::string Nazev, Typ;
+};
+TRadkyBublinyEntity RadkyBublinyEntity(const TEntita& objekt, bool rezimUprav, const TNazvyKonstant& nazvy);
+
 // The note broken into lines no wider than `sirka` at blanks and line feeds; a word wider than
 // the line stands alone. `sirkaTextu` measures a windows-1250 text.
 std::vector<std::string> ZalomText(const std::string& text, int sirka,

@@ -76,6 +76,15 @@ void TMapa::Inicializuj(TOblast* oblast, TStat* stat, QPainter* platno,
         mrizka_.Postav(*Oblast);
     else
         mrizka_.Zrus();
+    if (prvniPohled_.plati) {
+        const TPrvniPohled& p = prvniPohled_;
+        const bool bezeZmeny = PixeluNaStupenX == p.k && PixeluNaStupenY == p.k2 && DelkaVlevo == p.vlevo &&
+                                SirkaNahore == p.nahore;
+        if (!bezeZmeny)
+            prvniPohled_.plati = false;
+        else if (SirkaPlatna != p.sirka || VyskaPlatna != p.vyska)
+            ZobrazPrvniPohled();
+    }
 }
 
 void TMapa::NastavZobrazeni(bool pesiZnaceni, bool cykloZnaceni, bool listyOblasti, bool meritko,
@@ -372,6 +381,12 @@ void TMapa::ZobrazCelouMapu()
         ZobrazObdelnik(OkrajeOblasti.E, OkrajeOblasti.N, OkrajeOblasti.W, OkrajeOblasti.S);
     else
         ZobrazObdelnik(Vychod, Sever, Zapad, Jih);
+}
+
+void TMapa::ZobrazPrvniPohled()
+{
+    ZobrazCelouMapu();
+    prvniPohled_ = {true, PixeluNaStupenX, PixeluNaStupenY, DelkaVlevo, SirkaNahore, SirkaPlatna, VyskaPlatna};
 }
 
 void TMapa::ZobrazTrasu(TTrasa* trasa)

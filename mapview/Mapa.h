@@ -246,6 +246,10 @@ public:
     void PriblizNaObdelnik(int x1, int y1, int x2, int y2);
     void ZobrazBod(const TPlt* bod); // 0.01 degrees on each side of a track point or waypoint
     void ZobrazCelouMapu();
+    // The first view of an area opened with no view to restore: the whole area. Until the view
+    // is changed, each new canvas size that Inicializuj brings fits the whole area again, so a
+    // window that grows after the area opened (maximised at start) shows it in all its room.
+    void ZobrazPrvniPohled();
     void ZobrazTrasu(TTrasa* trasa);
     void ZobrazObjekt(const TEntita* objekt);
     void ZobrazCestu(const THrana* cesta);
@@ -337,6 +341,14 @@ public:
     void VykresliMereni();                                // measuring line
 
 private:
+    // The view ZobrazPrvniPohled fitted and the canvas it was fitted to; `plati` until the view
+    // is found changed.
+    struct TPrvniPohled {
+        bool plati = false;
+        double k = 0, k2 = 0, vlevo = 0, nahore = 0;
+        int sirka = 0, vyska = 0;
+    };
+    TPrvniPohled prvniPohled_;
     TMrizkaMapy mrizka_;
     std::vector<int> kresleneCesty_; // the frame's drawn paths, kept to reuse its room
 };

@@ -2,8 +2,6 @@
 // path cursors moved in step, the speed model with fatigue, and the statistics rows.
 #include "route/Itinerar.h"
 
-#include <QLocale>
-#include <QString>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,38 +14,16 @@
 #include "model/Pomocne.h"
 #include "model/Uzel.h"
 #include "platform/Cisla.h"
+#include "platform/CislaZobrazeni.h"
 #include "model/Trasa.h"
 #include "settings/Nastaveni.h"
 
 namespace {
 
-char oddelovacUzivatele()
-{
-    const QString tecka = QLocale().decimalPoint();
-    if (tecka.size() == 1 && tecka[0].unicode() > 32 && tecka[0].unicode() < 128)
-        return static_cast<char>(tecka[0].unicode());
-    return '.';
-}
-
-double zaokrouhli(double v, int desetin)
-{
-    const double k = std::pow(10.0, desetin);
-    const double r = v >= 0 ? std::floor(v * k + 0.5) / k : -std::floor(-v * k + 0.5) / k;
-    return r == 0 ? 0.0 : r; // no "-0"
-}
-
-std::string cislo(double v, int desetin, char oddelovac)
-{
-    std::string s = platform::formatGeneral(zaokrouhli(v, desetin));
-    if (oddelovac != '.')
-        std::replace(s.begin(), s.end(), '.', oddelovac);
-    return s;
-}
-
 // Whole percent of a part of the route length; 0 for a route without length.
 double podil(double cast, double celek)
 {
-    return celek > 0 ? zaokrouhli(cast * 100 / celek, 0) : 0.0;
+    return celek > 0 ? platform::ZaokrouhliNaDesetiny(cast * 100 / celek, 0) : 0.0;
 }
 
 constexpr int PocetTypu = 12;
@@ -64,7 +40,7 @@ public:
     Pruchod(const TTrasa& trasa, std::vector<platform::TRadek>* itinerar, const TNazvyKonstant& nazvy,
             const TModelRychlosti* rychlost, bool nepojmenovane, bool autoNazev, int zapis)
         : trasa_(trasa), itinerar_(itinerar), nazvy_(nazvy), nepojmenovane_(nepojmenovane),
-          autoNazev_(autoNazev), zapis_(zapis), tecka_(oddelovacUzivatele()),
+          autoNazev_(autoNazev), zapis_(zapis), tecka_(platform::OddelovacDesetinUzivatele()),
           mista_(MistaTrasy(trasa)), cesty_(CestyTrasy(trasa))
     {
         if (rychlost) {
@@ -80,9 +56,9 @@ public:
     void vyplnStatistiku(std::vector<platform::TRadek>& statistika) const;
 
 private:
-    std::string km(double v) const { return cislo(v, 2, tecka_) + " km"; }
-    std::string metry(double v) const { return cislo(v, 0, tecka_) + " m"; }
-    std::string procenta(double v) const { return cislo(v, 1, tecka_) + " %"; }
+    std::string km(double v) const { return platform::CisloProZobrazeni(v, 2, tecka_) + " km"; }
+    std::string metry(double v) const { return platform::CisloProZobrazeni(v, 0, tecka_) + " m"; }
+    std::string procenta(double v) const { return platform::CisloProZobrazeni(v, 1, tecka_) + " %"; }
 
     TUzel* misto(int poradi) const
     {
@@ -155,7 +131,7 @@ void Pruchod::radekMista(const TUzel* m, double vzdalenost, double vyska)
     r.PridejSubItem(km(vzdalenost));
     if (maRychlost_)
         r.PridejSubItem(PrevedMinutyNaCas(cas_));
-    r.PridejSubItem(cislo(vyska, 0, tecka_) + " m n.m.");
+    r.PridejSubItem(platform::CisloProZobrazeni(vyska, 0, tecka_) + " m n.m.");
     r.PridejSubItem(m->VratSouradniciText(true, zapis_));
     r.PridejSubItem(m->VratSouradniciText(false, zapis_));
     const bool foto = m->Media && m->Media->VratPocetFotek() > 0;
@@ -348,7 +324,7 @@ void Pruchod::vyplnStatistiku(std::vector<platform::TRadek>& statistika) const
     const double sklonNahoru = delkaNahoru_ > 0 ? nastoupano_ / (10 * delkaNahoru_) : 0;
     const double sklonDolu = delkaDolu_ > 0 ? sjeto_ / (10 * delkaDolu_) : 0;
     auto delkaSPodilem = [&](double d, double cas) {
-        std::string s = km(d) + " (" + cislo(podil(d, delka), 0, tecka_) + " %)";
+        std::string s = km(d) + " (" + platform::CisloProZobrazeni(podil(d, delka), 0, tecka_) + " %)";
         if (maRychlost_)
             s += ", " + PrevedMinutyNaCas(cas);
         return s;
@@ -363,8 +339,8 @@ void Pruchod::vyplnStatistiku(std::vector<platform::TRadek>& statistika) const
                   delkaSPodilem(delkaTypu_[size_t(k)], casTypu_[size_t(k)]));
     radek(n[2], ObrazekStoupani, delkaSPodilem(delkaNahoru_, casNahoru_));
     radek(n[3], ObrazekKlesani, delkaSPodilem(delkaDolu_, casDolu_));
-    radek(n[4], ObrazekMaxVysky, cislo(maximum, 0, tecka_) + " m n.m. (\"" + textMaxima_ + "\")", mistoMaxima_);
-    radek(n[5], ObrazekMinVysky, cislo(minimum, 0, tecka_) + " m n.m. (\"" + textMinima_ + "\")", mistoMinima_);
+    radek(n[4], ObrazekMaxVysky, metry(maximum) + " n.m. (\"" + textMaxima_ + "\")", mistoMaxima_);
+    radek(n[5], ObrazekMinVysky, metry(minimum) + " n.m. (\"" + textMinima_ + "\")", mistoMinima_);
     radek(n[6], ObrazekPrevyseni, metry(maximum - minimum));
     radek(n[7], ObrazekNastoupano,
           nastoupano_ > 0 ? metry(nastoupano_) + " (sklon " + procenta(sklonNahoru) + ")" : "0 m");
@@ -372,7 +348,7 @@ void Pruchod::vyplnStatistiku(std::vector<platform::TRadek>& statistika) const
     if (!itinerar_)
         return;
     auto sklon = [&](double s, double d, const std::string& text) {
-        return procenta(s) + " (v \xFAseku " + cislo(zaokrouhli(d, 3) * 1000, 0, tecka_) + " m, " + text + ")";
+        return procenta(s) + " (v \xFAseku " + metry(platform::ZaokrouhliNaDesetiny(d, 3) * 1000) + ", " + text + ")";
     };
     radek(n[9], ObrazekSklonuNahoru,
           nastoupano_ > 0 ? sklon(sklonNahoru_, delkaSklonuNahoru_, textSklonuNahoru_) : "0 %", startSklonuNahoru_);
@@ -392,11 +368,6 @@ TModelRychlosti ModelRychlosti(const TNastaveniRychlosti& n)
     m.MaxRychlost = n.MaxRychlost;
     m.VlivUnavy = n.VlivUnavy;
     return m;
-}
-
-std::string CisloProZobrazeni(double hodnota, int desetin)
-{
-    return cislo(hodnota, desetin, oddelovacUzivatele());
 }
 
 void VyplnItinerar(const TTrasa& trasa, std::vector<platform::TRadek>* itinerar,

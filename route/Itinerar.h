@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CislaZobrazeni.h"
 #include "platform/Radek.h"
 
 class TTrasa;
@@ -46,9 +47,8 @@ inline constexpr const char* TextChybaMista = "#Chyba: m\xEDsto neexistuje";
 inline constexpr const char* TextChybaCesty = "#Chyba: cesta neexistuje";
 inline constexpr const char* TextBezStatistiky = "Statistiku nen\xED mo\x9Eno zobrazit";
 
-// A number as the lists show it: rounded half away from zero to `desetin` decimals, in the
-// shortest general form, with the decimal separator of the user's locale.
-std::string CisloProZobrazeni(double hodnota, int desetin);
+// A number as the lists show it (platform/CislaZobrazeni.h).
+using platform::CisloProZobrazeni;
 
 // Fills the itinerary (one row per shown place; may be null) and the statistics of the route.
 // Without a speed model (null) no time is computed: the place rows have no time cell, so the

@@ -134,10 +134,12 @@ TEST(MapaMys, KeysZoomAndScrollOnlyWithCtrlAndTheKeypad)
     TForm1& w = t.w;
     const double k = w.Mapa->PixeluNaStupenX;
     int snimky = w.PocetKresleniMapy;
-    // Without Ctrl or off the keypad the keys do not zoom.
+    // Without Ctrl the keys do not zoom, nor do * and / off the keypad.
     QTest::keyClick(&w, Qt::Key_Plus, Qt::KeypadModifier);
-    QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_Plus);
+    QTest::keyClick(&w, Qt::Key_Asterisk, Qt::ControlModifier);
     EXPECT_EQ(w.Mapa->PixeluNaStupenX, k);
+    EXPECT_EQ(w.PocetKresleniMapy, snimky);
     QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
     EXPECT_NEAR(w.Mapa->PixeluNaStupenX / k, 1.2, 1e-9);
     EXPECT_TRUE(w.TZoomMapa->isActive());
@@ -167,6 +169,38 @@ TEST(MapaMys, KeysZoomAndScrollOnlyWithCtrlAndTheKeypad)
     QTest::keyClick(&w, Qt::Key_Down, Qt::ControlModifier);
     EXPECT_LT(w.Mapa->SirkaNahore, nahore);
     EXPECT_EQ(w.PocetKresleniMapy, snimky + 3);
+}
+
+TEST(MapaMys, CtrlPlusAndMinusZoomFromBothKeyboards)
+{
+    TOknoMapy t;
+    TForm1& w = t.w;
+    struct Pripad {
+        Qt::Key klavesa;
+        Qt::KeyboardModifiers pridane; // besides Ctrl
+        double pomer;                  // of the pixels per degree
+    };
+    // The main keyboard's + may need Shift on the user's layout.
+    const Pripad pripady[] = {
+        {Qt::Key_Plus, Qt::NoModifier, 1.2},         {Qt::Key_Plus, Qt::ShiftModifier, 1.2},
+        {Qt::Key_Plus, Qt::KeypadModifier, 1.2},     {Qt::Key_Minus, Qt::NoModifier, 1 / 1.2},
+        {Qt::Key_Minus, Qt::KeypadModifier, 1 / 1.2},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(testing::Message() << c.klavesa << " " << c.pridane);
+        // Zoomed in far enough that zooming out is not stopped by the area's edges.
+        w.BCelaMapaClick();
+        for (int i = 0; i < 3; ++i)
+            w.Mapa->Pribliz(-1, -1);
+        const double k = w.Mapa->PixeluNaStupenX;
+        const int snimky = w.PocetKresleniMapy;
+        QTest::keyClick(w.LVMista, c.klavesa, Qt::ControlModifier | c.pridane);
+        EXPECT_NEAR(w.Mapa->PixeluNaStupenX / k, c.pomer, 1e-9);
+        // One deferred frame, as from the wheel.
+        EXPECT_TRUE(w.TZoomMapa->isActive());
+        EXPECT_EQ(w.PocetKresleniMapy, snimky);
+        w.TZoomMapa->stop();
+    }
 }
 
 TEST(MapaMys, TheScaleBoxSetsTheScaleAndTakesNoTyping)

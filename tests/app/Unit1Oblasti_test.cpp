@@ -4,6 +4,7 @@
 
 #include <QActionGroup>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "app/Unit1Seznamy.h"
@@ -17,6 +18,7 @@
 #include "tests/support/MalyServer.h"
 #include "model/Stat.h"
 #include "tests/app/Unit1Okno.h"
+#include "tools/gen/PruchoziMista.h"
 #include "tools/gen/Sousede.h"
 
 namespace {
@@ -97,6 +99,39 @@ TEST_F(Oblasti, OneAreaThenAJoinThenADetach) {
     EXPECT_FALSE(w.BCelaMapa->isEnabled());
 }
 
+TEST_F(Oblasti, DetachingEmptiesThePassingPlacesAndTheirButtonsFollow) {
+    FNast->Trasa.PouzeZnaceneCesty = false;
+    FNast->Trasa.Typ.fill(true);
+    FNast->Trasa.Okamzite = false;
+    otevri({22, 23});
+    ASSERT_TRUE(w.SpojeneOblasti);
+    for (TUzel* u : gen::triPruchoziMista(*w.Oblast, 6))
+        ASSERT_TRUE(w.PridejPruchoziMisto(w.LVPruchoziMista->Model()->VratPocet(), u));
+    w.LVPruchoziMista->Vyber(1);
+    ASSERT_TRUE(w.BNajdiTrasu->isEnabled());
+    ASSERT_TRUE(w.BPruchoziSmaz->isEnabled());
+
+    // "Odpojit" from the real submenu, answering No to any save question.
+    QAction* odpojit = nullptr;
+    for (QAction* a : w.MOdpojitOblastMenu->actions())
+        if (a->data().toInt() == 22)
+            odpojit = a;
+    ASSERT_NE(odpojit, nullptr);
+    {
+        okno::TUzivatel ne(1);
+        odpojit->trigger();
+    }
+    ASSERT_EQ(w.Stat->OtevreneOblasti.VratPocet(), 1);
+    EXPECT_EQ(w.LVPruchoziMista->Model()->VratPocet(), 0);
+    // An empty list offers nothing to search, move or delete.
+    for (QWidget* b : std::initializer_list<QWidget*>{w.BNajdiTrasu, w.BPruchoziPred, w.BPruchoziZa, w.BPruchoziSmaz})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    // Two places again, and the search is on offer once more.
+    for (TUzel* u : gen::triPruchoziMista(*w.Oblast, 6))
+        ASSERT_TRUE(w.PridejPruchoziMisto(w.LVPruchoziMista->Model()->VratPocet(), u));
+    EXPECT_TRUE(w.BNajdiTrasu->isEnabled());
+}
+
 TEST_F(Oblasti, JoiningKeepsThePassingPlacesAndSearchesTheRouteAgain) {
     // Every path may be used, so the walked route is found again.
     FNast->Trasa.PouzeZnaceneCesty = false;
@@ -133,7 +168,8 @@ TEST_F(Oblasti, JoiningKeepsThePassingPlacesAndSearchesTheRouteAgain) {
     ASSERT_NE(w.Trasa, nullptr);
     EXPECT_EQ(w.Trasa->Nazev, "Moje");
     EXPECT_EQ(w.SouborTrasy, (o.mapy / "moje.t").string());
-    EXPECT_EQ(titulek(), "Sordana 2.52 : moje.t");
+    // Searched again over the joined area, the route is not the saved one: the caption marks it.
+    EXPECT_EQ(titulek(), "Sordana 2.52 : moje.t *");
     EXPECT_GT(w.Trasa->Delka, 0);
     EXPECT_TRUE(w.MUlozitTrasu->isEnabled());
 }

@@ -763,3 +763,51 @@ TEST(PrikazyTrasyOkno, ReversingKeepsTheRouteOrSearchesAgainPastAOneWayPath)
 }
 
 } // namespace
+
+// A changed route's caption ends in a mark, whichever command changed it, until it is saved or
+// closed.
+TEST(PrikazyTrasyOkno, EveryRouteCommandMarksTheCaptionUntilTheRouteIsSaved)
+{
+    // The automatic search, so closing the loop searches the route again.
+    TOknoTrasy t(true);
+    TForm1& w = *t.w;
+    w.NastavTitulek();
+    const QString zakladni = w.windowTitle();
+    t.Pridej({t.m.a, t.m.b, t.m.c});
+    w.BNajdiTrasu->click();
+    ASSERT_NE(w.Trasa, nullptr);
+    EXPECT_EQ(w.windowTitle(), zakladni + " *");
+
+    // Saved into the route's own file: the mark goes.
+    w.SouborTrasy = (t.mapy / "vylet.t").string();
+    w.MUlozitTrasu->setEnabled(true);
+    w.MUlozitTrasu->trigger();
+    ASSERT_FALSE(w.TrasaZmenena);
+    ASSERT_TRUE(std::filesystem::exists(t.mapy / "vylet.t"));
+    const QString ulozena = w.windowTitle();
+    EXPECT_EQ(ulozena, zakladni);
+
+    for (QAbstractButton* prikaz : {static_cast<QAbstractButton*>(w.BOtocitTrasu),
+                                    static_cast<QAbstractButton*>(w.BUzavritTrasu),
+                                    static_cast<QAbstractButton*>(w.BStejnouCestouZpet)}) {
+        SCOPED_TRACE(prikaz->objectName().toStdString());
+        ASSERT_TRUE(prikaz->isEnabled());
+        prikaz->click();
+        ASSERT_NE(w.Trasa, nullptr);
+        EXPECT_TRUE(w.TrasaZmenena);
+        EXPECT_EQ(w.windowTitle(), ulozena + " *");
+        w.MUlozitTrasu->trigger();
+        EXPECT_FALSE(w.TrasaZmenena);
+        EXPECT_EQ(w.windowTitle(), ulozena);
+    }
+
+    // Closing the changed route (and not saving it) takes the mark with it.
+    w.BOtocitTrasu->click();
+    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" *")));
+    {
+        okno::TUzivatel ne(1);
+        w.MNovaTrasa->trigger();
+    }
+    EXPECT_EQ(w.Trasa, nullptr);
+    EXPECT_EQ(w.windowTitle(), zakladni);
+}

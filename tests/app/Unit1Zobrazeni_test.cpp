@@ -233,3 +233,57 @@ TEST(MainWindowViews, TheProfileIsDrawnAtTheSizeOfItsPanel)
     over("back on its tab");
     w.TrasaZmenena = false;
 }
+
+// The first view of an opened area is the whole area in the whole map, also when the window only
+// gets its final size after the area opened (maximised at start); once the user has changed the
+// view, a new size keeps the zoom.
+TEST(MainWindowViews, TheFirstViewFitsTheAreaIntoTheRoomTheWindowEndsUpWith)
+{
+    TOknoSOblasti t;
+    TForm1& w = t.w;
+    t.otevri();
+    if (HasFatalFailure())
+        return;
+    // The area's box in map pixels fills the map to its margins along one side and lies inside
+    // it along the other.
+    const auto celaOblast = [&](const char* kdy) {
+        SCOPED_TRACE(kdy);
+        const TMapa& m = *w.Mapa;
+        ASSERT_EQ(m.SirkaPlatna, w.IMapa->width());
+        ASSERT_EQ(m.VyskaPlatna, w.IMapa->height());
+        int l = 0, h = 0, p = 0, d = 0;
+        ASSERT_TRUE(m.MaOkrajeOblasti);
+        m.PrevedNaPixely(m.OkrajeOblasti.W, m.OkrajeOblasti.N, l, h);
+        m.PrevedNaPixely(m.OkrajeOblasti.E, m.OkrajeOblasti.S, p, d);
+        EXPECT_GE(l, m.Okraj - 1);
+        EXPECT_GE(h, m.Okraj - 1);
+        EXPECT_LE(p, m.SirkaPlatna - m.Okraj + 1);
+        EXPECT_LE(d, m.VyskaPlatna - m.Okraj + 1);
+        EXPECT_TRUE(p - l >= m.SirkaPlatna - 2 * m.Okraj - 2 || d - h >= m.VyskaPlatna - 2 * m.Okraj - 2)
+            << l << " " << h << " " << p << " " << d << " in " << m.SirkaPlatna << " x " << m.VyskaPlatna;
+    };
+    celaOblast("opened");
+    const QSize mapa = w.IMapa->size();
+    w.resize(w.width() + 700, w.height() + 400);
+    QApplication::processEvents();
+    ASSERT_GT(w.IMapa->width(), mapa.width() + 500);
+    celaOblast("the window grown");
+    const int snimky = w.PocetKresleniMapy;
+    w.resize(w.width() - 300, w.height() - 300);
+    QApplication::processEvents();
+    celaOblast("the window shrunk");
+    EXPECT_GT(w.PocetKresleniMapy, snimky);
+
+    // A step in: the view is the user's now and keeps its zoom at the next size.
+    w.Mapa->Pribliz(-1, -1);
+    const double k = w.Mapa->PixeluNaStupenX;
+    w.resize(w.width() + 200, w.height() + 100);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(w.Mapa->PixeluNaStupenX, k);
+    // So does the whole map chosen by the user.
+    w.BCelaMapaClick();
+    const double cela = w.Mapa->PixeluNaStupenX;
+    w.resize(w.width() + 200, w.height() + 100);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(w.Mapa->PixeluNaStupenX, cela);
+}

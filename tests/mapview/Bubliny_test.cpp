@@ -22,6 +22,18 @@ struct TAnglickaLokalita {
     ~TAnglickaLokalita() { QLocale::setDefault(stara); }
 };
 
+// A path of 1.26 km from Lhota (500 m) to an unnamed place 17 (464.8 m), rising to 500.4 m on
+// the way, with the built-in names and English numbers.
+struct TCestaBubliny {
+    TAnglickaLokalita l;
+    TNazvyKonstant nazvy;
+    TOblast o;
+    TUzel* a = mala::misto(o, 1, "Lhota", 16.0, 49, 500);
+    TUzel* b = mala::misto(o, 17, "", 16.1, 49, 464.8);
+    THrana* h = mala::cesta(o, 4, a, b, 1.26, {}, {{0.5, 500.4}});
+    TCestaBubliny() { nazvy.NastavVestavene(); }
+};
+
 } // namespace
 
 TEST(Bubliny, TheMapsHitTestsGiveAWaypointOverAPlaceAndAnObjectOverATrack)
@@ -171,13 +183,10 @@ TEST(Bubliny, ThePathIsReadTowardTheRoutesNextPlaceElseAwayFromTheListsPlace)
 
 TEST(Bubliny, TheLinesOfThePathAndPlaceBubbles)
 {
-    TAnglickaLokalita l;
-    TNazvyKonstant nazvy;
-    nazvy.NastavVestavene();
-    TOblast o;
-    TUzel* a = mala::misto(o, 1, "Lhota", 16.0, 49, 500);
-    TUzel* b = mala::misto(o, 17, "", 16.1, 49, 464.8);
-    THrana* h = mala::cesta(o, 4, a, b, 1.26, {}, {{0.5, 500.4}});
+    TCestaBubliny t;
+    TNazvyKonstant& nazvy = t.nazvy;
+    TUzel *a = t.a, *b = t.b;
+    THrana* h = t.h;
     EXPECT_EQ(RadekDelkyCesty(*h, b), "1.3 km, dol\xF9 36 m") << "0.4 m of climb is left out";
     EXPECT_EQ(RadekDelkyCesty(*h, a), "1.3 km, nahoru 36 m");
     EXPECT_EQ(NazevCestyBubliny(*h, b), "Cesta z \"Lhota\" do (17)");
@@ -207,6 +216,71 @@ TEST(Bubliny, TheLinesOfThePathAndPlaceBubbles)
     EXPECT_EQ(VyskaWptBubliny(w), "512m n.m.");
     w.Vyska = 0;
     EXPECT_EQ(VyskaWptBubliny(w), "");
+}
+
+// All the lines of a bubble come in one answer: for a track by what it has, for a geocache its
+// type list and picture, for a path its markings' pictures.
+TEST(Bubliny, OneAnswerHoldsAllTheLinesOfABubble)
+{
+    TCestaBubliny t;
+    TNazvyKonstant& nazvy = t.nazvy;
+    TUzel *a = t.a, *b = t.b;
+    THrana* h = t.h;
+
+    const TRadkyBublinyUzlu m = RadkyBublinyUzlu(a, nullptr, nullptr, "1 km", nazvy, 0);
+    EXPECT_EQ(m.Nazev, a->VratAutoNazev(true));
+    EXPECT_EQ(m.Typ, a->VratNazevDruhu(nazvy));
+    EXPECT_EQ(m.Vyska, VyskaMistaBubliny(*a));
+    EXPECT_EQ(m.Sirka, a->VratSouradniciText(true, 0));
+    EXPECT_EQ(m.Poznamka, PoznamkaMistaBubliny(*a, "1 km"));
+    EXPECT_TRUE(m.RadekSirky && m.RadekDelky);
+
+    TWpt kes;
+    kes.Nazev = "GC1";
+    kes.Druh = 2;
+    kes.Typ = "Traditional|Small";
+    const TRadkyBublinyUzlu k = RadkyBublinyUzlu(nullptr, &kes, nullptr, "", nazvy, 0);
+    EXPECT_EQ(k.Typ, "Traditional, Small");
+    EXPECT_EQ(k.Obrazek, 2 + 145);
+    kes.Druh = 0;
+    EXPECT_EQ(RadkyBublinyUzlu(nullptr, &kes, nullptr, "", nazvy, 0).Typ, "Waypoint");
+    EXPECT_EQ(RadkyBublinyUzlu(nullptr, &kes, nullptr, "", nazvy, 0).Obrazek, -1);
+
+    struct Pripad {
+        const char* nazev;
+        double datum, cas;
+        const char *radek1, *radek2;
+        bool sirka, delka;
+    };
+    const Pripad stopy[] = {{"", 0, 0, "Track / route", "", false, false},
+                            {"Okruh", 43646, 0.5, "Okruh", "Track / route", true, true},
+                            {"Okruh", 43646, 0, "Okruh", "Track / route", true, false}};
+    for (const Pripad& p : stopy) {
+        TTrack t;
+        t.Nazev = p.nazev;
+        auto* bod = new TPlt;
+        bod->Datum = p.datum;
+        bod->Cas = p.cas;
+        t.Pridej(bod);
+        const TRadkyBublinyUzlu r = RadkyBublinyUzlu(nullptr, nullptr, &t, "", nazvy, 0);
+        EXPECT_EQ(r.Nazev, p.radek1) << p.nazev;
+        EXPECT_EQ(r.Typ, p.radek2) << p.nazev;
+        EXPECT_EQ(r.RadekSirky, p.sirka) << p.nazev;
+        EXPECT_EQ(r.RadekDelky, p.delka) << p.nazev;
+        EXPECT_EQ(r.Sirka.empty(), !p.sirka) << p.nazev;
+    }
+
+    h->Typ = 2;
+    h->SeznamPesi.Pridej(3);
+    const TRadkyBublinyHrany c = RadkyBublinyHrany(*h, a, "2 km", nazvy);
+    EXPECT_EQ(c.Nazev, NazevCestyBubliny(*h, a));
+    EXPECT_EQ(c.Typ, TypCestyBubliny(*h, nazvy));
+    EXPECT_EQ(c.Delka, RadekDelkyCesty(*h, a));
+    EXPECT_EQ(c.Poznamka, PoznamkaCestyBubliny(*h, "2 km"));
+    EXPECT_EQ(c.Obrazek, 2 + 133);
+    EXPECT_EQ(c.Znaceni, std::vector<int>{3 + 110});
+    // Without an end to read toward, the path is read toward its end 2.
+    EXPECT_EQ(RadkyBublinyHrany(*h, nullptr, "", nazvy).Delka, RadekDelkyCesty(*h, b));
 }
 
 TEST(Bubliny, TheNoteWrapsAtBlanksAndLineFeeds)

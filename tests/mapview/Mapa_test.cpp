@@ -2,6 +2,8 @@
 // detail, the scale text and the segment sampling of hit tests.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "gps/Gps.h"
 #include "mapview/Mapa.h"
 
@@ -192,6 +194,42 @@ TEST(MapaPrizpusobeni, FitsByWidthOrHeightAndStopsAtTheLimit)
     p.m.PrizpusobMeritko(15, 52, 14, 48, true);
     EXPECT_GT(p.m.PixeluNaStupenX, 0);
     EXPECT_TRUE(std::isfinite(p.m.PixeluNaStupenX));
+}
+
+TEST(MapaPrizpusobeni, TheFirstViewFitsEveryNewCanvasUntilTheViewIsChanged)
+{
+    Pohled p;
+    const auto vaz = [&](int sirka, int vyska) {
+        p.m.Inicializuj(nullptr, nullptr, nullptr, nullptr, 0, 0, sirka, vyska, 10, 1.0, &p.x, &p.y, nullptr,
+                        nullptr, nullptr, nullptr);
+    };
+    // The whole bounds fitted into a canvas of that size from scratch.
+    const auto cela = [](int sirka, int vyska) {
+        Pohled q;
+        q.m.SirkaPlatna = sirka;
+        q.m.VyskaPlatna = vyska;
+        q.m.ZobrazCelouMapu();
+        return std::array<double, 3>{q.m.PixeluNaStupenX, q.m.DelkaVlevo, q.m.SirkaNahore};
+    };
+    const auto pohled = [&] { return std::array<double, 3>{p.m.PixeluNaStupenX, p.m.DelkaVlevo, p.m.SirkaNahore}; };
+    vaz(400, 300);
+    p.m.ZobrazPrvniPohled();
+    EXPECT_EQ(pohled(), cela(400, 300));
+    // Wider, narrower, the same size again: fitted anew each time.
+    for (const auto& [sirka, vyska] : {std::pair{1600, 900}, std::pair{300, 900}, std::pair{300, 900}}) {
+        vaz(sirka, vyska);
+        EXPECT_EQ(pohled(), cela(sirka, vyska)) << sirka << " x " << vyska;
+    }
+    // A zoom step makes the view the user's: a new canvas keeps it.
+    p.m.Pribliz(-1, -1);
+    const auto priblizeny = pohled();
+    vaz(1000, 700);
+    EXPECT_EQ(pohled(), priblizeny);
+    // The whole map chosen later is no first view either.
+    p.m.ZobrazCelouMapu();
+    const auto zvolena = pohled();
+    vaz(500, 400);
+    EXPECT_EQ(pohled(), zvolena);
 }
 
 TEST(MapaPosuvniky, CanvasLargerThanTheBoundsCentresThemAndDisablesTheBars)

@@ -127,15 +127,16 @@ TEST(Vrstvy, NoSourceOutsideAppIncludesAnAppHeader)
     EXPECT_TRUE(zbyle.empty()) << "app/ headers included outside app/, tests/ and tools/:" << seznam;
 }
 
-// The model owns the area and the routes stored with it; route planning (search, itinerary,
-// profile) builds on the model, so no model/ source includes a header of route/.
-TEST(Vrstvy, NoModelSourceIncludesARouteHeader)
+namespace {
+
+// The includes of headers of folder `cil` in the sources of folder `slozka`, as "folder/file:line",
+// and how many sources were read.
+std::pair<std::string, int> ZahrnutiZeSlozky(const std::string& slozka, const std::string& cil)
 {
-    static const std::regex zahrnuti(R"(^\s*#\s*include\s*[<"](\./|\.\./)*route/)");
-    const fs::path model = testsupport::sourceDir() / "model";
+    const std::regex zahrnuti(R"(^\s*#\s*include\s*[<"](\./|\.\./)*)" + cil + "/");
     int souboru = 0;
     std::string seznam;
-    for (const fs::directory_entry& e : fs::directory_iterator(model)) {
+    for (const fs::directory_entry& e : fs::directory_iterator(testsupport::sourceDir() / slozka)) {
         if (!e.is_regular_file() || !JeZdrojak(e.path()))
             continue;
         ++souboru;
@@ -143,8 +144,27 @@ TEST(Vrstvy, NoModelSourceIncludesARouteHeader)
         std::string radek;
         for (int cislo = 1; std::getline(in, radek); ++cislo)
             if (std::regex_search(radek, zahrnuti))
-                seznam += "\n  model/" + e.path().filename().string() + ":" + std::to_string(cislo);
+                seznam += "\n  " + slozka + "/" + e.path().filename().string() + ":" + std::to_string(cislo);
     }
-    ASSERT_GT(souboru, 20) << model;
+    return {seznam, souboru};
+}
+
+} // namespace
+
+// The model owns the area and the routes stored with it; route planning (search, itinerary,
+// profile) builds on the model, so no model/ source includes a header of route/.
+TEST(Vrstvy, NoModelSourceIncludesARouteHeader)
+{
+    const auto [seznam, souboru] = ZahrnutiZeSlozky("model", "route");
+    ASSERT_GT(souboru, 20);
     EXPECT_TRUE(seznam.empty()) << "route/ headers included in model/:" << seznam;
+}
+
+// Route planning draws its profile with the map's pictograms, so the map view stands below it:
+// no mapview/ source includes a header of route/.
+TEST(Vrstvy, NoMapViewSourceIncludesARouteHeader)
+{
+    const auto [seznam, souboru] = ZahrnutiZeSlozky("mapview", "route");
+    ASSERT_GT(souboru, 20);
+    EXPECT_TRUE(seznam.empty()) << "route/ headers included in mapview/:" << seznam;
 }
