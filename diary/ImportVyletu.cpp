@@ -54,7 +54,7 @@ std::unique_ptr<TTrasa> TrasaZGps(const fs::path& soubor, const std::string& pri
         return nullptr;
     const TPlt& prvni = *stopa->front();
     const TPlt& posledni = *stopa->back();
-    vylet.MaxRychlost = ZaokrouhliNa(maxRychlost, 0.1);
+    vylet.MaxRychlost = ZaokrouhliNa(maxRychlost, 10);
     vylet.CasOd = prvni.Cas;
     vylet.CasDo = posledni.Cas;
     vylet.Datum = prvni.Datum;
@@ -119,11 +119,11 @@ TVysledekImportu PridejVyletyZeSouboru(TDenik& denik, const std::vector<fs::path
         vylet->Nazev = trasa->VratNazev(f);
         if (vylet->Datum == 0)
             vylet->Datum = std::floor(platform::now());
-        vylet->Vzdalenost = ZaokrouhliNa(trasa->Delka, 0.1);
+        vylet->Vzdalenost = ZaokrouhliNa(trasa->Delka, 10);
         if (vylet->CasJizdy > 0)
-            vylet->PrumernaRychlost = ZaokrouhliNa(vylet->Vzdalenost / (vylet->CasJizdy * 24), 0.1);
-        vylet->Stoupani = ZaokrouhliNa(trasa->VratStoupani(), 0.1);
-        vylet->Klesani = ZaokrouhliNa(trasa->VratKlesani(), 0.1);
+            vylet->PrumernaRychlost = ZaokrouhliNa(vylet->Vzdalenost / (vylet->CasJizdy * 24), 10);
+        vylet->Stoupani = ZaokrouhliNa(trasa->VratStoupani(), 10);
+        vylet->Klesani = ZaokrouhliNa(trasa->VratKlesani(), 10);
         vysledek.Pridane.push_back(vylet.get());
         denik.Pridej(vylet.release());
     }
