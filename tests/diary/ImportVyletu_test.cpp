@@ -204,6 +204,9 @@ TEST(ImportVyletu, TheFiguresComeFromTheFirstTrackOrElseTheFirstRoute)
         // A file with a route and two tracks: the first track.
         {"dve_stopy", Gpx({kratka, bezCasu}, bezCasu), *platform::encodeDate(2020, 1, 2),
          8 * hodina, 8.5 * hodina, 0.5 * hodina, 1, 2, 2, 0, 0},
+        // The first point without a time stamp: today, and no riding time counted from the start
+        // of the calendar.
+        {"zacatek_bez_casu", Gpx({{{48, 0, nullptr}, kratka[1]}}), dnes, 0, 8.5 * hodina, 0, 1, 0, 0, 0, 0},
         // Only a GPS route: that route.
         {"jen_trasa", Gpx({}, kratka), *platform::encodeDate(2020, 1, 2), 8 * hodina, 8.5 * hodina, 0.5 * hodina, 1,
          2, 2, 0, 0},
@@ -269,6 +272,28 @@ TEST(ImportVyletu, AddCommandSavesTheDiaryListsTheTripsAndReportsFilesWithoutOne
         EXPECT_EQ(SpustNastroj("diary", zle, false).kod, 2) << zle;
     EXPECT_FALSE(fs::exists(dir / "x.dnk"));
     EXPECT_EQ(SpustNastroj("diary", "add " + (dir / "neni.dnz").string() + " " + vystup + " a.gpx", false).kod, 1);
+}
+
+TEST(ImportVyletu, AddIntoADiaryTextStoresTheFilesItsTripsReferTo)
+{
+    ScratchDir dir;
+    testsupport::writeFile(dir / "Okruh.gpx", Vylet40km());
+    testsupport::writeFile(dir / "stary.plt", "old track bytes");
+    {
+        TDenik d(Pracovni());
+        auto* v = new TVylet;
+        v->ID = 4;
+        v->Nazev = "stary";
+        v->SouborTrasy = (dir / "stary.plt").string();
+        d.Pridej(v);
+        ASSERT_TRUE(d.UlozDoSouboru(dir / "d.dnk"));
+    }
+    const auto b = SpustNastroj("diary", "add " + (dir / "d.dnk").string() + " " + (dir / "d.dnz").string() + " " +
+                                             (dir / "Okruh.gpx").string(), false);
+    EXPECT_EQ(b.kod, 0);
+    EXPECT_EQ(b.vystup, "trip 5 5.8.2019 Okruh 40\n");
+    EXPECT_EQ(Cleny(dir / "d.dnz"), (std::set<std::string>{"denik.dnk", "4.plt", "5.gpx"}));
+    EXPECT_EQ(Clen(dir / "d.dnz", "4.plt"), "old track bytes");
 }
 
 // The real tracks get the date of their first point and the length of their first track as
