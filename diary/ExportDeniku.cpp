@@ -2,12 +2,23 @@
 #include "diary/ExportDeniku.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "diary/Denik.h"
 #include "model/NazvyKonstant.h"
 #include "platform/Kodovani.h"
 #include "platform/Radek.h"
+
+std::string NazevCsvSouboru(const std::string& zvoleny)
+{
+    std::string male = zvoleny;
+    std::transform(male.begin(), male.end(), male.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    const std::size_t k = male.find(".csv");
+    if (k != std::string::npos && k + 4 == male.size())
+        return zvoleny;
+    return zvoleny + ".csv";
+}
 
 std::vector<TSloupecDeniku> VychoziSloupceDeniku()
 {

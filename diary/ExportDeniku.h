@@ -14,6 +14,10 @@ struct TSloupecDeniku {
     std::string Nadpis;
 };
 
+// The export's file name as chosen: ".csv" is appended unless the name, in lower case, holds it
+// first at its end.
+std::string NazevCsvSouboru(const std::string& zvoleny);
+
 // The list's eight columns with their built-in captions, in order.
 std::vector<TSloupecDeniku> VychoziSloupceDeniku();
 

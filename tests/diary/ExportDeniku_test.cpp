@@ -99,6 +99,23 @@ TEST(ExportDeniku, RowsGoByDayThenByIdAndHiddenColumnsAreLeftOut)
     EXPECT_EQ(Csv(d, bezPopisu), "DATUM;N\xC1ZEV;D\xC9LKA;PO\xC8\x41S\xCD;V\xCDTR;OD;DO;\r\n6.8.2019;v5;;;;;;\r\n");
 }
 
+TEST(ExportDeniku, TheChosenNameGetsCsvUnlessItEndsSo)
+{
+    const struct {
+        const char* zvoleny;
+        const char* nazev;
+    } pripady[] = {
+        {"jizdy", "jizdy.csv"},
+        {"jizdy.CSV", "jizdy.CSV"},
+        {"/tmp/a/jizdy.csv", "/tmp/a/jizdy.csv"},
+        {"jizdy.csv.bak", "jizdy.csv.bak.csv"},
+        {"a.csv.csv", "a.csv.csv.csv"},
+        {"jizdy.txt", "jizdy.txt.csv"},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(NazevCsvSouboru(p.zvoleny), p.nazev) << p.zvoleny;
+}
+
 TEST(ExportDeniku, CsvCommandWritesTheTableOfADiary)
 {
     ScratchDir dir;
