@@ -97,8 +97,8 @@ TVysledekImportu PridejVyletyZeSouboru(TDenik& denik, const std::vector<fs::path
         }
         // The route is read before the file is stored, so that a file without one leaves no
         // member behind in the working archive.
+        TOblast oblast; // holds the places and paths of a separate route, so it outlives the route
         std::unique_ptr<TTrasa> trasa;
-        TOblast oblast;
         if (pripona == ".t") {
             trasa = NactiSamostatnouTrasu(oblast, slozkaMap, f, true, true, prubeh, 90).trasa;
             if (prubeh)
