@@ -321,6 +321,13 @@ TEST(ImportVyletu, RealTracksGetTheirFirstDateAndTrackLength)
         argumenty += " " + (gps / p.soubor).string();
         ocekavany += "trip " + std::to_string(id++) + " " + p.radek + "\n";
     }
+    // The KML track zipped, as a KMZ file is.
+    std::string chyba;
+    ASSERT_TRUE(platform::zapisZip(dir / "google_ext.kmz", {{"doc.kml", testsupport::readFile(gps / "google_ext.kml")}},
+                                   chyba))
+        << chyba;
+    argumenty += " " + (dir / "google_ext.kmz").string();
+    ocekavany += "trip " + std::to_string(id++) + " 25.5.2014 google_ext 8\n";
     const auto b = SpustNastroj("diary", argumenty, false);
     EXPECT_EQ(b.kod, 0);
     EXPECT_EQ(b.vystup, ocekavany);
