@@ -2,6 +2,10 @@
 //   diary resave IN OUT [--map MAP_FOLDER]   reads a ".dnk" or ".dnz" and writes it again as the
 //                                            diary text or the zipped diary, by OUT's extension
 //   diary list FILE                          one line per trip: trip ID date name distance
+//   diary add DIARY_IN DIARY_OUT FILE... [--map MAP_FOLDER]
+//                                            adds one trip per route or GPS file, saves the
+//                                            zipped diary at DIARY_OUT and lists the added trips
+//   diary csv DIARY OUT.csv                  writes the trip list as a CSV table
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -10,10 +14,14 @@
 #include <vector>
 
 #include "diary/Denik.h"
+#include "diary/ExportDeniku.h"
+#include "diary/ImportVyletu.h"
+#include "model/NazvyKonstant.h"
 #include "model/Slozky.h"
 #include "model/Stat.h"
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
+#include "platform/Soubor.h"
 
 namespace fs = std::filesystem;
 
@@ -22,7 +30,9 @@ namespace {
 int Pouziti()
 {
     std::fprintf(stderr, "usage: diary resave IN OUT [--map MAP_FOLDER]\n"
-                         "       diary list FILE\n");
+                         "       diary list FILE\n"
+                         "       diary add DIARY_IN DIARY_OUT FILE... [--map MAP_FOLDER]\n"
+                         "       diary csv DIARY OUT.csv\n");
     return 2;
 }
 
@@ -58,19 +68,37 @@ bool Otevri(TDenik& denik, const fs::path& soubor, bool& zip)
 
 fs::path PracovniArchiv() { return VratDocasnouSlozku() / "temp.dnz"; }
 
-int Resave(const std::vector<std::string>& a)
+// Splits the arguments into the free ones and the value of "--map"; false when it has none.
+bool RozdelArgumenty(const std::vector<std::string>& a, std::vector<std::string>& volne, fs::path& mapa)
 {
-    fs::path vstup, vystup, mapa;
-    std::vector<std::string> volne;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i] == "--map") {
             if (i + 1 >= a.size())
-                return Pouziti();
+                return false;
             mapa = a[++i];
         } else {
             volne.push_back(a[i]);
         }
     }
+    return true;
+}
+
+// A diary text becomes a zipped diary as the window converts it: its routes go into the working
+// archive, from where the diary is then saved.
+TVysledekDeniku PrevedNaDnz(TDenik& denik, const fs::path& mapa)
+{
+    TStat stat;
+    if (!mapa.empty())
+        stat.NactiHlavickyOblasti(mapa);
+    return denik.VytvorDnz(denik.PracovniArchiv(), mapa, stat);
+}
+
+int Resave(const std::vector<std::string>& a)
+{
+    fs::path vstup, vystup, mapa;
+    std::vector<std::string> volne;
+    if (!RozdelArgumenty(a, volne, mapa))
+        return Pouziti();
     if (volne.size() != 2)
         return Pouziti();
     vstup = volne[0];
@@ -89,17 +117,31 @@ int Resave(const std::vector<std::string>& a)
         return v ? 0 : Chyba(v.Chyba);
     }
     if (!zip) {
-        // A diary text becomes a zipped diary as the window converts it: its routes go into the
-        // working archive, then the diary is saved from there.
-        TStat stat;
-        if (!mapa.empty())
-            stat.NactiHlavickyOblasti(mapa);
-        const TVysledekDeniku v = denik.VytvorDnz(denik.PracovniArchiv(), mapa, stat);
+        const TVysledekDeniku v = PrevedNaDnz(denik, mapa);
         if (!v)
             return Chyba(v.Chyba);
     }
     const TVysledekDeniku v = denik.Uloz(vystup);
     return v ? 0 : Chyba(v.Chyba);
+}
+
+// One line per trip: trip ID date name distance, a line break in the name shown as one blank.
+void VypisVylet(const TVylet& v)
+{
+    std::string nazev(v.Nazev.view());
+    // A line break (CR LF, LF or CR) shows as one blank.
+    std::string jedenRadek;
+    for (std::size_t k = 0; k < nazev.size(); ++k) {
+        if (nazev[k] == '\r' || nazev[k] == '\n') {
+            jedenRadek.push_back(' ');
+            if (nazev[k] == '\r' && k + 1 < nazev.size() && nazev[k + 1] == '\n')
+                ++k;
+        } else {
+            jedenRadek.push_back(nazev[k]);
+        }
+    }
+    std::printf("trip %d %s %s %s\n", v.ID, platform::formatDate(v.Datum, '.').c_str(),
+                platform::cp1250ToUtf8(jedenRadek).c_str(), platform::formatGeneral(v.Vzdalenost).c_str());
 }
 
 int List(const std::vector<std::string>& a)
@@ -110,22 +152,72 @@ int List(const std::vector<std::string>& a)
     bool zip = false;
     if (!Otevri(denik, a[0], zip))
         return 1;
-    for (int i = 0; i < denik.VratPocet(); ++i) {
-        const TVylet& v = *denik.VratPolozku(i);
-        std::string nazev(v.Nazev.view());
-        // A line break (CR LF, LF or CR) shows as one blank.
-        std::string jedenRadek;
-        for (std::size_t k = 0; k < nazev.size(); ++k) {
-            if (nazev[k] == '\r' || nazev[k] == '\n') {
-                jedenRadek.push_back(' ');
-                if (nazev[k] == '\r' && k + 1 < nazev.size() && nazev[k + 1] == '\n')
-                    ++k;
-            } else {
-                jedenRadek.push_back(nazev[k]);
-            }
-        }
-        std::printf("trip %d %s %s %s\n", v.ID, platform::formatDate(v.Datum, '.').c_str(),
-                    platform::cp1250ToUtf8(jedenRadek).c_str(), platform::formatGeneral(v.Vzdalenost).c_str());
+    for (int i = 0; i < denik.VratPocet(); ++i)
+        VypisVylet(*denik.VratPolozku(i));
+    return 0;
+}
+
+const char* DuvodNepridani(TChybaImportu chyba)
+{
+    switch (chyba) {
+    case TChybaImportu::NeznamaPripona: return "not a route or GPS file (.t, .gpx, .kml, .kmz, .plt)";
+    case TChybaImportu::Necitelny: return "cannot be read";
+    case TChybaImportu::BezTrasy: return "holds no route, track or GPS route";
+    case TChybaImportu::Archiv: break;
+    }
+    return "could not be stored in the diary";
+}
+
+int Add(const std::vector<std::string>& a)
+{
+    fs::path mapa;
+    std::vector<std::string> volne;
+    if (!RozdelArgumenty(a, volne, mapa))
+        return Pouziti();
+    if (volne.size() < 3)
+        return Pouziti();
+    const fs::path vstup = volne[0], vystup = volne[1];
+    if (Pripona(vystup) != ".dnz") {
+        std::fprintf(stderr, "diary: %s: the diary is saved as a .dnz file\n", vystup.c_str());
+        return 2;
+    }
+    TDenik denik(PracovniArchiv());
+    bool zip = false;
+    if (!Otevri(denik, vstup, zip))
+        return 1;
+    if (!zip) {
+        const TVysledekDeniku v = PrevedNaDnz(denik, mapa);
+        if (!v)
+            return Chyba(v.Chyba);
+    }
+    const std::vector<fs::path> soubory(volne.begin() + 2, volne.end());
+    const TVysledekImportu r = PridejVyletyZeSouboru(denik, soubory, mapa);
+    for (const TNepridanySoubor& n : r.Nepridane) {
+        std::fprintf(stderr, "diary: %s: no trip added (ID %d): %s%s%s\n", n.Soubor.c_str(), n.ID,
+                     DuvodNepridani(n.Chyba), n.Zprava.empty() ? "" : ": ",
+                     platform::cp1250ToUtf8(n.Zprava).c_str());
+    }
+    const TVysledekDeniku v = denik.Uloz(vystup);
+    if (!v)
+        return Chyba(v.Chyba);
+    for (const TVylet* t : r.Pridane)
+        VypisVylet(*t);
+    return r.Nepridane.empty() ? 0 : 1;
+}
+
+int Csv(const std::vector<std::string>& a)
+{
+    if (a.size() != 2)
+        return Pouziti();
+    TDenik denik(PracovniArchiv());
+    bool zip = false;
+    if (!Otevri(denik, a[0], zip))
+        return 1;
+    const std::string csv = CsvDeniku(VyletyPodleData(denik), VychoziSloupceDeniku(), TNazvyKonstant::Vestavene());
+    std::string chyba;
+    if (!platform::writeFileAtomic(a[1], csv, &chyba)) {
+        std::fprintf(stderr, "diary: %s: %s\n", a[1].c_str(), chyba.c_str());
+        return 1;
     }
     return 0;
 }
@@ -142,5 +234,9 @@ int main(int argc, char** argv)
         return Resave(a);
     if (prikaz == "list")
         return List(a);
+    if (prikaz == "add")
+        return Add(a);
+    if (prikaz == "csv")
+        return Csv(a);
     return Pouziti();
 }
