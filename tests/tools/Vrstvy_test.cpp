@@ -168,3 +168,24 @@ TEST(Vrstvy, NoMapViewSourceIncludesARouteHeader)
     ASSERT_GT(souboru, 20);
     EXPECT_TRUE(seznam.empty()) << "route/ headers included in mapview/:" << seznam;
 }
+
+// The folders from the bottom up: a source includes headers of its own folder and of the folders
+// below it only, so nothing reaches up into a folder that builds on it.
+TEST(Vrstvy, NoFolderIncludesAHeaderOfAFolderAboveIt)
+{
+    const std::vector<std::vector<std::string>> vrstvy = {
+        {"platform"}, {"model"}, {"settings"}, {"gps"}, {"mapview"}, {"route"}, {"diary", "editing"}, {"publishing"}, {"app"}};
+    std::string seznam;
+    int slozek = 0;
+    for (std::size_t i = 0; i < vrstvy.size(); ++i)
+        for (const std::string& slozka : vrstvy[i]) {
+            if (!fs::is_directory(testsupport::sourceDir() / slozka))
+                continue;
+            ++slozek;
+            for (std::size_t j = i + 1; j < vrstvy.size(); ++j)
+                for (const std::string& vyssi : vrstvy[j])
+                    seznam += ZahrnutiZeSlozky(slozka, vyssi).first;
+        }
+    ASSERT_GE(slozek, 9);
+    EXPECT_TRUE(seznam.empty()) << "headers of a higher folder included:" << seznam;
+}
