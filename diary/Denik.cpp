@@ -15,15 +15,9 @@
 #include "platform/Soubor.h"
 #include "platform/Kodovani.h"
 #include "diary/TextyDeniku.h"
+#include "diary/Zaokrouhleni.h"
 
 namespace {
-
-// Half away from zero to 0.1, as the diary rounds everywhere.
-double NaDesetiny(double v)
-{
-    const double x = v / 0.1;
-    return std::trunc(x + (x < 0 ? -0.5 : 0.5)) * 0.1;
-}
 
 // A value as the writer puts it: up to its first 0x00, without the bytes that end fields and
 // records, which would split the record when read back.
@@ -140,9 +134,9 @@ void TVylet::Dopocitej()
     if (t == 0 && d > 0 && v > 0)
         CasJizdy = d / (v * 24);
     else if (t > 0 && d == 0 && v > 0)
-        Vzdalenost = NaDesetiny(t * 24 * v);
+        Vzdalenost = ZaokrouhliNa(t * 24 * v, 10);
     else if (t > 0 && d > 0 && v == 0)
-        PrumernaRychlost = NaDesetiny(d / (t * 24));
+        PrumernaRychlost = ZaokrouhliNa(d / (t * 24), 10);
 }
 
 void TVylet::ZobrazVSeznamu(platform::TRadek& radek) const

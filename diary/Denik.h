@@ -11,8 +11,10 @@
 #include "platform/DatumCas.h"
 #include "platform/Radek.h"
 
+class TGpx;
 class TOblast;
 class TPrubeh;
+class TTrack;
 class TStat;
 class TTrasa;
 
@@ -62,6 +64,12 @@ struct TVysledekDeniku {
     std::string Chyba;
     explicit operator bool() const { return ok; }
 };
+
+// The file's extension with its dot, in lower case.
+std::string MalaPripona(const std::filesystem::path& soubor);
+// Reads a GPS file by its extension (".gpx", ".kml", ".kmz", anything else as ".plt") into `gpx`
+// and returns its first track, or its first GPS route when it has no track; null with neither.
+const TTrack* PrvniStopa(TGpx& gpx, const std::filesystem::path& soubor);
 
 // True for a member name of a trip's stored route: decimal digits, '.', and one of the
 // extensions t, gpx, kml, kmz, plt (in any case). Only such names are ever used as file names.

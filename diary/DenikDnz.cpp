@@ -31,13 +31,6 @@ namespace {
 
 constexpr const char* kTextDeniku = "denik.dnk";
 
-std::string MalaPripona(const fs::path& soubor)
-{
-    std::string p = soubor.extension().string();
-    std::transform(p.begin(), p.end(), p.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return p;
-}
-
 std::string Cp(const fs::path& p) { return platform::utf8ToCp1250(p.string()); }
 
 // A name in the target's folder that no other save of this run or another uses.
@@ -92,6 +85,27 @@ bool JeSoubor(const fs::path& p)
 }
 
 } // namespace
+
+std::string MalaPripona(const fs::path& soubor)
+{
+    std::string p = soubor.extension().string();
+    std::transform(p.begin(), p.end(), p.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return p;
+}
+
+const TTrack* PrvniStopa(TGpx& gpx, const fs::path& soubor)
+{
+    const std::string pripona = MalaPripona(soubor);
+    if (pripona == ".gpx")
+        NactiZGpx(gpx, soubor);
+    else if (pripona == ".kml")
+        NactiZKml(gpx, soubor);
+    else if (pripona == ".kmz")
+        NactiZKmz(gpx, soubor);
+    else
+        NactiZPlt(gpx, soubor);
+    return !gpx.Tracks.empty() ? gpx.Tracks.front() : !gpx.Routes.empty() ? gpx.Routes.front() : nullptr;
+}
 
 TVysledekDeniku TDenik::OtevriDnz(const fs::path& soubor)
 {
@@ -300,16 +314,7 @@ fs::path TDenik::PripravTrasuVyletu(const TVylet& vylet, TStat& stat, std::uniqu
     if (pripona != ".t") {
         trasa = std::make_unique<TTrasa>();
         TGpx gpx;
-        if (pripona == ".gpx")
-            NactiZGpx(gpx, mistni);
-        else if (pripona == ".kml")
-            NactiZKml(gpx, mistni);
-        else if (pripona == ".kmz")
-            NactiZKmz(gpx, mistni);
-        else
-            NactiZPlt(gpx, mistni);
-        const TTrack* stopa = !gpx.Tracks.empty() ? gpx.Tracks.front() : !gpx.Routes.empty() ? gpx.Routes.front() : nullptr;
-        if (stopa) {
+        if (const TTrack* stopa = PrvniStopa(gpx, mistni)) {
             double maxRychlost = 0;
             if (auto t = PrevedStopuNaTrasu(*stopa, 0, maxRychlost))
                 trasa = std::move(t);

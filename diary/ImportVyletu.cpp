@@ -24,28 +24,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string MalaPripona(const fs::path& soubor)
-{
-    std::string p = soubor.extension().string();
-    std::transform(p.begin(), p.end(), p.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return p;
-}
-
 // The first track, or the first GPS route of a file without tracks, turned into a route; the
 // trip gets the times, the date and the top speed from its points. Null for a file with neither,
 // or whose track has no points.
-std::unique_ptr<TTrasa> TrasaZGps(const fs::path& soubor, const std::string& pripona, TVylet& vylet)
+std::unique_ptr<TTrasa> TrasaZGps(const fs::path& soubor, TVylet& vylet)
 {
     TGpx gpx;
-    if (pripona == ".gpx")
-        NactiZGpx(gpx, soubor);
-    else if (pripona == ".kml")
-        NactiZKml(gpx, soubor);
-    else if (pripona == ".kmz")
-        NactiZKmz(gpx, soubor);
-    else
-        NactiZPlt(gpx, soubor);
-    const TTrack* stopa = !gpx.Tracks.empty() ? gpx.Tracks.front() : !gpx.Routes.empty() ? gpx.Routes.front() : nullptr;
+    const TTrack* stopa = PrvniStopa(gpx, soubor);
     if (!stopa || stopa->empty())
         return nullptr;
     double maxRychlost = 0;
@@ -104,7 +89,7 @@ TVysledekImportu PridejVyletyZeSouboru(TDenik& denik, const std::vector<fs::path
             if (prubeh)
                 prubeh->NastavPozici(0);
         } else {
-            trasa = TrasaZGps(f, pripona, *vylet);
+            trasa = TrasaZGps(f, *vylet);
         }
         if (!trasa) {
             nepridan(TChybaImportu::BezTrasy);

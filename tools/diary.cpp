@@ -36,13 +36,6 @@ int Pouziti()
     return 2;
 }
 
-std::string Pripona(const fs::path& p)
-{
-    std::string s = p.extension().string();
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
-
 int Chyba(const std::string& cp1250)
 {
     std::fprintf(stderr, "diary: %s\n", platform::cp1250ToUtf8(cp1250).c_str());
@@ -52,7 +45,7 @@ int Chyba(const std::string& cp1250)
 // Opens a diary by its extension into `denik`; false with the message printed.
 bool Otevri(TDenik& denik, const fs::path& soubor, bool& zip)
 {
-    const std::string p = Pripona(soubor);
+    const std::string p = MalaPripona(soubor);
     if (p != ".dnk" && p != ".dnz") {
         std::fprintf(stderr, "diary: %s: a diary is a .dnk or .dnz file\n", soubor.c_str());
         return false;
@@ -103,7 +96,7 @@ int Resave(const std::vector<std::string>& a)
         return Pouziti();
     vstup = volne[0];
     vystup = volne[1];
-    const std::string cilova = Pripona(vystup);
+    const std::string cilova = MalaPripona(vystup);
     if (cilova != ".dnk" && cilova != ".dnz") {
         std::fprintf(stderr, "diary: %s: a diary is a .dnk or .dnz file\n", vystup.c_str());
         return 2;
@@ -177,7 +170,7 @@ int Add(const std::vector<std::string>& a)
     if (volne.size() < 3)
         return Pouziti();
     const fs::path vstup = volne[0], vystup = volne[1];
-    if (Pripona(vystup) != ".dnz") {
+    if (MalaPripona(vystup) != ".dnz") {
         std::fprintf(stderr, "diary: %s: the diary is saved as a .dnz file\n", vystup.c_str());
         return 2;
     }
