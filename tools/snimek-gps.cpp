@@ -90,8 +90,8 @@ int main(int argc, char** argv)
         const TCteckaGps skutecna = CteckaProPriponu(pripona);
         if (!skutecna)
             return {};
-        return [=](TGpx& g, const fs::path& f) {
-            const TVysledekGpx r = skutecna(g, f);
+        return [=](TGpx& g, const fs::path& f, const TSluzbaVysek* sluzba) {
+            const TVysledekGpx r = skutecna(g, f, sluzba);
             double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
             for (const TTrack* t : g.Tracks)
                 for (const TPlt* b : *t) {
