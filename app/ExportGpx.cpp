@@ -206,6 +206,7 @@ void TFExportGPX::Prevezmi()
 bool TFExportGPX::Zobraz()
 {
     Priprav();
+    NadOknyNahore(this);
     exec();
     if (OK)
         Prevezmi();

@@ -220,7 +220,7 @@ TFGps::TFGps(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopH
     setWindowTitle(U("GPS záznamy"));
     setModal(false);
     setMinimumSize(320, 150);
-    resize(480, 260);
+    resize(660, 280);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(2, 2, 2, 2);
     auto* tlacitka = new QHBoxLayout;
@@ -264,6 +264,15 @@ TFGps::TFGps(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopH
     TSRoutes = zalozka("TSRoutes", "Trasy", "LVRoutes", sloupceStop, LVRoutes);
     TSWpts = zalozka("TSWpts", "Body", "LVWpts",
                      {U("Název"), U("Výška"), U("Šírka"), U("Délka"), U("Datum"), U("Čas"), U("Soubor")}, LVWpts);
+    // Columns wide enough for their values at the window's first size; the file takes the rest.
+    for (TSeznamRadku* lv : {LVTracks, LVRoutes}) {
+        for (const auto& [sloupec, sirka] : {std::pair{0, 150}, {1, 45}, {2, 75}, {3, 60}})
+            lv->header()->resizeSection(sloupec, sirka);
+        lv->header()->setStretchLastSection(true);
+    }
+    for (const auto& [sloupec, sirka] : {std::pair{0, 110}, {1, 50}, {2, 95}, {3, 95}, {4, 75}, {5, 60}})
+        LVWpts->header()->resizeSection(sloupec, sirka);
+    LVWpts->header()->setStretchLastSection(true);
     PCGpx->setCurrentIndex(0);
     l->addWidget(PCGpx, 1);
 
@@ -462,6 +471,9 @@ void TFGps::ThreadTerminated()
     }
     nactene.clear();
     BNovy->setEnabled(true);
+    // The map's bounds take the new records in, so that one far from the maps can be shown.
+    if (p_.ObnovHraniceMapy)
+        p_.ObnovHraniceMapy();
 
     // Stay on the active tab when it got rows, else go to the first that did.
     int aktivni = PCGpx->currentIndex();

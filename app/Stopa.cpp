@@ -249,6 +249,8 @@ TVysledekStopy TFStopa::Zobraz(TTrack* stopa, TOblast* oblast, TStat* stat, cons
                                bool rezimUprav)
 {
     Otevri(stopa, oblast, stat, nazvy, rezimUprav);
+    // Opened from the GPS window, which stays on top: the modal window must not hide under it.
+    NadOknyNahore(this);
     exec();
     // The routes live while the window is open; their places and paths are their own.
     PuntikProfil->hide();

@@ -21,6 +21,7 @@
 #include "model/Stat.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
+#include "tests/app/Orezani.h"
 #include "tests/app/Unit1Okno.h"
 #include "tests/gps/VyskovyServer.h"
 
@@ -614,4 +615,44 @@ TEST(GpsWindow, MissingHeightsAreAskedOfTheElevationServiceWhenItIsSetUp)
     EXPECT_NE(z.find("b.gpx: bodů bez nadmořské výšky (mají 0 m): 1; výšky se nepodařilo doplnit z výškové služby"),
               std::string::npos) << z;
     EXPECT_EQ(z.find("není nastavena"), std::string::npos) << z;
+}
+
+TEST(GpsWindow, ATrackOrWaypointFarFromTheMapsIsShownWhenChosen)
+{
+    TGpsOkno t;
+    okno::TUzivatel uzivatel(0);
+    // Two degrees north-east of the area, far outside the box of the installed maps.
+    std::string s = "<trk><name>Daleko</name><trkseg>";
+    for (int i = 0; i < 3; ++i)
+        s += "<trkpt lat=\"52.0" + std::to_string(i) + "\" lon=\"16.0" + std::to_string(i) + "\"><ele>200</ele></trkpt>";
+    s += "</trkseg></trk><wpt lat=\"48.5\" lon=\"12.5\"><ele>400</ele><name>Jinde</name></wpt>";
+    t.Nacti({t.Soubor("daleko.gpx", Gpx(s))});
+    TMapa* m = t.o.w->Mapa;
+    ASSERT_NE(m, nullptr);
+    auto naMape = [&](double delka, double sirka) {
+        int x = 0, y = 0;
+        m->PrevedNaPixely(delka, sirka, x, y);
+        return x >= 0 && y >= 0 && x < m->SirkaPlatna && y < m->VyskaPlatna;
+    };
+    ASSERT_EQ(t.g.LVTracks->Vybrane(), std::vector<int>{0});
+    EXPECT_TRUE(naMape(16.01, 52.01)) << "the chosen track is in the view";
+    t.g.PCGpx->setCurrentIndex(2);
+    t.g.LVWpts->Vyber(0);
+    EXPECT_TRUE(naMape(12.5, 48.5)) << "the chosen waypoint is in the view";
+}
+
+TEST(GpsWindow, AtItsDefaultSizeNoCaptionOrColumnIsCut)
+{
+    TGpsOkno t;
+    okno::TUzivatel uzivatel(0);
+    t.Nacti({t.Soubor("hrebenovka-2019.gpx",
+                      Gpx(Stopa("Hřebenovka", "2019-06-30T10:05:09Z") +
+                          "<wpt lat=\"50.012345\" lon=\"14.023456\"><ele>1234</ele><name>Chata</name>"
+                          "<time>2019-06-30T10:05:09Z</time></wpt>"))});
+    for (int zalozka : {0, 2}) {
+        SCOPED_TRACE(zalozka);
+        t.g.PCGpx->setCurrentIndex(zalozka);
+        QApplication::processEvents();
+        EXPECT_EQ(orezani::Vypis(orezani::OrezaneTexty(&t.g)), "");
+    }
 }

@@ -526,3 +526,32 @@ TEST(TrackWindow, TheFirstGpxSaveWithTheRememberedOptionsWritesTheTrackAndTheOpt
     EXPECT_EQ(platform::parseDouble(reg.ReadString("FExportGPX", "Rychlost", "")), 12.5);
     EXPECT_EQ(reg.ReadInteger("FExportGPX", "CoExportovat2", 0), -3);
 }
+
+TEST(TrackWindow, OpenedFromTheGpsWindowItStaysAboveIt)
+{
+    okno::TOkno o;
+    o.OtevriOblast();
+    testsupport::ScratchDir d;
+    testsupport::writeFile(d / "o.gpx", "<?xml version=\"1.0\"?><gpx version=\"1.1\"><trk><trkseg>"
+                                        "<trkpt lat=\"50\" lon=\"14\"><ele>1</ele></trkpt>"
+                                        "<trkpt lat=\"50\" lon=\"14.01\"><ele>2</ele></trkpt></trkseg></trk></gpx>");
+    {
+        okno::TUzivatel zrusi(0);
+        FGps->Zobraz(o.w->ProstrediGps(), d / "o.gpx");
+        for (int i = 0; FGps->Nacitani() && i < 20000; ++i) {
+            QApplication::processEvents();
+            QThread::msleep(1);
+        }
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(FGps->windowFlags() & Qt::WindowStaysOnTopHint);
+    ASSERT_TRUE(FGps->BDetail->isEnabled());
+    bool nahore = false;
+    okno::Potom(FStopa, [&] {
+        nahore = FStopa->windowFlags() & Qt::WindowStaysOnTopHint;
+        FStopa->reject();
+    });
+    FGps->BDetail->click();
+    EXPECT_TRUE(nahore) << "the modal window would open underneath the GPS window";
+    FGps->close();
+}
