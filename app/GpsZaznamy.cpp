@@ -270,7 +270,7 @@ TFGps::TFGps(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopH
             lv->header()->resizeSection(sloupec, sirka);
         lv->header()->setStretchLastSection(true);
     }
-    for (const auto& [sloupec, sirka] : {std::pair{0, 110}, {1, 50}, {2, 95}, {3, 95}, {4, 75}, {5, 60}})
+    for (const auto& [sloupec, sirka] : {std::pair{0, 110}, {1, 50}, {2, 105}, {3, 105}, {4, 75}, {5, 60}})
         LVWpts->header()->resizeSection(sloupec, sirka);
     LVWpts->header()->setStretchLastSection(true);
     PCGpx->setCurrentIndex(0);

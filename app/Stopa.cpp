@@ -144,7 +144,7 @@ TFStopa::TFStopa(QWidget* parent) : QDialog(parent)
         LVTrack->setItemDelegateForColumn(s, vpravo);
     LVTrack->installEventFilter(this);
     // Wide enough for the values at the window's first size; the comment takes the rest.
-    for (const auto& [sloupec, sirka] : {std::pair{0, 110}, {1, 50}, {2, 90}, {3, 90}, {4, 75}, {5, 60}})
+    for (const auto& [sloupec, sirka] : {std::pair{0, 110}, {1, 50}, {2, 105}, {3, 105}, {4, 75}, {5, 60}})
         LVTrack->header()->resizeSection(sloupec, sirka);
     LVTrack->header()->setStretchLastSection(true);
     SOddelovac->addWidget(LVTrack);

@@ -647,7 +647,7 @@ TEST(GpsWindow, AtItsDefaultSizeNoCaptionOrColumnIsCut)
     okno::TUzivatel uzivatel(0);
     t.Nacti({t.Soubor("hrebenovka-2019.gpx",
                       Gpx(Stopa("Hřebenovka", "2019-06-30T10:05:09Z") +
-                          "<wpt lat=\"50.012345\" lon=\"14.023456\"><ele>1234</ele><name>Chata</name>"
+                          "<wpt lat=\"49.6203456\" lon=\"15.7951234\"><ele>1234</ele><name>Chata</name>"
                           "<time>2019-06-30T10:05:09Z</time></wpt>"))});
     for (int zalozka : {0, 2}) {
         SCOPED_TRACE(zalozka);

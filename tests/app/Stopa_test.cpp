@@ -436,6 +436,11 @@ TEST(TrackWindow, TheFirstOpeningDrawsTheProfileAtThePanelsSizeWithNothingCut)
     FNast->Profil.AutoY = true;
     TTrack stopa;
     Naplnit(stopa, 6);
+    // Coordinates with every digit of the notation in use.
+    for (TPlt* b : stopa) {
+        b->ZemSirka = 49.6203456;
+        b->ZemDelka += 1.7951234;
+    }
     TOblast oblast;
     TFStopa& s = *FStopa;
     ASSERT_FALSE(s.isVisible());
