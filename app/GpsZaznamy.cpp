@@ -95,14 +95,15 @@ std::string BezSlozky(const std::string& cesta)
 
 TCteckaGps CteckaProPriponu(const std::string& pripona)
 {
+    using P = const std::filesystem::path&;
     if (pripona == ".gpx")
-        return &NactiZGpx;
+        return [](TGpx& g, P s, const TSluzbaVysek* v) { return NactiZGpx(g, s, v); };
     if (pripona == ".kml")
-        return &NactiZKml;
+        return [](TGpx& g, P s, const TSluzbaVysek* v) { return NactiZKml(g, s, v); };
     if (pripona == ".kmz")
-        return &NactiZKmz;
+        return [](TGpx& g, P s, const TSluzbaVysek* v) { return NactiZKmz(g, s, v); };
     if (pripona == ".plt")
-        return &NactiZPlt;
+        return [](TGpx& g, P s, const TSluzbaVysek* v) { return NactiZPlt(g, s, v); };
     return {};
 }
 

@@ -70,6 +70,19 @@ void Naplnit(TTrack& t, int n)
 
 QString Text(const TSeznamRadku* lv, int r, int c) { return lv->Model()->Text(r, c); }
 
+// Shows the main window's GPS window loading the file and waits for the load; its notices are
+// answered.
+void NactiDoGps(okno::TOkno& o, const fs::path& soubor)
+{
+    okno::TUzivatel zrusi(0);
+    FGps->Zobraz(o.w->ProstrediGps(), soubor);
+    for (int i = 0; FGps->Nacitani() && i < 20000; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(1);
+    }
+    QApplication::processEvents();
+}
+
 void Vyber(TSeznamRadku* lv, std::initializer_list<int> radky)
 {
     lv->clearSelection();
@@ -394,15 +407,7 @@ TEST(TrackWindow, TheGpsWindowsDetailOpensItAndShowsWhatChanged)
         s += "<trkpt lat=\"50\" lon=\"14.00" + std::to_string(i) + "\"/>";
     s += "</trkseg></trk>";
     testsupport::writeFile(d / "o.gpx", "<?xml version=\"1.0\"?><gpx version=\"1.1\">" + s + "</gpx>");
-    {
-        okno::TUzivatel zrusi(0);
-        FGps->Zobraz(o.w->ProstrediGps(), d / "o.gpx");
-        for (int i = 0; FGps->Nacitani() && i < 20000; ++i) {
-            QApplication::processEvents();
-            QThread::msleep(1);
-        }
-        QApplication::processEvents();
-    }
+    NactiDoGps(o, d / "o.gpx");
     ASSERT_EQ(FGps->LVTracks->Model()->VratPocet(), 1);
     ASSERT_TRUE(FGps->BDetail->isEnabled());
     // The real window opens modally (the stand-in user closes it at once).
@@ -540,15 +545,7 @@ TEST(TrackWindow, OpenedFromTheGpsWindowItStaysAboveIt)
     testsupport::writeFile(d / "o.gpx", "<?xml version=\"1.0\"?><gpx version=\"1.1\"><trk><trkseg>"
                                         "<trkpt lat=\"50\" lon=\"14\"><ele>1</ele></trkpt>"
                                         "<trkpt lat=\"50\" lon=\"14.01\"><ele>2</ele></trkpt></trkseg></trk></gpx>");
-    {
-        okno::TUzivatel zrusi(0);
-        FGps->Zobraz(o.w->ProstrediGps(), d / "o.gpx");
-        for (int i = 0; FGps->Nacitani() && i < 20000; ++i) {
-            QApplication::processEvents();
-            QThread::msleep(1);
-        }
-        QApplication::processEvents();
-    }
+    NactiDoGps(o, d / "o.gpx");
     ASSERT_TRUE(FGps->windowFlags() & Qt::WindowStaysOnTopHint);
     ASSERT_TRUE(FGps->BDetail->isEnabled());
     bool nahore = false;
