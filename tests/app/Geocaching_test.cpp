@@ -397,3 +397,18 @@ TEST(GeocacheWindow, AtItsDefaultSizeNothingIsCutAndItLeavesTheGpsWindowFree)
     EXPECT_TRUE(nahore);
     FGps->close();
 }
+
+TEST(GeocacheWindow, ACacheFarFromTheMapsIsShownWhenChosen)
+{
+    TKese t;
+    // Three degrees west of the area, outside the box of the installed maps.
+    testsupport::writeFile(t.d / "daleko.gpx", gpx("<wpt lat=\"46.25\" lon=\"11.5\"><name>GC9</name><desc>Far</desc>"
+                                                   "<sym>Geocache</sym></wpt>"));
+    ASSERT_TRUE(FGeocaching->NactiKese((t.d / "daleko.gpx").string()));
+    QApplication::processEvents();
+    ASSERT_EQ(FGeocaching->LVKese->Vybrane(), std::vector<int>{0});
+    int x = 0, y = 0;
+    t.w->Mapa->PrevedNaPixely(11.5, 46.25, x, y);
+    EXPECT_TRUE(x >= 0 && y >= 0 && x < t.w->Mapa->SirkaPlatna && y < t.w->Mapa->VyskaPlatna)
+        << x << "," << y << " in " << t.w->Mapa->SirkaPlatna << "x" << t.w->Mapa->VyskaPlatna;
+}
