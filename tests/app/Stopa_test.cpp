@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QIcon>
 #include <QTabBar>
@@ -556,4 +557,34 @@ TEST(TrackWindow, OpenedFromTheGpsWindowItStaysAboveIt)
     FGps->BDetail->click();
     EXPECT_TRUE(nahore) << "the modal window would open underneath the GPS window";
     FGps->close();
+}
+
+TEST(TrackWindow, TheGpxOptionsRefuseASpeedThatGivesNoTimeStampsInTheInterfaceLanguage)
+{
+    okno::TOkno o;
+    ASSERT_NE(FExportGPX, nullptr);
+    FExportGPX->Priprav();
+    ASSERT_TRUE(FExportGPX->CBStopa->isChecked());
+    struct Pripad {
+        const char* text;
+        const char* zprava;
+    } const pripady[] = {
+        {"", "'' není platné číslo. Zadejte průměrnou rychlost v km/h."},
+        {"1x", "'1x' není platné číslo. Zadejte průměrnou rychlost v km/h."},
+        {"0", "Pro časové údaje stopy musí být průměrná rychlost větší než 0 km/h."},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.text);
+        okno::TUzivatel uzivatel(0);
+        FExportGPX->ERychlost->setText(QString::fromUtf8(p.text));
+        FExportGPX->BOKClick();
+        EXPECT_FALSE(FExportGPX->OK);
+        ASSERT_EQ(uzivatel.Videl.size(), 1u);
+        EXPECT_EQ(uzivatel.Videl[0].text, p.zprava);
+    }
+    // Without a track no time stamp needs the speed.
+    FExportGPX->CBStopa->click();
+    FExportGPX->ERychlost->setText("0");
+    FExportGPX->BOKClick();
+    EXPECT_TRUE(FExportGPX->OK);
 }
