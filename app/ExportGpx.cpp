@@ -13,13 +13,17 @@
 #include <QRadioButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/Ovladace.h"
 #include "app/Zprava.h"
+#include "model/Pomocne.h"
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
+#include "settings/Jazyk.h"
+#include "settings/NastaveniOken.h"
 
 TFExportGPX* FExportGPX = nullptr;
 
@@ -124,6 +128,12 @@ TFExportGPX::TFExportGPX(QWidget* parent) : QDialog(parent)
     connect(ERychlost, &QLineEdit::textChanged, this, &TFExportGPX::ERychlostChange);
     ERychlost->installEventFilter(this);
 
+    // The options are remembered between runs: loaded with every window's settings at start and
+    // saved at the end.
+    RegistrujSekciOkna(
+        this, Sekce, [this](const platform::TRegistr& reg) { NactiZRegistru(reg); },
+        [this](platform::TRegistr& reg) { UlozDoRegistru(reg); });
+
     if (!FExportGPX)
         FExportGPX = this;
 }
@@ -196,6 +206,7 @@ void TFExportGPX::Prevezmi()
 bool TFExportGPX::Zobraz()
 {
     Priprav();
+    NadOknyNahore(this);
     exec();
     if (OK)
         Prevezmi();
@@ -209,11 +220,15 @@ std::optional<double> TFExportGPX::CtiRychlost(const QString& text)
 
 void TFExportGPX::BOKClick()
 {
-    // The speed is checked before anything is taken over, so a bad text changes no option.
-    if (!CtiRychlost(ERychlost->text())) {
+    // The speed is checked before anything is taken over, so a bad text changes no option; the
+    // track's time stamps need a speed above 0.
+    const std::optional<double> rychlost = CtiRychlost(ERychlost->text());
+    const char* chyba = !rychlost ? "ChybnaRychlost"
+                        : CBStopa->isChecked() && !(*rychlost > 0 && std::isfinite(*rychlost)) ? "NulovaRychlost"
+                                                                                                : nullptr;
+    if (chyba) {
         if (FZprava)
-            FZprava->Zobraz(platform::qStringToCp1250(QStringLiteral("'%1' is not a valid floating point value")
-                                                          .arg(ERychlost->text())),
+            FZprava->Zobraz(NahradText(TextZpravy(Sekce, chyba), "#", platform::qStringToCp1250(ERychlost->text())),
                             TFZprava::IkonaChyba, TFZprava::SadaOk);
         ERychlost->setFocus();
         return;

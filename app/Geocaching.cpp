@@ -86,6 +86,10 @@ TFGeocaching::TFGeocaching(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Win
     }
     lp->addStretch(1);
     l->addWidget(PVylet);
+    // Never narrower than its buttons' captions ("Info na webu" was cut at 410 pixels).
+    const int sirka = std::max(410, PVylet->sizeHint().width());
+    setMinimumSize(sirka, 150);
+    resize(sirka, 220);
     LVKese = new TSeznamRadku({U("Název"), U("Popis")}, true, this);
     LVKese->setObjectName(QStringLiteral("LVKese"));
     LVKese->Model()->NastavObrazky(&ILItinerar());
@@ -245,6 +249,11 @@ bool TFGeocaching::NactiKese(const std::vector<std::filesystem::path>& soubory)
     }
     if (ctecka.Zmeneno)
         Zmeneno = true;
+    // The map's bounds take the new caches in, so that one far from the maps can be shown.
+    if (mapa_ && prvniRadek < LVKese->Model()->VratPocet()) {
+        mapa_->NastavHranice();
+        mapa_->NastavPosuvniky();
+    }
     if (prvniRadek < LVKese->Model()->VratPocet()) {
         LVKese->clearSelection();
         LVKese->Vyber(prvniRadek);

@@ -26,10 +26,12 @@
 #include "gps/Kml.h"
 #include "gps/Ozi.h"
 #include "mapview/Mapa.h"
+#include "model/Pomocne.h"
 #include "model/Stat.h"
 #include "platform/DatumCas.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
+#include "settings/Jazyk.h"
 
 TFGps* FGps = nullptr;
 
@@ -93,25 +95,24 @@ std::string BezSlozky(const std::string& cesta)
 
 TCteckaGps CteckaProPriponu(const std::string& pripona)
 {
-    auto obal = [](TVysledekGpx (*f)(TGpx&, const std::filesystem::path&, const TSluzbaVysek*)) -> TCteckaGps {
-        return [f](TGpx& g, const std::filesystem::path& s) { return f(g, s, nullptr); };
-    };
+    using P = const std::filesystem::path&;
     if (pripona == ".gpx")
-        return obal(&NactiZGpx);
+        return [](TGpx& g, P s, const TSluzbaVysek* v) { return NactiZGpx(g, s, v); };
     if (pripona == ".kml")
-        return obal(&NactiZKml);
+        return [](TGpx& g, P s, const TSluzbaVysek* v) { return NactiZKml(g, s, v); };
     if (pripona == ".kmz")
-        return obal(&NactiZKmz);
+        return [](TGpx& g, P s, const TSluzbaVysek* v) { return NactiZKmz(g, s, v); };
     if (pripona == ".plt")
-        return obal(&NactiZPlt);
+        return [](TGpx& g, P s, const TSluzbaVysek* v) { return NactiZPlt(g, s, v); };
     return {};
 }
 
 // ---------------------------------------------------------------------------------------------
 
 TThreadNacteni::TThreadNacteni(std::vector<std::filesystem::path> soubory,
-                               std::function<TCteckaGps(const std::string&)> ctecky, QObject* vlastnik)
-    : QThread(vlastnik), soubory_(std::move(soubory)), ctecky_(std::move(ctecky))
+                               std::function<TCteckaGps(const std::string&)> ctecky,
+                               std::optional<TSluzbaVysek> sluzba, QObject* vlastnik)
+    : QThread(vlastnik), soubory_(std::move(soubory)), ctecky_(std::move(ctecky)), sluzba_(std::move(sluzba))
 {
 }
 
@@ -126,33 +127,89 @@ void TThreadNacteni::run()
     for (const std::filesystem::path& cesta : soubory_) {
         if (isInterruptionRequested())
             break;
-        const std::string jmeno = cesta.filename().string();
         TNactenySoubor vysledek;
+        vysledek.Jmeno = cesta.filename().string();
         // Nothing a reader throws may leave the thread: it is reported with the file's name, and
         // the next file is read.
         try {
             const TCteckaGps ctecka = ctecky_ ? ctecky_(MalymiPismeny(cesta.extension().string())) : TCteckaGps();
-            if (!ctecka)
+            if (!ctecka) {
+                vysledek.Stav = TNactenySoubor::Preskocen;
+                emit Nacteno(std::move(vysledek));
                 continue;
+            }
             auto gpx = std::make_shared<TGpx>();
-            gpx->NazevSouboru = jmeno;
-            const TVysledekGpx r = ctecka(*gpx, cesta);
+            gpx->NazevSouboru = vysledek.Jmeno;
+            const TVysledekGpx r = ctecka(*gpx, cesta, sluzba_ ? &*sluzba_ : nullptr);
             if (!r.Otevreno)
-                vysledek.Chyba = C("soubor nelze otevřít");
-            else if (!r.Chyba.empty())
-                vysledek.Chyba = r.Chyba;
+                vysledek.Stav = TNactenySoubor::NelzeOtevrit;
+            else if (!r.Chyba.empty()) {
+                vysledek.Stav = TNactenySoubor::Chyba;
+                vysledek.Text = r.Chyba;
+            }
+            vysledek.BezPolohy = r.BezPolohy;
+            vysledek.BezVysky = int(r.BezVysky.size());
+            vysledek.ChybaVysek = !r.ChybaVysek.empty();
             vysledek.Gpx = std::move(gpx);
         } catch (const std::exception& e) {
             vysledek.Gpx.reset();
-            vysledek.Chyba = platform::utf8ToCp1250(e.what());
+            vysledek.Stav = TNactenySoubor::Vyjimka;
+            vysledek.Text = platform::utf8ToCp1250(e.what());
         } catch (...) {
             vysledek.Gpx.reset();
-            vysledek.Chyba = C("neznámá chyba");
+            vysledek.Stav = TNactenySoubor::NeznamaVyjimka;
         }
-        if (!vysledek.Chyba.empty())
-            vysledek.Chyba = platform::utf8ToCp1250(jmeno) + ": " + vysledek.Chyba;
         emit Nacteno(std::move(vysledek));
     }
+}
+
+namespace {
+
+std::string Zprava(const char* id) { return TextZpravy("FGps", id); }
+
+std::string ZpravaSCislem(const char* id, int n) { return NahradText(Zprava(id), "#", std::to_string(n)); }
+
+} // namespace
+
+TZpravaNacteni ZpravaONacteni(const std::vector<TNactenySoubor>& soubory, bool sluzbaNastavena)
+{
+    TZpravaNacteni z;
+    bool chybiVysky = false;
+    auto radek = [&](const TNactenySoubor& s, const std::string& text) {
+        z.Text += (z.Text.empty() ? "" : "\n") + platform::utf8ToCp1250(s.Jmeno) + ": " + text;
+    };
+    for (const TNactenySoubor& s : soubory) {
+        switch (s.Stav) {
+        case TNactenySoubor::Nacten: break;
+        case TNactenySoubor::Preskocen: radek(s, Zprava("Preskocen")); break;
+        case TNactenySoubor::NelzeOtevrit: radek(s, Zprava("NelzeOtevrit")); break;
+        case TNactenySoubor::Chyba:
+        case TNactenySoubor::Vyjimka: radek(s, s.Text); break;
+        case TNactenySoubor::NeznamaVyjimka: radek(s, Zprava("NeznamaChyba")); break;
+        }
+        if (s.Stav != TNactenySoubor::Nacten && s.Stav != TNactenySoubor::Preskocen)
+            z.Chyba = true;
+        // What a read file lacks, once for the file.
+        std::vector<std::string> chybi;
+        if (s.BezPolohy > 0)
+            chybi.push_back(ZpravaSCislem("BezPolohy", s.BezPolohy));
+        if (s.BezVysky > 0) {
+            chybi.push_back(ZpravaSCislem("BezVysky", s.BezVysky));
+            chybiVysky = true;
+        }
+        if (s.ChybaVysek)
+            chybi.push_back(Zprava("ChybaVysek"));
+        if (!chybi.empty()) {
+            std::string t;
+            for (const std::string& c : chybi)
+                t += (t.empty() ? "" : "; ") + c;
+            radek(s, t);
+        }
+    }
+    // Said once for the whole load, not for each file.
+    if (chybiVysky && !sluzbaNastavena)
+        z.Text += (z.Text.empty() ? "" : "\n") + Zprava("SluzbaNenastavena");
+    return z;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -164,7 +221,7 @@ TFGps::TFGps(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopH
     setWindowTitle(U("GPS záznamy"));
     setModal(false);
     setMinimumSize(320, 150);
-    resize(480, 260);
+    resize(660, 280);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(2, 2, 2, 2);
     auto* tlacitka = new QHBoxLayout;
@@ -208,6 +265,15 @@ TFGps::TFGps(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopH
     TSRoutes = zalozka("TSRoutes", "Trasy", "LVRoutes", sloupceStop, LVRoutes);
     TSWpts = zalozka("TSWpts", "Body", "LVWpts",
                      {U("Název"), U("Výška"), U("Šírka"), U("Délka"), U("Datum"), U("Čas"), U("Soubor")}, LVWpts);
+    // Columns wide enough for their values at the window's first size; the file takes the rest.
+    for (TSeznamRadku* lv : {LVTracks, LVRoutes}) {
+        for (const auto& [sloupec, sirka] : {std::pair{0, 150}, {1, 45}, {2, 75}, {3, 60}})
+            lv->header()->resizeSection(sloupec, sirka);
+        lv->header()->setStretchLastSection(true);
+    }
+    for (const auto& [sloupec, sirka] : {std::pair{0, 110}, {1, 50}, {2, 105}, {3, 105}, {4, 75}, {5, 60}})
+        LVWpts->header()->resizeSection(sloupec, sirka);
+    LVWpts->header()->setStretchLastSection(true);
     PCGpx->setCurrentIndex(0);
     l->addWidget(PCGpx, 1);
 
@@ -314,7 +380,13 @@ bool TFGps::SpustNacteni(std::vector<std::filesystem::path> soubory)
     nacitani_ = true;
     pocetSouboru_ = int(soubory.size());
     nactene_.clear();
-    vlakno_ = std::make_unique<TThreadNacteni>(std::move(soubory), Ctecky, nullptr);
+    // The settings are read here, on the main thread; the worker gets its own copy.
+    std::optional<TSluzbaVysek> sluzba;
+    if (SluzbaVysek)
+        if (TSluzbaVysek s = SluzbaVysek(); s.Nastavena())
+            sluzba = std::move(s);
+    sluzbaNastavena_ = sluzba.has_value();
+    vlakno_ = std::make_unique<TThreadNacteni>(std::move(soubory), Ctecky, std::move(sluzba), nullptr);
     // Both reach this window as queued events, in the order the worker sent them.
     connect(vlakno_.get(), &TThreadNacteni::Nacteno, this, [this](TNactenySoubor s) { prijmi(std::move(s)); },
             Qt::QueuedConnection);
@@ -355,15 +427,16 @@ void TFGps::ThreadTerminated()
     nacitani_ = false;
     std::vector<TNactenySoubor> nactene = std::move(nactene_);
     nactene_.clear();
-    std::string chyby;
-    for (const TNactenySoubor& s : nactene)
-        if (!s.Chyba.empty())
-            chyby += (chyby.empty() ? "" : "\n") + s.Chyba;
+    const TZpravaNacteni zprava = ZpravaONacteni(nactene, sluzbaNastavena_);
+    auto ohlas = [&] {
+        if (!zprava.Text.empty() && FZprava)
+            FZprava->Zobraz(zprava.Text, zprava.Chyba ? TFZprava::IkonaChyba : TFZprava::IkonaVarovani,
+                            TFZprava::SadaOk);
+    };
     if (nactene.empty() || !p_.Stat) {
         if (p_.Progress)
             p_.Progress->setValue(0);
-        if (!chyby.empty() && FZprava)
-            FZprava->Zobraz(chyby, TFZprava::IkonaChyba, TFZprava::SadaOk);
+        ohlas();
         return;
     }
     TSeznamRadku* seznamy[3] = {LVTracks, LVRoutes, LVWpts};
@@ -399,6 +472,9 @@ void TFGps::ThreadTerminated()
     }
     nactene.clear();
     BNovy->setEnabled(true);
+    // The map's bounds take the new records in, so that one far from the maps can be shown.
+    if (p_.ObnovHraniceMapy)
+        p_.ObnovHraniceMapy();
 
     // Stay on the active tab when it got rows, else go to the first that did.
     int aktivni = PCGpx->currentIndex();
@@ -419,8 +495,7 @@ void TFGps::ThreadTerminated()
     AktualizujZalozky();
     if (p_.Progress)
         p_.Progress->setValue(0);
-    if (!chyby.empty() && FZprava)
-        FZprava->Zobraz(chyby, TFZprava::IkonaChyba, TFZprava::SadaOk);
+    ohlas();
 }
 
 TSeznamRadku* TFGps::aktivniSeznam() const

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gps/GpxCteni.h"
+#include "gps/Vysky.h"
 #include "settings/NastaveniOken.h"
 
 class QAction;
@@ -26,28 +28,46 @@ class TStat;
 class TTrack;
 class TTrasa;
 
-// Reads one GPS file into a new TGpx. Any reader may throw; the worker catches it.
-using TCteckaGps = std::function<TVysledekGpx(TGpx&, const std::filesystem::path&)>;
+// Reads one GPS file into a new TGpx, completing missing heights from the elevation service when
+// one is given (null: none is set up). Any reader may throw; the worker catches it.
+using TCteckaGps = std::function<TVysledekGpx(TGpx&, const std::filesystem::path&, const TSluzbaVysek*)>;
 
 // The reader for a file by its extension (lower case, with the dot): ".gpx", ".kml", ".kmz",
 // ".plt"; empty for any other.
 TCteckaGps CteckaProPriponu(const std::string& pripona);
 
-// One file read by the worker, handed to the main thread: the TGpx (null when the reader threw)
-// and, when the reader failed, what went wrong (windows-1250, prefixed with the file's name).
+// One file handed by the worker to the main thread, which words what it reports.
 struct TNactenySoubor {
-    std::shared_ptr<TGpx> Gpx;
-    std::string Chyba;
+    enum TStav { Nacten, Preskocen, NelzeOtevrit, Chyba, Vyjimka, NeznamaVyjimka };
+    std::string Jmeno;         // the file's name without folder (UTF-8)
+    TStav Stav = Nacten;
+    std::shared_ptr<TGpx> Gpx; // null when the file was skipped or the reader threw
+    std::string Text;          // the reader's error or what it threw (UTF-8 or the reader's own text)
+    // Points left out for lacking a position; points kept at 0 m for lacking a height (and the
+    // service did not give one); whether the service was asked and failed.
+    int BezPolohy = 0;
+    int BezVysky = 0;
+    bool ChybaVysek = false;
 };
 Q_DECLARE_METATYPE(TNactenySoubor)
+
+// What the window tells after a load, in the interface language: per file its error or why it
+// was skipped, and once what it lacks (points without a position or a height, heights the
+// service did not give); once for the load that the service is not set up, when heights lacked.
+struct TZpravaNacteni {
+    std::string Text; // windows-1250; empty: nothing to tell
+    bool Chyba = false;
+};
+TZpravaNacteni ZpravaONacteni(const std::vector<TNactenySoubor>& soubory, bool sluzbaNastavena);
 
 // The worker: reads the chosen files in order, each into a new TGpx, and hands each to the main
 // thread through the queued signal Nacteno. It touches nothing but its own copy of the paths.
 class TThreadNacteni : public QThread {
     Q_OBJECT
 public:
+    // `sluzba`: the elevation service the readers ask for missing heights; none when not set up.
     TThreadNacteni(std::vector<std::filesystem::path> soubory, std::function<TCteckaGps(const std::string&)> ctecky,
-                   QObject* vlastnik);
+                   std::optional<TSluzbaVysek> sluzba, QObject* vlastnik);
     ~TThreadNacteni() override;
 
 signals:
@@ -59,6 +79,7 @@ protected:
 private:
     std::vector<std::filesystem::path> soubory_;
     std::function<TCteckaGps(const std::string&)> ctecky_;
+    std::optional<TSluzbaVysek> sluzba_;
 };
 
 // What the main window lends the GPS window: its working area, map view and country object, the
@@ -121,6 +142,8 @@ public:
 
     // Chooses the reader by extension; tests put their own here.
     std::function<TCteckaGps(const std::string&)> Ctecky = CteckaProPriponu;
+    // The elevation service, read from the settings when a load starts; tests put their own here.
+    std::function<TSluzbaVysek()> SluzbaVysek = NactiSluzbuVysek;
     // Opens the track window for a track; tests put their own here. Returns whether the track
     // and the area were changed.
     std::function<void(TTrack*, bool& stopaZmenena, bool& oblastZmenena)> OtevriDetail;
@@ -154,6 +177,7 @@ private:
     bool nacitani_ = false;
     bool rusen_ = false;
     int pocetSouboru_ = 0;
+    bool sluzbaNastavena_ = false; // for the load that runs or ran last
     std::vector<TNactenySoubor> nactene_;
     std::unique_ptr<TThreadNacteni> vlakno_;
 };

@@ -1,6 +1,7 @@
 // Small makers shared by the windows, whose texts stand in the sources as UTF-8.
 #pragma once
 
+#include <QApplication>
 #include <QPushButton>
 #include <QString>
 
@@ -15,4 +16,16 @@ inline QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const char* text
     if (!autoVychozi)
         b->setAutoDefault(false);
     return b;
+}
+
+// A modal window opened while a window of the program that stays on top of the others is shown
+// (the GPS and geocache windows, the splash) stays on top too, or it would open underneath it.
+inline void NadOknyNahore(QWidget* okno)
+{
+    bool nahore = false;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != okno && w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint))
+            nahore = true;
+    if (bool(okno->windowFlags() & Qt::WindowStaysOnTopHint) != nahore)
+        okno->setWindowFlag(Qt::WindowStaysOnTopHint, nahore);
 }

@@ -37,6 +37,7 @@
 #include "gps/ExportOzi.h"
 #include "gps/Gps.h"
 #include "gps/GpxZapis.h"
+#include "gps/Vysky.h"
 #include "gps/ZapisTrasy.h"
 #include "mapview/Piktogramy.h"
 #include "model/Hrana.h"
@@ -52,6 +53,7 @@
 #include "publishing/Tisk.h"
 #include "route/Itinerar.h"
 #include "route/Profil.h"
+#include "settings/Jazyk.h"
 #include "settings/NastaveniOken.h"
 
 TFStopa* FStopa = nullptr;
@@ -60,10 +62,13 @@ namespace {
 
 std::string C(const char* utf8) { return platform::utf8ToCp1250(utf8); }
 
-void Hlas(bool ok, const std::string& coSeNepodarilo, const std::string& chyba)
+std::string Zprava(const char* id) { return TextZpravy("FStopa", id); }
+
+// A failure with the window's words for it, then the reason given.
+void Hlas(bool ok, const char* coSeNepodarilo, const std::string& chyba)
 {
     if (!ok && FZprava)
-        FZprava->Zobraz(C(coSeNepodarilo.c_str()) + platform::utf8ToCp1250(chyba), TFZprava::IkonaChyba,
+        FZprava->Zobraz(Zprava(coSeNepodarilo) + platform::utf8ToCp1250(chyba), TFZprava::IkonaChyba,
                         TFZprava::SadaOk);
 }
 
@@ -138,6 +143,10 @@ TFStopa::TFStopa(QWidget* parent) : QDialog(parent)
     for (int s = 1; s <= 5; ++s)
         LVTrack->setItemDelegateForColumn(s, vpravo);
     LVTrack->installEventFilter(this);
+    // Wide enough for the values at the window's first size; the comment takes the rest.
+    for (const auto& [sloupec, sirka] : {std::pair{0, 110}, {1, 50}, {2, 105}, {3, 105}, {4, 75}, {5, 60}})
+        LVTrack->header()->resizeSection(sloupec, sirka);
+    LVTrack->header()->setStretchLastSection(true);
     SOddelovac->addWidget(LVTrack);
 
     PDolni = new QWidget(SOddelovac);
@@ -172,8 +181,10 @@ TFStopa::TFStopa(QWidget* parent) : QDialog(parent)
     ld->addWidget(SBProfil, 1);
     LVStatistika = new TSeznamRadku({U("Název"), U("Hodnota")}, false, PDolni);
     LVStatistika->setObjectName(QStringLiteral("LVStatistika"));
-    LVStatistika->Model()->NastavObrazky(&ILItinerar());
-    LVStatistika->header()->resizeSection(0, 220);
+    LVStatistika->Model()->NastavObrazky(&ILStatistika());
+    // A row's pictogram and name, then its value with its note in the rest of the width.
+    LVStatistika->header()->resizeSection(0, 260);
+    LVStatistika->header()->setStretchLastSection(true);
     LVStatistika->hide();
     ld->addWidget(LVStatistika, 1);
     Progress = new QProgressBar(PDolni);
@@ -189,6 +200,7 @@ TFStopa::TFStopa(QWidget* parent) : QDialog(parent)
 
     TPuntik = new QTimer(this);
     TPuntik->setInterval(300);
+    SluzbaVysek = NactiSluzbuVysek;
     prubeh_ = std::make_unique<TPrubehOkna>(Progress);
 
     auto spoj = [this](QAction* a, void (TFStopa::*f)()) {
@@ -237,6 +249,8 @@ TVysledekStopy TFStopa::Zobraz(TTrack* stopa, TOblast* oblast, TStat* stat, cons
                                bool rezimUprav)
 {
     Otevri(stopa, oblast, stat, nazvy, rezimUprav);
+    // Opened from the GPS window, which stays on top: the modal window must not hide under it.
+    NadOknyNahore(this);
     exec();
     // The routes live while the window is open; their places and paths are their own.
     PuntikProfil->hide();
@@ -332,6 +346,7 @@ void TFStopa::VykresliProfil(bool statistika)
     const bool minY = vyskovy && p.MinY;
     const bool maxY = vyskovy && p.MaxY;
     const QSize klient = SBProfil->viewport()->size();
+    velikostProfilu_ = klient;
     const double x = p.AutoX ? double(klient.width() - okraj) : p.PomerX;
     const double y = autoY ? double(klient.height() - okraj) : p.PomerY;
     profil_->NastavOsy(nullptr, nullptr, p.AutoX, autoY, minY, maxY, p.MrizkaX, p.MrizkaY, nullptr, f, f,
@@ -356,6 +371,23 @@ void TFStopa::VykresliProfil(bool statistika)
         LVStatistika->Model()->NastavRadky(std::move(radky));
     }
     Progress->setValue(0);
+}
+
+void TFStopa::poZmeneVelikosti()
+{
+    // The window is filled before its first layout, when the panel has no size yet: the profile
+    // is drawn again at the size the panel gets, once the resizing has settled.
+    if (prekreslitPoZmene_ || !isVisible())
+        return;
+    prekreslitPoZmene_ = true;
+    QTimer::singleShot(0, this, [this] {
+        prekreslitPoZmene_ = false;
+        if (isVisible() && profil_ && SBProfil->viewport()->size() != velikostProfilu_)
+            Bezpecne([&] {
+                VykresliProfil(false);
+                LVTrackSelectItem();
+            });
+    });
 }
 
 void TFStopa::LVTrackSelectItem()
@@ -564,18 +596,31 @@ bool TFStopa::UlozJako(const std::filesystem::path& soubor, int filtr, const TVo
         return false;
     TVysledekZapisuGpx r;
     switch (filtr) {
-    case 1:
+    case 1: {
         if (!volby || !nazvy_)
             return false;
-        r = UlozDoGpx(*trasaVysky_, soubor, *volby, *nazvy_);
+        // The track's time stamps need a speed; the refusal is the window's, in its language.
+        if (volby->CoExportovat[1] > 0 && !(volby->Rychlost > 0 && std::isfinite(volby->Rychlost))) {
+            if (FZprava)
+                FZprava->Zobraz(TextZpravy("FExportGPX", "NulovaRychlost"), TFZprava::IkonaChyba, TFZprava::SadaOk);
+            return false;
+        }
+        const TSluzbaVysek sluzba = SluzbaVysek ? SluzbaVysek() : TSluzbaVysek{};
+        r = UlozDoGpx(*trasaVysky_, soubor, *volby, *nazvy_, sluzba.Nastavena() ? &sluzba : nullptr);
+        // Points written without a height are told once for the file, with the reason.
+        if (r.Ok && r.BezVysky > 0 && FZprava)
+            FZprava->Zobraz(NahradText(Zprava("BezVysky"), "#", std::to_string(r.BezVysky)) + "\n" +
+                                Zprava(sluzba.Nastavena() ? "ChybaVysek" : "SluzbaNenastavena"),
+                            TFZprava::IkonaVarovani, TFZprava::SadaOk);
         break;
+    }
     case 2: r = UlozDoKml(*trasaVysky_, soubor); break;
     case 3: r = UlozDoKmz(*trasaVysky_, soubor); break;
     case 4: r = UlozDoPlt(*trasaVysky_, soubor); break;
     case 5: r = UlozMistaDoWpt(*trasaVysky_->Uzly, soubor); break;
     default: return false;
     }
-    Hlas(r.Ok, "Soubor se nepodařilo uložit: ", r.Chyba);
+    Hlas(r.Ok, "SouborNeulozen", r.Chyba);
     return r.Ok;
 }
 
@@ -688,7 +733,9 @@ bool TFStopa::eventFilter(QObject* o, QEvent* e)
                 vzato = true;
             }
         } else if (o == IProfil || o == SBProfil->viewport()) {
-            if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove)
+            if (o == SBProfil->viewport() && e->type() == QEvent::Resize)
+                poZmeneVelikosti();
+            else if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove)
                 nadProfilem_ = true;
             else if (e->type() == QEvent::Wheel) {
                 nadProfilem_ = true;

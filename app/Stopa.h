@@ -3,6 +3,7 @@
 // paths of the working area.
 #pragma once
 #include <QDialog>
+#include <QSize>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,6 +33,7 @@ class TPlt;
 class TTrack;
 class TWpt;
 struct TVolbyGpx;
+struct TSluzbaVysek;
 
 // What the track window changed, read by its caller after it closed.
 struct TVysledekStopy {
@@ -74,6 +76,9 @@ public:
 
     // The save dialog's starting folder (section FStopa).
     std::string AdresarUlozeni;
+    // The elevation service of the GPX save, read from the settings at each save; tests put their
+    // own here.
+    std::function<TSluzbaVysek()> SluzbaVysek;
 
     // Fills the window for the track and shows it modally; what changed comes back.
     TVysledekStopy Zobraz(TTrack* stopa, TOblast* oblast, TStat* stat, const TNazvyKonstant* nazvy, bool rezimUprav);
@@ -117,6 +122,7 @@ private:
     void oznacNejblizsi(const std::function<std::optional<double>(const TWpt&, const TPlt&)>& vzdalenost, double mez);
     void prevedTrasy();
     double faktor() const;
+    void poZmeneVelikosti();
 
     TTrack* stopa_ = nullptr;
     TOblast* oblast_ = nullptr;
@@ -124,6 +130,8 @@ private:
     const TNazvyKonstant* nazvy_ = nullptr;
     bool rezimUprav_ = false;
     bool nadProfilem_ = false;
+    bool prekreslitPoZmene_ = false;
+    QSize velikostProfilu_; // the panel's size the profile was drawn at
     TVysledekStopy vysledek_;
     std::unique_ptr<TTrasaStopy> trasaVysky_;
     std::unique_ptr<TTrasaStopy> trasaRychlosti_;

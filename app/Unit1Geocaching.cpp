@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/Geocaching.h"
 #include "app/Unit1.h"
@@ -22,10 +23,18 @@ void TForm1::pripojGeocaching()
 
 namespace {
 
-// Over the main window's client area, just below the tool bar, then shown with its objects.
+// Between the window and the main window's edges, pixels.
+constexpr int Okraj = 8;
+
+// At the lower right of the main window's client area, where it does not cover the GPS window
+// placed at the upper left, then shown with its objects.
 void UkazOkno(TForm1& f)
 {
-    FGeocaching->move(TForm1::PoziceVedleMapy(f.frameGeometry(), f.size(), f.PHorni->height()));
+    const QPoint pravyDolni = f.mapToGlobal(QPoint(f.width(), f.height()));
+    const QSize velikost = FGeocaching->frameGeometry().size();
+    const QPoint levyHorni = f.mapToGlobal(QPoint(0, f.PHorni->height()));
+    FGeocaching->move(std::max(levyHorni.x(), pravyDolni.x() - velikost.width() - Okraj),
+                      std::max(levyHorni.y(), pravyDolni.y() - velikost.height() - Okraj));
     FGeocaching->Zobraz(f.Oblast, f.Mapa, f.Stat, f.Trasa, f.MGeocaching, f.BGeocaching, f.Progress);
 }
 

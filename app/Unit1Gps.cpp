@@ -5,6 +5,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/ExportGpx.h"
 #include "app/GpsZaznamy.h"
 #include "app/Stopa.h"
 #include "app/Unit1.h"
@@ -18,6 +19,9 @@ void TForm1::pripojGps()
         FGps = new TFGps(this);
     if (!FStopa)
         FStopa = new TFStopa(this);
+    // Made with the other windows, so that its options are loaded with their settings.
+    if (!FExportGPX)
+        FExportGPX = new TFExportGPX(this);
     FGps->OtevriDetail = [this](TTrack* stopa, bool& stopaZmenena, bool& oblastZmenena) {
         if (!FStopa)
             return;

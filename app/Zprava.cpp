@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "app/Ovladace.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
 #include "settings/Jazyk.h"
@@ -71,6 +72,7 @@ TFZprava::~TFZprava()
 int TFZprava::Zobraz(const std::string& text, int ikona, int sada)
 {
     Priprav(text, ikona, sada);
+    NadOknyNahore(this);
     exec();
     return Vysledek;
 }

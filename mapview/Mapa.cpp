@@ -2,6 +2,7 @@
 // the border-place index, the level of detail and the scale text.
 #include "mapview/Mapa.h"
 
+#include <algorithm>
 #include <climits>
 #include <limits>
 
@@ -10,6 +11,7 @@
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Pomocne.h"
+#include "model/Stat.h"
 #include "model/Uzel.h"
 #include "model/Trasa.h"
 
@@ -146,6 +148,25 @@ void TMapa::NastavHranice()
         Vychod = Oblast->Vychod;
         Zapad = Oblast->Zapad;
     }
+    // The GPS records on the map lie inside the bounds too, so that a track, waypoint or cache
+    // chosen far from the installed maps can be shown.
+    if (!Stat || !(Vychod > Zapad && Sever > Jih))
+        return;
+    auto pridej = [this](double x, double y) {
+        if (!(x >= -180 && x <= 180 && y >= -90 && y <= 90))
+            return;
+        Vychod = std::max(Vychod, x);
+        Zapad = std::min(Zapad, x);
+        Sever = std::max(Sever, y);
+        Jih = std::min(Jih, y);
+    };
+    for (const TTrack* t : Stat->Tracks)
+        for (const TPlt* b : *t)
+            if (b)
+                pridej(b->ZemDelka, b->ZemSirka);
+    for (const TWpt* w : Stat->Wpts)
+        if (w)
+            pridej(w->ZemDelka, w->ZemSirka);
 }
 
 void TMapa::VytvorHranicniMista()

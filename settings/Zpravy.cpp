@@ -165,6 +165,22 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FEmail", "NastavteSMTP", "Je třeba nastavit server odchozí pošty (SMTP). Jaký SMTP server použít, Vám sdělí správce sítě, poskytovatel internetového připojení nebo poskytovatel e-mailu."},
     // FGeocaching
     {"FGeocaching", "UlozitKese", "Seznam keší byl změněn, přejete si jej uložit?"},
+    // FGps
+    {"FGps", "NelzeOtevrit", "soubor nelze otevřít"},
+    {"FGps", "NeznamaChyba", "neznámá chyba"},
+    {"FGps", "Preskocen", "soubor byl přeskočen, okno GPS záznamů načítá jen soubory GPX, KML, KMZ a PLT"},
+    {"FGps", "BezPolohy", "vynecháno bodů bez zeměpisné polohy: #"},
+    {"FGps", "BezVysky", "bodů bez nadmořské výšky (mají 0 m): #"},
+    {"FGps", "ChybaVysek", "výšky se nepodařilo doplnit z výškové služby"},
+    {"FGps", "SluzbaNenastavena", "Chybějící výšky bodů nelze doplnit: není nastavena adresa a klíč výškové služby."},
+    // FStopa
+    {"FStopa", "SouborNeulozen", "Soubor se nepodařilo uložit: "},
+    {"FStopa", "BezVysky", "Bodů stopy zapsaných bez nadmořské výšky: #"},
+    {"FStopa", "ChybaVysek", "Výšky bodů se nepodařilo získat z výškové služby."},
+    {"FStopa", "SluzbaNenastavena", "Výšky bodů nelze doplnit: není nastavena adresa a klíč výškové služby."},
+    // FExportGPX
+    {"FExportGPX", "ChybnaRychlost", "'#' není platné číslo. Zadejte průměrnou rychlost v km/h."},
+    {"FExportGPX", "NulovaRychlost", "Pro časové údaje stopy musí být průměrná rychlost větší než 0 km/h."},
     // FStatistika
     {"FStatistika", "Nezobrazovat", "(nezobrazovat)"},
 }};

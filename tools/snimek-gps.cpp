@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QToolBar>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "app/Stopa.h"
 #include "app/Unit1.h"
 #include "app/Unit1Seznamy.h"
+#include "app/Zprava.h"
 #include "mapview/Mapa.h"
 #include "model/Oblast.h"
 #include "model/Stat.h"
@@ -90,8 +92,8 @@ int main(int argc, char** argv)
         const TCteckaGps skutecna = CteckaProPriponu(pripona);
         if (!skutecna)
             return {};
-        return [=](TGpx& g, const fs::path& f) {
-            const TVysledekGpx r = skutecna(g, f);
+        return [=](TGpx& g, const fs::path& f, const TSluzbaVysek* sluzba) {
+            const TVysledekGpx r = skutecna(g, f, sluzba);
             double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
             for (const TTrack* t : g.Tracks)
                 for (const TPlt* b : *t) {
@@ -108,9 +110,16 @@ int main(int argc, char** argv)
             return r;
         };
     };
+    // The notice of what the file lacks (heights without an elevation service) is answered.
+    QTimer odpoved;
+    QObject::connect(&odpoved, &QTimer::timeout, [] {
+        if (FZprava && QApplication::activeModalWidget() == FZprava)
+            FZprava->B1Click();
+    });
+    odpoved.start(5);
+    // Both windows at their first size, as a user first sees them.
     const QPoint kde(40, Form1->PHorni->height() + 40);
     FGps->move(Form1->mapToGlobal(kde));
-    FGps->resize(520, 230);
     FGps->Zobraz(Form1->ProstrediGps(), gpx);
     for (int i = 0; FGps->Nacitani() && i < 60000; ++i) {
         QApplication::processEvents();
@@ -127,12 +136,11 @@ int main(int argc, char** argv)
     bool ok = SOknem(*Form1, *FGps, kde).save(QString::fromStdString((vystup / "gps-zaznamy.png").string()));
 
     auto* stopa = static_cast<TTrack*>(FGps->LVTracks->Model()->Radek(0)->Data);
-    FStopa->resize(720, 600);
+    // Its first opening: filled, then shown, as the GPS window's "Detail..." does.
     FStopa->Otevri(stopa, Form1->Oblast, Form1->Stat, &Form1->Nazvy, false);
     FStopa->show();
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    FStopa->VykresliProfil(true);
     FStopa->LVTrack->Vyber(400);
     QApplication::processEvents();
     ok = SOknem(*Form1, *FStopa, QPoint(200, 60)).save(QString::fromStdString((vystup / "detail-stopy.png").string())) &&

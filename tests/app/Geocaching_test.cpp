@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "app/About.h"
+#include "app/GpsZaznamy.h"
 #include "app/Unit1Seznamy.h"
 #include "gps/Gps.h"
 #include "mapview/Mapa.h"
@@ -19,6 +20,7 @@
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
+#include "tests/app/Orezani.h"
 #include "tests/app/Unit1Okno.h"
 
 namespace {
@@ -364,4 +366,49 @@ TEST(GeocacheWindow, TheImportItemAsksForAFileAndACancelClosesOnlyTheWindowItOpe
         EXPECT_EQ(zrusi.Videl.size(), 1u);
     }
     EXPECT_TRUE(FGeocaching->isVisible());
+}
+
+TEST(GeocacheWindow, AtItsDefaultSizeNothingIsCutAndItLeavesTheGpsWindowFree)
+{
+    TKese t;
+    ASSERT_TRUE(FGeocaching->NactiKese(t.a.string()));
+    QApplication::processEvents();
+    EXPECT_EQ(orezani::Vypis(orezani::OrezaneTexty(FGeocaching)), "");
+
+    // Both tool windows at their first placing: neither covers the other.
+    {
+        okno::TUzivatel zrusi(0);
+        t.w->MGpsClick();
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(FGps->isVisible());
+    EXPECT_FALSE(FGps->frameGeometry().intersects(FGeocaching->frameGeometry()))
+        << "GPS " << FGps->frameGeometry().x() << "," << FGps->frameGeometry().y() << " geocaching "
+        << FGeocaching->frameGeometry().x() << "," << FGeocaching->frameGeometry().y();
+    EXPECT_TRUE(t.w->frameGeometry().contains(FGeocaching->frameGeometry().center()));
+
+    // A message opened while they are shown stays on top, like them.
+    bool nahore = false;
+    okno::Potom(FZprava, [&] {
+        nahore = FZprava->windowFlags() & Qt::WindowStaysOnTopHint;
+        FZprava->B1Click();
+    });
+    FZprava->Zobraz("x", TFZprava::IkonaInfo, TFZprava::SadaOk);
+    EXPECT_TRUE(nahore);
+    FGps->close();
+}
+
+TEST(GeocacheWindow, ACacheFarFromTheMapsIsShownWhenChosen)
+{
+    TKese t;
+    // Three degrees west of the area, outside the box of the installed maps.
+    testsupport::writeFile(t.d / "daleko.gpx", gpx("<wpt lat=\"46.25\" lon=\"11.5\"><name>GC9</name><desc>Far</desc>"
+                                                   "<sym>Geocache</sym></wpt>"));
+    ASSERT_TRUE(FGeocaching->NactiKese((t.d / "daleko.gpx").string()));
+    QApplication::processEvents();
+    ASSERT_EQ(FGeocaching->LVKese->Vybrane(), std::vector<int>{0});
+    int x = 0, y = 0;
+    t.w->Mapa->PrevedNaPixely(11.5, 46.25, x, y);
+    EXPECT_TRUE(x >= 0 && y >= 0 && x < t.w->Mapa->SirkaPlatna && y < t.w->Mapa->VyskaPlatna)
+        << x << "," << y << " in " << t.w->Mapa->SirkaPlatna << "x" << t.w->Mapa->VyskaPlatna;
 }

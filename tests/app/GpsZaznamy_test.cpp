@@ -21,7 +21,9 @@
 #include "model/Stat.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
+#include "tests/app/Orezani.h"
 #include "tests/app/Unit1Okno.h"
+#include "tests/gps/VyskovyServer.h"
 
 namespace {
 
@@ -93,7 +95,7 @@ struct TDrzenaCtecka {
     std::atomic<bool> naHlavnim{false};
     TCteckaGps operator()()
     {
-        return [this](TGpx& gpx, const fs::path& s) {
+        return [this](TGpx& gpx, const fs::path& s, const TSluzbaVysek*) {
             naHlavnim = QThread::currentThread() == QApplication::instance()->thread();
             cte = true;
             while (!pustit && !QThread::currentThread()->isInterruptionRequested())
@@ -164,6 +166,8 @@ TEST(GpsWindow, TheTabSwitchesToTheFirstListThatGotRows)
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
         TGpsOkno t;
+        // Answers the notice of the heights the file lacks.
+        okno::TUzivatel uzivatel(0);
         t.Nacti({t.Soubor("w.gpx", Gpx(p.obsah))});
         EXPECT_EQ(t.g.PCGpx->currentIndex(), p.zalozka);
         EXPECT_EQ(t.g.BDetail->isEnabled(), p.zalozka != 2) << "a track or route opens in the track window";
@@ -178,7 +182,9 @@ TEST(GpsWindow, AReaderErrorIsReportedWithItsFileAndTheOtherFilesLoad)
     okno::TUzivatel uzivatel(0);
     t.g.Ctecky = [](const std::string& pripona) -> TCteckaGps {
         if (pripona == ".kml")
-            return [](TGpx&, const fs::path&) -> TVysledekGpx { throw std::runtime_error("rozbitý soubor"); };
+            return [](TGpx&, const fs::path&, const TSluzbaVysek*) -> TVysledekGpx {
+                throw std::runtime_error("rozbitý soubor");
+            };
         return CteckaProPriponu(pripona);
     };
     const fs::path dobry = t.Soubor("dobry.gpx", Gpx(Stopa("Dobrá")));
@@ -196,7 +202,8 @@ TEST(GpsWindow, AReaderErrorIsReportedWithItsFileAndTheOtherFilesLoad)
     EXPECT_NE(zprava.find("vadny.kml: rozbitý soubor"), std::string::npos) << zprava;
     EXPECT_NE(zprava.find("cislo.gpx: '5x'"), std::string::npos) << zprava;
     EXPECT_NE(zprava.find("chybi.gpx"), std::string::npos) << zprava;
-    EXPECT_EQ(zprava.find("poznamky"), std::string::npos) << "other extensions are skipped";
+    // Other extensions are skipped, and the window says why.
+    EXPECT_NE(zprava.find("poznamky.txt: soubor byl přeskočen"), std::string::npos) << zprava;
 }
 
 TEST(GpsWindow, WhileALoadRunsTheWindowStaysOpenAndAnotherLoadDoesNothing)
@@ -288,6 +295,7 @@ TEST(GpsWindow, RemovingRowsReselectsAndTheLastRemovalClearsTheMap)
 TEST(GpsWindow, NewEmptiesEveryListAndTheCountryObject)
 {
     TGpsOkno t;
+    okno::TUzivatel uzivatel(0);
     t.Nacti({t.Soubor("s.gpx", Gpx(Stopa("A") + "<rte><rtept lat=\"50\" lon=\"14\"/></rte><wpt lat=\"50\" lon=\"14\"/>"))});
     // A waypoint that another window put on the map stays.
     auto* cizi = new TWpt;
@@ -305,6 +313,7 @@ TEST(GpsWindow, NewEmptiesEveryListAndTheCountryObject)
 TEST(GpsWindow, AHeaderClickSortsAscendingAndASecondClickDescending)
 {
     TGpsOkno t;
+    okno::TUzivatel uzivatel(0);
     std::string s;
     // Point counts 1, 3, 2; the waypoints by height 5, -3, 12.
     s += "<trk><name>b</name><trkseg><trkpt lat=\"50\" lon=\"14\"/></trkseg></trk>";
@@ -384,7 +393,7 @@ TEST(GpsWindow, EveryRealFileLoadsTogetherWithTheProgressBarMoving)
             continue;
         soubory.push_back(e.path());
         TGpx g;
-        c(g, e.path());
+        c(g, e.path(), nullptr);
         stop += g.Tracks.VratPocet();
         tras += g.Routes.VratPocet();
         bodu += g.Wpts.VratPocet();
@@ -517,5 +526,133 @@ TEST(GpsWindow, TheImportItemsAskForFilesAndACancelClosesOnlyTheWindowTheyOpened
             EXPECT_EQ(zrusi.Videl.size(), 1u);
         }
         EXPECT_FALSE(FGps->isVisible());
+    }
+}
+
+namespace {
+
+// A track whose points lack what the test asks for: `bezVysky` points without a height and
+// `bezPolohy` without a latitude.
+std::string NeuplnaStopa(int bezVysky, int bezPolohy)
+{
+    std::string s = "<trk><name>N</name><trkseg><trkpt lat=\"50\" lon=\"14\"><ele>300</ele></trkpt>";
+    for (int i = 0; i < bezVysky; ++i)
+        s += "<trkpt lat=\"5" + std::to_string(i) + ".5\" lon=\"14.1\"/>";
+    for (int i = 0; i < bezPolohy; ++i)
+        s += "<trkpt lon=\"14.2\"><ele>310</ele></trkpt>";
+    return s + "</trkseg></trk>";
+}
+
+std::size_t Vyskytu(const std::string& text, const std::string& co)
+{
+    std::size_t n = 0;
+    for (std::size_t i = text.find(co); i != std::string::npos; i = text.find(co, i + 1))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(GpsWindow, WhatAFileLacksIsToldOnceForItAndASkippedFileSaysWhy)
+{
+    TGpsOkno t;
+    t.g.SluzbaVysek = [] { return TSluzbaVysek{}; };
+    okno::TUzivatel uzivatel(0);
+    t.Nacti({t.Soubor("a.gpx", Gpx(NeuplnaStopa(2, 1))), t.Soubor("b.gpx", Gpx(NeuplnaStopa(1, 0))),
+             t.Soubor("c.gpx", Gpx(NeuplnaStopa(0, 0))), t.Soubor("body.wpt", "OziExplorer Waypoint File\n")});
+
+    EXPECT_EQ(t.g.LVTracks->Model()->VratPocet(), 3);
+    ASSERT_EQ(uzivatel.Videl.size(), 1u) << "one notice for the whole load";
+    const std::string& z = uzivatel.Videl[0].text;
+    EXPECT_EQ(uzivatel.Videl[0].ikona, TFZprava::IkonaVarovani) << z;
+    EXPECT_NE(z.find("a.gpx: vynecháno bodů bez zeměpisné polohy: 1; bodů bez nadmořské výšky (mají 0 m): 2"),
+              std::string::npos) << z;
+    EXPECT_NE(z.find("b.gpx: bodů bez nadmořské výšky (mají 0 m): 1"), std::string::npos) << z;
+    EXPECT_EQ(Vyskytu(z, "a.gpx"), 1u) << z;
+    EXPECT_EQ(z.find("c.gpx"), std::string::npos) << "a complete file is not mentioned: " << z;
+    EXPECT_NE(z.find("body.wpt: soubor byl přeskočen, okno GPS záznamů načítá jen soubory GPX, KML, KMZ a PLT"),
+              std::string::npos) << z;
+    EXPECT_EQ(Vyskytu(z, "není nastavena adresa a klíč výškové služby"), 1u) << "said once, not per file: " << z;
+
+    // A load that lacks nothing says nothing.
+    okno::TUzivatel dalsi(0);
+    t.Nacti({t.Soubor("d.gpx", Gpx(NeuplnaStopa(0, 0)))});
+    EXPECT_TRUE(dalsi.Videl.empty());
+}
+
+TEST(GpsWindow, MissingHeightsAreAskedOfTheElevationServiceWhenItIsSetUp)
+{
+    vyskovyserver::Server server;
+    if (!server.Chyba().empty())
+        GTEST_SKIP() << server.Chyba();
+    TGpsOkno t;
+    t.g.SluzbaVysek = [&] {
+        TSluzbaVysek v;
+        v.Adresa = server.Adresa();
+        v.Klic = "AIzaTestKeyTestKeyTestKeyTestKeyTestKey";
+        v.Limity.SouborCa = server.SouborCa();
+        v.Limity.PripojeniMs = 5000;
+        v.Limity.CelkemMs = 20000;
+        v.PauzaMs = 0;
+        return v;
+    };
+    okno::TUzivatel uzivatel(0);
+    // The server answers ten times the latitude: 50.5 -> 505, 51.5 -> 515.
+    t.Nacti({t.Soubor("a.gpx", Gpx(NeuplnaStopa(2, 0)))});
+    EXPECT_TRUE(uzivatel.Videl.empty()) << uzivatel.Videl[0].text;
+    ASSERT_EQ(server.Pozadavky().size(), 1u);
+    ASSERT_EQ(t.o.w->Stat->Tracks.VratPocet(), 1);
+    std::vector<double> vysky;
+    for (const TPlt* b : *t.o.w->Stat->Tracks.front())
+        vysky.push_back(b->Vyska);
+    EXPECT_EQ(vysky, (std::vector<double>{300, 505, 515}));
+
+    // A service that fails leaves the heights at 0 and says so for the file.
+    server.Odpoved(2, "chyba", 500);
+    t.Nacti({t.Soubor("b.gpx", Gpx(NeuplnaStopa(1, 0)))});
+    ASSERT_EQ(uzivatel.Videl.size(), 1u);
+    const std::string& z = uzivatel.Videl[0].text;
+    EXPECT_NE(z.find("b.gpx: bodů bez nadmořské výšky (mají 0 m): 1; výšky se nepodařilo doplnit z výškové služby"),
+              std::string::npos) << z;
+    EXPECT_EQ(z.find("není nastavena"), std::string::npos) << z;
+}
+
+TEST(GpsWindow, ATrackOrWaypointFarFromTheMapsIsShownWhenChosen)
+{
+    TGpsOkno t;
+    okno::TUzivatel uzivatel(0);
+    // Two degrees north-east of the area, far outside the box of the installed maps.
+    std::string s = "<trk><name>Daleko</name><trkseg>";
+    for (int i = 0; i < 3; ++i)
+        s += "<trkpt lat=\"52.0" + std::to_string(i) + "\" lon=\"16.0" + std::to_string(i) + "\"><ele>200</ele></trkpt>";
+    s += "</trkseg></trk><wpt lat=\"48.5\" lon=\"12.5\"><ele>400</ele><name>Jinde</name></wpt>";
+    t.Nacti({t.Soubor("daleko.gpx", Gpx(s))});
+    TMapa* m = t.o.w->Mapa;
+    ASSERT_NE(m, nullptr);
+    auto naMape = [&](double delka, double sirka) {
+        int x = 0, y = 0;
+        m->PrevedNaPixely(delka, sirka, x, y);
+        return x >= 0 && y >= 0 && x < m->SirkaPlatna && y < m->VyskaPlatna;
+    };
+    ASSERT_EQ(t.g.LVTracks->Vybrane(), std::vector<int>{0});
+    EXPECT_TRUE(naMape(16.01, 52.01)) << "the chosen track is in the view";
+    t.g.PCGpx->setCurrentIndex(2);
+    t.g.LVWpts->Vyber(0);
+    EXPECT_TRUE(naMape(12.5, 48.5)) << "the chosen waypoint is in the view";
+}
+
+TEST(GpsWindow, AtItsDefaultSizeNoCaptionOrColumnIsCut)
+{
+    TGpsOkno t;
+    okno::TUzivatel uzivatel(0);
+    t.Nacti({t.Soubor("hrebenovka-2019.gpx",
+                      Gpx(Stopa("Hřebenovka", "2019-06-30T10:05:09Z") +
+                          "<wpt lat=\"49.6203456\" lon=\"15.7951234\"><ele>1234</ele><name>Chata</name>"
+                          "<time>2019-06-30T10:05:09Z</time></wpt>"))});
+    for (int zalozka : {0, 2}) {
+        SCOPED_TRACE(zalozka);
+        t.g.PCGpx->setCurrentIndex(zalozka);
+        QApplication::processEvents();
+        EXPECT_EQ(orezani::Vypis(orezani::OrezaneTexty(&t.g)), "");
     }
 }

@@ -4,7 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QIcon>
+#include <QTabBar>
 #include <QMenu>
 #include <QPrinter>
 #include <QProgressBar>
@@ -14,6 +21,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "app/ExportGpx.h"
 #include "app/GpsZaznamy.h"
 #include "app/Nastaveni.h"
 #include "app/Stopa.h"
@@ -26,8 +34,13 @@
 #include "model/Pomocne.h"
 #include "model/Stat.h"
 #include "model/Uzel.h"
+#include "platform/Cisla.h"
 #include "platform/DatumCas.h"
+#include "platform/Registr.h"
 #include "route/Profil.h"
+#include "settings/NastaveniOken.h"
+#include "mapview/Piktogramy.h"
+#include "tests/app/Orezani.h"
 #include "tests/app/Unit1Okno.h"
 
 namespace {
@@ -57,6 +70,19 @@ void Naplnit(TTrack& t, int n)
 }
 
 QString Text(const TSeznamRadku* lv, int r, int c) { return lv->Model()->Text(r, c); }
+
+// Shows the main window's GPS window loading the file and waits for the load; its notices are
+// answered.
+void NactiDoGps(okno::TOkno& o, const fs::path& soubor)
+{
+    okno::TUzivatel zrusi(0);
+    FGps->Zobraz(o.w->ProstrediGps(), soubor);
+    for (int i = 0; FGps->Nacitani() && i < 20000; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(1);
+    }
+    QApplication::processEvents();
+}
 
 void Vyber(TSeznamRadku* lv, std::initializer_list<int> radky)
 {
@@ -382,15 +408,7 @@ TEST(TrackWindow, TheGpsWindowsDetailOpensItAndShowsWhatChanged)
         s += "<trkpt lat=\"50\" lon=\"14.00" + std::to_string(i) + "\"/>";
     s += "</trkseg></trk>";
     testsupport::writeFile(d / "o.gpx", "<?xml version=\"1.0\"?><gpx version=\"1.1\">" + s + "</gpx>");
-    {
-        okno::TUzivatel zrusi(0);
-        FGps->Zobraz(o.w->ProstrediGps(), d / "o.gpx");
-        for (int i = 0; FGps->Nacitani() && i < 20000; ++i) {
-            QApplication::processEvents();
-            QThread::msleep(1);
-        }
-        QApplication::processEvents();
-    }
+    NactiDoGps(o, d / "o.gpx");
     ASSERT_EQ(FGps->LVTracks->Model()->VratPocet(), 1);
     ASSERT_TRUE(FGps->BDetail->isEnabled());
     // The real window opens modally (the stand-in user closes it at once).
@@ -414,4 +432,159 @@ TEST(TrackWindow, TheGpsWindowsDetailOpensItAndShowsWhatChanged)
     EXPECT_EQ(FGps->LVTracks->Vybrane(), std::vector<int>{0});
     FGps->OtevriDetail = detail;
     FGps->close();
+}
+
+TEST(TrackWindow, TheFirstOpeningDrawsTheProfileAtThePanelsSizeWithNothingCut)
+{
+    // The window of a new main window has never been shown: it is filled before its first layout.
+    okno::TOkno o;
+    FNast->Profil.AutoX = true;
+    FNast->Profil.AutoY = true;
+    TTrack stopa;
+    Naplnit(stopa, 6);
+    // Coordinates with every digit of the notation in use.
+    for (TPlt* b : stopa) {
+        b->ZemSirka = 49.6203456;
+        b->ZemDelka += 1.7951234;
+    }
+    TOblast oblast;
+    TFStopa& s = *FStopa;
+    ASSERT_FALSE(s.isVisible());
+    s.Otevri(&stopa, &oblast, o.w->Stat, &o.w->Nazvy, false);
+    s.show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    const QSize panel = s.SBProfil->viewport()->size();
+    ASSERT_GT(panel.width(), 300);
+    // With automatic axes the picture fills the panel.
+    EXPECT_GE(s.IProfil->width(), panel.width() - 2) << s.IProfil->width() << " in " << panel.width();
+    EXPECT_GE(s.IProfil->height(), panel.height() - 2) << s.IProfil->height() << " in " << panel.height();
+
+    // At the default size no caption, heading or value is cut: the points, then the statistics.
+    EXPECT_EQ(orezani::Vypis(orezani::OrezaneTexty(&s)), "");
+    s.TSTrasa->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_GT(s.LVStatistika->Model()->VratPocet(), 3);
+    EXPECT_EQ(orezani::Vypis(orezani::OrezaneTexty(&s)), "");
+
+    // The statistics rows carry the statistics pictograms, as in the main window.
+    const TModelRadku* m = s.LVStatistika->Model();
+    int sObrazkem = 0;
+    for (int i = 0; i < m->VratPocet(); ++i) {
+        const int obr = m->Radek(i)->ImageIndex;
+        if (obr < 0 || !ILStatistika().MaObrazek(obr))
+            continue;
+        ++sObrazkem;
+        const QImage ukazany = qvariant_cast<QIcon>(m->data(m->index(i, 0), Qt::DecorationRole))
+                                   .pixmap(16, 16)
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(ukazany, ILStatistika().Obrazek(obr).convertToFormat(QImage::Format_ARGB32)) << "row " << i;
+    }
+    EXPECT_GT(sObrazkem, 0);
+    s.hide();
+}
+
+TEST(TrackWindow, TheFirstGpxSaveWithTheRememberedOptionsWritesTheTrackAndTheOptionsAreKept)
+{
+    TStopaOkno t(4);
+    // The main window's start loaded the dialog's options: nothing remembered gives 10 km/h.
+    ASSERT_NE(FExportGPX, nullptr);
+    EXPECT_EQ(FExportGPX->Rychlost, 10);
+    testsupport::ScratchDir d;
+    const QString soubor = QString::fromStdString((d / "okruh.gpx").string());
+    std::vector<std::string> videl;
+    QTimer odpovidac;
+    odpovidac.setInterval(5);
+    QObject::connect(&odpovidac, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (auto* f = qobject_cast<QFileDialog*>(m)) {
+            f->selectFile(soubor);
+            static_cast<QDialog*>(f)->accept();
+        } else if (m == FExportGPX) {
+            videl.push_back("FExportGPX");
+            FExportGPX->BOK->click();
+        } else if (m == FZprava) {
+            videl.push_back(FZprava->LText->text().toStdString());
+            FZprava->B1Click();
+        }
+    });
+    odpovidac.start();
+    // Through the window's own menu item, as the user saves.
+    t.s.MUlozitJako->trigger();
+    odpovidac.stop();
+    ASSERT_EQ(videl, std::vector<std::string>{"FExportGPX"});
+    const std::string gpx = testsupport::readFile(d / "okruh.gpx");
+    EXPECT_NE(gpx.find("<trkpt"), std::string::npos) << gpx.substr(0, 300);
+    EXPECT_NE(gpx.find("<time>"), std::string::npos);
+
+    // A speed of 0 is refused in the interface language, and nothing is written.
+    FExportGPX->Rychlost = 0;
+    okno::TUzivatel uzivatel(0);
+    EXPECT_FALSE(t.s.UlozJako(d / "nula.gpx", 1, FExportGPX));
+    ASSERT_EQ(uzivatel.Videl.size(), 1u);
+    EXPECT_EQ(uzivatel.Videl[0].text, "Pro časové údaje stopy musí být průměrná rychlost větší než 0 km/h.");
+    EXPECT_FALSE(fs::exists(d / "nula.gpx"));
+
+    // The close of the program saves the options with every window's settings.
+    FExportGPX->Rychlost = 12.5;
+    FExportGPX->CoExportovat = {1, 1, -3};
+    {
+        platform::TRegistr reg;
+        UlozNastaveniOken(reg);
+    }
+    const platform::TRegistr reg;
+    EXPECT_EQ(platform::parseDouble(reg.ReadString("FExportGPX", "Rychlost", "")), 12.5);
+    EXPECT_EQ(reg.ReadInteger("FExportGPX", "CoExportovat2", 0), -3);
+}
+
+TEST(TrackWindow, OpenedFromTheGpsWindowItStaysAboveIt)
+{
+    okno::TOkno o;
+    o.OtevriOblast();
+    testsupport::ScratchDir d;
+    testsupport::writeFile(d / "o.gpx", "<?xml version=\"1.0\"?><gpx version=\"1.1\"><trk><trkseg>"
+                                        "<trkpt lat=\"50\" lon=\"14\"><ele>1</ele></trkpt>"
+                                        "<trkpt lat=\"50\" lon=\"14.01\"><ele>2</ele></trkpt></trkseg></trk></gpx>");
+    NactiDoGps(o, d / "o.gpx");
+    ASSERT_TRUE(FGps->windowFlags() & Qt::WindowStaysOnTopHint);
+    ASSERT_TRUE(FGps->BDetail->isEnabled());
+    bool nahore = false;
+    okno::Potom(FStopa, [&] {
+        nahore = FStopa->windowFlags() & Qt::WindowStaysOnTopHint;
+        FStopa->reject();
+    });
+    FGps->BDetail->click();
+    EXPECT_TRUE(nahore) << "the modal window would open underneath the GPS window";
+    FGps->close();
+}
+
+TEST(TrackWindow, TheGpxOptionsRefuseASpeedThatGivesNoTimeStampsInTheInterfaceLanguage)
+{
+    okno::TOkno o;
+    ASSERT_NE(FExportGPX, nullptr);
+    FExportGPX->Priprav();
+    ASSERT_TRUE(FExportGPX->CBStopa->isChecked());
+    struct Pripad {
+        const char* text;
+        const char* zprava;
+    } const pripady[] = {
+        {"", "'' není platné číslo. Zadejte průměrnou rychlost v km/h."},
+        {"1x", "'1x' není platné číslo. Zadejte průměrnou rychlost v km/h."},
+        {"0", "Pro časové údaje stopy musí být průměrná rychlost větší než 0 km/h."},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.text);
+        okno::TUzivatel uzivatel(0);
+        FExportGPX->ERychlost->setText(QString::fromUtf8(p.text));
+        FExportGPX->BOKClick();
+        EXPECT_FALSE(FExportGPX->OK);
+        ASSERT_EQ(uzivatel.Videl.size(), 1u);
+        EXPECT_EQ(uzivatel.Videl[0].text, p.zprava);
+    }
+    // Without a track no time stamp needs the speed.
+    FExportGPX->CBStopa->click();
+    FExportGPX->ERychlost->setText("0");
+    FExportGPX->BOKClick();
+    EXPECT_TRUE(FExportGPX->OK);
 }
