@@ -63,6 +63,11 @@ struct TVysledekDeniku {
     explicit operator bool() const { return ok; }
 };
 
+// A number as the diary and service files write it: the shortest general form; a value so close
+// to the largest double that its 15-digit form rounds beyond it is written with every digit
+// instead, so that the file still opens.
+std::string CisloTextem(double v);
+
 // True for a member name of a trip's stored route: decimal digits, '.', and one of the
 // extensions t, gpx, kml, kmz, plt (in any case). Only such names are ever used as file names.
 bool JePlatnyClenVyletu(std::string_view nazev);
