@@ -38,8 +38,8 @@ void PridejPole(std::string& out, int tag, std::string_view hodnota, bool posled
     out.push_back(posledni ? '\x01' : '\x02');
 }
 
-// The shortest general form; a value so close to the largest double that its 15-digit form
-// rounds beyond it is written with every digit instead, so that the diary still opens.
+} // namespace
+
 std::string CisloTextem(double v)
 {
     std::string s = platform::formatGeneral(v);
@@ -53,6 +53,8 @@ std::string CisloTextem(double v)
         s.replace(e, s.compare(e, 2, "e+") == 0 ? 2 : 1, "E");
     return s;
 }
+
+namespace {
 
 std::string Cas(platform::TDatumCas t) { return platform::formatTime(t, true); }
 

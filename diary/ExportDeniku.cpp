@@ -39,9 +39,7 @@ std::vector<const TVylet*> VyletyPodleData(const TDenik& denik)
     return v;
 }
 
-namespace {
-
-void PridejBunku(std::string& out, const std::string& bunka)
+void PridejBunkuCsv(std::string& out, const std::string& bunka)
 {
     if (bunka.find_first_of(";\"\r\n") == std::string::npos) {
         out += bunka;
@@ -57,14 +55,12 @@ void PridejBunku(std::string& out, const std::string& bunka)
     out.push_back(';');
 }
 
-} // namespace
-
 std::string CsvDeniku(const std::vector<const TVylet*>& vylety, const std::vector<TSloupecDeniku>& sloupce,
                       const TNazvyKonstant& nazvy)
 {
     std::string out;
     for (const TSloupecDeniku& s : sloupce)
-        PridejBunku(out, platform::qStringToCp1250(platform::cp1250ToQString(s.Nadpis).toUpper()));
+        PridejBunkuCsv(out, platform::qStringToCp1250(platform::cp1250ToQString(s.Nadpis).toUpper()));
     out += "\r\n";
     platform::TRadek radek;
     for (const TVylet* v : vylety) {
@@ -79,7 +75,7 @@ std::string CsvDeniku(const std::vector<const TVylet*>& vylety, const std::vecto
                 bunka = nazvy.NazevVetru[v->Vitr];
             else if (s.Index > 0 && static_cast<std::size_t>(s.Index) <= radek.SubItems.size())
                 bunka = radek.SubItems[static_cast<std::size_t>(s.Index - 1)];
-            PridejBunku(out, bunka);
+            PridejBunkuCsv(out, bunka);
         }
         out += "\r\n";
     }

@@ -24,6 +24,10 @@ std::vector<TSloupecDeniku> VychoziSloupceDeniku();
 // The trips in the list's first order: by calendar day, the trips of one day by ID.
 std::vector<const TVylet*> VyletyPodleData(const TDenik& denik);
 
+// Appends one cell and its ';': a cell holding ';', '"' or a line break is put in quotes with its
+// quotes doubled, so that it stays one cell.
+void PridejBunkuCsv(std::string& out, const std::string& bunka);
+
 // The table: a header of the upper-cased captions, then one line per trip, every cell followed by
 // ';' and every line ended by CR LF. The date is day.month.year, weather and wind are their
 // names, the other cells as the list shows them. A cell holding ';', '"' or a line break is put in

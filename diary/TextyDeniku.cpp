@@ -5,9 +5,14 @@
 
 std::string TextDeniku(std::string_view id, std::string_view vlozit, std::string_view ukazka)
 {
-    std::string t = ZpravyOken.Text("FDenik", id);
+    return TextOkna("FDenik", id, vlozit, ukazka);
+}
+
+std::string TextOkna(std::string_view sekce, std::string_view id, std::string_view vlozit, std::string_view ukazka)
+{
+    std::string t = ZpravyOken.Text(sekce, id);
     if (t.empty())
-        t = TZpravyOken::Vestaveny(IndexZpravy("FDenik", id));
+        t = TZpravyOken::Vestaveny(IndexZpravy(sekce, id));
     const std::size_t k = t.find('#');
     if (k != std::string::npos)
         t.replace(k, 1, vlozit);

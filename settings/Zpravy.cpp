@@ -98,6 +98,10 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FServis", "ExportUspesny", "Export servisu proběhl úspěšně."},
     {"FServis", "KoloNevybrano", "(kolo nevybráno)"},
     {"FServis", "KomponentaNevybrana", "(komponenta nevybrána)"},
+    // FServis: the service file
+    {"FServis", "ServisNelzeOtevrit", "Servis # nelze otevřít."},
+    {"FServis", "ServisNeulozen", "Servis se nepodařilo uložit: #"},
+    {"FServis", "ChybnaHodnota", "Servis je poškozen: hodnota na pozici # nemá správný tvar."},
     // FVylet
     {"FVylet", "ZvolteOblast", "Zvolte prosím mapu, do které váš výlet spadá."},
     {"FVylet", "ZvolteTrasu", "Zvolte prosím trasu, které se váš výlet týká."},
