@@ -30,12 +30,25 @@
 #include "platform/DatumCas.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
+#include "settings/Zpravy.h"
 
 TFGps* FGps = nullptr;
 
 namespace {
 
 std::string C(const char* utf8) { return platform::utf8ToCp1250(utf8); }
+
+// A reader's message in the interface language: the catalogue's text (its built-in one before
+// the language loader ran) with the excerpt in place of '#'.
+std::string TextZpravyCteni(const TZpravaCteni& z)
+{
+    std::string t = ZpravyOken.Text("FGps", z.Id);
+    if (t.empty())
+        t = TZpravyOken::Vestaveny(IndexZpravy("FGps", z.Id));
+    if (const std::size_t k = t.find('#'); k != std::string::npos)
+        t.replace(k, 1, platform::utf8ToCp1250(z.Argument));
+    return t;
+}
 
 std::string MalymiPismeny(std::string s)
 {
@@ -137,7 +150,9 @@ void TThreadNacteni::run()
             auto gpx = std::make_shared<TGpx>();
             gpx->NazevSouboru = jmeno;
             const TVysledekGpx r = ctecka(*gpx, cesta);
-            if (!r.Otevreno)
+            if (!r.Zprava.Id.empty())
+                vysledek.Chyba = TextZpravyCteni(r.Zprava);
+            else if (!r.Otevreno)
                 vysledek.Chyba = C("soubor nelze otevřít");
             else if (!r.Chyba.empty())
                 vysledek.Chyba = r.Chyba;

@@ -153,6 +153,24 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FGeocaching", "UlozitKese", "Seznam keší byl změněn, přejete si jej uložit?"},
     // FStatistika
     {"FStatistika", "Nezobrazovat", "(nezobrazovat)"},
+    // FGps: the GPS file readers' messages ('#' is a short excerpt of the file or a number)
+    {"FGps", "SouborNelzeOtevrit", "soubor nelze otevřít"},
+    {"FGps", "NeniBeznySoubor", "nejde o běžný soubor (je to složka, zařízení nebo roura)"},
+    {"FGps", "SouborNelzeDocist", "soubor se nepodařilo dočíst do konce"},
+    {"FGps", "NeplatneCislo", "'#' není platné číslo"},
+    {"FGps", "NeplatneDatum", "'#' není platné datum"},
+    {"FGps", "NeplatnyCas", "'#' není platný čas"},
+    {"FGps", "NeplatneSouradnice", "'#' nejsou platné souřadnice"},
+    {"FGps", "NeniGpx", "soubor není ve formátu GPX (chybí v něm prvek gpx)"},
+    {"FGps", "KonecVTracku", "soubor končí uprostřed stopy"},
+    {"FGps", "KonecVTrase", "soubor končí uprostřed trasy"},
+    {"FGps", "KonecVeWaypointu", "soubor končí uprostřed bodu (waypointu)"},
+    {"FGps", "KonecVGpx", "soubor končí uprostřed prvku gpx"},
+    {"FGps", "PrilisMnohoBodu", "soubor obsahuje více než # bodů, nejvíce, kolik smí mít jeden soubor"},
+    {"FGps", "NeniKmz", "soubor není archiv KMZ (ZIP)"},
+    {"FGps", "KmzBezDocKml", "archiv neobsahuje soubor doc.kml"},
+    {"FGps", "KmzPoskozeny", "soubor doc.kml v archivu je poškozený"},
+    {"FGps", "KmzPrilisVelky", "soubor doc.kml se z archivu rozbalí na více než # bajtů, nejvíce, kolik tento archiv smí mít"},
 }};
 
 } // namespace

@@ -80,11 +80,11 @@ TEST(GpxCteni, ReadsTheCasesOfTheTable)
          gpx("<trk><trkseg>\n<trkpt lat=\"1\" lon=\"2\"><ele>5</ele><name>p1</name></trkpt>\n</trkseg>\n"
              "<trkseg><trkpt lat=\"3\" lon=\"4\"><ele>6</ele></trkpt></trkseg><name>Late</name></trk>"),
          "trk [Late|a.gpx]\n  1 2 5 [p1|]\n  3 4 6 [|]\n"},
-        {"entities: replaced in a track's and a point's name, kept in a waypoint's",
-         gpx("<trk><name>A &gt; B &LT; C &amp; D</name><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>0</ele>"
-             "<name>x&gt;y</name><cmt>c&lt;d</cmt></trkpt></trkseg></trk>\n"
-             "<wpt lat=\"1\" lon=\"2\"><ele>0</ele><name>A &gt; B</name><cmt>k &lt; l</cmt></wpt>"),
-         "trk [A > B < C &amp; D|a.gpx]\n  1 2 0 [x>y|c<d]\nwpt 1 2 0 [A &gt; B|] {k &lt; l}\n"},
+        {"entities: decoded in every name and comment, waypoints' too; an unknown one stays",
+         gpx("<trk><name>A &gt; B &LT; C &amp; D &#x17d;&#269; &bad; &#0;</name><trkseg><trkpt lat=\"1\" lon=\"2\">"
+             "<ele>0</ele><name>x&gt;y</name><cmt>c&lt;d &quot;q&quot;</cmt></trkpt></trkseg></trk>\n"
+             "<wpt lat=\"1\" lon=\"2\"><ele>0</ele><name>A &gt; B &apos;a&apos;</name><cmt>k &lt; l</cmt></wpt>"),
+         "trk [A > B < C & D \x8E\xE8 &bad; &#0;|a.gpx]\n  1 2 0 [x>y|c<d \"q\"]\nwpt 1 2 0 [A > B 'a'|] {k < l}\n"},
         {"heights rounded half away from zero; an upper-case tag and an empty height",
          gpx("<TRK><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>312.5</ele></trkpt><trkpt lat=\"1\" lon=\"2\">"
              "<ele>-0.5</ele></trkpt><TRKPT LAT=\"1\" LON=\"2\"><ELE> 7.49 </ELE></TRKPT>"
@@ -103,10 +103,11 @@ TEST(GpxCteni, ReadsTheCasesOfTheTable)
         {"a track without points, one never closed, and elements outside gpx are dropped",
          "<wpt lat=\"1\" lon=\"2\"/>" + gpx("<trk><name>empty</name></trk><trk><trkseg><trkpt lat=\"1\" lon=\"2\"/>"),
          ""},
-        {"points missing a coordinate (single quotes do not count) are left out and counted",
+        {"points missing a coordinate are left out and counted; single quotes and blanks at '=' count",
          gpx("<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>0</ele></trkpt><trkpt lon=\"5\"><ele>0</ele></trkpt>"
-             "<trkpt lat='7' lon=\"8\"><ele>0</ele></trkpt></trkseg></trk><wpt lat=\"3\"/>"),
-         "trk [|a.gpx]\n  1 2 0 [|]\n", "", 3},
+             "<trkpt lat='7' lon=\"8\"><ele>0</ele></trkpt><trkpt lat = \"50.6\"\n lon\t=\t'14' /></trkseg></trk>"
+             "<wpt lat=\"3\"/>"),
+         "trk [|a.gpx]\n  1 2 0 [|]\n  7 8 0 [|]\n  50.6 14 - [|]\n", "", 2},
         {"a bad number stops the reading and keeps what came before, the open track included",
          gpx("<wpt lat=\"1\" lon=\"2\"/><trk><name>Part</name><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>4</ele></trkpt>"
              "<trkpt lat=\"5x\" lon=\"2\"/><trkpt lat=\"9\" lon=\"9\"/></trkseg></trk><wpt lat=\"3\" lon=\"4\"/>"),

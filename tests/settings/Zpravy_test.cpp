@@ -15,7 +15,7 @@ TEST(Zpravy, CatalogueHoldsEveryWindowsIdsOnce)
         {"FMedia", 2}, {"FDenik", 8}, {"FServis", 7}, {"FVylet", 4}, {"FExportObr", 1}, {"FExportHtml", 11},
         {"FExport", 3}, {"FNast", 1}, {"FOblast", 1}, {"FProfilTvar", 8}, {"FZprava", 4}, {"FBublinaOblasti", 1},
         {"FBublinaHrany", 6}, {"FBublinaUzlu", 1}, {"FRozdeleni", 4}, {"FAktualizace", 1}, {"FEmail", 3},
-        {"FGeocaching", 1}, {"FStatistika", 1}};
+        {"FGeocaching", 1}, {"FStatistika", 1}, {"FGps", 17}};
     std::map<std::string, int> pocty;
     std::set<std::string> klice;
     for (const TZpravaKatalogu& z : KatalogZprav()) {
