@@ -223,3 +223,130 @@ TEST(GpxCteni, RealFilesGiveTheCountsAnotherProgramReads)
     }
     EXPECT_GT(precteno, 0) << "none of the GPX files was found in " << slozka;
 }
+
+TEST(GpxCteni, APointsPositionComesFromItsOwnTagOnly)
+{
+    // The lat and lon of elements inside a point (a finder's log entry, a route extension's
+    // shape point) are not the point's position, however late they come.
+    const std::vector<Pripad> pripady = {
+        {"a cache's log entry with the finder's position",
+         gpx("<wpt lat=\"46.133333\" lon=\"-73\"><name>GC7FA4</name><extensions><groundspeak:cache><groundspeak:logs>"
+             "<groundspeak:log><groundspeak:log_wpt lat=\"45.540817\" lon=\"-73.51245\" /></groundspeak:log>"
+             "</groundspeak:logs></groundspeak:cache></extensions></wpt>"),
+         "wpt 46.133333 -73 - [GC7FA4|] {}\n"},
+        {"a route point with the shape points of an extension",
+         gpx("<rte><rtept lat=\"50\" lon=\"14\"><ele>1</ele><extensions><gpxx:RoutePointExtension>"
+             "<gpxx:rpt lat=\"50.01\" lon=\"14.01\"/><gpxx:rpt lat=\"50.02\" lon=\"14.02\"/>"
+             "</gpxx:RoutePointExtension></extensions></rtept></rte>"),
+         "rte [|a.gpx]\n  50 14 1 [|]\n"},
+        {"a point without its own position is left out, whatever its inner elements give",
+         gpx("<trk><trkseg><trkpt><ext lat=\"1\" lon=\"2\"/><ele>0</ele></trkpt></trkseg></trk>"), "", "", 1},
+        {"a bad number in an inner element's attribute is not the point's",
+         gpx("<wpt lat=\"1\" lon=\"2\"><ele>0</ele><ext lat=\"n/a\"/></wpt>"), "wpt 1 2 0 [|] {}\n"},
+        {"a '>' inside an attribute value does not end the tag",
+         gpx("<wpt note=\"a > b\" lat=\"1\" lon=\"2\"><ele>0</ele></wpt>"), "wpt 1 2 0 [|] {}\n"},
+    };
+    testsupport::ScratchDir d;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        testsupport::writeFile(d / "a.gpx", p.obsah);
+        TGpx g;
+        const TVysledekGpx r = NactiZGpx(g, d / "a.gpx");
+        EXPECT_EQ(vypis(g, r), p.vypis);
+        EXPECT_EQ(r.Chyba, p.chyba);
+        EXPECT_EQ(r.BezPolohy, p.bezPolohy);
+    }
+}
+
+TEST(GpxCteni, TheRealCacheFileGivesTheCachesOwnPosition)
+{
+    SKIP_WITHOUT_SHARED();
+    const auto soubor = testsupport::sharedDir() / "data" / "gps" / "GC7FA4.gpx";
+    if (!std::filesystem::exists(soubor))
+        GTEST_SKIP() << soubor << " is missing";
+    TGpx g;
+    const TVysledekGpx r = NactiZGpx(g, soubor);
+    ASSERT_TRUE(r.Ok()) << r.Chyba;
+    ASSERT_EQ(g.Wpts.VratPocet(), 1);
+    EXPECT_DOUBLE_EQ(g.Wpts.front()->ZemSirka, 46.133333);
+    EXPECT_DOUBLE_EQ(g.Wpts.front()->ZemDelka, -73);
+}
+
+TEST(GpxCteni, AFileCutShortSaysWhichElementItEndsInAndKeepsWhatWasRead)
+{
+    const std::string zacatek = "<?xml version=\"1.0\"?><gpx version=\"1.1\"><wpt lat=\"1\" lon=\"2\"><ele>3</ele></wpt>";
+    const struct {
+        const char* nazev;
+        std::string obsah;
+        std::string vypis;
+        std::string chyba;
+        const char* id;
+    } pripady[] = {
+        {"inside a track's point tag", zacatek + "<trk><name>T</name><trkseg><trkpt lat=\"5\" lon=\"6\"/><trkpt lat=\"7\" lo",
+         "trk [T|a.gpx]\n  5 6 - [|]\nwpt 1 2 3 [|] {}\n", "the file ends inside a track", "KonecVTracku"},
+        {"inside a route", zacatek + "<rte><rtept lat=\"5\" lon=\"6\"/>\n", "rte [|a.gpx]\n  5 6 - [|]\nwpt 1 2 3 [|] {}\n",
+         "the file ends inside a route", "KonecVTrase"},
+        {"inside a waypoint", zacatek + "<wpt lat=\"8\" lon=\"9\"><name>W", "wpt 1 2 3 [|] {}\n",
+         "the file ends inside a waypoint", "KonecVeWaypointu"},
+        {"before the gpx element's end", zacatek + "\n", "wpt 1 2 3 [|] {}\n", "the file ends inside the gpx element",
+         "KonecVGpx"},
+    };
+    testsupport::ScratchDir d;
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        testsupport::writeFile(d / "a.gpx", p.obsah);
+        TGpx g;
+        const TVysledekGpx r = NactiZGpx(g, d / "a.gpx");
+        EXPECT_TRUE(r.Otevreno);
+        EXPECT_FALSE(r.Ok());
+        EXPECT_EQ(r.Chyba, p.chyba);
+        EXPECT_EQ(r.Zprava.Id, p.id);
+        EXPECT_EQ(vypis(g, r), p.vypis);
+    }
+}
+
+TEST(GpxCteni, ARealTrackCutShortIsReportedWithItsPointsKept)
+{
+    SKIP_WITHOUT_SHARED();
+    const auto soubor = testsupport::sharedDir() / "data" / "gps" / "garmin-edge-800-output.gpx";
+    if (!std::filesystem::exists(soubor))
+        GTEST_SKIP() << soubor << " is missing";
+    testsupport::ScratchDir d;
+    testsupport::writeFile(d / "cut.gpx", testsupport::readFile(soubor).substr(0, 100000));
+    TGpx cely, cast;
+    ASSERT_TRUE(NactiZGpx(cely, soubor).Ok());
+    const TVysledekGpx r = NactiZGpx(cast, d / "cut.gpx");
+    EXPECT_EQ(r.Chyba, "the file ends inside a track");
+    ASSERT_EQ(cast.Tracks.VratPocet(), 1);
+    EXPECT_GT(cast.Tracks.front()->VratPocet(), 100);
+    EXPECT_LT(cast.Tracks.front()->VratPocet(), cely.Tracks.front()->VratPocet());
+}
+
+TEST(GpxCteni, TheDeclaredEncodingDecodesTheTexts)
+{
+    // "Žďár" in each encoding, as windows-1250 once read.
+    const std::string cp1250 = "\x8E\xEF\xE1r", iso = "\xAE\xEF\xE1r", utf8 = "\xC5\xBD\xC4\x8F\xC3\xA1r";
+    const struct {
+        const char* deklarace;
+        std::string nazev;
+    } pripady[] = {
+        {"<?xml version=\"1.0\" encoding=\"windows-1250\"?>", cp1250},
+        {"<?xml version='1.0' encoding = 'WINDOWS-1250' ?>", cp1250},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>", iso},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", utf8},
+        {"", utf8},
+    };
+    testsupport::ScratchDir d;
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.deklarace);
+        testsupport::writeFile(d / "a.gpx", std::string(p.deklarace) + "<gpx><wpt lat=\"1\" lon=\"2\"><name>" + p.nazev +
+                                                "</name></wpt><trk><name>" + p.nazev + " &#x17E;</name><trkseg>"
+                                                "<trkpt lat=\"1\" lon=\"2\"/></trkseg></trk></gpx>");
+        TGpx g;
+        ASSERT_TRUE(NactiZGpx(g, d / "a.gpx").Ok());
+        ASSERT_EQ(g.Wpts.VratPocet(), 1);
+        EXPECT_EQ(g.Wpts.front()->Nazev, cp1250);
+        ASSERT_EQ(g.Tracks.VratPocet(), 1);
+        EXPECT_EQ(g.Tracks.front()->Nazev, cp1250 + " \x9E");
+    }
+}
