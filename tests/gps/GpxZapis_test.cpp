@@ -286,3 +286,21 @@ TEST(GpxZapis, WrittenFilesPassTheSchemaAndReadBackWithTheirPoints)
         }
     }
 }
+
+TEST(GpxZapis, NumbersAreWrittenInPlainDecimalFormWithoutAnExponent)
+{
+    const struct {
+        double v;
+        const char* text;
+    } pripady[] = {
+        {-4e-7, "-0.0000004"},       {1e-5, "0.00001"},     {0.0001, "0.0001"},
+        {1.5e-10, "0.00000000015"},  {-2.5e-5, "-0.000025"}, {49.123457, "49.123457"},
+        {0, "0"},                     {300, "300"},          {1e15, "1000000000000000"},
+        {2.5e20, "250000000000000000000"}, {-1.234567e16, "-12345670000000000"},
+    };
+    for (const auto& p : pripady) {
+        std::string s = "x";
+        PridejDesetinne(s, p.v);
+        EXPECT_EQ(s, std::string("x") + p.text) << p.v;
+    }
+}
