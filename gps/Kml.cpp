@@ -314,8 +314,9 @@ std::optional<std::string> PrectiDocKml(const std::filesystem::path& soubor, boo
     otevreno = true;
     platform::TZip zip;
     std::optional<std::string> kml;
+    const std::size_t max = std::min(MaxDocKml, data->size() * MaxPomerKmz);
     if (zip.Otevri(std::move(*data), chyba))
-        kml = zip.Precti("doc.kml", chyba);
+        kml = zip.Precti("doc.kml", chyba, max);
     if (!kml)
         chyba = soubor.filename().string() + ": " + chyba;
     return kml;

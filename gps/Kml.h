@@ -23,6 +23,7 @@ TVysledekGpx NactiZKml(TGpx& gpx, const std::filesystem::path& soubor, const TSl
 // and the lists emptied.
 TVysledekGpx NactiZKmz(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba = nullptr);
 
-// The "doc.kml" member of a KMZ archive, read in memory. Null with the reason (prefixed by the
-// file's name) when the archive lacks it; otevreno tells whether the file itself could be read.
+// The "doc.kml" member of a KMZ archive, read in memory (within the same limit as NactiZKmz's).
+// Null with the reason (prefixed by the file's name) when the archive lacks it or it unpacks
+// beyond the limit; otevreno tells whether the file itself could be read.
 std::optional<std::string> PrectiDocKml(const std::filesystem::path& soubor, bool& otevreno, std::string& chyba);

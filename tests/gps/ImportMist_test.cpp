@@ -143,4 +143,10 @@ TEST(ImportMist, AKmzArchiveGivesThePlacesOfItsDocKml)
     EXPECT_EQ(vypis(mista), "0 0 5 500 49 16 [V] [] 00\n");
     EXPECT_EQ(zurnal.size(), 1u);
     mista.SmazVse();
+
+    // A doc.kml unpacking far beyond its archive is not unpacked into memory.
+    ASSERT_TRUE(platform::zapisZip(d / "b.kmz", {{"doc.kml", "<kml>" + std::string(20u << 20, ' ') + "</kml>"}}, chyba));
+    const TVysledekImportu r = NactiMistaZKmz(mista, d / "b.kmz", {}, {&zurnal, &radky}, TNazvyKonstant::Vestavene());
+    EXPECT_TRUE(r.Otevreno);
+    EXPECT_NE(r.Chyba.find("too large"), std::string::npos) << r.Chyba;
 }
