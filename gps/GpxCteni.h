@@ -48,5 +48,9 @@ bool CtiCasXml(std::string_view text, TPlt& bod, TChybaCtecky& chyba);
 // Reads the GPX file into `gpx`, replacing its tracks, routes and waypoints. Names and comments
 // become windows-1250; track times are turned from UTC into local time by the rules in force at
 // each instant. Missing heights are asked of `sluzba` in one batch when it is given and set up.
-// The caller sets the file name of the TGpx.
+// The caller sets the file name of the TGpx. Only a regular file is read. A point's position is
+// the lat and lon of its own tag (quoted either way, blanks allowed around '='); one off the globe
+// is left out and counted. Texts follow the declared encoding (UTF-8, windows-1250, ISO-8859-2)
+// and have their entities decoded. A file that ends inside a track, a route, a waypoint or the
+// gpx element, or gives more than MaxBoduSouboru points, is reported, what was read kept.
 TVysledekGpx NactiZGpx(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba = nullptr);

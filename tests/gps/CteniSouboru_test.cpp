@@ -220,6 +220,12 @@ TEST(GpsCteni, MessagesQuoteOnlyTheStartOfTheOffendingText)
                 EXPECT_EQ(r.Chyba, "'" + std::string(40, '7') + "...' is not a valid floating point value");
             }
     }
+    // The cache reader and the import readers quote as briefly.
+    testsupport::writeFile(d / "a.loc", "<loc><waypoint><coord lat=\"" + dlouhe + "x\" lon=\"1\"/></waypoint></loc>");
+    TCteckaKesi kese(VychoziAdresaKesi, false);
+    EXPECT_FALSE(kese.Cti(d / "a.loc"));
+    EXPECT_EQ(kese.Chyba, "'" + std::string(40, '7') + "...' is not a valid floating point value");
+
     // An excerpt never ends in half a UTF-8 sequence.
     EXPECT_EQ(Vynatek(std::string(39, 'a') + "\xC5\xBD" + "b"), std::string(39, 'a') + "...");
     EXPECT_EQ(Vynatek("short"), "short");
