@@ -45,6 +45,18 @@ const std::vector<Ctecka>& ctecky()
     return c;
 }
 
+// The bytes written as "a" with the extension in the folder and read by the extension's reader.
+TVysledekGpx cti(const fs::path& slozka, const std::string& pripona, const std::string& obsah, TGpx& g)
+{
+    const fs::path cesta = slozka / ("a" + pripona);
+    testsupport::writeFile(cesta, obsah);
+    for (const Ctecka& c : ctecky())
+        if (c.pripona == pripona)
+            return c.cteni(g, cesta);
+    ADD_FAILURE() << "no reader for " << pripona;
+    return {};
+}
+
 int bodu(const TGpx& g)
 {
     int n = g.Wpts.VratPocet();
@@ -123,16 +135,11 @@ TEST(GpsCteni, PositionsOffTheGlobeAreLeftOutAndCounted)
     testsupport::ScratchDir d;
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.pripona);
-        const fs::path cesta = d / (std::string("a") + p.pripona);
-        testsupport::writeFile(cesta, p.obsah);
-        for (const Ctecka& c : ctecky())
-            if (std::string(c.pripona) == p.pripona) {
-                TGpx g;
-                const TVysledekGpx r = c.cteni(g, cesta);
-                EXPECT_TRUE(r.Ok()) << r.Chyba;
-                EXPECT_EQ(bodu(g), p.bodu);
-                EXPECT_EQ(r.BezPolohy, p.bezPolohy);
-            }
+        TGpx g;
+        const TVysledekGpx r = cti(d.path(), p.pripona, p.obsah, g);
+        EXPECT_TRUE(r.Ok()) << r.Chyba;
+        EXPECT_EQ(bodu(g), p.bodu);
+        EXPECT_EQ(r.BezPolohy, p.bezPolohy);
     }
     // The stamps of a recorded track still go to their own points when one is left out.
     TGpx g;
@@ -209,16 +216,11 @@ TEST(GpsCteni, MessagesQuoteOnlyTheStartOfTheOffendingText)
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.pripona);
-        const fs::path cesta = d / (std::string("a") + p.pripona);
-        testsupport::writeFile(cesta, p.obsah);
-        for (const Ctecka& c : ctecky())
-            if (std::string(c.pripona) == p.pripona) {
-                TGpx g;
-                const TVysledekGpx r = c.cteni(g, cesta);
-                EXPECT_EQ(r.Zprava.Id, zpravy_gps::NeniCislo);
-                EXPECT_EQ(r.Zprava.Argument, std::string(40, '7') + "...");
-                EXPECT_EQ(r.Chyba, "'" + std::string(40, '7') + "...' is not a valid floating point value");
-            }
+        TGpx g;
+        const TVysledekGpx r = cti(d.path(), p.pripona, p.obsah, g);
+        EXPECT_EQ(r.Zprava.Id, zpravy_gps::NeniCislo);
+        EXPECT_EQ(r.Zprava.Argument, std::string(40, '7') + "...");
+        EXPECT_EQ(r.Chyba, "'" + std::string(40, '7') + "...' is not a valid floating point value");
     }
     // The cache reader and the import readers quote as briefly.
     testsupport::writeFile(d / "a.loc", "<loc><waypoint><coord lat=\"" + dlouhe + "x\" lon=\"1\"/></waypoint></loc>");

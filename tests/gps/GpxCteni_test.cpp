@@ -61,7 +61,26 @@ struct Pripad {
     std::string vypis;
     std::string chyba = {};
     int bezPolohy = 0;
+    std::string id = {}; // the message's id, when the case checks it
 };
+
+// Each case written as a.gpx and read: what was read, the error and the points left out.
+void ctiPripady(const std::vector<Pripad>& pripady)
+{
+    testsupport::ScratchDir d;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        testsupport::writeFile(d / "a.gpx", p.obsah);
+        TGpx g;
+        const TVysledekGpx r = NactiZGpx(g, d / "a.gpx");
+        EXPECT_TRUE(r.Otevreno);
+        EXPECT_EQ(vypis(g, r), p.vypis);
+        EXPECT_EQ(r.Chyba, p.chyba);
+        EXPECT_EQ(r.BezPolohy, p.bezPolohy);
+        if (!p.id.empty())
+            EXPECT_EQ(r.Zprava.Id, p.id);
+    }
+}
 
 } // namespace
 
@@ -126,17 +145,7 @@ TEST(GpxCteni, ReadsTheCasesOfTheTable)
         {"a file that is not GPX is refused", "track: some other text\n", "",
          "the file is not a GPX file (it has no gpx element)"},
     };
-    testsupport::ScratchDir d;
-    for (const Pripad& p : pripady) {
-        SCOPED_TRACE(p.nazev);
-        testsupport::writeFile(d / "a.gpx", p.obsah);
-        TGpx g;
-        const TVysledekGpx r = NactiZGpx(g, d / "a.gpx");
-        EXPECT_TRUE(r.Otevreno);
-        EXPECT_EQ(vypis(g, r), p.vypis);
-        EXPECT_EQ(r.Chyba, p.chyba);
-        EXPECT_EQ(r.BezPolohy, p.bezPolohy);
-    }
+    ctiPripady(pripady);
 }
 
 TEST(GpxCteni, AFileThatCannotBeOpenedLeavesTheListsAlone)
@@ -246,16 +255,7 @@ TEST(GpxCteni, APointsPositionComesFromItsOwnTagOnly)
         {"a '>' inside an attribute value does not end the tag",
          gpx("<wpt note=\"a > b\" lat=\"1\" lon=\"2\"><ele>0</ele></wpt>"), "wpt 1 2 0 [|] {}\n"},
     };
-    testsupport::ScratchDir d;
-    for (const Pripad& p : pripady) {
-        SCOPED_TRACE(p.nazev);
-        testsupport::writeFile(d / "a.gpx", p.obsah);
-        TGpx g;
-        const TVysledekGpx r = NactiZGpx(g, d / "a.gpx");
-        EXPECT_EQ(vypis(g, r), p.vypis);
-        EXPECT_EQ(r.Chyba, p.chyba);
-        EXPECT_EQ(r.BezPolohy, p.bezPolohy);
-    }
+    ctiPripady(pripady);
 }
 
 TEST(GpxCteni, TheRealCacheFileGivesTheCachesOwnPosition)
@@ -275,34 +275,17 @@ TEST(GpxCteni, TheRealCacheFileGivesTheCachesOwnPosition)
 TEST(GpxCteni, AFileCutShortSaysWhichElementItEndsInAndKeepsWhatWasRead)
 {
     const std::string zacatek = "<?xml version=\"1.0\"?><gpx version=\"1.1\"><wpt lat=\"1\" lon=\"2\"><ele>3</ele></wpt>";
-    const struct {
-        const char* nazev;
-        std::string obsah;
-        std::string vypis;
-        std::string chyba;
-        const char* id;
-    } pripady[] = {
+    const std::vector<Pripad> pripady = {
         {"inside a track's point tag", zacatek + "<trk><name>T</name><trkseg><trkpt lat=\"5\" lon=\"6\"/><trkpt lat=\"7\" lo",
-         "trk [T|a.gpx]\n  5 6 - [|]\nwpt 1 2 3 [|] {}\n", "the file ends inside a track", "KonecVTracku"},
+         "trk [T|a.gpx]\n  5 6 - [|]\nwpt 1 2 3 [|] {}\n", "the file ends inside a track", 0, "KonecVTracku"},
         {"inside a route", zacatek + "<rte><rtept lat=\"5\" lon=\"6\"/>\n", "rte [|a.gpx]\n  5 6 - [|]\nwpt 1 2 3 [|] {}\n",
-         "the file ends inside a route", "KonecVTrase"},
+         "the file ends inside a route", 0, "KonecVTrase"},
         {"inside a waypoint", zacatek + "<wpt lat=\"8\" lon=\"9\"><name>W", "wpt 1 2 3 [|] {}\n",
-         "the file ends inside a waypoint", "KonecVeWaypointu"},
-        {"before the gpx element's end", zacatek + "\n", "wpt 1 2 3 [|] {}\n", "the file ends inside the gpx element",
+         "the file ends inside a waypoint", 0, "KonecVeWaypointu"},
+        {"before the gpx element's end", zacatek + "\n", "wpt 1 2 3 [|] {}\n", "the file ends inside the gpx element", 0,
          "KonecVGpx"},
     };
-    testsupport::ScratchDir d;
-    for (const auto& p : pripady) {
-        SCOPED_TRACE(p.nazev);
-        testsupport::writeFile(d / "a.gpx", p.obsah);
-        TGpx g;
-        const TVysledekGpx r = NactiZGpx(g, d / "a.gpx");
-        EXPECT_TRUE(r.Otevreno);
-        EXPECT_FALSE(r.Ok());
-        EXPECT_EQ(r.Chyba, p.chyba);
-        EXPECT_EQ(r.Zprava.Id, p.id);
-        EXPECT_EQ(vypis(g, r), p.vypis);
-    }
+    ctiPripady(pripady);
 }
 
 TEST(GpxCteni, ARealTrackCutShortIsReportedWithItsPointsKept)
