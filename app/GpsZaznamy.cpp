@@ -32,12 +32,25 @@
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
 #include "settings/Jazyk.h"
+#include "settings/Zpravy.h"
 
 TFGps* FGps = nullptr;
 
 namespace {
 
 std::string C(const char* utf8) { return platform::utf8ToCp1250(utf8); }
+
+// A reader's message in the interface language: the catalogue's text (its built-in one before
+// the language loader ran) with the excerpt in place of '#'.
+std::string TextZpravyCteni(const TZpravaCteni& z)
+{
+    std::string t = ZpravyOken.Text("FGps", z.Id);
+    if (t.empty())
+        t = TZpravyOken::Vestaveny(IndexZpravy("FGps", z.Id));
+    if (const std::size_t k = t.find('#'); k != std::string::npos)
+        t.replace(k, 1, platform::utf8ToCp1250(z.Argument));
+    return t;
+}
 
 std::string MalymiPismeny(std::string s)
 {
@@ -141,11 +154,12 @@ void TThreadNacteni::run()
             auto gpx = std::make_shared<TGpx>();
             gpx->NazevSouboru = vysledek.Jmeno;
             const TVysledekGpx r = ctecka(*gpx, cesta, sluzba_ ? &*sluzba_ : nullptr);
-            if (!r.Otevreno)
+            if (!r.Otevreno && r.Zprava.Id.empty())
                 vysledek.Stav = TNactenySoubor::NelzeOtevrit;
-            else if (!r.Chyba.empty()) {
+            else if (!r.Zprava.Id.empty() || !r.Chyba.empty()) {
+                // The reader's message in the interface language, where the catalogue has it.
                 vysledek.Stav = TNactenySoubor::Chyba;
-                vysledek.Text = r.Chyba;
+                vysledek.Text = !r.Zprava.Id.empty() ? TextZpravyCteni(r.Zprava) : r.Chyba;
             }
             vysledek.BezPolohy = r.BezPolohy;
             vysledek.BezVysky = int(r.BezVysky.size());

@@ -1,6 +1,7 @@
 // The check every GPS-file fuzz target makes: any bytes as a file of the reader's extension;
 // whatever is read holds finite values (and no empty track unless the format allows one), and a
-// second reading of the same bytes gives the same counts and the same error.
+// second reading of the same bytes gives the same counts and the same error. The file the bytes
+// are written to is removed after each run.
 #pragma once
 #include <unistd.h>
 
@@ -24,11 +25,16 @@ int ZkusCteniGps(const std::uint8_t* data, std::size_t size, const char* pripona
     if (!f)
         return 0;
     const bool zapsano = std::fwrite(data, 1, size, f) == size;
-    if (std::fclose(f) != 0 || !zapsano)
+    if (std::fclose(f) != 0 || !zapsano) {
+        std::error_code ec;
+        std::filesystem::remove(soubor, ec);
         return 0;
+    }
     TGpx a, b;
     const TVysledekGpx ra = cteni(a, soubor);
     const TVysledekGpx rb = cteni(b, soubor);
+    std::error_code ec;
+    std::filesystem::remove(soubor, ec);
     if (!ra.Otevreno || ra.Chyba != rb.Chyba || a.Tracks.VratPocet() != b.Tracks.VratPocet() ||
         a.Routes.VratPocet() != b.Routes.VratPocet() || a.Wpts.VratPocet() != b.Wpts.VratPocet() ||
         ra.BezVysky.size() != rb.BezVysky.size())

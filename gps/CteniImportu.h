@@ -1,11 +1,11 @@
 // The byte sources of the editor's import readers: a file, or the member "doc.kml" of a KMZ
 // archive decompressed in memory (no file of it is written anywhere).
 #pragma once
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "gps/CteniSouboru.h"
 #include "gps/CteniVysek.h"
 #include "gps/ImportCest.h"
 #include "gps/Kml.h"
@@ -13,18 +13,18 @@
 // An OziExplorer altitude in feet as metres; "-777" stands for none, which is 0.
 inline double StopyNaMetry(double stopy) { return stopy == -777 ? 0 : stopy * 0.3048; }
 
-// Feeds the file's bytes to `znak` until it returns false (its reason then in the result's
+// Feeds the bytes of the regular file to `znak` until it returns false (its reason then in the result's
 // Chyba, which `znak` fills through the reference it is given) or the file ends.
 template <class TZnak>
 TVysledekImportu CtiImport(const std::filesystem::path& soubor, TZnak&& znak)
 {
     TVysledekImportu r;
-    std::FILE* f = std::fopen(soubor.c_str(), "rb");
-    if (!f)
+    platform::TBeznySoubor f;
+    if (f.Otevri(soubor) != platform::TBeznySoubor::Otevren)
         return r;
     r.Otevreno = true;
-    CtiBajty(f, znak, r.Chyba);
-    std::fclose(f);
+    if (PodejBajty(f, znak) < 0)
+        r.Chyba = AnglickyTextChyby({zpravy_gps::NelzeDocist, {}});
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "gps/CteniSouboru.h"
 #include "gps/Vysky.h"
 #include "platform/Cisla.h"
 
@@ -32,7 +33,7 @@ bool CtiCislo(const std::string& text, double& cil, std::string& chyba)
 {
     const std::optional<double> v = platform::parseDouble(text);
     if (!v) {
-        chyba = "'" + text + "' is not a valid floating point value";
+        chyba = AnglickyTextChyby({zpravy_gps::NeniCislo, Vynatek(text)});
         return false;
     }
     cil = *v;

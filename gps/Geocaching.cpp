@@ -3,8 +3,8 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 
+#include "gps/CteniSouboru.h"
 #include "gps/CteniVysek.h"
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
@@ -20,52 +20,6 @@ std::string maleText(std::string_view s)
     std::string v(s);
     for (char& c : v)
         c = male(c);
-    return v;
-}
-
-// The five XML entities and numeric references decoded, so that what the writers escape reads
-// back as it was; anything else stays as written.
-std::string dekodujEntity(std::string_view s)
-{
-    static constexpr std::pair<std::string_view, char> pojmenovane[] = {
-        {"amp;", '&'}, {"lt;", '<'}, {"gt;", '>'}, {"quot;", '"'}, {"apos;", '\''}};
-    std::string v;
-    v.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '&') {
-            v += s[i];
-            continue;
-        }
-        const std::string_view zbytek = s.substr(i + 1);
-        bool hotovo = false;
-        for (const auto& [nazev, znak] : pojmenovane)
-            if (zbytek.substr(0, nazev.size()) == nazev) {
-                v += znak;
-                i += nazev.size();
-                hotovo = true;
-                break;
-            }
-        if (!hotovo && !zbytek.empty() && zbytek[0] == '#') {
-            const bool hex = zbytek.size() > 1 && (zbytek[1] == 'x' || zbytek[1] == 'X');
-            std::size_t j = hex ? 2 : 1;
-            unsigned long k = 0;
-            const std::size_t zacatek = j;
-            while (j < zbytek.size() && j - zacatek < 7 && std::isxdigit(static_cast<unsigned char>(zbytek[j])) &&
-                   (hex || std::isdigit(static_cast<unsigned char>(zbytek[j])))) {
-                const char c = male(zbytek[j]);
-                k = k * (hex ? 16 : 10) + static_cast<unsigned long>(c <= '9' ? c - '0' : c - 'a' + 10);
-                ++j;
-            }
-            if (j > zacatek && j < zbytek.size() && zbytek[j] == ';' && k > 0 && k <= 0x10FFFF &&
-                !(k >= 0xD800 && k <= 0xDFFF)) {
-                platform::pridejUtf8(v, static_cast<char32_t>(k));
-                i += j + 1;
-                hotovo = true;
-            }
-        }
-        if (!hotovo)
-            v += '&';
-    }
     return v;
 }
 
@@ -95,7 +49,7 @@ private:
     void spln()
     {
         if (!cekajici_.empty()) {
-            hotovy_ += dekodujEntity(cekajici_);
+            hotovy_ += DekodujEntity(cekajici_);
             cekajici_.clear();
         }
     }
@@ -109,9 +63,9 @@ std::string utf8(const std::string& cp1250) { return platform::cp1250ToUtf8(cp12
 void poloha(std::string& s, const TWpt& w)
 {
     s += "lat=\"";
-    platform::appendGeneral(s, w.ZemSirka);
+    PridejDesetinne(s, w.ZemSirka);
     s += "\" lon=\"";
-    platform::appendGeneral(s, w.ZemDelka);
+    PridejDesetinne(s, w.ZemDelka);
     s += '"';
 }
 
@@ -382,16 +336,17 @@ TCteckaKesi::TCteckaKesi(std::string adresaKesi, bool seznamMaKese)
 
 bool TCteckaKesi::Cti(const std::filesystem::path& soubor)
 {
-    std::FILE* f = std::fopen(soubor.c_str(), "rb");
-    if (!f)
+    platform::TBeznySoubor f;
+    if (f.Otevri(soubor) != platform::TBeznySoubor::Otevren)
         return false;
     const std::string jmeno = soubor.string();
     const std::string m = maleText(jmeno);
     const bool loc = m.size() >= 4 && m.compare(m.size() - 4, 4, ".loc") == 0;
     TSkenerKesi s(*this, loc, jmeno);
-    const bool ok = CtiBajty(f, [&](char c) { return s.Znak(c); }, Chyba);
-    std::fclose(f);
-    return ok;
+    const int k = PodejBajty(f, [&](char c) { return s.Znak(c); });
+    if (k < 0)
+        Chyba = AnglickyTextChyby({zpravy_gps::NelzeDocist, {}});
+    return k > 0;
 }
 
 TVysledekZapisuGpx UlozKeseDoLoc(const std::vector<const TWpt*>& kese, const std::filesystem::path& soubor)

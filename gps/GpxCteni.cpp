@@ -2,13 +2,13 @@
 #include "gps/GpxCteni.h"
 
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
 
+#include "gps/CteniSouboru.h"
 #include "gps/CteniVysek.h"
 #include "gps/Vysky.h"
 #include "platform/Cisla.h"
@@ -18,27 +18,6 @@
 namespace {
 
 char malePismeno(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// "&gt;" and "&lt;" in any case of letters become '>' and '<'; other entities stay as written.
-std::string nahradEntity(const std::string& s)
-{
-    std::string v;
-    v.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '&' && i + 3 < s.size() && s[i + 3] == ';') {
-            const char a = malePismeno(s[i + 1]), b = malePismeno(s[i + 2]);
-            if ((a == 'g' || a == 'l') && b == 't') {
-                v += a == 'g' ? '>' : '<';
-                i += 3;
-                continue;
-            }
-        }
-        v += s[i];
-    }
-    return v;
-}
-
-std::string neplatneCislo(std::string_view s) { return "'" + std::string(s) + "' is not a valid floating point value"; }
 
 // Year, month and day separated by '-', each part digits only.
 std::optional<platform::TDatumCas> ctiDatum(std::string_view s, int* r = nullptr, int* m = nullptr, int* d = nullptr)
@@ -98,56 +77,57 @@ bool naMistniCas(int r, int m, int d, const platform::TRozlozeni& t, long posunS
 
 // The date (characters 1 to 10) and time of day (characters 12 to 19) of a GPX time stamp;
 // a track point's stamp is UTC and becomes local time by the zone rules at that instant.
-bool ctiCas(std::string_view text, bool zUtc, TPlt& bod, std::string& chyba)
+bool ctiCas(std::string_view text, bool zUtc, TPlt& bod, TChybaCtecky& chyba)
 {
     text = Orizni(text);
     const std::string_view datum = text.substr(0, 10);
     const std::string_view cas = text.size() > 11 ? text.substr(11, 8) : std::string_view{};
     int r = 0, m = 0, d = 0;
     const std::optional<platform::TDatumCas> den = ctiDatum(datum, &r, &m, &d);
-    if (!den) {
-        chyba = "'" + std::string(datum) + "' is not a valid date";
-        return false;
-    }
+    if (!den)
+        return chyba.Selze(zpravy_gps::NeniDatum, datum);
     const std::optional<platform::TDatumCas> hodiny = platform::parseTime(cas);
-    if (!hodiny) {
-        chyba = "'" + std::string(cas) + "' is not a valid time";
-        return false;
-    }
+    if (!hodiny)
+        return chyba.Selze(zpravy_gps::NeniCas, cas);
     if (!zUtc) {
         bod.Datum = *den;
         bod.Cas = *hodiny;
         return true;
     }
-    if (!naMistniCas(r, m, d, platform::decode(*hodiny), 0, bod)) {
-        chyba = "'" + std::string(datum) + "' is not a valid date";
-        return false;
-    }
+    if (!naMistniCas(r, m, d, platform::decode(*hodiny), 0, bod))
+        return chyba.Selze(zpravy_gps::NeniDatum, datum);
     return true;
 }
 
 // The scanner's state over one file.
-class TCtecka {
+class TCtecka : public TChybaCtecky {
 public:
     TCtecka(TGpx& gpx, std::string komentar) : gpx_(gpx), komentar_(std::move(komentar)) {}
 
-    // False when a conversion failed; the reason is in chyba.
+    // False when a conversion failed; the reason is in Chyba.
     bool Znak(char c);
+    // At the end of the bytes: false with the reason when the file ends inside an element.
+    bool Konec();
     // What was left open when reading stopped on an error is kept.
     void PonechejOtevrene();
     // Drops the requests of points that were not kept (of a track never closed or replaced),
     // before any of them is touched.
     void VynechejZahozene();
 
-    std::string Chyba;
     int BezPolohy = 0;
     std::vector<TPlt*> BodyBezVysky; // the points whose height the file did not give
 
 private:
     bool Znacka();
+    bool Atribut();
     bool KonecBodu();
     bool KonecWaypointu();
     bool Vyska(TPlt& bod);
+    bool DalsiBod()
+    {
+        return ++bodu_ <= MaxBoduSouboru || Selze(zpravy_gps::PrilisBodu, std::to_string(MaxBoduSouboru));
+    }
+    std::string Text(const std::string& s) const { return TextXmlNaCp1250(s, kodovani_); }
     void VyprazdniObsah()
     {
         nazev_.clear();
@@ -166,6 +146,8 @@ private:
     bool polohaBodu_ = false;                // the open point or waypoint had both
     std::unique_ptr<TTrack> track_;
     bool trackJeTrasa_ = false;
+    TKodovaniXml kodovani_ = TKodovaniXml::Utf8;
+    int bodu_ = 0;
 
 public:
     bool BylGpx = false; // a gpx start tag was seen
@@ -173,14 +155,29 @@ public:
 private:
     bool gpxOtevren_ = false, trackOtevren_ = false, wptOtevren_ = false, bodOtevren_ = false;
     bool vNazvu_ = false, vKomentari_ = false, vVysce_ = false, vCase_ = false;
-    bool vZnacce_ = false, meziAtributy_ = false, vUvozovkach_ = false;
+    bool vZnacce_ = false, meziAtributy_ = false, poMezere_ = false, hodnotaSeBere_ = false;
+    char uvozovka_ = 0; // the quote of the attribute value being read, 0 outside one
 };
 
 bool TCtecka::Znak(char c)
 {
+    if (uvozovka_) {
+        // An attribute value ends only at its own quote; '<' and '>' belong to it.
+        if (c != uvozovka_) {
+            if (hodnotaSeBere_)
+                hodnota_ += c;
+            return true;
+        }
+        uvozovka_ = 0;
+        const bool ok = Atribut();
+        klic_.clear();
+        return ok;
+    }
     if (c == '<') {
         vZnacce_ = true;
         meziAtributy_ = false;
+        poMezere_ = false;
+        klic_.clear();
         maSirku_ = maDelku_ = false;
         return true;
     }
@@ -190,39 +187,25 @@ bool TCtecka::Znak(char c)
         znacka_.clear();
         return ok;
     }
-    if (vUvozovkach_) {
-        if (c == '"') {
-            if (klic_ == "lat=" || klic_ == "lon=") {
-                const std::optional<double> v = platform::parseDouble(Orizni(hodnota_));
-                if (!v) {
-                    Chyba = neplatneCislo(hodnota_);
-                    return false;
-                }
-                if (klic_ == "lat=") {
-                    sirka_ = *v;
-                    maSirku_ = true;
-                } else {
-                    delka_ = *v;
-                    maDelku_ = true;
-                }
-            }
-            vUvozovkach_ = false;
-            klic_.clear();
-        } else {
-            hodnota_ += c;
-        }
-        return true;
-    }
     if (vZnacce_) {
         if (JeMezera(c)) {
             meziAtributy_ = true;
-            klic_.clear();
+            poMezere_ = true;
         } else if (!meziAtributy_) {
             znacka_ += malePismeno(c);
-        } else if (c == '"') {
-            vUvozovkach_ = true;
+        } else if ((c == '"' || c == '\'') && !klic_.empty() && klic_.back() == '=') {
+            // Only the point's own tag places it: lat and lon of the elements inside a point
+            // (a log entry's, an extension's) are not its position.
+            uvozovka_ = c;
             hodnota_.clear();
+            hodnotaSeBere_ = ((klic_ == "lat=" || klic_ == "lon=") &&
+                              (znacka_ == "trkpt" || znacka_ == "rtept" || znacka_ == "wpt")) ||
+                             (klic_ == "encoding=" && znacka_ == "?xml");
         } else {
+            // Blanks may stand around '='; after a blank anything else starts the next name.
+            if (poMezere_ && c != '=' && (klic_.empty() || klic_.back() != '='))
+                klic_.clear();
+            poMezere_ = false;
             klic_ += malePismeno(c);
         }
         return true;
@@ -237,6 +220,36 @@ bool TCtecka::Znak(char c)
     else if (vCase_ && bod)
         cas_ += c;
     return true;
+}
+
+bool TCtecka::Atribut()
+{
+    if (!hodnotaSeBere_)
+        return true;
+    if (klic_ == "encoding=") {
+        kodovani_ = KodovaniPodleJmena(Orizni(hodnota_));
+        return true;
+    }
+    double v = 0;
+    if (!Cislo(hodnota_, v))
+        return false;
+    if (klic_ == "lat=") {
+        sirka_ = v;
+        maSirku_ = true;
+    } else {
+        delka_ = v;
+        maDelku_ = true;
+    }
+    return true;
+}
+
+bool TCtecka::Konec()
+{
+    if (!gpxOtevren_)
+        return true;
+    if (trackOtevren_)
+        return Selze(trackJeTrasa_ ? zpravy_gps::KonecVTrase : zpravy_gps::KonecVTracku);
+    return Selze(wptOtevren_ ? zpravy_gps::KonecVeWaypointu : zpravy_gps::KonecVGpx);
 }
 
 bool TCtecka::Znacka()
@@ -293,7 +306,7 @@ bool TCtecka::Znacka()
     } else if (z == "/name") {
         vNazvu_ = false;
         if (trackOtevren_ && !bodOtevren_ && track_)
-            track_->Nazev = nahradEntity(platform::utf8ToCp1250(nazev_));
+            track_->Nazev = Text(nazev_);
     } else if (z == "cmt") {
         vKomentari_ = true;
         komentar2_.clear();
@@ -320,30 +333,30 @@ bool TCtecka::Vyska(TPlt& bod)
         BodyBezVysky.push_back(&bod);
         return true;
     }
-    const std::optional<double> h = platform::parseDouble(v);
-    if (!h) {
-        Chyba = neplatneCislo(vyska_);
+    double h = 0;
+    if (!Cislo(vyska_, h))
         return false;
-    }
-    bod.Vyska = std::round(*h);
+    bod.Vyska = std::round(h);
     return true;
 }
 
 bool TCtecka::KonecBodu()
 {
     bodOtevren_ = false;
-    if (!polohaBodu_) {
+    if (!polohaBodu_ || !PlatnaPoloha(sirka_, delka_)) {
         ++BezPolohy;
         return true;
     }
+    if (!DalsiBod())
+        return false;
     auto bod = std::make_unique<TPlt>();
     bod->ZemDelka = delka_;
     bod->ZemSirka = sirka_;
-    bod->Nazev = nahradEntity(platform::utf8ToCp1250(nazev_));
-    bod->Komentar = nahradEntity(platform::utf8ToCp1250(komentar2_));
+    bod->Nazev = Text(nazev_);
+    bod->Komentar = Text(komentar2_);
     if (!Vyska(*bod))
         return false;
-    if (!Orizni(cas_).empty() && !ctiCas(cas_, true, *bod, Chyba))
+    if (!Orizni(cas_).empty() && !ctiCas(cas_, true, *bod, *this))
         return false;
     if (track_)
         track_->Pridej(bod.release());
@@ -353,18 +366,20 @@ bool TCtecka::KonecBodu()
 bool TCtecka::KonecWaypointu()
 {
     wptOtevren_ = false;
-    if (!polohaBodu_) {
+    if (!polohaBodu_ || !PlatnaPoloha(sirka_, delka_)) {
         ++BezPolohy;
         return true;
     }
+    if (!DalsiBod())
+        return false;
     auto w = std::make_unique<TWpt>();
     w->ZemDelka = std::round(delka_ * 1e6) / 1e6;
     w->ZemSirka = std::round(sirka_ * 1e6) / 1e6;
-    w->Nazev = platform::utf8ToCp1250(nazev_);
-    w->Popis = platform::utf8ToCp1250(komentar2_);
+    w->Nazev = Text(nazev_);
+    w->Popis = Text(komentar2_);
     if (!Vyska(*w))
         return false;
-    if (!Orizni(cas_).empty() && !ctiCas(cas_, false, *w, Chyba))
+    if (!Orizni(cas_).empty() && !ctiCas(cas_, false, *w, *this))
         return false;
     gpx_.Wpts.Pridej(w.release());
     return true;
@@ -396,16 +411,14 @@ void TCtecka::VynechejZahozene()
 
 } // namespace
 
-bool CtiCasXml(std::string_view text, TPlt& bod, std::string& chyba)
+bool CtiCasXml(std::string_view text, TPlt& bod, TChybaCtecky& chyba)
 {
     text = Orizni(text);
     int r = 0, m = 0, d = 0;
     const std::string_view datum = text.substr(0, 10);
     const std::optional<platform::TDatumCas> den = ctiDatum(datum, &r, &m, &d);
-    if (!den) {
-        chyba = "'" + std::string(text) + "' is not a valid date";
-        return false;
-    }
+    if (!den)
+        return chyba.Selze(zpravy_gps::NeniDatum, text);
     if (text.size() <= 10) {
         bod.Datum = *den;
         bod.Cas = 0;
@@ -431,41 +444,37 @@ bool CtiCasXml(std::string_view text, TPlt& bod, std::string& chyba)
             posun = (zona[0] == '-' ? -1 : 1) *
                     ((cislice(1) * 10 + cislice(2)) * 3600L + (cislice(4) * 10 + cislice(5)) * 60L);
     }
-    if (!platna) {
-        chyba = "'" + std::string(text) + "' is not a valid time";
-        return false;
-    }
+    if (!platna)
+        return chyba.Selze(zpravy_gps::NeniCas, text);
     // A stamp without a zone is taken as local time already.
     if (zona.empty()) {
         bod.Datum = *den;
         bod.Cas = *hodiny;
         return true;
     }
-    if (!naMistniCas(r, m, d, platform::decode(*hodiny), posun, bod)) {
-        chyba = "'" + std::string(text) + "' is not a valid date";
-        return false;
-    }
+    if (!naMistniCas(r, m, d, platform::decode(*hodiny), posun, bod))
+        return chyba.Selze(zpravy_gps::NeniDatum, text);
     return true;
 }
 
 TVysledekGpx NactiZGpx(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba)
 {
     TVysledekGpx r;
-    std::FILE* f = OtevriKCteni(gpx, soubor, r);
-    if (!f)
+    platform::TBeznySoubor f;
+    if (!OtevriKCteni(gpx, f, soubor, r))
         return r;
     TCtecka ctecka(gpx, platform::utf8ToCp1250(soubor.filename().string()));
-    bool ok = CtiBajty(f, [&](char c) { return ctecka.Znak(c); }, ctecka.Chyba);
-    std::fclose(f);
+    bool ok = CtiBajtySouboru(f, [&](char c) { return ctecka.Znak(c); }, ctecka);
     r.BezPolohy = ctecka.BezPolohy;
-    if (ok && !ctecka.BylGpx) {
-        ctecka.Chyba = "the file is not a GPX file (it has no gpx element)";
-        ok = false;
-    }
+    if (ok && !ctecka.BylGpx)
+        ok = ctecka.Selze(zpravy_gps::NeniGpx);
+    else if (ok)
+        ok = ctecka.Konec();
     if (!ok) {
         // What was read is kept, and its heights are not asked for.
         ctecka.PonechejOtevrene();
         r.Chyba = ctecka.Chyba;
+        r.Zprava = ctecka.Zprava;
         sluzba = nullptr;
     }
     ctecka.VynechejZahozene();

@@ -23,7 +23,7 @@ double naSestDesetin(double v) { return std::round(v * 1e6) / 1e6; }
 // UTF-8, escaped, from the model's code page.
 std::string text(const std::string& cp1250) { return EscapujXml(platform::cp1250ToUtf8(cp1250)); }
 
-void cislo(std::string& s, double v) { platform::appendGeneral(s, v); }
+void cislo(std::string& s, double v) { PridejDesetinne(s, v); }
 
 void poloha(std::string& s, double sirka, double delka)
 {
@@ -117,6 +117,47 @@ std::string EscapujXml(const std::string& t)
         }
     }
     return v;
+}
+
+void PridejDesetinne(std::string& s, double v)
+{
+    char buf[platform::kGeneralMax];
+    const std::string_view t(buf, platform::formatGeneral(v, buf));
+    const std::size_t e = t.find('E');
+    if (e == std::string_view::npos || !std::isfinite(v)) {
+        s += t;
+        return;
+    }
+    std::string_view mantisa = t.substr(0, e);
+    const int exponent = std::stoi(std::string(t.substr(e + 1)));
+    if (!mantisa.empty() && mantisa.front() == '-') {
+        s += '-';
+        mantisa.remove_prefix(1);
+    }
+    // The mantissa's digits without its point, the point then moved by the exponent.
+    std::string cislice;
+    int celych = 0;
+    for (const char c : mantisa) {
+        if (c == '.')
+            celych = static_cast<int>(cislice.size());
+        else
+            cislice += c;
+    }
+    if (mantisa.find('.') == std::string_view::npos)
+        celych = static_cast<int>(cislice.size());
+    const int tecka = celych + exponent;
+    if (tecka <= 0) {
+        s += "0.";
+        s.append(static_cast<std::size_t>(-tecka), '0');
+        s += cislice;
+    } else if (tecka >= static_cast<int>(cislice.size())) {
+        s += cislice;
+        s.append(static_cast<std::size_t>(tecka) - cislice.size(), '0');
+    } else {
+        s.append(cislice, 0, static_cast<std::size_t>(tecka));
+        s += '.';
+        s.append(cislice, static_cast<std::size_t>(tecka), std::string::npos);
+    }
 }
 
 std::filesystem::path JmenoSouboruGpx(const std::filesystem::path& soubor) { return JmenoSPriponou(soubor, ".gpx"); }

@@ -51,3 +51,8 @@ TVysledekZapisuGpx UlozDoGpx(const TTrasa& trasa, const std::filesystem::path& s
 
 // Text for an XML element or attribute: & < > " ' escaped; any other text comes out unchanged.
 std::string EscapujXml(const std::string& text);
+
+// A number as GPX's decimal type takes it: the digits of the general format (15 significant at
+// most), always in plain decimal form, never with an exponent (4E-7 is "0.0000004"). A value
+// that is not finite is written in the general format.
+void PridejDesetinne(std::string& s, double v);

@@ -279,8 +279,8 @@ TVysledekImportu NactiMistaZGpx(TUkazateleNaUzly& mista, const std::filesystem::
             auto u = nova.Nove();
             u->ZemDelka = naSest(d);
             u->ZemSirka = naSest(s);
-            u->Nazev = !nazev.empty() ? platform::utf8ToCp1250(nazev) : vychozi.Nazev;
-            u->Text = !komentar.empty() ? platform::utf8ToCp1250(komentar) : vychozi.Poznamka;
+            u->Nazev = !nazev.empty() ? TextXmlNaCp1250(nazev, TKodovaniXml::Utf8) : vychozi.Nazev;
+            u->Text = !komentar.empty() ? TextXmlNaCp1250(komentar, TKodovaniXml::Utf8) : vychozi.Poznamka;
             if (vychozi.Druh >= 0)
                 u->Druh = vychozi.Druh;
             if (vyskaVychozi) {
@@ -359,8 +359,8 @@ TVysledekImportu mistaZKml(TUkazateleNaUzly& mista, const std::filesystem::path&
             auto u = nova.Nove();
             u->ZemDelka = delka;
             u->ZemSirka = sirka;
-            u->Nazev = !nazev.empty() ? platform::utf8ToCp1250(nazev) : vychozi.Nazev;
-            u->Text = !popis.empty() ? platform::utf8ToCp1250(popis) : vychozi.Poznamka;
+            u->Nazev = !nazev.empty() ? TextXmlNaCp1250(nazev, TKodovaniXml::Utf8) : vychozi.Nazev;
+            u->Text = !popis.empty() ? TextXmlNaCp1250(popis, TKodovaniXml::Utf8) : vychozi.Poznamka;
             if (vychozi.Druh >= 0)
                 u->Druh = vychozi.Druh;
             if (vyskaVychozi)

@@ -2,14 +2,15 @@
 // line or a point of a placemark needs.
 #include "gps/Kml.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "gps/CteniSouboru.h"
 #include "gps/CteniVysek.h"
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
@@ -41,7 +42,7 @@ std::string jmenoZnacky(std::string_view tag)
     return v;
 }
 
-class TCteckaKml {
+class TCteckaKml : public TChybaCtecky {
 public:
     explicit TCteckaKml(TGpx& gpx) : gpx_(gpx) {}
 
@@ -85,18 +86,16 @@ public:
         DokonciStopu();
     }
 
-    std::string Chyba;
     std::vector<TPlt*> BezVysky;
+    int BezPolohy = 0;
 
 private:
     // One number of a tuple into cisla[n]; a fourth number or a text that is none stops.
     bool PridejCislo(std::string_view cast, const std::string& cela, double (&cisla)[3], int& n)
     {
         const std::optional<double> v = n < 3 ? platform::parseDouble(cast) : std::nullopt;
-        if (!v) {
-            Chyba = "'" + std::string(n < 3 ? cast : std::string_view(cela)) + "' is not a valid floating point value";
-            return false;
-        }
+        if (!v)
+            return Selze(zpravy_gps::NeniCislo, n < 3 ? cast : std::string_view(cela));
         cisla[n++] = *v;
         return true;
     }
@@ -118,17 +117,19 @@ private:
                 break;
             zbytek.remove_prefix(carka + 1);
         }
-        if (n < 2) {
-            Chyba = "'" + ntice_ + "' is not a valid coordinate tuple";
-            return false;
-        }
+        if (n < 2)
+            return Selze(zpravy_gps::NeniNtice, ntice_);
         ntice_.clear();
         delka_ = cisla[0];
         sirka_ = cisla[1];
         vyska_ = cisla[2];
         maPolohu_ = true;
-        if (cara_ && track_)
-            track_->Pridej(Bod(new TPlt));
+        if (cara_ && track_) {
+            std::unique_ptr<TPlt> b;
+            if (!Bod(b))
+                return false;
+            track_->Pridej(b.release());
+        }
         return true;
     }
 
@@ -139,14 +140,17 @@ private:
         if (!stopa_)
             return;
         auto cas = casy_.begin();
-        for (TPlt* b : *stopa_) {
+        for (TPlt* b : bodyStopy_) {
             if (cas == casy_.end())
                 break;
-            b->Datum = cas->Datum;
-            b->Cas = cas->Cas;
+            if (b) {
+                b->Datum = cas->Datum;
+                b->Cas = cas->Cas;
+            }
             ++cas;
         }
         casy_.clear();
+        bodyStopy_.clear();
         gpx_.Tracks.Pridej(stopa_.release());
     }
 
@@ -169,32 +173,48 @@ private:
                 return false;
             i = j;
         }
-        if (n < 2) {
-            Chyba = "'" + text_ + "' is not a valid coordinate tuple";
-            return false;
-        }
+        if (n < 2)
+            return Selze(zpravy_gps::NeniNtice, text_);
         delka_ = cisla[0];
         sirka_ = cisla[1];
         vyska_ = cisla[2];
-        stopa_->Pridej(Bod(new TPlt));
+        std::unique_ptr<TPlt> b;
+        if (!Bod(b))
+            return false;
+        // A point left out keeps its place, so that the stamps still go to the right points.
+        bodyStopy_.push_back(b.get());
+        stopa_->Pridej(b.release());
         return true;
     }
 
+    // The point of the position just read into `b`; left null (and counted) when the position
+    // is off the globe. False when the file gives more points than a file may.
     template <class T>
-    T* Bod(T* b)
+    bool Bod(std::unique_ptr<T>& b)
     {
+        if (!PlatnaPoloha(sirka_, delka_)) {
+            ++BezPolohy;
+            return true;
+        }
+        if (++bodu_ > MaxBoduSouboru)
+            return Selze(zpravy_gps::PrilisBodu, std::to_string(MaxBoduSouboru));
+        b = std::make_unique<T>();
         b->ZemDelka = na6Mist(delka_);
         b->ZemSirka = na6Mist(sirka_);
         if (vyska_ == 0)
-            BezVysky.push_back(b);
+            BezVysky.push_back(b.get());
         else
             b->Vyska = std::round(vyska_);
-        return b;
+        return true;
     }
+
+    std::string Jmeno() const { return TextXmlNaCp1250(jmeno_, kodovani_); }
 
     bool Znacka(const std::string& z)
     {
-        if (z == "document" || z == "/document") {
+        if (z == "?xml") {
+            kodovani_ = KodovaniDeklarace(tag_);
+        } else if (z == "document" || z == "/document") {
             dokument_ = z == "document";
         } else if (z == "placemark" || z == "/placemark") {
             placemark_ = z == "placemark";
@@ -205,7 +225,7 @@ private:
             if (dokument_ && placemark_) {
                 Dokonci();
                 track_ = std::make_unique<TTrack>();
-                track_->Nazev = platform::utf8ToCp1250(jmeno_);
+                track_->Nazev = Jmeno();
             }
         } else if (z == "/linestring") {
             cara_ = false;
@@ -217,7 +237,7 @@ private:
             if (dokument_ && placemark_) {
                 DokonciStopu();
                 stopa_ = std::make_unique<TTrack>();
-                stopa_->Nazev = platform::utf8ToCp1250(jmeno_);
+                stopa_->Nazev = Jmeno();
             }
         } else if (z == "/track") {
             DokonciStopu();
@@ -230,7 +250,7 @@ private:
         } else if (stopa_ && vTextu_ && z == "/when") {
             vTextu_ = false;
             TPlt cas;
-            if (!CtiCasXml(text_, cas, Chyba))
+            if (!CtiCasXml(text_, cas, *this))
                 return false;
             casy_.push_back(cas);
         } else if (z == "name") {
@@ -248,9 +268,13 @@ private:
             vSouradnicich_ = false;
             ntice_.clear();
             if (dokument_ && placemark_ && bod_ && maPolohu_) {
-                TWpt* w = Bod(new TWpt);
-                w->Nazev = platform::utf8ToCp1250(jmeno_);
-                gpx_.Wpts.Pridej(w);
+                std::unique_ptr<TWpt> w;
+                if (!Bod(w))
+                    return false;
+                if (w) {
+                    w->Nazev = Jmeno();
+                    gpx_.Wpts.Pridej(w.release());
+                }
             }
         }
         return true;
@@ -263,6 +287,9 @@ private:
     std::unique_ptr<TTrack> track_;
     std::unique_ptr<TTrack> stopa_;
     std::vector<TPlt> casy_;
+    std::vector<TPlt*> bodyStopy_; // the track's points in coord order, null for one left out
+    TKodovaniXml kodovani_ = TKodovaniXml::Utf8;
+    int bodu_ = 0;
     std::string text_;
     bool vTextu_ = false;
     std::string tag_, jmeno_, ntice_;
@@ -287,8 +314,9 @@ std::optional<std::string> PrectiDocKml(const std::filesystem::path& soubor, boo
     otevreno = true;
     platform::TZip zip;
     std::optional<std::string> kml;
+    const std::size_t max = std::min(MaxDocKml, data->size() * MaxPomerKmz);
     if (zip.Otevri(std::move(*data), chyba))
-        kml = zip.Precti("doc.kml", chyba);
+        kml = zip.Precti("doc.kml", chyba, max);
     if (!kml)
         chyba = soubor.filename().string() + ": " + chyba;
     return kml;
@@ -297,18 +325,43 @@ std::optional<std::string> PrectiDocKml(const std::filesystem::path& soubor, boo
 TVysledekGpx NactiZKmz(TGpx& gpx, const std::filesystem::path& soubor, const TSluzbaVysek* sluzba)
 {
     TVysledekGpx r;
-    std::optional<std::string> kml = PrectiDocKml(soubor, r.Otevreno, r.Chyba);
-    if (!r.Otevreno)
+    platform::TBeznySoubor f;
+    if (!OtevriKCteni(gpx, f, soubor, r))
         return r;
-    gpx.Tracks.SmazVse();
-    gpx.Routes.SmazVse();
-    gpx.Wpts.SmazVse();
-    if (!kml)
-        return r;
+    std::string archiv;
     TCteckaKml ctecka(gpx);
-    bool ok = true;
-    for (std::size_t i = 0; i < kml->size() && ok; ++i)
-        ok = ctecka.Znak((*kml)[i]);
+    bool ok = PrectiCely(f, archiv) || ctecka.Selze(zpravy_gps::NelzeDocist);
+    platform::TZip zip;
+    std::string chyba;
+    const std::size_t velikost = archiv.size();
+    // The member is unpacked piece by piece into the scanner, so only the archive itself and
+    // what is read from it are held.
+    const std::size_t max = std::min(MaxDocKml, velikost * MaxPomerKmz);
+    if (ok && !zip.Otevri(std::move(archiv), chyba))
+        ok = ctecka.Selze(zpravy_gps::NeniKmz);
+    else if (ok && !zip.Obsahuje("doc.kml"))
+        ok = ctecka.Selze(zpravy_gps::BezDocKml);
+    else if (ok && zip.Velikost("doc.kml").value_or(0) > max)
+        ok = ctecka.Selze(zpravy_gps::VelkyDocKml, std::to_string(max));
+    if (ok) {
+        bool skenerSelhal = false;
+        ok = zip.Rozbal(
+            "doc.kml",
+            [&](std::string_view kus) {
+                for (const char c : kus)
+                    if (!ctecka.Znak(c)) {
+                        skenerSelhal = true;
+                        return false;
+                    }
+                return true;
+            },
+            max, chyba);
+        if (!ok && !skenerSelhal)
+            ctecka.Selze(zpravy_gps::PoskozenyKmz);
+    }
     DokonciCteni(ctecka, ok, sluzba, r);
+    r.BezPolohy = ctecka.BezPolohy;
+    if (!ok)
+        r.Zprava = ctecka.Zprava;
     return r;
 }

@@ -2,11 +2,11 @@
 #include "gps/Ozi.h"
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "gps/CteniSouboru.h"
 #include "gps/CteniVysek.h"
 #include "platform/Cisla.h"
 
@@ -15,15 +15,27 @@ namespace {
 double na6Mist(double x) { return std::round(x * 1e6) / 1e6; }
 
 // What both line scanners share: the field being read, its place and the conversion of it.
-class TRadkyOzi {
+class TRadkyOzi : public TChybaCtecky {
 public:
-    std::string Chyba;
     std::vector<TPlt*> BezVysky;
+    int BezPolohy = 0;
 
 protected:
-    bool Cislo(double& cil) { return CtiCislo(text_, cil, Chyba); }
+    bool Cislo(double& cil) { return TChybaCtecky::Cislo(text_, cil); }
+    // Whether the point of this position is kept: one off the globe is left out and counted;
+    // false (the reading stops) beyond the most points a file may give.
+    bool Prijmi(double sirka, double delka, bool& prijat)
+    {
+        prijat = PlatnaPoloha(sirka, delka);
+        if (!prijat) {
+            ++BezPolohy;
+            return true;
+        }
+        return ++bodu_ <= MaxBoduSouboru || Selze(zpravy_gps::PrilisBodu, std::to_string(MaxBoduSouboru));
+    }
 
     std::string text_;
+    int bodu_ = 0;
     int radek_ = 1;
     int pole_ = 1;
 };
@@ -83,6 +95,13 @@ private:
             double den = 0;
             if (!Cislo(den))
                 return false;
+            bool prijat = false;
+            if (!Prijmi(sirka_, delka_, prijat))
+                return false;
+            if (!track_)
+                track_ = std::make_unique<TTrack>();
+            if (!prijat)
+                return true;
             auto b = std::make_unique<TPlt>();
             b->ZemSirka = na6Mist(sirka_);
             b->ZemDelka = na6Mist(delka_);
@@ -92,8 +111,6 @@ private:
                 b->Vyska = std::round(vyska_);
             else
                 BezVysky.push_back(b.get());
-            if (!track_)
-                track_ = std::make_unique<TTrack>();
             track_->Pridej(b.release());
             return true;
         }
@@ -112,11 +129,11 @@ public:
     bool Znak(char c)
     {
         if (c == '\n') {
-            Radek();
+            const bool ok = Radek();
             ++radek_;
             pole_ = 1;
             text_.clear();
-            return true;
+            return ok;
         }
         if (c == ' ' && text_.empty())
             return true;
@@ -131,7 +148,7 @@ public:
     }
 
     // A last line without a line feed still counts.
-    void Dokonci() { Radek(); }
+    void Dokonci() { (void)Radek(); }
 
 private:
     bool Pole()
@@ -166,10 +183,14 @@ private:
         }
     }
 
-    // A data line that reached its longitude makes a waypoint.
-    void Radek()
+    // A data line that reached its longitude makes a waypoint, unless its position is off the
+    // globe; false beyond the most points a file may give.
+    bool Radek()
     {
-        if (bod_ && pole_ > 4) {
+        bool prijat = false;
+        if (bod_ && pole_ > 4 && !Prijmi(sirka_, delka_, prijat))
+            return false;
+        if (prijat) {
             if (vyska_ != 0)
                 bod_->Vyska = vyska_;
             else
@@ -178,6 +199,7 @@ private:
         }
         bod_.reset();
         vyska_ = 0;
+        return true;
     }
 
     TGpx& gpx_;

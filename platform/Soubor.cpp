@@ -63,19 +63,31 @@ template <class Kontejner> void obsahPro(Kontejner& obsah, std::size_t n)
 // writer; a device or a pipe has no end to read to and is refused. Only the size the file had
 // when opened is read. With `presne`, a file that shrank or grew meanwhile is refused; otherwise
 // what was there is taken.
-template <class Kontejner>
-std::optional<Kontejner> prectiBezny(const std::filesystem::path& cesta, bool presne)
+// A regular file opened without blocking, its size in `velikost`; -1 when the path cannot be
+// opened, -2 when it is no regular file.
+int otevriBezny(const std::filesystem::path& cesta, off_t& velikost)
 {
     const int fd = ::open(cesta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return std::nullopt;
+        return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
         ::close(fd);
-        return std::nullopt;
+        return -2;
     }
+    velikost = st.st_size;
+    return fd;
+}
+
+template <class Kontejner>
+std::optional<Kontejner> prectiBezny(const std::filesystem::path& cesta, bool presne)
+{
+    off_t velikost = 0;
+    const int fd = otevriBezny(cesta, velikost);
+    if (fd < 0)
+        return std::nullopt;
     Kontejner obsah;
-    obsahPro(obsah, static_cast<std::size_t>(st.st_size));
+    obsahPro(obsah, static_cast<std::size_t>(velikost));
     std::size_t precteno = 0;
     bool ok = true;
     while (precteno < obsah.size()) {
@@ -111,6 +123,37 @@ std::optional<std::vector<unsigned char>> readFileBytes(const std::filesystem::p
 {
     // The media file: one that grew meanwhile is not taken half-read.
     return prectiBezny<std::vector<unsigned char>>(cesta, true);
+}
+
+TBeznySoubor::~TBeznySoubor()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+TBeznySoubor::TStav TBeznySoubor::Otevri(const std::filesystem::path& cesta)
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    off_t velikost = 0;
+    fd_ = otevriBezny(cesta, velikost);
+    if (fd_ == -2) {
+        fd_ = -1;
+        return NeniBezny;
+    }
+    return fd_ < 0 ? NelzeOtevrit : Otevren;
+}
+
+long TBeznySoubor::Cti(char* kam, std::size_t n)
+{
+    if (fd_ < 0)
+        return -1;
+    for (;;) {
+        const ssize_t k = ::read(fd_, kam, n);
+        if (k < 0 && errno == EINTR)
+            continue;
+        return k < 0 ? -1 : static_cast<long>(k);
+    }
 }
 
 bool writeFileAtomic(const std::filesystem::path& cesta, std::string_view obsah, std::string* chyba)

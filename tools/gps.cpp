@@ -131,7 +131,7 @@ int Cti(int argc, char** argv)
     gpx.NazevSouboru = soubor;
     const TVysledekGpx r = ctecka(gpx, soubor, nullptr);
     if (!r.Otevreno)
-        return Chyba(soubor + ": the file cannot be opened");
+        return Chyba(soubor + ": " + (r.Chyba.empty() ? std::string("the file cannot be opened") : r.Chyba));
     const std::set<const TPlt*> bez(r.BezVysky.begin(), r.BezVysky.end());
     VypisTracky("track", gpx.Tracks, body, bez);
     VypisTracky("route", gpx.Routes, body, bez);

@@ -3,6 +3,8 @@
 // main window) must wait for.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -204,6 +206,28 @@ TEST(GpsWindow, AReaderErrorIsReportedWithItsFileAndTheOtherFilesLoad)
     EXPECT_NE(zprava.find("chybi.gpx"), std::string::npos) << zprava;
     // Other extensions are skipped, and the window says why.
     EXPECT_NE(zprava.find("poznamky.txt: soubor byl přeskočen"), std::string::npos) << zprava;
+}
+
+TEST(GpsWindow, TheReadersMessagesAreShownInTheInterfaceLanguage)
+{
+    TGpsOkno t;
+    okno::TUzivatel uzivatel(0);
+    const fs::path jiny = t.Soubor("jiny.gpx", "track: some other text\n");
+    const std::string cely = Gpx(Stopa("Prvni"));
+    const fs::path useknuty = t.Soubor("useknuty.gpx", cely.substr(0, cely.find("</trkseg>")));
+    const fs::path cislo = t.Soubor("cislo.gpx", Gpx("<wpt lat=\"" + std::string(300, '9') + "x\" lon=\"1\"/>"));
+    ASSERT_EQ(::mkfifo((t.d / "roura.gpx").c_str(), 0600), 0);
+    t.Nacti({jiny, useknuty, cislo, t.d / "roura.gpx"});
+
+    ASSERT_EQ(uzivatel.Videl.size(), 1u);
+    const std::string& zprava = uzivatel.Videl[0].text;
+    for (const std::string& cekana :
+         {std::string("jiny.gpx: soubor není ve formátu GPX (chybí v něm prvek gpx)"),
+          std::string("useknuty.gpx: soubor končí uprostřed stopy"),
+          "cislo.gpx: '" + std::string(40, '9') + "...' není platné číslo",
+          std::string("roura.gpx: nejde o běžný soubor (je to složka, zařízení nebo roura)")})
+        EXPECT_NE(zprava.find(cekana), std::string::npos) << zprava;
+    EXPECT_EQ(zprava.find("is not"), std::string::npos) << zprava;
 }
 
 TEST(GpsWindow, WhileALoadRunsTheWindowStaysOpenAndAnotherLoadDoesNothing)

@@ -2,6 +2,7 @@
 // table, the changed mark of a reading call, the links, the writers' bytes and round trips, and
 // the real cache files of ../shared against another program.
 #include "gps/Geocaching.h"
+#include "gps/GpxCteni.h"
 
 #include <gtest/gtest.h>
 
@@ -278,4 +279,28 @@ TEST(GeocacheFiles, TheRealCacheFilesReadWithTheirCachesAndOurFilesPassOtherTool
         EXPECT_EQ(jejich(loc.Soubor, "geo"), nase(vse));
         EXPECT_EQ(jejich(gpx.Soubor, "gpx"), nase(vse));
     }
+}
+
+TEST(GeocacheWriters, TinyCoordinatesAreWrittenWithoutAnExponentAndOurNamesReadBackWhole)
+{
+    TWpt a;
+    a.Nazev = "A & B <x> \"q\" 'a'";
+    a.Popis = a.Nazev;
+    a.ZemSirka = -4e-7;
+    a.ZemDelka = 0.000009;
+    const std::vector<const TWpt*> kese{&a};
+    testsupport::ScratchDir d;
+    for (const auto& z : {UlozKeseDoGpx(kese, d / "k.gpx"), UlozKeseDoLoc(kese, d / "k.loc")}) {
+        SCOPED_TRACE(z.Soubor.string());
+        ASSERT_TRUE(z.Ok) << z.Chyba;
+        const std::string obsah = testsupport::readFile(z.Soubor);
+        EXPECT_NE(obsah.find("lat=\"-0.0000004\" lon=\"0.000009\""), std::string::npos) << obsah;
+        EXPECT_EQ(obsah.find("E-"), std::string::npos) << obsah;
+    }
+    // The general GPX reader too reads what the writer escaped as it was.
+    TGpx g;
+    ASSERT_TRUE(NactiZGpx(g, d / "k.gpx").Ok());
+    ASSERT_EQ(g.Wpts.VratPocet(), 1);
+    EXPECT_EQ(g.Wpts.front()->Nazev, a.Nazev);
+    EXPECT_DOUBLE_EQ(g.Wpts.front()->ZemSirka, 0); // rounded to six decimals as waypoints are
 }

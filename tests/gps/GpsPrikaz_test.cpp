@@ -1,6 +1,8 @@
 // Tests of the maintainer command sordana-gps, run as the program it is.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -88,6 +90,10 @@ TEST(GpsPrikaz, ReadRefusesWithTheReadersMessage)
     testsupport::writeFile(d / "bad.loc", "<loc><waypoint><name id=\"A\"/><coord lat=\"1\" lon=\"2\"/></waypoint>"
                                           "<waypoint><coord lat=\"1,5\" lon=\"2\"/></waypoint></loc>");
     testsupport::writeFile(d / "bad.gpx", "<gpx><wpt lat=\"1\" lon=\"2\"/><wpt lat=\"x\" lon=\"2\"/></gpx>");
+    testsupport::writeFile(d / "cut.gpx", "<gpx><trk><trkseg><trkpt lat=\"1\" lon=\"2\"/><trkpt lat=\"3\" lo");
+    ASSERT_EQ(::mkfifo((d / "fifo.gpx").c_str(), 0600), 0);
+    std::string chyba;
+    ASSERT_TRUE(platform::zapisZip(d / "big.kmz", {{"doc.kml", "<kml>" + std::string(20u << 20, ' ') + "</kml>"}}, chyba));
     struct {
         std::string argumenty, vystup, chyba;
     } const pripady[] = {
@@ -96,6 +102,9 @@ TEST(GpsPrikaz, ReadRefusesWithTheReadersMessage)
         {(d / "bad.loc").string(), "wpt 1 2 - A\n", "'1,5' is not a valid floating point value"},
         {(d / "none.gpx").string(), "", "the file cannot be opened"},
         {(d / "bad.gpx").string(), "wpt 1 2 - \n", "'x' is not a valid floating point value"},
+        {(d / "cut.gpx").string(), "track 1 \n", "cut.gpx: the file ends inside a track"},
+        {(d / "fifo.gpx").string(), "", "fifo.gpx: the file is not a regular file (a folder, a device or a pipe)"},
+        {(d / "big.kmz").string(), "", "big.kmz: the archive's doc.kml unpacks to more than "},
         {"read-nothing", "", "usage"},
     };
     for (const auto& p : pripady) {

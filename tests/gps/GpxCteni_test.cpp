@@ -61,7 +61,26 @@ struct Pripad {
     std::string vypis;
     std::string chyba = {};
     int bezPolohy = 0;
+    std::string id = {}; // the message's id, when the case checks it
 };
+
+// Each case written as a.gpx and read: what was read, the error and the points left out.
+void ctiPripady(const std::vector<Pripad>& pripady)
+{
+    testsupport::ScratchDir d;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        testsupport::writeFile(d / "a.gpx", p.obsah);
+        TGpx g;
+        const TVysledekGpx r = NactiZGpx(g, d / "a.gpx");
+        EXPECT_TRUE(r.Otevreno);
+        EXPECT_EQ(vypis(g, r), p.vypis);
+        EXPECT_EQ(r.Chyba, p.chyba);
+        EXPECT_EQ(r.BezPolohy, p.bezPolohy);
+        if (!p.id.empty())
+            EXPECT_EQ(r.Zprava.Id, p.id);
+    }
+}
 
 } // namespace
 
@@ -80,11 +99,11 @@ TEST(GpxCteni, ReadsTheCasesOfTheTable)
          gpx("<trk><trkseg>\n<trkpt lat=\"1\" lon=\"2\"><ele>5</ele><name>p1</name></trkpt>\n</trkseg>\n"
              "<trkseg><trkpt lat=\"3\" lon=\"4\"><ele>6</ele></trkpt></trkseg><name>Late</name></trk>"),
          "trk [Late|a.gpx]\n  1 2 5 [p1|]\n  3 4 6 [|]\n"},
-        {"entities: replaced in a track's and a point's name, kept in a waypoint's",
-         gpx("<trk><name>A &gt; B &LT; C &amp; D</name><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>0</ele>"
-             "<name>x&gt;y</name><cmt>c&lt;d</cmt></trkpt></trkseg></trk>\n"
-             "<wpt lat=\"1\" lon=\"2\"><ele>0</ele><name>A &gt; B</name><cmt>k &lt; l</cmt></wpt>"),
-         "trk [A > B < C &amp; D|a.gpx]\n  1 2 0 [x>y|c<d]\nwpt 1 2 0 [A &gt; B|] {k &lt; l}\n"},
+        {"entities: decoded in every name and comment, waypoints' too; an unknown one stays",
+         gpx("<trk><name>A &gt; B &LT; C &amp; D &#x17d;&#269; &bad; &#0;</name><trkseg><trkpt lat=\"1\" lon=\"2\">"
+             "<ele>0</ele><name>x&gt;y</name><cmt>c&lt;d &quot;q&quot;</cmt></trkpt></trkseg></trk>\n"
+             "<wpt lat=\"1\" lon=\"2\"><ele>0</ele><name>A &gt; B &apos;a&apos;</name><cmt>k &lt; l</cmt></wpt>"),
+         "trk [A > B < C & D \x8E\xE8 &bad; &#0;|a.gpx]\n  1 2 0 [x>y|c<d \"q\"]\nwpt 1 2 0 [A > B 'a'|] {k < l}\n"},
         {"heights rounded half away from zero; an upper-case tag and an empty height",
          gpx("<TRK><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>312.5</ele></trkpt><trkpt lat=\"1\" lon=\"2\">"
              "<ele>-0.5</ele></trkpt><TRKPT LAT=\"1\" LON=\"2\"><ELE> 7.49 </ELE></TRKPT>"
@@ -103,10 +122,11 @@ TEST(GpxCteni, ReadsTheCasesOfTheTable)
         {"a track without points, one never closed, and elements outside gpx are dropped",
          "<wpt lat=\"1\" lon=\"2\"/>" + gpx("<trk><name>empty</name></trk><trk><trkseg><trkpt lat=\"1\" lon=\"2\"/>"),
          ""},
-        {"points missing a coordinate (single quotes do not count) are left out and counted",
+        {"points missing a coordinate are left out and counted; single quotes and blanks at '=' count",
          gpx("<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>0</ele></trkpt><trkpt lon=\"5\"><ele>0</ele></trkpt>"
-             "<trkpt lat='7' lon=\"8\"><ele>0</ele></trkpt></trkseg></trk><wpt lat=\"3\"/>"),
-         "trk [|a.gpx]\n  1 2 0 [|]\n", "", 3},
+             "<trkpt lat='7' lon=\"8\"><ele>0</ele></trkpt><trkpt lat = \"50.6\"\n lon\t=\t'14' /></trkseg></trk>"
+             "<wpt lat=\"3\"/>"),
+         "trk [|a.gpx]\n  1 2 0 [|]\n  7 8 0 [|]\n  50.6 14 - [|]\n", "", 2},
         {"a bad number stops the reading and keeps what came before, the open track included",
          gpx("<wpt lat=\"1\" lon=\"2\"/><trk><name>Part</name><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>4</ele></trkpt>"
              "<trkpt lat=\"5x\" lon=\"2\"/><trkpt lat=\"9\" lon=\"9\"/></trkseg></trk><wpt lat=\"3\" lon=\"4\"/>"),
@@ -125,17 +145,7 @@ TEST(GpxCteni, ReadsTheCasesOfTheTable)
         {"a file that is not GPX is refused", "track: some other text\n", "",
          "the file is not a GPX file (it has no gpx element)"},
     };
-    testsupport::ScratchDir d;
-    for (const Pripad& p : pripady) {
-        SCOPED_TRACE(p.nazev);
-        testsupport::writeFile(d / "a.gpx", p.obsah);
-        TGpx g;
-        const TVysledekGpx r = NactiZGpx(g, d / "a.gpx");
-        EXPECT_TRUE(r.Otevreno);
-        EXPECT_EQ(vypis(g, r), p.vypis);
-        EXPECT_EQ(r.Chyba, p.chyba);
-        EXPECT_EQ(r.BezPolohy, p.bezPolohy);
-    }
+    ctiPripady(pripady);
 }
 
 TEST(GpxCteni, AFileThatCannotBeOpenedLeavesTheListsAlone)
@@ -221,4 +231,105 @@ TEST(GpxCteni, RealFilesGiveTheCountsAnotherProgramReads)
         EXPECT_EQ(nase, ocekavane);
     }
     EXPECT_GT(precteno, 0) << "none of the GPX files was found in " << slozka;
+}
+
+TEST(GpxCteni, APointsPositionComesFromItsOwnTagOnly)
+{
+    // The lat and lon of elements inside a point (a finder's log entry, a route extension's
+    // shape point) are not the point's position, however late they come.
+    const std::vector<Pripad> pripady = {
+        {"a cache's log entry with the finder's position",
+         gpx("<wpt lat=\"46.133333\" lon=\"-73\"><name>GC7FA4</name><extensions><groundspeak:cache><groundspeak:logs>"
+             "<groundspeak:log><groundspeak:log_wpt lat=\"45.540817\" lon=\"-73.51245\" /></groundspeak:log>"
+             "</groundspeak:logs></groundspeak:cache></extensions></wpt>"),
+         "wpt 46.133333 -73 - [GC7FA4|] {}\n"},
+        {"a route point with the shape points of an extension",
+         gpx("<rte><rtept lat=\"50\" lon=\"14\"><ele>1</ele><extensions><gpxx:RoutePointExtension>"
+             "<gpxx:rpt lat=\"50.01\" lon=\"14.01\"/><gpxx:rpt lat=\"50.02\" lon=\"14.02\"/>"
+             "</gpxx:RoutePointExtension></extensions></rtept></rte>"),
+         "rte [|a.gpx]\n  50 14 1 [|]\n"},
+        {"a point without its own position is left out, whatever its inner elements give",
+         gpx("<trk><trkseg><trkpt><ext lat=\"1\" lon=\"2\"/><ele>0</ele></trkpt></trkseg></trk>"), "", "", 1},
+        {"a bad number in an inner element's attribute is not the point's",
+         gpx("<wpt lat=\"1\" lon=\"2\"><ele>0</ele><ext lat=\"n/a\"/></wpt>"), "wpt 1 2 0 [|] {}\n"},
+        {"a '>' inside an attribute value does not end the tag",
+         gpx("<wpt note=\"a > b\" lat=\"1\" lon=\"2\"><ele>0</ele></wpt>"), "wpt 1 2 0 [|] {}\n"},
+    };
+    ctiPripady(pripady);
+}
+
+TEST(GpxCteni, TheRealCacheFileGivesTheCachesOwnPosition)
+{
+    SKIP_WITHOUT_SHARED();
+    const auto soubor = testsupport::sharedDir() / "data" / "gps" / "GC7FA4.gpx";
+    if (!std::filesystem::exists(soubor))
+        GTEST_SKIP() << soubor << " is missing";
+    TGpx g;
+    const TVysledekGpx r = NactiZGpx(g, soubor);
+    ASSERT_TRUE(r.Ok()) << r.Chyba;
+    ASSERT_EQ(g.Wpts.VratPocet(), 1);
+    EXPECT_DOUBLE_EQ(g.Wpts.front()->ZemSirka, 46.133333);
+    EXPECT_DOUBLE_EQ(g.Wpts.front()->ZemDelka, -73);
+}
+
+TEST(GpxCteni, AFileCutShortSaysWhichElementItEndsInAndKeepsWhatWasRead)
+{
+    const std::string zacatek = "<?xml version=\"1.0\"?><gpx version=\"1.1\"><wpt lat=\"1\" lon=\"2\"><ele>3</ele></wpt>";
+    const std::vector<Pripad> pripady = {
+        {"inside a track's point tag", zacatek + "<trk><name>T</name><trkseg><trkpt lat=\"5\" lon=\"6\"/><trkpt lat=\"7\" lo",
+         "trk [T|a.gpx]\n  5 6 - [|]\nwpt 1 2 3 [|] {}\n", "the file ends inside a track", 0, "KonecVTracku"},
+        {"inside a route", zacatek + "<rte><rtept lat=\"5\" lon=\"6\"/>\n", "rte [|a.gpx]\n  5 6 - [|]\nwpt 1 2 3 [|] {}\n",
+         "the file ends inside a route", 0, "KonecVTrase"},
+        {"inside a waypoint", zacatek + "<wpt lat=\"8\" lon=\"9\"><name>W", "wpt 1 2 3 [|] {}\n",
+         "the file ends inside a waypoint", 0, "KonecVeWaypointu"},
+        {"before the gpx element's end", zacatek + "\n", "wpt 1 2 3 [|] {}\n", "the file ends inside the gpx element", 0,
+         "KonecVGpx"},
+    };
+    ctiPripady(pripady);
+}
+
+TEST(GpxCteni, ARealTrackCutShortIsReportedWithItsPointsKept)
+{
+    SKIP_WITHOUT_SHARED();
+    const auto soubor = testsupport::sharedDir() / "data" / "gps" / "garmin-edge-800-output.gpx";
+    if (!std::filesystem::exists(soubor))
+        GTEST_SKIP() << soubor << " is missing";
+    testsupport::ScratchDir d;
+    testsupport::writeFile(d / "cut.gpx", testsupport::readFile(soubor).substr(0, 100000));
+    TGpx cely, cast;
+    ASSERT_TRUE(NactiZGpx(cely, soubor).Ok());
+    const TVysledekGpx r = NactiZGpx(cast, d / "cut.gpx");
+    EXPECT_EQ(r.Chyba, "the file ends inside a track");
+    ASSERT_EQ(cast.Tracks.VratPocet(), 1);
+    EXPECT_GT(cast.Tracks.front()->VratPocet(), 100);
+    EXPECT_LT(cast.Tracks.front()->VratPocet(), cely.Tracks.front()->VratPocet());
+}
+
+TEST(GpxCteni, TheDeclaredEncodingDecodesTheTexts)
+{
+    // "Žďár" in each encoding, as windows-1250 once read.
+    const std::string cp1250 = "\x8E\xEF\xE1r", iso = "\xAE\xEF\xE1r", utf8 = "\xC5\xBD\xC4\x8F\xC3\xA1r";
+    const struct {
+        const char* deklarace;
+        std::string nazev;
+    } pripady[] = {
+        {"<?xml version=\"1.0\" encoding=\"windows-1250\"?>", cp1250},
+        {"<?xml version='1.0' encoding = 'WINDOWS-1250' ?>", cp1250},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>", iso},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", utf8},
+        {"", utf8},
+    };
+    testsupport::ScratchDir d;
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.deklarace);
+        testsupport::writeFile(d / "a.gpx", std::string(p.deklarace) + "<gpx><wpt lat=\"1\" lon=\"2\"><name>" + p.nazev +
+                                                "</name></wpt><trk><name>" + p.nazev + " &#x17E;</name><trkseg>"
+                                                "<trkpt lat=\"1\" lon=\"2\"/></trkseg></trk></gpx>");
+        TGpx g;
+        ASSERT_TRUE(NactiZGpx(g, d / "a.gpx").Ok());
+        ASSERT_EQ(g.Wpts.VratPocet(), 1);
+        EXPECT_EQ(g.Wpts.front()->Nazev, cp1250);
+        ASSERT_EQ(g.Tracks.VratPocet(), 1);
+        EXPECT_EQ(g.Tracks.front()->Nazev, cp1250 + " \x9E");
+    }
 }

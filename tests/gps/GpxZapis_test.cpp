@@ -286,3 +286,35 @@ TEST(GpxZapis, WrittenFilesPassTheSchemaAndReadBackWithTheirPoints)
         }
     }
 }
+
+TEST(GpxZapis, NumbersAreWrittenInPlainDecimalFormWithoutAnExponent)
+{
+    const struct {
+        double v;
+        const char* text;
+    } pripady[] = {
+        {-4e-7, "-0.0000004"},       {1e-5, "0.00001"},     {0.0001, "0.0001"},
+        {1.5e-10, "0.00000000015"},  {-2.5e-5, "-0.000025"}, {49.123457, "49.123457"},
+        {0, "0"},                     {300, "300"},          {1e15, "1000000000000000"},
+        {2.5e20, "250000000000000000000"}, {-1.234567e16, "-12345670000000000"},
+    };
+    for (const auto& p : pripady) {
+        std::string s = "x";
+        PridejDesetinne(s, p.v);
+        EXPECT_EQ(s, std::string("x") + p.text) << p.v;
+    }
+
+    // A route near the null meridian and the equator: no coordinate or height with an exponent.
+    Trasa3 r(true);
+    r.a->ZemSirka = -4e-7;
+    r.a->ZemDelka = 0.000009;
+    r.a->Vyska = 0.00001;
+    r.ab->Tvar->Pridej(-0.0000015, 0.0000025);
+    TVolbyGpx v;
+    v.CoExportovat = {1, 1, 1};
+    testsupport::ScratchDir d;
+    const std::string gpx = zapis(*r.t, v, d / "n");
+    EXPECT_NE(gpx.find("<wpt lat=\"-0.0000004\" lon=\"0.000009\"><ele>0.00001</ele>"), std::string::npos) << gpx;
+    EXPECT_NE(gpx.find("<rtept lat=\"0.0000025\" lon=\"-0.0000015\"></rtept>"), std::string::npos) << gpx;
+    EXPECT_EQ(gpx.find("E-"), std::string::npos) << gpx;
+}

@@ -77,6 +77,14 @@ TEST(ImportMist, ReadersMakeThePlacesOfTheTable)
          "16.5,49.25,612.4</coordinates></Point></Placemark><Placemark><name>Bez</name><Point><coordinates>1,2,3"
          "</coordinates></Point></Placemark></Document></kml>",
          {-1, "", "", ""}, "0 0 5 612 49.25 16.5 [Vrch] [d] 00\n1 0 5 3 2 1 [Bez] [d] 00\n"},
+        {"GPX and KML names and comments decode the entities our writers write", &NactiMistaZGpx, ".gpx",
+         "<gpx><wpt lat=\"1\" lon=\"2\"><name>A &amp; B &lt;x&gt;</name><cmt>&quot;q&quot; &apos;a&apos; &#x10D;</cmt>"
+         "</wpt></gpx>",
+         {-1, "", "", ""}, "0 0 5 0 1 2 [A & B <x>] [\"q\" 'a' \xE8] 00\n"},
+        {"KML names decode entities", &NactiMistaZKml, ".kml",
+         "<kml><Document><Placemark><name>A &amp; B</name><description>&lt;d&gt;</description><Point><coordinates>"
+         "1,2,3</coordinates></Point></Placemark></Document></kml>",
+         {-1, "", "", ""}, "0 0 5 3 2 1 [A & B] [<d>] 00\n"},
         {"KML with a default height", &NactiMistaZKml, ".kml",
          "<kml><Document><Placemark><Point><coordinates>16.5,49.25,612</coordinates></Point></Placemark></Document></kml>",
          {3, "Def", "Pozn", "100"}, "0 3 5 100 49.25 16.5 [Def] [Pozn] 00\n"},
@@ -135,4 +143,10 @@ TEST(ImportMist, AKmzArchiveGivesThePlacesOfItsDocKml)
     EXPECT_EQ(vypis(mista), "0 0 5 500 49 16 [V] [] 00\n");
     EXPECT_EQ(zurnal.size(), 1u);
     mista.SmazVse();
+
+    // A doc.kml unpacking far beyond its archive is not unpacked into memory.
+    ASSERT_TRUE(platform::zapisZip(d / "b.kmz", {{"doc.kml", "<kml>" + std::string(20u << 20, ' ') + "</kml>"}}, chyba));
+    const TVysledekImportu r = NactiMistaZKmz(mista, d / "b.kmz", {}, {&zurnal, &radky}, TNazvyKonstant::Vestavene());
+    EXPECT_TRUE(r.Otevreno);
+    EXPECT_NE(r.Chyba.find("too large"), std::string::npos) << r.Chyba;
 }

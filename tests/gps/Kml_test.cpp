@@ -116,6 +116,14 @@ const std::vector<Pripad>& pripady()
         {"a tuple of one number stops the reading",
          kml("<Placemark><name>A</name><Point><coordinates>7</coordinates></Point></Placemark>"), "0 trk\n",
          "'7' is not a valid coordinate tuple"},
+        {"names decode the five entities and character references; an unknown entity stays",
+         kml("<Placemark><name>A &amp; B &lt;x&gt; &quot;q&quot; &apos;a&apos; &#x17D;&#269; &nbsp;</name><Point>"
+             "<coordinates>1,2,3</coordinates></Point></Placemark>"),
+         "wpt [A & B <x> \"q\" 'a' \x8E\xE8 &nbsp;|] 1,2,3\n0 trk\n"},
+        {"a declared windows-1250 is the names' encoding",
+         "<?xml version=\"1.0\" encoding=\"windows-1250\"?><kml><Document><Placemark><name>\x8E\xEF\xE1r</name>"
+         "<LineString><coordinates>1,2,3</coordinates></LineString></Placemark></Document></kml>",
+         "rte [\x8E\xEF\xE1r|] 1,2,3\n0 trk\n"},
     };
     return p;
 }
