@@ -28,6 +28,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <exception>
 #include <system_error>
@@ -82,8 +83,7 @@ static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
 // opening and closing of areas and routes enables and disables them as for the whole program;
 // while a command is named here it stays disabled all the same, so nothing is offered that does
 // nothing. Take a command out of the list when its handler is connected.
-const char* const CekajiciPrikazy[] = {
-    "MNacistUpravy"};
+const std::array<const char*, 0> CekajiciPrikazy{};
 
 bool Ceka(const char* jmeno)
 {

@@ -27,6 +27,8 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"Form1", "NepovolenaCesta", "Zadaná cesta není povolena. Cesty můžete povolit v menu Funkce / Nastavení / záložka Vyhledávání trasy."},
     {"Form1", "NalezenyAktualizace", "Byly zjištěny aktualizace map. Přejete si je nainstalovat?"},
     {"Form1", "SouborNeulozen", "Chyba zápisu na disk, soubor se nepodařilo uložit."},
+    // Form1: the user's edit file replayed with lines left out
+    {"Form1", "VynechaneUpravy", "Ze souboru úprav mapy nebylo možné načíst řádků: #, první z nich je řádek #. Ostatní úpravy byly načteny."},
     // FMisto
     {"FMisto", "IDExistuje", "Místo s uvedeným ID je již v databázi."},
     {"FMisto", "IDNevyplneno", "Je nutno vyplnit kolonku ID."},
@@ -145,6 +147,8 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FRozdeleni", "NezadanaDelka", "Nezadána délka cesty"},
     // FAktualizace
     {"FAktualizace", "MapyAktualni", "Všechny mapy jsou aktuální."},
+    // FAktualizace: the user's edit file replayed after an install with lines left out
+    {"FAktualizace", "VynechaneUpravy", "Mapa #: ze souboru úprav mapy nebylo možné načíst řádků: #, první z nich je řádek #. Ostatní úpravy byly načteny."},
     // FEmail
     {"FEmail", "NeodeslanyEmail", "E-mail se nepodařilo odeslat na adresu"},
     {"FEmail", "NadpisEmailu", "Trasa"},

@@ -11,10 +11,10 @@
 TEST(Zpravy, CatalogueHoldsEveryWindowsIdsOnce)
 {
     const std::map<std::string, int> cekane = {
-        {"Form1", 15}, {"FMisto", 7}, {"FAdmin", 8}, {"FCesta", 9}, {"FObjekt", 3}, {"FTrasa", 7},
+        {"Form1", 16}, {"FMisto", 7}, {"FAdmin", 8}, {"FCesta", 9}, {"FObjekt", 3}, {"FTrasa", 7},
         {"FMedia", 2}, {"FDenik", 8}, {"FServis", 7}, {"FVylet", 4}, {"FExportObr", 1}, {"FExportHtml", 11},
         {"FExport", 3}, {"FNast", 1}, {"FOblast", 1}, {"FProfilTvar", 8}, {"FZprava", 4}, {"FBublinaOblasti", 1},
-        {"FBublinaHrany", 6}, {"FBublinaUzlu", 1}, {"FRozdeleni", 4}, {"FAktualizace", 1}, {"FEmail", 3},
+        {"FBublinaHrany", 6}, {"FBublinaUzlu", 1}, {"FRozdeleni", 4}, {"FAktualizace", 2}, {"FEmail", 3},
         {"FGeocaching", 1}, {"FStatistika", 1}};
     std::map<std::string, int> pocty;
     std::set<std::string> klice;
