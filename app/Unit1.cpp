@@ -54,6 +54,7 @@
 #include "model/Entita.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
+#include "model/Uklid.h"
 #include "model/Slozky.h"
 #include "model/Stat.h"
 #include "model/Uzel.h"
@@ -948,6 +949,8 @@ void TForm1::FormShow()
 
 void TForm1::SpustUvod()
 {
+    // What runs that were killed left behind goes before anything is opened.
+    UklidPoUkoncenychBezich(slozkaMap());
     Spousteni = true;
 }
 
