@@ -405,6 +405,18 @@ void TForm1::MNacistUpravyClick() {
         FZprava->Zobraz(v.Chyba, TFZprava::IkonaChyba, TFZprava::SadaOk);
         return;
     }
+    const auto ohlasVynechane = [&] {
+        if (!v.Vynechane.empty())
+            FZprava->Zobraz(VyplnZnacky(Zpravy("VynechaneUpravy"), {std::to_string(v.Vynechane.size()),
+                                                                    std::to_string(v.Vynechane.front().Radek)}),
+                            TFZprava::IkonaInfo, TFZprava::SadaOk);
+    };
+    // Nothing changed: nothing to refresh, but the lines left out are still said.
+    if (!v.Zmeneno) {
+        Progress->setValue(0);
+        ohlasVynechane();
+        return;
+    }
     // The area is changed: it may be saved, and the replay undone.
     MUlozitOblast->setEnabled(true);
     BUlozitOblast->setEnabled(true);
@@ -420,10 +432,7 @@ void TForm1::MNacistUpravyClick() {
         KresliMapu(false);
     NaplnMenuPripojit();
     Progress->setValue(0);
-    if (!v.Vynechane.empty())
-        FZprava->Zobraz(VyplnZnacky(Zpravy("VynechaneUpravy"), {std::to_string(v.Vynechane.size()),
-                                                                std::to_string(v.Vynechane.front().Radek)}),
-                        TFZprava::IkonaInfo, TFZprava::SadaOk);
+    ohlasVynechane();
 }
 
 void TForm1::MAktualizaceClick() {
