@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <tuple>
 
 #include "app/Nastaveni.h"
 #include "app/Ovladace.h"
@@ -57,6 +58,23 @@ std::string ZpravaOSpojeni(const std::string& duvodUtf8) { return C(kSpojeni) + 
 
 std::string ZpravaOBalicku(const std::string& cislo, const std::string& duvodUtf8) {
     return C("Mapu ") + cislo + C(" se nepodařilo nainstalovat: ") + platform::utf8ToCp1250(duvodUtf8);
+}
+
+std::string VyplnZnacky(const std::string& text, std::initializer_list<std::string> hodnoty) {
+    std::string s;
+    auto h = hodnoty.begin();
+    for (char c : text) {
+        if (c == '#' && h != hodnoty.end())
+            s += *h++;
+        else
+            s += c;
+    }
+    return s;
+}
+
+std::string ZpravaOVynechanychUpravach(const std::string& cislo, int pocet, int prvni) {
+    return VyplnZnacky(TextZpravy("FAktualizace", "VynechaneUpravy"),
+                       {cislo, std::to_string(pocet), std::to_string(prvni)});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -469,6 +487,16 @@ void TThreadAktualizace::provedUlohu() {
     });
     int hotovo = 0;
     bool opakovani = false;
+    // Areas whose edit file was replayed with lines left out, reported once the installs end.
+    std::vector<std::tuple<std::string, int, int>> vynechane;
+    auto ohlasVynechane = [&] {
+        if (vynechane.empty()) return;
+        std::string text;
+        for (const auto& [c, pocet, prvni] : vynechane)
+            text += (text.empty() ? "" : "\n") + ZpravaOVynechanychUpravach(c, pocet, prvni);
+        vynechane.clear();
+        d->Zprava(text, TFZprava::IkonaInfo, TFZprava::SadaOk);
+    };
     const std::atomic<bool>& zrusit = d->zrusitInstalaci_;
     for (int i = 0; !zrusit; ++i) {
         bool konec = false, zaskrtnuto = false;
@@ -526,12 +554,15 @@ void TThreadAktualizace::provedUlohu() {
             d->NaHlavnimVlakne([&] {
                 d->Progress->setValue(0);
                 QApplication::restoreOverrideCursor();
+                ohlasVynechane();
                 d->Zprava(spojeni ? ZpravaOSpojeni(chyba) : ZpravaOBalicku(cislo, chyba), TFZprava::IkonaChyba,
                           TFZprava::SadaOk);
             });
             return;
         }
         ++hotovo;
+        if (vysledek.VynechanoUprav > 0)
+            vynechane.emplace_back(cislo, vysledek.VynechanoUprav, vysledek.PrvniVynechanaUprava);
         d->NaHlavnimVlakne([&] {
             if (d->Stat && NajdiHlavickuOblasti(d->Stat->OtevreneOblasti, std::stoi(cislo))) d->Vysledek = true;
             QTreeWidgetItem* r = d->LVOblasti->topLevelItem(i);
@@ -543,5 +574,6 @@ void TThreadAktualizace::provedUlohu() {
     d->NaHlavnimVlakne([&] {
         QApplication::restoreOverrideCursor();
         d->Progress->setValue(0);
+        ohlasVynechane();
     });
 }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -154,3 +155,10 @@ extern TFAktualizace* FAktualizace;
 std::string ZpravaOSpojeni(const std::string& duvodUtf8);
 // The message shown when a downloaded package cannot be installed (windows-1250): the area and why.
 std::string ZpravaOBalicku(const std::string& cislo, const std::string& duvodUtf8);
+
+// A message text (windows-1250) with each '#' in turn replaced by the next value; '#' past the
+// values stay.
+std::string VyplnZnacky(const std::string& text, std::initializer_list<std::string> hodnoty);
+// The report of the lines of the user's edit file that the replay after installing area `cislo`
+// left out: how many and the first one's number (windows-1250).
+std::string ZpravaOVynechanychUpravach(const std::string& cislo, int pocet, int prvni);

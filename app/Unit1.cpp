@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -55,6 +56,7 @@
 #include "model/Entita.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
+#include "model/Uklid.h"
 #include "model/Slozky.h"
 #include "model/Stat.h"
 #include "model/Uzel.h"
@@ -84,8 +86,7 @@ static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
 // opening and closing of areas and routes enables and disables them as for the whole program;
 // while a command is named here it stays disabled all the same, so nothing is offered that does
 // nothing. Take a command out of the list when its handler is connected.
-const char* const CekajiciPrikazy[] = {
-    "MNacistUpravy"};
+const std::array<const char*, 0> CekajiciPrikazy{};
 
 bool Ceka(const char* jmeno)
 {
@@ -1049,6 +1050,8 @@ void TForm1::FormShow()
 
 void TForm1::SpustUvod()
 {
+    // What runs that were killed left behind goes before anything is opened.
+    UklidPoUkoncenychBezich(slozkaMap());
     Spousteni = true;
 }
 

@@ -419,6 +419,8 @@ public:
     void MOdpojOblastClick(int cislo);
     void PrenactiOblasti(int cislo);
     void MAktualizaceClick();
+    // Replays the area's edit file onto the working area (asks first); lines left out are reported.
+    void MNacistUpravyClick();
     void MStrankaOblastiClick(int cislo);
     // At the first show: reopens the areas of the last close (Form1/OtevrenaOblast) when
     // Prostredi/OtevreniOblasti is on; true when an area was opened.

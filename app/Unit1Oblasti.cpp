@@ -26,6 +26,7 @@
 #include "model/Pomocne.h"
 #include "model/Stat.h"
 #include "model/Uzel.h"
+#include "model/Zurnal.h"
 #include "platform/Http.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
@@ -87,6 +88,7 @@ void TForm1::pripojOblasti() {
     spoj(MOtevritOblast, &TForm1::MOtevritOblastClick);
     connect(BOtevritOblast, &QToolButton::clicked, this, [this] { Bezpecne([&] { MOtevritOblastClick(); }); });
     spoj(MAktualizace, &TForm1::MAktualizaceClick);
+    spoj(MNacistUpravy, &TForm1::MNacistUpravyClick);
     connect(MUlozitOblast, &QAction::triggered, this, [this] { Bezpecne([&] { UlozOblast(); }); });
     connect(BUlozitOblast, &QToolButton::clicked, this, [this] { Bezpecne([&] { UlozOblast(); }); });
 }
@@ -395,6 +397,45 @@ void TForm1::PrenactiOblasti(int cislo) {
         MUlozitTrasu->setEnabled(!SouborTrasy.empty());
         NastavTitulek();
     }
+}
+
+void TForm1::MNacistUpravyClick() {
+    if (!Oblast) return;
+    if (FZprava->Zobraz(Zpravy("NacistReport"), TFZprava::IkonaDotaz, TFZprava::SadaAnoNe) != 0) return;
+    const TVysledekReplaye v = NactiUpravy(*Oblast, slozkaMap(), Trasa, PrubehOkna(), 80);
+    if (!v.Chyba.empty()) {
+        Progress->setValue(0);
+        FZprava->Zobraz(v.Chyba, TFZprava::IkonaChyba, TFZprava::SadaOk);
+        return;
+    }
+    const auto ohlasVynechane = [&] {
+        if (!v.Vynechane.empty())
+            FZprava->Zobraz(VyplnZnacky(Zpravy("VynechaneUpravy"), {std::to_string(v.Vynechane.size()),
+                                                                    std::to_string(v.Vynechane.front().Radek)}),
+                            TFZprava::IkonaInfo, TFZprava::SadaOk);
+    };
+    // Nothing changed: nothing to refresh, but the lines left out are still said.
+    if (!v.Zmeneno) {
+        Progress->setValue(0);
+        ohlasVynechane();
+        return;
+    }
+    // The area is changed: it may be saved, and the replay undone.
+    MUlozitOblast->setEnabled(true);
+    BUlozitOblast->setEnabled(true);
+    if (BZpet) BZpet->setEnabled(true);
+    if (BVpred) BVpred->setEnabled(false);
+    UkonciMereni();
+    ObnovPolozkyMist(LVPruchoziMista);
+    ObnovPolozkyMist(LVZakazanaMista);
+    vazMapu();
+    if (Trasa)
+        NajdiTrasu(false, false);
+    else
+        KresliMapu(false);
+    NaplnMenuPripojit();
+    Progress->setValue(0);
+    ohlasVynechane();
 }
 
 void TForm1::MAktualizaceClick() {

@@ -541,6 +541,8 @@ TVysledekInstalace InstalujBalicek(std::string zip, const std::string& cislo, co
             return v;
         }
         v.UpravyNacteny = true;
+        v.VynechanoUprav = static_cast<int>(r.Vynechane.size());
+        v.PrvniVynechanaUprava = r.Vynechane.empty() ? 0 : r.Vynechane.front().Radek;
     }
     oblast.Data.reset();
 

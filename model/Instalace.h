@@ -18,6 +18,8 @@ inline constexpr std::uint64_t kMaxRozbalenyBalicek = 64ull * 1024 * 1024;
 struct TVysledekInstalace {
     bool Ok = false;
     bool UpravyNacteny = false; // the user's edit file was replayed onto the new area
+    int VynechanoUprav = 0;     // lines of the edit file the replay left out
+    int PrvniVynechanaUprava = 0; // the first of them, numbered from 1 (0 when none)
     std::string Chyba;          // what is wrong, plain text for the message box (UTF-8)
     std::string Popis;          // on success, the files put into the map folder (UTF-8)
 };

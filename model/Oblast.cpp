@@ -17,6 +17,7 @@
 #include "model/Entita.h"
 #include "model/Hrana.h"
 #include "model/Instalace.h"
+#include "model/Uklid.h"
 #include "model/NazvyKonstant.h"
 #include "model/Uzel.h"
 #include "model/Zaznam.h"
@@ -839,6 +840,7 @@ TVysledekNacteni TOblast::Nacti(const fs::path& slozka, bool propojit, bool upln
             v.Chyba = platform::utf8ToCp1250(chyba);
             return v;
         }
+        UklidPoUkoncenychBezich(slozka, Soubor);
     }
     auto obsah = platform::readFile(p);
     if (!obsah) {
@@ -866,6 +868,7 @@ TVysledekOblasti TOblast::PripojOblast(TPrubeh* prubeh, int rozsah, const fs::pa
         v.Chyba = platform::utf8ToCp1250(chyba);
         return v;
     }
+    UklidPoUkoncenychBezich(slozka, nazev);
     auto obsah = platform::readFile(p);
     if (!obsah) {
         v.Otevreno = false;

@@ -15,7 +15,9 @@
 #include <map>
 #include <memory>
 #include <memory_resource>
+#include <optional>
 #include <system_error>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <unordered_map>
@@ -218,6 +220,63 @@ bool ctiCestu(THrana& h, std::string_view objekt, Najdi&& najdi)
             (i == 1 ? h.IDUzlu1 : h.IDUzlu2) = u->ID;
             u->PridejHranu(&h);
         }
+    }
+    return true;
+}
+
+// Reads a path line of an edit file into h as the edit file's format has it: every '|' or '\'
+// ends a piece (so a '\' in a name or note splits it, the last piece winning), a piece ended by
+// '|' moves on to the next field. Each piece of an end field resolves through `najdi`; an end not
+// found stays null with ID -1. False when a piece does not convert.
+template <class Najdi>
+bool ctiCaruCesty(THrana& h, std::string_view objekt, Najdi&& najdi)
+{
+    h.Uzel1 = nullptr;
+    h.Uzel2 = nullptr;
+    // An empty line clears the profile, the shape and the marking lists and reads nothing.
+    if (!h.NactiZTextu("HRANA|", nullptr))
+        return false;
+    auto konec = [&](int i, std::string_view kus) {
+        TUzel*& uzel = i == 1 ? h.Uzel1 : h.Uzel2;
+        int32_t& id = i == 1 ? h.IDUzlu1 : h.IDUzlu2;
+        if (uzel)
+            uzel->OdstranHranu(&h);
+        uzel = nullptr;
+        id = -1;
+        if (kus.empty())
+            return true;
+        double x = 0, y = 0;
+        const std::size_t s = kus.find(';');
+        const auto dx = CtiDesetinne(kus.substr(0, s));
+        const auto dy = CtiDesetinne(s == std::string_view::npos ? std::string_view() : kus.substr(s + 1));
+        if (!dx || !dy)
+            return false;
+        x = *dx;
+        y = *dy;
+        if (TUzel* u = najdi(x, y)) {
+            uzel = u;
+            id = u->ID;
+            u->PridejHranu(&h);
+        }
+        return true;
+    };
+    constexpr std::size_t Zacatek = 6; // "HRANA|" is skipped unread
+    int kod = 0;
+    bool pokracovani = false; // the field's earlier pieces were ended by '\'
+    std::size_t od = Zacatek;
+    for (std::size_t i = Zacatek; i < objekt.size(); ++i) {
+        const char znak = objekt[i];
+        if (znak != '|' && znak != '\\')
+            continue;
+        const std::string_view kus = objekt.substr(od, i - od);
+        od = i + 1;
+        // An empty point list travels as a wholly empty field.
+        const bool prazdneBody = (kod == 8 || kod == 9) && kus.empty() && !pokracovani && znak == '|';
+        if (!prazdneBody && !(kod == 1 || kod == 2 ? konec(kod, kus) : h.NactiPole(kod, kus)))
+            return false;
+        pokracovani = znak == '\\';
+        if (znak == '|')
+            ++kod;
     }
     return true;
 }
@@ -495,6 +554,7 @@ public:
     {
         poradi_.rezervuj(static_cast<std::size_t>(o.Uzly->VratPocet()));
         mrizka_.rezervuj(static_cast<std::size_t>(o.Uzly->VratPocet()));
+        znamky_.rezervuj(0);
         entity_.reserve(static_cast<std::size_t>(o.Entity->VratPocet()));
         // Each item is read once (the reads of scattered items are what this costs); their IDs
         // are counted from a copy once the highest is known.
@@ -535,28 +595,33 @@ public:
 
     // Places
 
-    // The nearest place as the list's lookup finds it, or null when it lies out of reach.
-    TUzel* najdiMisto(double x, double y) const
+    // The nearest place to (x, y) as the list's lookup finds it, among the tourist stamps when
+    // `znamky` is set and among every other place otherwise; ties go to the place that stands
+    // first in the list as it is now. With `vDosahu` null when it lies farther than DosahMistaKm;
+    // without it the nearest however far, null only when there is no place of that sort.
+    TUzel* najdiMisto(double x, double y, bool vDosahu, bool znamky = false) const
     {
         if (!std::isfinite(x) || !std::isfinite(y))
             return nullptr;
         TUzel* nejblizsi = nullptr;
         double nejmensi = 0;
-        long long poradiNejblizsiho = 0;
-        // Ties go to the place that stood first in the list, as in the list's own walk.
-        auto zvaz = [&](TUzel* u, long long p) {
+        auto zvaz = [&](TUzel* u) {
             const double d = VzdalenostMista(*u, x, y);
-            if (!nejblizsi || d < nejmensi || (d == nejmensi && p < poradiNejblizsiho)) {
+            if (!nejblizsi || d < nejmensi || (d == nejmensi && u != nejblizsi && drive(u, nejblizsi))) {
                 nejmensi = d;
                 nejblizsi = u;
-                poradiNejblizsiho = p;
             }
         };
-        if (std::fabs(y) > 85 || std::fabs(x) > 1e5) {
-            poradi_.projdi([&](const TUzel* u, long long p) {
-                if (u->Druh != 81 && VzdalenostMista(*u, x, y) < 3.4028234663852886e38)
-                    zvaz(const_cast<TUzel*>(u), p);
+        // Every place of the sort, as the list's own walk sees them.
+        auto vsechna = [&] {
+            poradi_.projdi([&](const TUzel* u, long long) {
+                if ((u->Druh == DruhZnamky) == znamky && VzdalenostMista(*u, x, y) < 3.4028234663852886e38)
+                    zvaz(const_cast<TUzel*>(u));
             });
+        };
+        const MrizkaMist& mrizka = znamky ? znamky_ : mrizka_;
+        if (std::fabs(y) > 85 || std::fabs(x) > 1e5) {
+            vsechna();
         } else {
             // Every point within reach lies within `dosah` by the weighted distance of the lookup,
             // so the nearest place overall is in these cells whenever it is within reach.
@@ -565,15 +630,57 @@ public:
             const double dosah = std::sqrt(dx * dx + 2.25 * dy * dy);
             for (long long ix = bunka(x - dosah); ix <= bunka(x + dosah); ++ix)
                 for (long long iy = bunka(y - dosah / 1.5); iy <= bunka(y + dosah / 1.5); ++iy) {
-                    mrizka_.projdi(klic(ix, iy), [&](TUzel* u, long long p) {
+                    mrizka.projdi(klic(ix, iy), [&](TUzel* u, long long) {
                         if (VzdalenostMista(*u, x, y) <= dosah)
-                            zvaz(u, p);
+                            zvaz(u);
                     });
                 }
+            if (!nejblizsi && !vDosahu) {
+                // Rings of cells around the point's cell: a place beyond ring r lies farther
+                // than r cells (latitude counting 1.5 times), so the search ends once the best
+                // found is nearer than that, one cell spared for rounding; far from every place
+                // the whole list is walked.
+                const long long cx = bunka(x), cy = bunka(y);
+                auto bunkaKruhu = [&](long long ix, long long iy) { mrizka.projdi(klic(ix, iy), [&](TUzel* u, long long) { zvaz(u); }); };
+                bool hotovo = false;
+                for (long long r = 0; r <= kNejviceKruhu && !hotovo; ++r) {
+                    if (r == 0) {
+                        bunkaKruhu(cx, cy);
+                    } else {
+                        for (long long ix = cx - r; ix <= cx + r; ++ix) {
+                            bunkaKruhu(ix, cy - r);
+                            bunkaKruhu(ix, cy + r);
+                        }
+                        for (long long iy = cy - r + 1; iy <= cy + r - 1; ++iy) {
+                            bunkaKruhu(cx - r, iy);
+                            bunkaKruhu(cx + r, iy);
+                        }
+                    }
+                    hotovo = nejblizsi && nejmensi <= static_cast<double>(r - 1) * kBunka;
+                }
+                if (!hotovo)
+                    vsechna();
+            }
         }
-        if (nejblizsi && SpocitejVzdalenostKm(x, y, nejblizsi->ZemDelka, nejblizsi->ZemSirka) > DosahMistaKm)
+        if (vDosahu && nejblizsi
+            && SpocitejVzdalenostKm(x, y, nejblizsi->ZemDelka, nejblizsi->ZemSirka) > DosahMistaKm)
             return nullptr;
         return nejblizsi;
+    }
+
+    // Whether place a stands before place b in the place list as it is now (both in it).
+    bool drive(const TUzel* a, const TUzel* b) const
+    {
+        if (nerazeno_) {
+            // The list holds the order itself; equal distances are rare enough to walk it.
+            for (TUzel* u = o_.Uzly->VratPrvni(); u; u = o_.Uzly->VratDalsi())
+                if (u == a || u == b)
+                    return u == a;
+            return false;
+        }
+        if (!razeno_)
+            return *poradi_.poradi(a) < *poradi_.poradi(b);
+        return mistoVRazeni(a) < mistoVRazeni(b);
     }
 
     bool maMistoID(int id) const { return idMist_.obsahuje(id); }
@@ -663,19 +770,19 @@ public:
         smazaneEntity_.insert(e);
     }
 
-    // Places that may list a media item (a superset; built on first use).
+    // Places that may list a media item (a superset; built on first use). Every place of the
+    // area counts, also those this replay created, which wait for the name order outside the
+    // list until the end.
     std::vector<TUzel*> mistaSDaty(const TData* d)
     {
         if (!mistaDat_) {
             mistaDat_.emplace();
-            for (TUzel* u = o_.Uzly->VratPrvni(); u; u = o_.Uzly->VratDalsi())
-                if (!smazana_.contains(u))
-                    zapisData(u);
+            poradi_.projdi([&](const TUzel* u, long long) { zapisData(const_cast<TUzel*>(u)); });
         }
         std::vector<TUzel*> v;
         std::unordered_set<TUzel*> videno;
         for (TUzel* u : (*mistaDat_)[d])
-            if (!smazana_.contains(u) && poradi_.obsahuje(u) && videno.insert(u).second)
+            if (poradi_.obsahuje(u) && videno.insert(u).second)
                 v.push_back(u);
         return v;
     }
@@ -753,22 +860,24 @@ private:
 
     static long long bunka(double v) { return static_cast<long long>(std::floor(v / kBunka)); }
     static long long klic(long long ix, long long iy) { return ix * 4'000'000 + iy; }
+    static constexpr long long kNejviceKruhu = 64; // rings of cells searched before the whole list
+    static constexpr int DruhZnamky = 81;           // tourist stamps, looked up apart
     static bool lzeHledat(const TUzel* u)
     {
-        // Tourist stamps are never returned by the nearest-place lookup.
-        return u->Druh != 81 && std::isfinite(u->ZemDelka) && std::isfinite(u->ZemSirka)
-            && std::fabs(u->ZemDelka) < 1e6 && std::fabs(u->ZemSirka) < 1e6;
+        return std::isfinite(u->ZemDelka) && std::isfinite(u->ZemSirka) && std::fabs(u->ZemDelka) < 1e6
+            && std::fabs(u->ZemSirka) < 1e6;
     }
+    MrizkaMist& mrizkaMista(const TUzel* u) { return u->Druh == DruhZnamky ? znamky_ : mrizka_; }
     void vlozDoMrizky(TUzel* u, long long poradi)
     {
         if (lzeHledat(u))
-            mrizka_.vloz(klic(bunka(u->ZemDelka), bunka(u->ZemSirka)), u, poradi);
+            mrizkaMista(u).vloz(klic(bunka(u->ZemDelka), bunka(u->ZemSirka)), u, poradi);
     }
     void vyjmiZMrizky(TUzel* u)
     {
         if (!lzeHledat(u))
             return;
-        mrizka_.vyjmi(klic(bunka(u->ZemDelka), bunka(u->ZemSirka)), u);
+        mrizkaMista(u).vyjmi(klic(bunka(u->ZemDelka), bunka(u->ZemSirka)), u);
     }
 
     // The name the list sorts by, without copying a place's own name first.
@@ -958,6 +1067,19 @@ private:
         vloz(j, 0);
     }
 
+    // Where a place stands in the name order: the gap before base place g, and its index there,
+    // or base place g itself after its gap.
+    std::tuple<std::size_t, int, std::size_t> mistoVRazeni(const TUzel* u) const
+    {
+        if (const auto it = vMezere_.find(u); it != vMezere_.end()) {
+            const auto& mezera = mezery_.at(it->second);
+            const auto k = static_cast<std::size_t>(std::find(mezera.begin(), mezera.end(), u) - mezera.begin());
+            return {it->second, 0, k};
+        }
+        const auto i = static_cast<std::size_t>(*poradi_.poradi(u));
+        return {vZakladu_[i], 1, 0};
+    }
+
     // The places in name order: each gap, then its living base place.
     std::vector<TUzel*> poradiPodleNazvu() const
     {
@@ -988,7 +1110,8 @@ private:
     std::vector<TUzel*> start_; // the place list when the replay began
     // The index lives for one replay: its many small nodes come from one arena, freed at once.
     std::pmr::monotonic_buffer_resource pamet_;
-    MrizkaMist mrizka_;
+    MrizkaMist mrizka_;  // places other than tourist stamps
+    MrizkaMist znamky_;  // tourist stamps
     PoradiMist poradi_; // list position at the start, for ties
     long long dalsiPoradi_ = 0;
     PoctyID idMist_{&pamet_}, idCest_{&pamet_}, idEntit_{&pamet_};
@@ -1064,23 +1187,45 @@ std::vector<std::string> ctiRadky(const std::string& obsah)
     return radky;
 }
 
-// Replays one line; true when the area changed.
+// Why a line of no kind the replay knows is left out; nothing for an empty line.
+std::optional<TDuvodVynechani> duvodNeznameho(std::string_view radek)
+{
+    if (radek.empty())
+        return std::nullopt;
+    if (radek.starts_with(ZurnalUprava) && radek.find(ZurnalOddelovac) == std::string_view::npos)
+        return TDuvodVynechani::BezOddelovace;
+    return TDuvodVynechani::NeniUprava;
+}
+
+// Replays one line; true when the area changed. A line that cannot be read sets `vynechano`.
 bool prehrajRadek(TOblast& o, IndexReplaye& ix, const TTrasa* trasa, std::string_view radek,
-                  std::unordered_map<int, int>& mapaCest, std::unordered_map<int, int>& mapaEntit)
+                  std::unordered_map<int, int>& mapaCest, std::unordered_map<int, int>& mapaEntit,
+                  std::optional<TDuvodVynechani>& vynechano)
 {
     const Rozbor r = rozeber(radek);
     auto mapuj = [](const std::unordered_map<int, int>& mapa, int id) {
         const auto it = mapa.find(id);
         return it == mapa.end() ? id : it->second;
     };
-    auto najdi = [&](double x, double y) { return ix.najdiMisto(x, y); };
+    // Path ends: the nearest place however far, stamps left out.
+    auto najdi = [&](double x, double y) { return ix.najdiMisto(x, y, false); };
+    // A place line: within reach, among places of its own sort.
+    auto najdiMisto = [&](const TUzel& p) { return ix.najdiMisto(p.ZemDelka, p.ZemSirka, true, p.Druh == 81); };
+    auto chybne = [&] {
+        vynechano = TDuvodVynechani::ChybnePole;
+        return false;
+    };
+    if (r.druh == Druh::Neznamy) {
+        vynechano = duvodNeznameho(radek);
+        return false;
+    }
 
     switch (r.trida) {
     case Trida::Entita: {
         if (r.druh == Druh::Odstraneni) {
             TEntita e;
             if (!e.NactiZTextu(r.stary))
-                return false;
+                return chybne();
             TEntita* a = ix.entita(mapuj(mapaEntit, e.ID));
             if (!a)
                 return false;
@@ -1090,7 +1235,7 @@ bool prehrajRadek(TOblast& o, IndexReplaye& ix, const TTrasa* trasa, std::string
         if (r.druh == Druh::Vytvoreni) {
             auto e = std::make_unique<TEntita>();
             if (!e->NactiZTextu(r.stary))
-                return false;
+                return chybne();
             if (ix.maEntituID(e->ID)) {
                 const int nove = ix.nejvyssiIDEntity() + 1;
                 mapaEntit.emplace(e->ID, nove);
@@ -1102,7 +1247,7 @@ bool prehrajRadek(TOblast& o, IndexReplaye& ix, const TTrasa* trasa, std::string
         if (r.druh == Druh::Uprava) {
             TEntita s, n;
             if (!s.NactiZTextu(r.stary) || !n.NactiZTextu(r.novy))
-                return false;
+                return chybne();
             s.ID = mapuj(mapaEntit, s.ID);
             n.ID = mapuj(mapaEntit, n.ID);
             TEntita* a = ix.entita(s.ID);
@@ -1122,8 +1267,8 @@ bool prehrajRadek(TOblast& o, IndexReplaye& ix, const TTrasa* trasa, std::string
     case Trida::Hrana: {
         if (r.druh == Druh::Odstraneni) {
             DocasnaCesta c;
-            if (!ctiCestu(*c.h, r.stary, najdi))
-                return false;
+            if (!ctiCaruCesty(*c.h, r.stary, najdi))
+                return chybne();
             c.h->ID = mapuj(mapaCest, c.h->ID);
             THrana* f = najdiCestu(*c.h);
             if (!f || drziCestu(trasa, f->ID))
@@ -1133,22 +1278,27 @@ bool prehrajRadek(TOblast& o, IndexReplaye& ix, const TTrasa* trasa, std::string
         }
         if (r.druh == Druh::Vytvoreni) {
             DocasnaCesta c;
-            if (!ctiCestu(*c.h, r.stary, najdi))
+            if (!ctiCaruCesty(*c.h, r.stary, najdi))
+                return chybne();
+            if (!c.h->Uzel1 || !c.h->Uzel2)
                 return false;
+            // A loop would be saved and then dropped by the next load.
+            if (c.h->Uzel1 == c.h->Uzel2) {
+                vynechano = TDuvodVynechani::Smycka;
+                return false;
+            }
             if (ix.maCestuID(c.h->ID)) {
                 const int nove = ix.nejvyssiIDCesty() + 1;
                 mapaCest.emplace(c.h->ID, nove);
                 c.h->ID = nove;
             }
-            if (!c.h->Uzel1 || !c.h->Uzel2)
-                return false;
             ix.pridejCestu(c.uvolni());
             return true;
         }
         if (r.druh == Druh::Uprava) {
             DocasnaCesta s, n;
-            if (!ctiCestu(*s.h, r.stary, najdi) || !ctiCestu(*n.h, r.novy, najdi))
-                return false;
+            if (!ctiCaruCesty(*s.h, r.stary, najdi) || !ctiCaruCesty(*n.h, r.novy, najdi))
+                return chybne();
             s.h->ID = mapuj(mapaCest, s.h->ID);
             n.h->ID = mapuj(mapaCest, n.h->ID);
             THrana* f = najdiCestu(*s.h);
@@ -1201,8 +1351,8 @@ bool prehrajRadek(TOblast& o, IndexReplaye& ix, const TTrasa* trasa, std::string
         if (r.druh == Druh::Odstraneni) {
             TUzel p;
             if (!p.NactiZTextu(std::string(r.stary), nullptr))
-                return false;
-            TUzel* q = ix.najdiMisto(p.ZemDelka, p.ZemSirka);
+                return chybne();
+            TUzel* q = najdiMisto(p);
             // A place that still has paths stays: removing it would leave them without an end.
             if (!q || q->VratPocetHran() > 0 || drziMisto(trasa, q->ID))
                 return false;
@@ -1212,7 +1362,7 @@ bool prehrajRadek(TOblast& o, IndexReplaye& ix, const TTrasa* trasa, std::string
         if (r.druh == Druh::Vytvoreni) {
             auto p = std::make_unique<TUzel>();
             if (!p->NactiZTextu(std::string(r.stary), o.Media.get()))
-                return false;
+                return chybne();
             if (ix.maMistoID(p->ID))
                 p->ID = ix.nejvyssiIDMista() + 1;
             TUzel* u = p.release();
@@ -1223,8 +1373,8 @@ bool prehrajRadek(TOblast& o, IndexReplaye& ix, const TTrasa* trasa, std::string
         if (r.druh == Druh::Uprava) {
             TUzel s, n;
             if (!s.NactiZTextu(std::string(r.stary), nullptr) || !n.NactiZTextu(std::string(r.novy), nullptr))
-                return false;
-            TUzel* q = ix.najdiMisto(s.ZemDelka, s.ZemSirka);
+                return chybne();
+            TUzel* q = najdiMisto(s);
             if (!q)
                 return false;
             ix.predZmenouMista(q);
@@ -1257,18 +1407,22 @@ bool prehrajRadek(TOblast& o, IndexReplaye& ix, const TTrasa* trasa, std::string
         return false;
     }
     case Trida::Data: {
-        if (r.druh == Druh::Vytvoreni)
+        if (r.druh == Druh::Vytvoreni) {
+            TData d;
+            if (!d.NactiZTextu(r.stary))
+                return chybne();
             return importujData(o, r.stary) != nullptr;
+        }
         TData s;
         if (!s.NactiZTextu(r.stary))
-            return false;
+            return chybne();
         TData* a = najdiData(o, s.ID);
         if (!a)
             return false;
         if (r.druh == Druh::Uprava) {
             TData n;
             if (!n.NactiZTextu(r.novy))
-                return false;
+                return chybne();
             bool zmena = false;
             zmena |= sloucit(a->Nazev, s.Nazev, n.Nazev);
             zmena |= sloucit(a->Text, s.Text, n.Text);
@@ -1576,12 +1730,16 @@ TVysledekReplaye NactiUpravy(TOblast& oblast, const fs::path& slozka, const TTra
     }
     const int zacatek = prubeh ? prubeh->Pozice() : 0;
     std::vector<std::string> radky = ctiRadky(*obsah);
+    v.Precteno = static_cast<int>(radky.size());
     std::unordered_map<int, int> mapaCest, mapaEntit;
     {
         IndexReplaye ix(oblast);
         for (std::size_t i = 0; i < radky.size(); ++i) {
-            if (prehrajRadek(oblast, ix, trasa, radky[i], mapaCest, mapaEntit))
+            std::optional<TDuvodVynechani> vynechano;
+            if (prehrajRadek(oblast, ix, trasa, radky[i], mapaCest, mapaEntit, vynechano))
                 v.Zmeneno = true;
+            if (vynechano)
+                v.Vynechane.push_back({static_cast<int>(i + 1), *vynechano});
             if (prubeh)
                 prubeh->NastavPozici(zacatek
                                      + static_cast<int>(static_cast<long long>(i + 1) * rozsah

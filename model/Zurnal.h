@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TOblast;
 class TTrasa;
@@ -81,9 +82,24 @@ void OdstranPosledniUpravu(TOblast& oblast);
 // write no file is touched. Keep-edits clear: true, nothing written, the journal untouched.
 bool ZapisZurnal(TOblast& oblast, const std::filesystem::path& slozka, std::string& chyba);
 
+// Why a replay left a line of the edit file out.
+enum class TDuvodVynechani {
+    NeniUprava,     // not a line of any kind the journal writes
+    BezOddelovace,  // a change line without "@@@" between its old and new text
+    ChybnePole,     // a field does not read as its value (a number that is not one, a '|' in a text)
+    Smycka,         // a new path whose two ends are one place, which the area file cannot keep
+};
+
+struct TVynechanyRadek {
+    int Radek = 0; // line number in the file, from 1
+    TDuvodVynechani Duvod = TDuvodVynechani::NeniUprava;
+};
+
 struct TVysledekReplaye {
     bool Zmeneno = false; // something in the area changed
     std::string Chyba;    // the edit file could not be read (windows-1250); nothing changed
+    int Precteno = 0;     // lines read from the file (an empty last line not counted)
+    std::vector<TVynechanyRadek> Vynechane; // lines left out, in file order
 };
 
 // Replays slozka/<base>.txt onto the area: each line changes a field only where the area still
@@ -91,6 +107,21 @@ struct TVysledekReplaye {
 // a place that still has paths. When anything changed, the file's lines join the journal as one
 // "NEZAPISOVAT" group (lines undone before are dropped first) and the index ends on it. Runs in
 // time linear in the number of lines and items.
+//
+// How lines find what they name:
+// - A place line ("ODSTRANENI UZEL", "UPRAVA UZEL") names the nearest place within DosahMistaKm
+//   of its position, a tourist stamp (kind 81) among the tourist stamps only and any other place
+//   among the places that are not stamps, so a stamp's line never lands on the village beside it.
+// - The ends of a path line name the nearest place however far, tourist stamps left out.
+// - Between places at one distance the one standing first in the place list wins.
+// - A '|' or '\' ends a piece of a path line, in a name or note too (the last piece wins).
+// Choices the replay makes beyond a field-by-field merge:
+// - "UPRAVA HRANA" also merges the end places (an end moves only when the path runs the same way
+//   as in the line), the minutes there and back and the special kind, so that a replayed join or
+//   split ends at the places the user's edit made.
+// - "ODSTRANENI UZEL" never removes a place that still has paths.
+// - A "VYTVORENI HRANA" whose two ends are one place is left out.
+// Lines that cannot be read are left out and listed in the result; the rest are replayed.
 TVysledekReplaye NactiUpravy(TOblast& oblast, const std::filesystem::path& slozka, const TTrasa* trasa,
                              TPrubeh* prubeh = nullptr, int rozsah = 0);
 

@@ -51,8 +51,14 @@ std::filesystem::path slozkaDatVsechUzivatelu()
 std::filesystem::path soukromaDocasnaSlozka()
 {
     // One folder for the whole run; its destructor removes it and everything the program put in it.
-    static QTemporaryDir slozka(QDir::tempPath() + QStringLiteral("/sordana-XXXXXX"));
+    static QTemporaryDir slozka(QDir::tempPath() + QStringLiteral("/sordana-")
+                                + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX"));
     return slozka.isValid() ? sLomitkem(slozka.path()) : std::filesystem::path();
+}
+
+std::filesystem::path systemovaDocasnaSlozka()
+{
+    return std::filesystem::path(QDir::tempPath().toStdString());
 }
 
 std::filesystem::path vyberSlozku(const std::string& titulek, const std::filesystem::path& pocatecni, bool)

@@ -19,8 +19,13 @@ std::filesystem::path slozkaDatUzivatele();
 std::filesystem::path slozkaDatVsechUzivatelu();
 
 // This run's private temporary folder (mode 0700), made at the first call and removed with all
-// its contents when the program ends; ending in '/'. Empty when it could not be made.
+// its contents when the program ends; ending in '/'. Empty when it could not be made. Its name,
+// "sordana-PID-XXXXXX" in the system's temporary folder, carries the run's process ID, so that
+// the folder of a run that was killed can be told from a live run's and removed.
 std::filesystem::path soukromaDocasnaSlozka();
+
+// The system's temporary folder (TMPDIR or /tmp), in which the private folders are made.
+std::filesystem::path systemovaDocasnaSlozka();
 
 // Shows the folder chooser over the active window with a windows-1250 title, starting in the given
 // folder (none when empty). Returns the chosen folder without a trailing '/' (except the root), or

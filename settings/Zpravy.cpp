@@ -34,6 +34,8 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"Form1", "TiskCilJeSlozka", "Tisk se nepodařil: # je složka, ne soubor."},
     {"Form1", "TiskNezapsan", "Tisk se nepodařil: soubor # se nepodařilo zapsat celý, disk je možná plný."},
     {"Form1", "TiskNevytvoren", "Tisk se nepodařil: soubor # nelze vytvořit."},
+    // Form1: the user's edit file replayed with lines left out
+    {"Form1", "VynechaneUpravy", "Ze souboru úprav mapy nebylo možné načíst řádků: #, první z nich je řádek #. Ostatní úpravy byly načteny."},
     // FMisto
     {"FMisto", "IDExistuje", "Místo s uvedeným ID je již v databázi."},
     {"FMisto", "IDNevyplneno", "Je nutno vyplnit kolonku ID."},
@@ -163,6 +165,8 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FRozdeleni", "NezadanaDelka", "Nezadána délka cesty"},
     // FAktualizace
     {"FAktualizace", "MapyAktualni", "Všechny mapy jsou aktuální."},
+    // FAktualizace: the user's edit file replayed after an install with lines left out
+    {"FAktualizace", "VynechaneUpravy", "Mapa #: ze souboru úprav mapy nebylo možné načíst řádků: #, první z nich je řádek #. Ostatní úpravy byly načteny."},
     // FEmail
     {"FEmail", "NeodeslanyEmail", "E-mail se nepodařilo odeslat na adresu"},
     {"FEmail", "NadpisEmailu", "Trasa"},

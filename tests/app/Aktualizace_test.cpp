@@ -16,6 +16,7 @@
 #include "app/Nastaveni.h"
 #include "model/Oblast.h"
 #include "model/Stat.h"
+#include "model/Uzel.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
 #include "platform/Zip.h"
@@ -512,4 +513,39 @@ TEST_F(DialogAktualizace, CancelStopsTheWorkerWithinASecond) {
         d.close();
         EXPECT_FALSE(d.isVisible());
     }
+}
+
+// The user's edit file is replayed after the install; the lines the replay left out are reported
+// once the installs end, with their count and the first one's number, and the rest replayed.
+TEST_F(DialogAktualizace, LinesOfTheEditFileLeftOutAfterAnInstallAreReported) {
+    vytvorOblast(pracovni.path(), 9, "Devět");
+    TOblast o;
+    o.NastavSoubor("9");
+    ASSERT_TRUE(o.Nacti(pracovni.path(), true, true));
+    TUzel* u = o.Uzly->VratPrvni();
+    const int id = u->ID;
+    const std::string stary = u->PrevedNaText();
+    u->Nazev = platform::utf8ToCp1250("Moje jméno");
+    const std::string prejmenovani = "UPRAVA " + stary + "@@@" + u->PrevedNaText();
+    testsupport::writeFile(mapy / "9.txt", "nonsense\r\n" + prejmenovani + "\r\nUPRAVA UZEL|1|\r\n");
+    const std::string b9 = zip(pracovni / "9.zip", {{"9.obl", testsupport::readFile(pracovni / "9.obl")},
+                                                    {"9.dat", testsupport::readFile(pracovni / "9.dat")}});
+    server.Nastav("/aktualizace.php", {200, "9;Dev\xECt;1.5.2019;1|", 0});
+    server.Nastav("/aktualizace/9.zip", {200, b9, 0});
+
+    TFAktualizace d;
+    pripravDialog(d);
+    d.CBNacistUpravy->setChecked(true);
+    ASSERT_TRUE(d.NactiSeznam(true));
+    d.BOKClick();
+    ASSERT_TRUE(pockejNaKonec(d));
+    EXPECT_EQ(zpravy, (std::vector<std::string>{
+                          "Mapa 9: ze souboru úprav mapy nebylo možné načíst řádků: 2, první z nich je řádek 1. "
+                          "Ostatní úpravy byly načteny.",
+                          "Všechny mapy jsou aktuální."}));
+    TOblast nova;
+    nova.NastavSoubor("9");
+    ASSERT_TRUE(nova.Nacti(mapy.path(), true, true));
+    ASSERT_NE(nova.Uzly->NajdiPodleID(id), nullptr);
+    EXPECT_EQ(platform::cp1250ToUtf8(nova.Uzly->NajdiPodleID(id)->Nazev), "Moje jméno");
 }

@@ -24,7 +24,9 @@
 
 #include "app/Unit1Seznamy.h"
 #include "mapview/Mapa.h"
+#include "model/Oblast.h"
 #include "model/Stat.h"
+#include "model/Uzel.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
 #include "route/Profil.h"
@@ -158,8 +160,17 @@ struct TStart {
         n.nazev = "Hřebeny";
         EXPECT_TRUE(gen::generuj(n, o.mapy.path()).Ok());
         // The user's edits of the area kept from an earlier run, which the area's menu offers to
-        // load.
-        testsupport::writeFile(o.mapy / "7.txt", "");
+        // load: one place renamed.
+        {
+            TOblast a;
+            a.NastavSoubor("7");
+            EXPECT_TRUE(a.Nacti(o.mapy.path(), true, true));
+            if (TUzel* u = a.Uzly->VratPrvni()) {
+                const std::string stary = u->PrevedNaText();
+                u->Nazev += " (moje)";
+                testsupport::writeFile(o.mapy / "7.txt", "UPRAVA " + stary + "@@@" + u->PrevedNaText() + "\r\n");
+            }
+        }
         w.Stat->NactiHlavickyOblasti(o.mapy.path());
         THlavickaOblasti* h = NajdiHlavickuOblasti(w.Stat->Hlavicky, 7);
         EXPECT_NE(h, nullptr);
@@ -251,6 +262,9 @@ QAbstractButton* Tlacitko(TForm1& w, const std::string& prikaz)
     return w.findChild<QAbstractButton*>(QString::fromStdString(prikaz.substr(7)));
 }
 
+// Commands that first ask whether to do their work, and do nothing when the answer is No.
+const std::set<std::string> PotvrzovanePrikazy = {"action:MNacistUpravy"};
+
 // Chooses each command in a fresh window over the same start: it must show a window or a
 // message, change what the window shows, or open a page.
 void KazdyPrikazNecoUdela(const std::vector<std::string>& prikazy, bool sTrasou)
@@ -264,10 +278,11 @@ void KazdyPrikazNecoUdela(const std::vector<std::string>& prikazy, bool sTrasou)
         ASSERT_TRUE(a || b) << p;
         const auto pred = Pohled(s.w, a);
         // Questions are answered No, so the command goes on without saving; they only ask
-        // before the command does its work and do not count as what it shows.
+        // before the command does its work and do not count as what it shows. A command whose
+        // question asks whether to do its work at all is answered Yes.
         std::vector<okno::TDialog> videl;
         {
-            okno::TUzivatel uzivatel(1);
+            okno::TUzivatel uzivatel(PotvrzovanePrikazy.count(p) ? 0 : 1);
             if (a)
                 a->trigger();
             else

@@ -562,23 +562,31 @@ TEST_F(Replay, PlaceWithPathsIsNeverRemoved)
     EXPECT_EQ(o.Hrany->VratPrvni()->Uzel1, a);
 }
 
-TEST_F(Replay, CreatedPathNeedsBothEndsWithinReach)
+// The ends of a path line name the nearest places however far (an update may have moved a place
+// by more than the reach of a place line); a path is created only when both ends name a place.
+TEST_F(Replay, CreatedPathEndsAtTheNearestPlacesHoweverFar)
 {
     TUzel* a = mala::misto(o, 1, "A", 16, 49);
     TUzel* b = mala::misto(o, 2, "B", 16.01, 49);
     TOblast jina;
     TUzel* a2 = mala::misto(jina, 1, "A", 16, 49);
     TUzel* daleko = mala::misto(jina, 2, "C", 16.01, 49.02);
-    const std::string bezKonce = "VYTVORENI " + mala::cesta(jina, 3, a2, daleko, 1.0)->PrevedNaText();
-    TUzel* b2 = mala::misto(jina, 4, "B", 16.01, 49);
-    const std::string dobra = "VYTVORENI " + mala::cesta(jina, 5, a2, b2, 1.0)->PrevedNaText();
-    EXPECT_FALSE(prehraj({bezKonce}).Zmeneno);
-    EXPECT_EQ(o.Hrany->VratPocet(), 0);
-    EXPECT_EQ(a->VratPocetHran(), 0);
-    EXPECT_TRUE(prehraj({dobra}).Zmeneno);
+    const std::string kDaleku = "VYTVORENI " + mala::cesta(jina, 3, a2, daleko, 1.0)->PrevedNaText();
+    EXPECT_TRUE(prehraj({kDaleku}).Zmeneno);
     ASSERT_EQ(o.Hrany->VratPocet(), 1);
+    EXPECT_EQ(o.Hrany->VratPrvni()->Uzel1, a);
     EXPECT_EQ(o.Hrany->VratPrvni()->Uzel2, b);
     EXPECT_EQ(o.Hrany->VratPrvni()->IDUzlu2, 2);
+    EXPECT_EQ(b->VratPocetHran(), 1);
+
+    // Without a place to end at (only a tourist stamp, which path ends never name) nothing is added.
+    TOblast prazdna;
+    prazdna.NastavSoubor("7");
+    mala::misto(prazdna, 5, "Razitko", 16, 49, 300, 81);
+    writeFile(txt(), soubor({kDaleku}));
+    EXPECT_FALSE(NactiUpravy(prazdna, slozka.path(), nullptr).Zmeneno);
+    EXPECT_EQ(prazdna.Hrany->VratPocet(), 0);
+    EXPECT_EQ(prazdna.Uzly->VratPrvni()->VratPocetHran(), 0);
 }
 
 TEST_F(Replay, MediaItemWithoutItsSourceFileIsNotAdded)

@@ -1,0 +1,31 @@
+// The main window's start removes what a dead run left in the map folder.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/app/Unit1Okno.h"
+
+namespace fs = std::filesystem;
+
+TEST(UklidPriStartu, StartRemovesTheRouteTemporariesOfADeadRun)
+{
+    const pid_t p = ::fork();
+    if (p == 0)
+        ::_exit(0);
+    int stav = 0;
+    ::waitpid(p, &stav, 0);
+    okno::TOkno o;
+    const std::string mrtvy = ".7.trt." + std::to_string(p) + ".0.tmp";
+    const std::string zivy = ".7.trt." + std::to_string(::getpid()) + ".0.tmp";
+    for (const std::string& jmeno : {mrtvy, zivy, std::string(".9.trt.novy"), std::string("7.trt")})
+        testsupport::writeFile(o.mapy / jmeno, "x");
+    o.w->SpustUvod();
+    EXPECT_FALSE(fs::exists(o.mapy / mrtvy));
+    EXPECT_FALSE(fs::exists(o.mapy / ".9.trt.novy"));
+    EXPECT_TRUE(fs::exists(o.mapy / zivy));
+    EXPECT_TRUE(fs::exists(o.mapy / "7.trt"));
+}
