@@ -76,15 +76,6 @@ std::string Zaznam(const QWidget* w, const QString& text, int potreba, int misto
            " px, has " + std::to_string(misto);
 }
 
-// What was cut, without the pixels.
-std::set<std::string> Co(const std::set<std::string>& s)
-{
-    std::set<std::string> v;
-    for (const std::string& r : s)
-        v.insert(r.substr(0, r.find(Mezi)));
-    return v;
-}
-
 // The cut texts of one button: the style's room for its contents against the text and icon.
 void TlacitkoUseknute(const QAbstractButton* b, std::vector<std::string>& v)
 {
@@ -406,9 +397,9 @@ TEST(VsechnaOkna, NoDialogCutsATextAtItsDefaultSize)
     }
 }
 
-// The GPS records, track and geocache windows: the texts cut in them now are listed, so that a
-// change that cuts anything else fails here; a list empties as its window is mended.
-TEST(VsechnaOkna, TheGpsWindowsCutOnlyTheTextsListed)
+// The GPS records, track and geocache windows, also the track window over a track with its
+// statistics filled: nothing is cut.
+TEST(VsechnaOkna, TheGpsWindowsCutNoText)
 {
     okno::TOkno o;
     TForm1& w = *o.w;
@@ -416,21 +407,17 @@ TEST(VsechnaOkna, TheGpsWindowsCutOnlyTheTextsListed)
     struct Okno {
         const char* nazev;
         std::function<QWidget*()> vytvor;
-        std::set<std::string> useknute;
     };
-    const std::string zaOkrajem = " beyond the list's edge";
     const std::vector<Okno> okna = {
-        {"FGps",
-         [&] { return new TFGps(&w); },
-         {"LVWpts \"Soubor\" (column 6)" + zaOkrajem, "LVWpts \"\u010Cas\" (column 5)" + zaOkrajem}},
-        {"FStopa", [&] { return new TFStopa(&w); }, {"LVTrack \"Koment\u00E1\u0159\" (column 6)" + zaOkrajem}},
-        {"FGeocaching", [&] { return new TFGeocaching(&w); }, {"BWeb \"&Info na webu\""}},
+        {"FGps", [&] { return new TFGps(&w); }},
+        {"FStopa", [&] { return new TFStopa(&w); }},
+        {"FGeocaching", [&] { return new TFGeocaching(&w); }},
     };
     for (const Okno& k : okna) {
         SCOPED_TRACE(k.nazev);
         QWidget* okno = k.vytvor();
         const std::set<std::string> s = UseknuteNaVsechStrankach(okno);
-        EXPECT_EQ(Co(s), k.useknute) << k.nazev << ":" << Vypis(s);
+        EXPECT_TRUE(s.empty()) << k.nazev << ":" << Vypis(s);
         delete okno;
     }
 
@@ -451,9 +438,7 @@ TEST(VsechnaOkna, TheGpsWindowsCutOnlyTheTextsListed)
     auto s = std::make_unique<TFStopa>(&w);
     s->Otevri(&stopa, &prazdna, w.Stat, &w.Nazvy, false);
     const std::set<std::string> useknute = UseknuteNaVsechStrankach(s.get());
-    const std::set<std::string> znamo = {"LVStatistika \"cells\" (column 0)", "LVStatistika \"cells\" (column 1)",
-                                         "LVTrack \"Koment\u00E1\u0159\" (column 6) beyond the list's edge"};
-    EXPECT_EQ(Co(useknute), znamo) << "FStopa with a track:" << Vypis(useknute);
+    EXPECT_TRUE(useknute.empty()) << "FStopa with a track:" << Vypis(useknute);
 }
 
 // The hover bubbles over what they describe: places with and without names, a waypoint, a path,
