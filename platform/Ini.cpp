@@ -219,10 +219,15 @@ std::string TIniSoubor::DoBajtu() const
             radky.push_back(&r);
     std::string out;
     for (std::size_t i = 0; i < radky.size(); ++i) {
-        out += radky[i]->text;
-        // A line that was last without a full break gets one when lines were added after it.
+        const std::string& t = radky[i]->text;
+        out += t;
+        // A line that was last without a full break gets one when lines were added after it. A
+        // text that itself ends in CR gets CR LF, of which the reader takes one CR as the break.
         const std::string& k = radky[i]->konec;
-        out += (i + 1 < radky.size() && (k.empty() || k.back() != '\n')) ? konecRadku_ : k;
+        if (i + 1 < radky.size() && (k.empty() || k.back() != '\n'))
+            out += !t.empty() && t.back() == '\r' ? std::string("\r\n") : konecRadku_;
+        else
+            out += k;
     }
     return out;
 }

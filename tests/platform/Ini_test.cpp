@@ -83,13 +83,15 @@ TEST(Ini, WritingKeepsOrderAndAddsAtTheEnd)
     EXPECT_EQ(ini.Klice("A"), (std::vector<std::string>{"k", "J", "n"}));
     EXPECT_EQ(ini.Sekce(), (std::vector<std::string>{"A", "B", "C"}));
 
-    // Lines added after a last line without a full break start on a line of their own.
-    for (const char* konec : {"[A]\r\nk=1", "[A]\r\nk=1\r"}) {
+    // Lines added after a last line without a full break start on a line of their own, and the
+    // last line keeps its text, also one that ends in a CR of its own.
+    for (const char* konec : {"[A]\r\nk=1", "[A]\r\nk=1\r", "\n[A]\nk=1\r\r", "\n[B\r\r"}) {
         TIniSoubor t = TIniSoubor::ZBajtu(konec);
         t.WriteString("B", "j", "2");
         const TIniSoubor zpet = TIniSoubor::ZBajtu(t.DoBajtu());
-        EXPECT_EQ(zpet.ReadString("A", "k", ""), "1");
-        EXPECT_EQ(zpet.ReadString("B", "j", ""), "2");
+        EXPECT_EQ(zpet.ReadString("A", "k", ""), TIniSoubor::ZBajtu(konec).ReadString("A", "k", "")) << konec;
+        EXPECT_EQ(zpet.ReadString("B", "j", ""), "2") << konec;
+        EXPECT_EQ(zpet.Sekce(), t.Sekce()) << konec;
     }
 
     TIniSoubor lf = TIniSoubor::ZBajtu("[A]\nk=1");
