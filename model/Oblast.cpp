@@ -1034,9 +1034,10 @@ TVysledekOblasti TOblast::Uloz(const fs::path& slozka)
     const std::string_view dat = Data ? std::string_view(reinterpret_cast<const char*>(Data->data()), Data->size())
                                       : std::string_view();
     // Both files are complete on disk before either replaces the old one, and a failure in between
-    // puts the old pair back.
+    // puts the old pair back. An area without a media stream gets an empty media file: a media
+    // file left from another version of the area would not fit its offsets.
     const TNovySoubor noveDat{dat, {}};
-    const std::string chybaNahrazeni = NahradSouboryOblasti(slozka, Soubor, {obl, {}}, Data ? &noveDat : nullptr);
+    const std::string chybaNahrazeni = NahradSouboryOblasti(slozka, Soubor, {obl, {}}, &noveDat);
     if (!chybaNahrazeni.empty()) {
         v.Chyba = platform::utf8ToCp1250(chybaNahrazeni);
         return v;
@@ -1052,7 +1053,7 @@ TVysledekOblasti TOblast::Uloz(const fs::path& slozka)
             return v;
         }
         if (!platform::writeFileAtomic(zaloha / (Soubor + ".obl"), obl, &chyba)
-            || (Data && !platform::writeFileAtomic(zaloha / (Soubor + ".dat"), dat, &chyba))) {
+            || !platform::writeFileAtomic(zaloha / (Soubor + ".dat"), dat, &chyba)) {
             v.Chyba = cz("Zálohu oblasti nelze uložit: ") + platform::utf8ToCp1250(chyba);
             return v;
         }

@@ -185,7 +185,7 @@ public:
                                bool propojit, bool uplne, bool sHlavickou, TPrubeh* prubeh = nullptr,
                                int rozsah = 0);
 
-    // Writes slozka/Soubor.obl and, when the area has a media stream, slozka/Soubor.dat. Both are
+    // Writes slozka/Soubor.obl and slozka/Soubor.dat (empty when the area has no media stream). Both are
     // replaced together (NahradSouboryOblasti in model/Instalace.h): a failure between the two
     // puts the old pair back, a crash is mended at the next opening. With ZalohovatOblast the new
     // files are also copied into slozka/Zaloha/. Any failure, a failed backup included, is

@@ -306,7 +306,9 @@ TEST(OblastSoubor, PlacesAndPathsOnlyGiveExactlyHeaderPlacesPaths)
     ScratchDir d;
     o.ZalohovatOblast = false;
     ASSERT_TRUE(o.Uloz(d.path()));
-    EXPECT_FALSE(fs::exists(d / "5.dat")) << "no media stream, no media file";
+    // No media stream: an empty media file, so that a media file of another version of the area
+    // cannot stay beside the new area file.
+    EXPECT_EQ(readFile(d / "5.dat"), "");
     EXPECT_FALSE(fs::exists(d / "Zaloha"));
 
     std::string cekam(1, '\0');
@@ -320,6 +322,25 @@ TEST(OblastSoubor, PlacesAndPathsOnlyGiveExactlyHeaderPlacesPaths)
     h->UlozDoSouboru(cesty, 0x00);
     cekam += '\x01' + mista + '\x02' + cesty;
     EXPECT_EQ(readFile(d / "5.obl"), cekam);
+}
+
+TEST(OblastUlozeni, AnAreaWithoutMediaReplacesAForeignMediaFileByAnEmptyOne)
+{
+    ScratchDir d;
+    testsupport::writeFile(d / "5.dat", "media of another version");
+    TOblast o;
+    o.NastavSoubor("5");
+    o.UkladatReport = false;
+    pridejMisto(o, 1, 15.5, 49.5, "A");
+    ASSERT_FALSE(o.Data);
+    ASSERT_TRUE(o.Uloz(d.path()));
+    EXPECT_EQ(readFile(d / "5.dat"), "");
+    EXPECT_EQ(readFile(d / "Zaloha" / "5.dat"), "");
+    TOblast znovu;
+    znovu.NastavSoubor("5");
+    ASSERT_TRUE(znovu.Nacti(d.path(), true, true));
+    ASSERT_TRUE(znovu.Data);
+    EXPECT_EQ(znovu.Data->size(), 0u);
 }
 
 TEST(OblastSoubor, OptionsOfLoading)
