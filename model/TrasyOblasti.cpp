@@ -233,13 +233,17 @@ std::optional<TChybaCteni> CtiHlavickyTras(std::string_view data, THlavickyTras&
 {
     std::unique_ptr<THlavickaTrasy> h;
     std::size_t zacatek = 0;
+    bool maID = false;
     TCteckaZaznamu ctecka(data);
     TPole pole;
     while (ctecka.CtiPole(pole)) {
-        if (!h)
+        if (!h) {
             h = std::make_unique<THlavickaTrasy>();
+            maID = false;
+        }
         switch (pole.kod) {
         case KodID:
+            maID = true;
             if (auto v = CtiCele(pole.hodnota))
                 h->ID = *v;
             else
@@ -260,6 +264,8 @@ std::optional<TChybaCteni> CtiHlavickyTras(std::string_view data, THlavickyTras&
             break;
         }
         if (pole.konec == KonecZaznamu || pole.konec == KonecSkupiny) {
+            if (!maID)
+                return chyba(zacatek, -1, {}, "záznam trasy nemá ID (pole 0), začíná");
             hlavicky.Pridej(std::move(h));
             zacatek = ctecka.Pozice();
         }

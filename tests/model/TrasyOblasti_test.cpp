@@ -652,5 +652,11 @@ TEST(SouborTrasOblasti, RecordsWithoutAnIdAreRefusedAndACutTellsWhere)
         EXPECT_EQ(trasy.VratPocet(), 0);
         const std::string zprava = platform::cp1250ToUtf8(c->Zprava());
         EXPECT_NE(zprava.find(p.vChybe), std::string::npos) << zprava;
+        // The route list's header-only reading refuses the same records.
+        THlavickyTras h;
+        const auto ch = CtiHlavickyTras(p.data, h);
+        ASSERT_TRUE(ch);
+        EXPECT_NE(platform::cp1250ToUtf8(ch->Zprava()).find(p.vChybe), std::string::npos) << ch->Zprava();
+        EXPECT_LE(h.VratPocet(), 2);
     }
 }
