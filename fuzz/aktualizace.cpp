@@ -6,15 +6,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <unistd.h>
 
 #include "model/SeznamAktualizaci.h"
 #include "model/Instalace.h"
 #include "model/Oblast.h"
+#include "model/TrasyOblasti.h"
 #include "platform/Kodovani.h"
 #include "platform/Zip.h"
 
@@ -100,8 +103,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (v.Ok) {
         TOblast o;
         o.NastavSoubor("12");
-        if (!o.Nacti(slozka, true, true).Ok())
+        if (!o.Nacti(slozka, true, true).Ok() || o.ID != 12)
             std::abort();
+        // The routes installed with the area are the area's own: each reads and is complete.
+        if (fs::exists(slozka / "12.trt")) {
+            std::vector<std::unique_ptr<TTrasa>> trasy;
+            if (CtiZaznamyTras(precti(slozka / "12.trt"), *o.Uzly, *o.Hrany, trasy))
+                std::abort();
+            for (const auto& t : trasy)
+                if (!t->Kompletni)
+                    std::abort();
+        }
         const auto j = jmena(slozka);
         if (j != std::set<std::string>{"12.obl", "12.dat"} && j != std::set<std::string>{"12.obl", "12.dat", "12.trt"})
             std::abort();

@@ -11,7 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "model/Data.h"
+#include "model/Entita.h"
+#include "model/Hrana.h"
 #include "model/Oblast.h"
+#include "model/Uzel.h"
 
 namespace {
 
@@ -66,6 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         o.NastavSoubor("1");
         const auto v = o.NactiData(d, slozka, true, true, true);
         if (!v.Ok() && v.Chyba.empty())
+            std::abort();
+        // Every object read had its ID field: a code byte, a digit and a terminator at least.
+        const std::size_t objektu = static_cast<std::size_t>(o.Uzly->VratPocet()) + o.Hrany->VratPocet()
+                                  + o.Media->VratPocet() + o.Entity->VratPocet();
+        if (objektu * 3 > size)
             std::abort();
         if (v.Ok()) {
             std::string predchozi = o.VytvorSoubor();

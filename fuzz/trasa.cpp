@@ -60,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     std::vector<std::unique_ptr<TTrasa>> trasy;
     CtiZaznamyTras(bajty, graf.uzly, graf.hrany, trasy);
+    // Each route read had its ID: a code byte, a digit and a terminator at least.
+    if (trasy.size() * 3 > size)
+        __builtin_trap();
     // Whatever was read must be usable: written again, reversed, titled, trimmed. What is
     // written reads back as one route that writes the same bytes again.
     for (auto& t : trasy) {

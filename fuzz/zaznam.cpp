@@ -19,17 +19,17 @@ void kontrola(bool podminka)
         std::abort();
 }
 
-// A parsed real written in the general format reads back as the same value to 15 digits.
+// A parsed real written in the general format reads back, and as the same value to 15 digits,
+// up to the largest double (tiny values keep fewer digits of their own).
 void cislo(std::string_view h)
 {
     if (auto v = CtiDesetinneOblasti(h)) {
         kontrola(std::isfinite(*v));
         std::string t = platform::formatGeneral(*v);
         auto zpet = platform::parseDouble(t);
-        if (std::fabs(*v) < 1e300 && std::fabs(*v) > 1e-300) {
-            kontrola(zpet.has_value());
+        kontrola(zpet.has_value());
+        if (std::fabs(*v) > 1e-300)
             kontrola(std::fabs(*zpet - *v) <= std::fabs(*v) * 1e-14);
-        }
     }
     if (auto i = CtiCele64(h))
         kontrola(platform::parseInt64(platform::formatInt(*i)) == *i);

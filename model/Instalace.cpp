@@ -15,10 +15,15 @@
 #include <vector>
 
 #include "model/Data.h"
+#include "model/Entita.h"
+#include "model/Hrana.h"
 #include "model/Oblast.h"
+#include "model/TrasyOblasti.h"
+#include "model/Uzel.h"
 #include "model/Zurnal.h"
 #include "platform/Kodovani.h"
 #include "platform/Slozky.h"
+#include "platform/Soubor.h"
 #include "platform/Zip.h"
 
 namespace fs = std::filesystem;
@@ -139,19 +144,22 @@ bool zapisNovy(const fs::path& p, const TNovySoubor& novy, std::string& chyba)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The pair replacement. Besides the staging names .N.obl.novy and .N.dat.novy it keeps the old
-// files as links .N.obl.stary and .N.dat.stary, and a mark that says which way an interrupted
-// replacement goes: .N.nahrazeni (both new files are complete: go on) or .N.navrat (undo). The
+// The replacement of the area's files: the area file, the media file and the route file. Besides
+// the staging names .N.obl.novy, .N.dat.novy and .N.trt.novy it keeps the old files as links
+// .N.obl.stary, .N.dat.stary and .N.trt.stary, and a mark that says which way an interrupted
+// replacement goes: .N.nahrazeni (all new files are complete: go on) or .N.navrat (undo). The
 // mark holds one letter per file: 'n' not replaced, 'a' replaced over an old file, 'b' replaced
-// where there was none.
+// where there was none. A mark of two letters (from before route files joined in) leaves the
+// route file alone.
 
-const char* const kPripony[2] = {"obl", "dat"};
+constexpr int kSouboru = 3;
+const char* const kPripony[kSouboru] = {"obl", "dat", "trt"};
 
 struct TJmena {
-    fs::path cil[2], novy[2], stary[2], dopredu, zpet;
+    fs::path cil[kSouboru], novy[kSouboru], stary[kSouboru], dopredu, zpet;
     TJmena(const fs::path& slozka, const std::string& z)
     {
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < kSouboru; ++i) {
             cil[i] = slozka / (z + "." + kPripony[i]);
             novy[i] = slozka / ("." + z + "." + kPripony[i] + ".novy");
             stary[i] = slozka / ("." + z + "." + kPripony[i] + ".stary");
@@ -179,9 +187,10 @@ std::optional<std::string> prectiZnacku(const fs::path& p)
     char b[8];
     const ssize_t n = ::read(fd, b, sizeof b);
     ::close(fd);
-    if (n != 3 || b[2] != '\n')
+    if ((n != 3 && n != 4) || b[n - 1] != '\n')
         return std::nullopt;
-    const std::string s(b, 2);
+    std::string s(b, static_cast<std::size_t>(n - 1));
+    s.resize(kSouboru, 'n');
     for (char c : s)
         if (c != 'n' && c != 'a' && c != 'b')
             return std::nullopt;
@@ -203,7 +212,7 @@ std::string vratZpet(const TJmena& j, const fs::path& slozka, const std::string&
     synchronizujSlozku(slozka);
     if (zasah(TKrokNahrazeni::Navrat) == kPreruseni)
         return kPreruseno;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kSouboru; ++i) {
         if (znacka[i] == 'a') {
             if (stav(j.stary[i]) != TStav::Chybi && ::rename(j.stary[i].c_str(), j.cil[i].c_str()) != 0)
                 return "Původní soubor nelze vrátit: " + popis(j.cil[i], errno);
@@ -227,7 +236,7 @@ void uklid(const TJmena& j, const fs::path& slozka)
 {
     std::string chyba;
     synchronizujSlozku(slozka);
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < kSouboru; ++i)
         odstran(j.stary[i], chyba);
     odstran(j.dopredu, chyba);
     synchronizujSlozku(slozka);
@@ -251,7 +260,7 @@ std::string DokonciNahrazeni(const fs::path& slozka, const std::string& zaklad)
         const auto z = prectiZnacku(j.dopredu);
         if (!z)
             return poskozena + j.dopredu.string();
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < kSouboru; ++i) {
             if ((*z)[i] == 'n' || stav(j.novy[i]) == TStav::Chybi)
                 continue;
             if (::rename(j.novy[i].c_str(), j.cil[i].c_str()) != 0) {
@@ -265,7 +274,7 @@ std::string DokonciNahrazeni(const fs::path& slozka, const std::string& zaklad)
     }
     // No replacement under way: what stands at the staging names is stale.
     std::string chyba;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < kSouboru; ++i)
         for (const fs::path* p : {&j.novy[i], &j.stary[i]})
             if (stav(*p) != TStav::Chybi && !odstran(*p, chyba))
                 return chyba;
@@ -273,33 +282,40 @@ std::string DokonciNahrazeni(const fs::path& slozka, const std::string& zaklad)
 }
 
 std::string NahradSouboryOblasti(const fs::path& slozka, const std::string& zaklad, const TNovySoubor& obl,
-                                 const TNovySoubor* dat)
+                                 const TNovySoubor* dat, const TNovySoubor* trt)
 {
     std::string chyba = DokonciNahrazeni(slozka, zaklad);
     if (!chyba.empty())
         return chyba;
     const TJmena j(slozka, zaklad);
-    const TNovySoubor* nove[2] = {&obl, dat};
-    const int pocet = dat ? 2 : 1;
-    std::string znacka = "nn";
+    // The files replaced, by their index in the names: the area file first, then the others
+    // given.
+    std::vector<int> soubory = {0};
+    const TNovySoubor* nove[kSouboru] = {&obl, dat, trt};
+    for (int i = 1; i < kSouboru; ++i)
+        if (nove[i])
+            soubory.push_back(i);
+    const int pocet = static_cast<int>(soubory.size());
+    std::string znacka(kSouboru, 'n');
 
     auto zahod = [&](int pripravenych, int zalozenych) {
         std::string c;
-        for (int i = 0; i < pripravenych; ++i)
-            odstran(j.novy[i], c);
-        for (int i = 0; i < zalozenych; ++i)
-            odstran(j.stary[i], c);
+        for (int k = 0; k < pripravenych; ++k)
+            odstran(j.novy[soubory[static_cast<std::size_t>(k)]], c);
+        for (int k = 0; k < zalozenych; ++k)
+            odstran(j.stary[soubory[static_cast<std::size_t>(k)]], c);
     };
 
-    // Both new files complete under their staging names.
+    // All new files complete under their staging names.
     int e = zasah(TKrokNahrazeni::Priprava);
     if (e == kPreruseni)
         return kPreruseno;
-    for (int i = 0; i < pocet; ++i) {
+    for (int k = 0; k < pocet; ++k) {
+        const int i = soubory[static_cast<std::size_t>(k)];
         if (e > 0 || !zapisNovy(j.novy[i], *nove[i], chyba)) {
             if (e > 0)
                 chyba = "Soubor nelze vytvořit: " + popis(j.novy[i], e);
-            zahod(i, 0);
+            zahod(k, 0);
             return chyba;
         }
     }
@@ -307,7 +323,8 @@ std::string NahradSouboryOblasti(const fs::path& slozka, const std::string& zakl
     e = zasah(TKrokNahrazeni::Zaloha);
     if (e == kPreruseni)
         return kPreruseno;
-    for (int i = 0; i < pocet; ++i) {
+    for (int k = 0; k < pocet; ++k) {
+        const int i = soubory[static_cast<std::size_t>(k)];
         const TStav s = stav(j.cil[i]);
         int le = e; // an injected error stands for the link's own
         if (le == 0 && s == TStav::Jiny)
@@ -317,13 +334,13 @@ std::string NahradSouboryOblasti(const fs::path& slozka, const std::string& zakl
         // A file system without hard links (a memory card, say) gets a copy instead.
         if (s == TStav::Soubor && (le == EPERM || le == EOPNOTSUPP || le == EMLINK || le == EXDEV)) {
             if (!zapisNovy(j.stary[i], {{}, j.cil[i]}, chyba)) {
-                zahod(pocet, i);
+                zahod(pocet, k);
                 return chyba;
             }
             le = 0;
         }
         if (le > 0) {
-            zahod(pocet, i);
+            zahod(pocet, k);
             return "Soubor oblasti nelze nahradit: " + popis(j.cil[i], le);
         }
         znacka[i] = s == TStav::Soubor ? 'a' : 'b';
@@ -339,9 +356,9 @@ std::string NahradSouboryOblasti(const fs::path& slozka, const std::string& zakl
     }
     synchronizujSlozku(slozka);
 
-    const TKrokNahrazeni kroky[2] = {TKrokNahrazeni::PrvniPrejmenovani, TKrokNahrazeni::DruhePrejmenovani};
-    for (int i = 0; i < pocet; ++i) {
-        e = zasah(kroky[i]);
+    for (int k = 0; k < pocet; ++k) {
+        const int i = soubory[static_cast<std::size_t>(k)];
+        e = zasah(k == 0 ? TKrokNahrazeni::PrvniPrejmenovani : TKrokNahrazeni::DruhePrejmenovani);
         if (e == kPreruseni)
             return kPreruseno;
         if (e == 0 && ::rename(j.novy[i].c_str(), j.cil[i].c_str()) != 0)
@@ -406,6 +423,65 @@ bool rozbal(const platform::TZip& archiv, const std::string& jm, const fs::path&
 
 std::string mib(std::uint64_t n) { return std::to_string(n / (1024 * 1024)) + " MiB"; }
 
+// The extension of a member's name in lower case ("obl" for "42.OBL"), empty when it has none.
+std::string pripona(const std::string& jm)
+{
+    const auto tecka = jm.rfind('.');
+    std::string s = tecka == std::string::npos ? std::string() : jm.substr(tecka + 1);
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// The first ID that two objects of the list share, if any.
+template <typename Seznam>
+std::optional<int> dvojiID(Seznam& seznam)
+{
+    std::vector<int> id;
+    id.reserve(static_cast<std::size_t>(seznam.VratPocet()));
+    for (auto* x = seznam.VratPrvni(); x; x = seznam.VratDalsi())
+        id.push_back(x->ID);
+    std::sort(id.begin(), id.end());
+    const auto it = std::adjacent_find(id.begin(), id.end());
+    return it == id.end() ? std::nullopt : std::optional<int>(*it);
+}
+
+// Why the staged area cannot stand for area `cislo`, or nothing: its header names another area,
+// or two of its places, paths or map objects share an ID (the graph and every edit that finds
+// an object by its ID would then take either).
+std::string vadaOblasti(TOblast& oblast, const std::string& cislo, const std::string& obl)
+{
+    if (oblast.ID != std::stoi(cislo))
+        return obl + " of the package is the area file of area " + std::to_string(oblast.ID) + ", not of area " + cislo;
+    const std::pair<const char*, std::optional<int>> dvoji[] = {
+        {"places", dvojiID(*oblast.Uzly)},
+        {"paths", dvojiID(*oblast.Hrany)},
+        {"map objects", dvojiID(*oblast.Entity)},
+    };
+    for (const auto& [co, id] : dvoji)
+        if (id)
+            return obl + " of the package has two " + std::string(co) + " with ID " + std::to_string(*id);
+    return {};
+}
+
+// Why the package's route file does not belong to the staged area, or nothing: it must read,
+// and every route in it must find each of its places and paths in the new area.
+std::string vadaTras(const fs::path& soubor, TOblast& oblast, const std::string& trt)
+{
+    const auto data = platform::readFile(soubor);
+    if (!data)
+        return trt + " of the package cannot be read";
+    std::vector<std::unique_ptr<TTrasa>> trasy;
+    if (const auto c = CtiZaznamyTras(*data, *oblast.Uzly, *oblast.Hrany, trasy))
+        return trt + " of the package is not a readable route file: " + platform::cp1250ToUtf8(c->Zprava());
+    for (const auto& t : trasy)
+        if (!t->Kompletni)
+            return trt + " of the package holds route " + std::to_string(t->ID)
+                 + " with places or paths that the new area does not have";
+    return {};
+}
+
 } // namespace
 
 TVysledekInstalace InstalujBalicek(std::string zip, const std::string& cislo, const fs::path& slozkaMap,
@@ -435,6 +511,15 @@ TVysledekInstalace InstalujBalicek(std::string zip, const std::string& cislo, co
     if (!archiv.Obsahuje(obl)) {
         v.Chyba = balicek + " holds no " + obl;
         return v;
+    }
+    // Every area, media or route file of the package is one of this area's: another area's file
+    // under its own name would be taken for that area.
+    for (const std::string& jm : archiv.Nazvy()) {
+        const std::string pr = pripona(jm);
+        if ((pr == "obl" || pr == "dat" || pr == "trt") && jm != cislo + "." + pr) {
+            v.Chyba = balicek + " holds a file of another name than area " + cislo + "'s: " + jm;
+            return v;
+        }
     }
     std::error_code ec;
     const bool maTrasy = fs::exists(slozkaMap / trt, ec);
@@ -508,6 +593,17 @@ TVysledekInstalace InstalujBalicek(std::string zip, const std::string& cislo, co
             v.Chyba += ": the area has no name";
         return v;
     }
+    if (std::string vada = vadaOblasti(oblast, cislo, obl); !vada.empty()) {
+        v.Chyba = std::move(vada);
+        return v;
+    }
+    const bool sTrasami = std::find(cleny.begin(), cleny.end(), trt) != cleny.end();
+    if (sTrasami) {
+        if (std::string vada = vadaTras(p / trt, oblast, trt); !vada.empty()) {
+            v.Chyba = std::move(vada);
+            return v;
+        }
+    }
     if (sMedii) {
         const auto velikost = static_cast<std::int64_t>(oblast.Data ? oblast.Data->size() : 0);
         for (const TData* d : oblast.Media->Polozky()) {
@@ -546,30 +642,15 @@ TVysledekInstalace InstalujBalicek(std::string zip, const std::string& cislo, co
     }
     oblast.Data.reset();
 
-    // The route file is new to the folder, so undoing it is removing it again.
-    bool trasyNove = false;
-    if (std::find(cleny.begin(), cleny.end(), trt) != cleny.end()) {
-        const fs::path k = slozkaMap / ("." + trt + ".novy");
-        if (!odstran(k, chyba) || !zapisNovy(k, {{}, p / trt}, chyba)) {
-            v.Chyba = chyba;
-            return v;
-        }
-        if (::rename(k.c_str(), (slozkaMap / trt).c_str()) != 0) {
-            v.Chyba = "cannot put " + trt + " in place: " + popis(slozkaMap / trt, errno);
-            odstran(k, chyba);
-            return v;
-        }
-        trasyNove = true;
-    }
+    // The route file goes in with the area and media files, as one replacement.
     const TNovySoubor noveDat{{}, p / dat};
-    chyba = NahradSouboryOblasti(slozkaMap, cislo, {{}, p / obl}, &noveDat);
+    const TNovySoubor noveTrasy{{}, p / trt};
+    chyba = NahradSouboryOblasti(slozkaMap, cislo, {{}, p / obl}, &noveDat, sTrasami ? &noveTrasy : nullptr);
     if (!chyba.empty()) {
         v.Chyba = chyba;
-        if (trasyNove)
-            odstran(slozkaMap / trt, chyba);
         return v;
     }
-    v.Popis = obl + (sMedii ? ", " + dat : ", " + dat + " (empty)") + (trasyNove ? ", " + trt : std::string());
+    v.Popis = obl + (sMedii ? ", " + dat : ", " + dat + " (empty)") + (sTrasami ? ", " + trt : std::string());
     v.Ok = true;
     return v;
 }

@@ -26,11 +26,14 @@ struct TVysledekInstalace {
 
 // Installs the package (ZIP bytes) of area `cislo` into the map folder: takes exactly the members
 // N.obl, N.dat and, when the folder holds no N.trt, N.trt; refuses a package with any member name
-// that leaves the folder or that unpacks to more than `maxRozbaleno` bytes in all. The area is
-// unpacked into a private folder and loaded there in full, its media offsets checked against its
-// media file; with `nacistUpravy` and an edit file N.txt in the map folder that file is replayed
-// onto it. Only then are N.obl and N.dat replaced together; a package without N.dat leaves an
-// empty media file. Any refusal leaves the map folder as it was.
+// that leaves the folder, an area, media or route file of another name, or that unpacks to more
+// than `maxRozbaleno` bytes in all. The area is unpacked into a private folder and loaded there
+// in full: its header must carry the number N, no two places, paths or map objects may share an
+// ID, its media offsets must lie in its media file, and its route file (when taken) must read
+// with every route complete in the new area. With `nacistUpravy` and an edit file N.txt in the
+// map folder that file is replayed onto it. Only then are N.obl, N.dat and N.trt replaced as one
+// step; a package without N.dat leaves an empty media file. Any refusal leaves the map folder
+// as it was.
 TVysledekInstalace InstalujBalicek(std::string zip, const std::string& cislo,
                                    const std::filesystem::path& slozkaMap, bool nacistUpravy,
                                    std::uint64_t maxRozbaleno = kMaxRozbalenyBalicek);
@@ -41,13 +44,15 @@ struct TNovySoubor {
     std::filesystem::path Zdroj; // when not empty, the bytes are read from it
 };
 
-// Replaces slozka/zaklad.obl and, when `dat` is given, slozka/zaklad.dat. Both new files are
-// written completely under staging names first, created afresh (never through a link); the old
-// files are kept until both new ones are in place, and the first is put back when the second
-// cannot follow. A replacement cut short by a crash is finished or undone first. Empty on
-// success, otherwise what went wrong (UTF-8); the old pair is then in place.
+// Replaces slozka/zaklad.obl and, when given, slozka/zaklad.dat and slozka/zaklad.trt, as one
+// step. All new files are written completely under staging names first, created afresh (never
+// through a link); the old files are kept until all new ones are in place, and those replaced
+// are put back when a later one cannot follow. A replacement cut short by a crash is finished or
+// undone first, so the folder holds the whole old set or the whole new set. Empty on success,
+// otherwise what went wrong (UTF-8); the old files are then in place.
 std::string NahradSouboryOblasti(const std::filesystem::path& slozka, const std::string& zaklad,
-                                 const TNovySoubor& obl, const TNovySoubor* dat);
+                                 const TNovySoubor& obl, const TNovySoubor* dat,
+                                 const TNovySoubor* trt = nullptr);
 
 // Finishes or undoes a replacement of area `zaklad` that a crash interrupted, from what it left in
 // the folder, and removes stale staging files. Touches nothing when there is nothing to do. Empty

@@ -68,18 +68,39 @@ const char* druhZaznamu(int skupina)
     }
 }
 
+// The kind of file the loader reads, as its messages name it: an area file, or a separate route
+// file, which holds the same groups before its route section.
+const char* souboru(bool trasy) { return trasy ? "souboru trasy" : "souboru oblasti"; }
+const char* soubor(bool trasy) { return trasy ? "Soubor trasy" : "Soubor oblasti"; }
+
 // A field value that does not convert, as one line for the message box.
-std::string chybaPole(int skupina, const TPole& pole, std::string_view hodnota)
+std::string chybaPole(int skupina, const TPole& pole, std::string_view hodnota, bool trasy = false)
 {
-    return cz("Chybná hodnota v souboru oblasti (") + cz(druhZaznamu(skupina)) + cz(", pole ")
+    return cz("Chybná hodnota v ") + cz(souboru(trasy)) + " (" + cz(druhZaznamu(skupina)) + cz(", pole ")
          + std::to_string(pole.kod) + cz(", bajt ") + std::to_string(pole.pozice) + "): \""
          + std::string(hodnota.substr(0, 60)) + "\"";
 }
 
 // The file's bytes end inside a record, or right after a terminator that promises more.
-std::string chybaKonce(std::size_t pozice)
+std::string chybaKonce(std::size_t pozice, bool trasy = false)
 {
-    return cz("Soubor oblasti končí uprostřed záznamu (bajt ") + std::to_string(pozice) + ")";
+    return cz(soubor(trasy)) + cz(" končí uprostřed záznamu (bajt ") + std::to_string(pozice) + ")";
+}
+
+// Where the route section starts when the group whose type byte stands just before `i` is empty
+// and the route section follows at once (a separate route file of one place has no path; its
+// paths group may still be written, as a type byte alone). The route record's first field is its
+// ID, code 0, whose value starts with a digit or '-', never with a type byte; read as records of
+// the empty group, the same bytes would end it at once with a type byte that no file has.
+std::size_t usekTrasPoPrazdneSkupine(std::string_view data, std::size_t i, int typ)
+{
+    std::size_t j = i;
+    if (typ == 1 && j < data.size() && data[j] == 0x02)
+        ++j; // the paths group empty too
+    if (j + 2 < data.size() && data[j] == 0x05 && data[j + 1] == 0x00
+        && static_cast<unsigned char>(data[j + 2]) > 0x05)
+        return j + 1;
+    return TVysledekNacteni::kBezTras;
 }
 
 // The text "18.$92822" stands for 30 in old files: the value up to and including its last
@@ -594,7 +615,7 @@ void TOblast::Propoj(TPrubeh* prubeh, int rozsah)
 }
 
 TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool sHlavickou, int posun,
-                                        TPrubeh* prubeh, int zacatek, int rozsah)
+                                        TPrubeh* prubeh, int zacatek, int rozsah, bool trasy)
 {
     TVysledekNacteni v;
     TCteckaZaznamu c(data);
@@ -613,7 +634,7 @@ TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool s
     // Starts the group of a type byte; false (with the error set) for an unknown type.
     auto zacni = [&](std::uint8_t typ) {
         if (typ > 5) {
-            v.Chyba = cz("Neznámý typ skupiny ") + std::to_string(typ) + cz(" v souboru oblasti (bajt ")
+            v.Chyba = cz("Neznámý typ skupiny ") + std::to_string(typ) + " v " + cz(souboru(trasy)) + " (bajt "
                     + std::to_string(c.Pozice() - 1) + ")";
             return false;
         }
@@ -621,7 +642,17 @@ TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool s
         preskocit = (typ == 0 && (!sHlavickou || posun)) || ((typ == 1 || typ == 2) && !uplne);
         return true;
     };
+    // Every record that becomes an object has its ID: a file of records without one (a byte per
+    // record) would otherwise become objects many times its own size.
+    bool maID = false;
+    std::size_t zacatekZaznamu = 0; // offset of the record's first code byte
     auto uloz = [&]() {
+        if (!maID && skupina >= 1 && skupina <= 4) {
+            v.Chyba = cz("Záznam bez ID v ") + cz(souboru(trasy)) + " (" + cz(druhZaznamu(skupina)) + cz(", bajt ")
+                    + std::to_string(zacatekZaznamu) + ")";
+            return false;
+        }
+        maID = false;
         switch (skupina) {
         case 1:
             if (uzel) {
@@ -656,15 +687,17 @@ TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool s
         default:
             break;
         }
+        return true;
     };
 
     auto typ = c.CtiBajt();
     if (!typ) {
-        v.Chyba = cz("Soubor oblasti je prázdný");
+        v.Chyba = cz(soubor(trasy)) + cz(" je prázdný");
         return v;
     }
-    if (*typ == 5) {
-        v.UsekTras = c.Pozice();
+    // Every file of this layout starts with its header group.
+    if (*typ != 0) {
+        v.Chyba = cz(soubor(trasy)) + cz(" nezačíná hlavičkou (bajt 0 je ") + std::to_string(*typ) + ")";
         return v;
     }
     if (!zacni(*typ))
@@ -708,16 +741,22 @@ TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool s
             body.Rezervuj(static_cast<std::size_t>(body.VratPocet()) + (hodnoty.size() + 1) / 2);
         body.PridejHodnoty(hodnoty.data(), hodnoty.size());
         if (!ok)
-            v.Chyba = chybaPole(skupina, pole, h);
+            v.Chyba = chybaPole(skupina, pole, h, trasy);
         return ok;
     };
+    bool novyZaznam = true;
     for (; c.CtiPole(pole); dalsiPolozka = pole.konec == KonecPolozky) {
         cekaZaznam = pole.konec != KonecSkupiny;
         if (!preskocit) {
+            if (novyZaznam) {
+                zacatekZaznamu = pole.pozice - 1;
+                novyZaznam = false;
+            }
+            maID |= pole.kod == 0;
             std::string_view h = opravHodnotu(pole.hodnota, pracovni);
             if (posun && posouvaSe(skupina, pole.kod)) {
                 if (!posunID(h, posun, posunute)) {
-                    v.Chyba = chybaPole(skupina, pole, h);
+                    v.Chyba = chybaPole(skupina, pole, h, trasy);
                     return v;
                 }
                 h = posunute;
@@ -759,11 +798,14 @@ TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool s
                 break;
             }
             if (!ok) {
-                v.Chyba = chybaPole(skupina, pole, h);
+                v.Chyba = chybaPole(skupina, pole, h, trasy);
                 return v;
             }
-            if (pole.konec == KonecZaznamu || pole.konec == KonecSkupiny)
-                uloz();
+            if (pole.konec == KonecZaznamu || pole.konec == KonecSkupiny) {
+                if (!uloz())
+                    return v;
+                novyZaznam = true;
+            }
         }
         if (prubeh && c.Pozice() >= dalsiPrubeh) {
             dalsiPrubeh = c.Pozice() + krokPrubehu;
@@ -780,11 +822,17 @@ TVysledekNacteni TOblast::nactiSkupiny(std::string_view data, bool uplne, bool s
             }
             if (!zacni(*typ))
                 return v;
+            if (*typ == 1 || *typ == 2) {
+                if (const std::size_t u = usekTrasPoPrazdneSkupine(data, c.Pozice(), *typ); u != TVysledekNacteni::kBezTras) {
+                    v.UsekTras = u;
+                    return v;
+                }
+            }
             cekaZaznam = true;
         }
     }
     if (cekaZaznam)
-        v.Chyba = chybaKonce(c.Pozice());
+        v.Chyba = chybaKonce(c.Pozice(), trasy);
     return v;
 }
 
@@ -793,7 +841,7 @@ TVysledekNacteni TOblast::NactiData(std::string_view data, const fs::path& slozk
 {
     const int zacatek = prubeh ? prubeh->Pozice() : 0;
     const int polovina = rozsah * 3 / 6;
-    TVysledekNacteni v = nactiSkupiny(data, uplne, sHlavickou, 0, prubeh, zacatek, polovina);
+    TVysledekNacteni v = nactiSkupiny(data, uplne, sHlavickou, 0, prubeh, zacatek, polovina, !sHlavickou);
     if (!v.Chyba.empty())
         return v;
     if (v.UsekTras != TVysledekNacteni::kBezTras) {
@@ -877,7 +925,7 @@ TVysledekOblasti TOblast::PripojOblast(TPrubeh* prubeh, int rozsah, const fs::pa
     }
     // The merged media point into the merged media file: its bytes go after this area's bytes.
     const std::size_t predtim = static_cast<std::size_t>(Media->VratPocet());
-    const auto vysledek = nactiSkupiny(*obsah, true, false, 3000, prubeh, zacatek, rozsah * 5 / 6);
+    const auto vysledek = nactiSkupiny(*obsah, true, false, 3000, prubeh, zacatek, rozsah * 5 / 6, false);
     if (!vysledek.Chyba.empty()) {
         v.Chyba = vysledek.Chyba;
         return v;
@@ -989,9 +1037,10 @@ TVysledekOblasti TOblast::Uloz(const fs::path& slozka)
     const std::string_view dat = Data ? std::string_view(reinterpret_cast<const char*>(Data->data()), Data->size())
                                       : std::string_view();
     // Both files are complete on disk before either replaces the old one, and a failure in between
-    // puts the old pair back.
+    // puts the old pair back. An area without a media stream gets an empty media file: a media
+    // file left from another version of the area would not fit its offsets.
     const TNovySoubor noveDat{dat, {}};
-    const std::string chybaNahrazeni = NahradSouboryOblasti(slozka, Soubor, {obl, {}}, Data ? &noveDat : nullptr);
+    const std::string chybaNahrazeni = NahradSouboryOblasti(slozka, Soubor, {obl, {}}, &noveDat);
     if (!chybaNahrazeni.empty()) {
         v.Chyba = platform::utf8ToCp1250(chybaNahrazeni);
         return v;
@@ -1007,7 +1056,7 @@ TVysledekOblasti TOblast::Uloz(const fs::path& slozka)
             return v;
         }
         if (!platform::writeFileAtomic(zaloha / (Soubor + ".obl"), obl, &chyba)
-            || (Data && !platform::writeFileAtomic(zaloha / (Soubor + ".dat"), dat, &chyba))) {
+            || !platform::writeFileAtomic(zaloha / (Soubor + ".dat"), dat, &chyba)) {
             v.Chyba = cz("Zálohu oblasti nelze uložit: ") + platform::utf8ToCp1250(chyba);
             return v;
         }

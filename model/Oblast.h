@@ -179,12 +179,13 @@ public:
                            const std::filesystem::path& soubor = {}, TPrubeh* prubeh = nullptr,
                            int rozsah = 0);
     // The same over the bytes of an area file already in memory (the media file is loaded from
-    // slozka unless a route section was met). `sHlavickou` false skips the header group.
+    // slozka unless a route section was met). `sHlavickou` false skips the header group: the
+    // bytes are a separate route file's, and the messages name a route file.
     TVysledekNacteni NactiData(std::string_view data, const std::filesystem::path& slozka,
                                bool propojit, bool uplne, bool sHlavickou, TPrubeh* prubeh = nullptr,
                                int rozsah = 0);
 
-    // Writes slozka/Soubor.obl and, when the area has a media stream, slozka/Soubor.dat. Both are
+    // Writes slozka/Soubor.obl and slozka/Soubor.dat (empty when the area has no media stream). Both are
     // replaced together (NahradSouboryOblasti in model/Instalace.h): a failure between the two
     // puts the old pair back, a crash is mended at the next opening. With ZalohovatOblast the new
     // files are also copied into slozka/Zaloha/. Any failure, a failed backup included, is
@@ -209,8 +210,9 @@ public:
     int ZjistiNoveIDDat() const;
 
 private:
+    // `trasy`: the data is a separate route file, and the messages say so.
     TVysledekNacteni nactiSkupiny(std::string_view data, bool uplne, bool sHlavickou, int posun,
-                                  TPrubeh* prubeh, int zacatek, int rozsah);
+                                  TPrubeh* prubeh, int zacatek, int rozsah, bool trasy);
     // Hook of the edit journal: appends the journal to the edit file when keeping edits; the
     // journal's own code fills it in.
     bool ulozReport(const std::filesystem::path& slozka, std::string& chyba);

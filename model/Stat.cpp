@@ -817,8 +817,7 @@ TVysledekTrasyStatu TStat::NactiOblastiProTrasu(const fs::path& slozka, const fs
                 vysledek.Chyba = r.Chyba;
             return vysledek;
         }
-        TVysledekTrasy t = CtiTrasu(std::string_view(*data).substr(r.UsekTras), *oblast->Uzly,
-                                    *oblast->Hrany);
+        TVysledekTrasy t = CtiUsekTras(*data, r.UsekTras, *oblast->Uzly, *oblast->Hrany);
         if (t.chyba)
             vysledek.Chyba = t.chyba->Zprava();
         vysledek.Trasa = std::move(t.trasa);

@@ -2,6 +2,7 @@
 // and the older separate route files named by their area.
 #include "model/TrasyOblasti.h"
 
+#include <algorithm>
 #include <system_error>
 #include <unordered_map>
 
@@ -41,6 +42,16 @@ TChybaCteni chyba(std::size_t pozice, int kod, std::string_view hodnota, const c
     c.kod = kod;
     c.hodnota = std::string(hodnota);
     c.popis = text(popisUtf8);
+    return c;
+}
+
+// The data end inside a record that starts at `zacatek`: both offsets are told.
+TChybaCteni chybaKonce(std::size_t konec, std::size_t zacatek)
+{
+    TChybaCteni c = chyba(konec, -1, {}, "");
+    c.popis = text("soubor trasy končí na pozici ") + std::to_string(konec) +
+              text(" uprostřed záznamu trasy, který začíná na pozici ") + std::to_string(zacatek);
+    c.sPozici = false;
     return c;
 }
 
@@ -92,7 +103,10 @@ bool jenCislice(std::string_view s)
 
 } // namespace
 
-std::optional<TChybaCteni> CtiZaznamyTras(std::string_view data, TUkazateleNaUzly& uzly,
+namespace {
+
+// The route records of `data` from offset `od` on; every offset told is the data's own.
+std::optional<TChybaCteni> ctiZaznamyTras(std::string_view data, std::size_t od, TUkazateleNaUzly& uzly,
                                           TUkazateleNaHrany& hrany,
                                           std::vector<std::unique_ptr<TTrasa>>& trasy,
                                           const TPostup& postup)
@@ -102,9 +116,11 @@ std::optional<TChybaCteni> CtiZaznamyTras(std::string_view data, TUkazateleNaUzl
     int polozka = 0;               // items of the place and path sequence so far
     THrana* cesta = nullptr;       // path of a leg whose end place comes next
     std::size_t dalsiPostup = 100;
-    std::size_t zacatek = 0; // where the record being read begins
+    std::size_t zacatek = od; // where the record being read begins
+    bool maID = false;        // the record has its ID field
 
     TCteckaZaznamu ctecka(data);
+    ctecka.NastavPozici(od);
     TPole pole;
     while (ctecka.CtiPole(pole)) {
         if (postup && pole.pozice >= dalsiPostup) {
@@ -115,6 +131,8 @@ std::optional<TChybaCteni> CtiZaznamyTras(std::string_view data, TUkazateleNaUzl
             trasa = std::make_unique<TTrasa>();
             polozka = 0;
             cesta = nullptr;
+            maID = false;
+            zacatek = pole.pozice - 1;
         }
         // A route without places has an empty course: the record's last field, written as its
         // code byte and the record's end.
@@ -130,6 +148,7 @@ std::optional<TChybaCteni> CtiZaznamyTras(std::string_view data, TUkazateleNaUzl
         switch (pole.kod) {
         case KodID:
             trasa->ID = *cislo;
+            maID = true;
             break;
         case KodNazev:
             trasa->Nazev = std::string(pole.hodnota);
@@ -161,6 +180,10 @@ std::optional<TChybaCteni> CtiZaznamyTras(std::string_view data, TUkazateleNaUzl
             break;
         }
         if (pole.konec == KonecZaznamu || pole.konec == KonecSkupiny) {
+            // Each record is a route: one without its ID (a single byte may end a record) would
+            // make routes many times the file's size.
+            if (!maID)
+                return chyba(zacatek, -1, {}, "záznam trasy nemá ID (pole 0), začíná");
             // A sequence that stops after a path keeps that leg, as a leg without its end.
             if (polozka % 2 == 0 && polozka > 0)
                 trasa->PridejCestu(cesta, nullptr);
@@ -169,32 +192,58 @@ std::optional<TChybaCteni> CtiZaznamyTras(std::string_view data, TUkazateleNaUzl
         }
     }
     if (trasa || ctecka.Nedokonceno())
-        return chyba(zacatek, -1, {}, "záznam trasy je useknutý");
+        return chybaKonce(data.size(), zacatek);
     return std::nullopt;
+}
+
+TVysledekTrasy prvniTrasa(std::string_view data, std::size_t od, TUkazateleNaUzly& uzly, TUkazateleNaHrany& hrany,
+                          const TPostup& postup)
+{
+    TVysledekTrasy v;
+    std::vector<std::unique_ptr<TTrasa>> trasy;
+    v.chyba = ctiZaznamyTras(data, od, uzly, hrany, trasy, postup);
+    if (!v.chyba && !trasy.empty())
+        v.trasa = std::move(trasy.front());
+    return v;
+}
+
+} // namespace
+
+std::optional<TChybaCteni> CtiZaznamyTras(std::string_view data, TUkazateleNaUzly& uzly,
+                                          TUkazateleNaHrany& hrany,
+                                          std::vector<std::unique_ptr<TTrasa>>& trasy,
+                                          const TPostup& postup)
+{
+    return ctiZaznamyTras(data, 0, uzly, hrany, trasy, postup);
 }
 
 TVysledekTrasy CtiTrasu(std::string_view data, TUkazateleNaUzly& uzly, TUkazateleNaHrany& hrany,
                         const TPostup& postup)
 {
-    TVysledekTrasy v;
-    std::vector<std::unique_ptr<TTrasa>> trasy;
-    v.chyba = CtiZaznamyTras(data, uzly, hrany, trasy, postup);
-    if (!v.chyba && !trasy.empty())
-        v.trasa = std::move(trasy.front());
-    return v;
+    return prvniTrasa(data, 0, uzly, hrany, postup);
+}
+
+TVysledekTrasy CtiUsekTras(std::string_view soubor, std::size_t usek, TUkazateleNaUzly& uzly,
+                           TUkazateleNaHrany& hrany)
+{
+    return prvniTrasa(soubor, std::min(usek, soubor.size()), uzly, hrany, {});
 }
 
 std::optional<TChybaCteni> CtiHlavickyTras(std::string_view data, THlavickyTras& hlavicky)
 {
     std::unique_ptr<THlavickaTrasy> h;
     std::size_t zacatek = 0;
+    bool maID = false;
     TCteckaZaznamu ctecka(data);
     TPole pole;
     while (ctecka.CtiPole(pole)) {
-        if (!h)
+        if (!h) {
             h = std::make_unique<THlavickaTrasy>();
+            maID = false;
+        }
         switch (pole.kod) {
         case KodID:
+            maID = true;
             if (auto v = CtiCele(pole.hodnota))
                 h->ID = *v;
             else
@@ -215,12 +264,14 @@ std::optional<TChybaCteni> CtiHlavickyTras(std::string_view data, THlavickyTras&
             break;
         }
         if (pole.konec == KonecZaznamu || pole.konec == KonecSkupiny) {
+            if (!maID)
+                return chyba(zacatek, -1, {}, "záznam trasy nemá ID (pole 0), začíná");
             hlavicky.Pridej(std::move(h));
             zacatek = ctecka.Pozice();
         }
     }
     if (h || ctecka.Nedokonceno())
-        return chyba(zacatek, -1, {}, "záznam trasy je useknutý");
+        return chybaKonce(data.size(), zacatek);
     return std::nullopt;
 }
 
@@ -474,16 +525,15 @@ TVysledekTrasy NactiSamostatnouTrasu(TOblast& oblast, const fs::path& slozka, co
     }
     const TVysledekNacteni n = oblast.NactiData(*data, slozka, propojit, uplne, false, prubeh, rozsah);
     if (!n) {
-        v.chyba = chyba(0, -1, {}, "soubor trasy je vadný: ");
-        v.chyba->popis += n.Chyba;
+        // The loader's message names the route file and the offset.
+        v.chyba = chyba(0, -1, {}, "");
+        v.chyba->popis = n.Chyba;
+        v.chyba->sPozici = false;
         return v;
     }
     if (n.UsekTras == TVysledekNacteni::kBezTras || n.UsekTras > data->size())
         return v;
-    v = CtiTrasu(std::string_view(*data).substr(n.UsekTras), *oblast.Uzly, *oblast.Hrany);
-    if (v.chyba)
-        v.chyba->pozice += n.UsekTras;
-    return v;
+    return CtiUsekTras(*data, n.UsekTras, *oblast.Uzly, *oblast.Hrany);
 }
 
 TVysledekZapisu UlozTrasy(TOblast& oblast, const fs::path& slozka, TPrubeh* prubeh, int rozsah)

@@ -46,6 +46,11 @@ std::optional<TChybaCteni> CtiZaznamyTras(std::string_view data, TUkazateleNaUzl
 TVysledekTrasy CtiTrasu(std::string_view data, TUkazateleNaUzly& uzly, TUkazateleNaHrany& hrany,
                         const TPostup& postup = {});
 
+// The route of a separate route file's route section, which starts at offset `usek` of the
+// file's bytes `soubor` (where the area loader found it); the offsets in an error are the file's.
+TVysledekTrasy CtiUsekTras(std::string_view soubor, std::size_t usek, TUkazateleNaUzly& uzly,
+                           TUkazateleNaHrany& hrany);
+
 // Header-only reading of route records into `hlavicky`: ID, name, length, climb and descent of
 // every record. On an error the headers of the records before it stay.
 std::optional<TChybaCteni> CtiHlavickyTras(std::string_view data, THlavickyTras& hlavicky);

@@ -109,7 +109,8 @@ std::string TChybaCteni::Zprava() const
     std::string z = popis;
     if (kod >= 0)
         z += " (pole " + platform::formatInt(kod) + ", hodnota \"" + hodnota + "\")";
-    z += " na pozici " + platform::formatInt(static_cast<long long>(pozice));
+    if (sPozici)
+        z += " na pozici " + platform::formatInt(static_cast<long long>(pozice));
     return z;
 }
 

@@ -62,6 +62,7 @@ struct TChybaCteni {
     int kod = -1;           // the field code, -1 when not a field
     std::string hodnota;    // the value that was refused
     std::string popis;      // what was wrong, windows-1250
+    bool sPozici = true;    // false when `popis` names the offset itself
     // A one-line message for the user, windows-1250.
     std::string Zprava() const;
 };

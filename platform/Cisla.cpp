@@ -93,6 +93,13 @@ std::size_t formatGeneral(double v, char* out)
     // fewer digits than the rounding, so they always take the exact one.
     if (presne)
         d = vedecky(v, 14);
+    // Near the largest double the 15 digits may round up past it, to a text that no reader
+    // takes: the digits are cut instead, which stays within the 15 digits' precision.
+    static constexpr char kNejvetsi[] = "179769313486231";
+    if (d.exponent == 308 && d.n >= 15 && std::memcmp(d.c, kNejvetsi, 15) > 0) {
+        std::memcpy(d.c, kNejvetsi, 15);
+        d.n = 15;
+    }
     char* cislice = d.c;
     std::size_t n = d.n;
     int exponent = d.exponent;

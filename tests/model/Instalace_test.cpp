@@ -52,15 +52,24 @@ protected:
     void SetUp() override { vytvorOblast(pracovni.path(), 12, "Nová verze"); }
     std::string obl() { return readFile(pracovni / "12.obl"); }
     std::string dat() { return readFile(pracovni / "12.dat"); }
+    // A route file of one route without places, named `nazev`: it reads in any area.
+    static std::string trasy(const std::string& nazev) { return std::string("\x00" "1\x02\x01", 4) + nazev + "\x01"; }
+    // The ID of a place of the package's area.
+    int nacteneID() {
+        TOblast o;
+        o.NastavSoubor("12");
+        EXPECT_TRUE(o.Nacti(pracovni.path(), true, true).Ok());
+        return o.Uzly->VratPrvni() ? o.Uzly->VratPrvni()->ID : -1;
+    }
 };
 
 TEST_F(Balicek, InstallsTheAreaAndMediaAndTheRoutesOnlyWhenNoneExist) {
-    const std::string balicek = zip(pracovni / "p.zip", {{"12.obl", obl()}, {"12.dat", dat()}, {"12.trt", "NEW"}});
+    const std::string balicek = zip(pracovni / "p.zip", {{"12.obl", obl()}, {"12.dat", dat()}, {"12.trt", trasy("NEW")}});
     auto v = InstalujBalicek(balicek, "12", mapy.path(), true);
     ASSERT_TRUE(v.Ok) << v.Chyba;
     EXPECT_EQ(readFile(mapy / "12.obl"), obl());
     EXPECT_EQ(readFile(mapy / "12.dat"), dat());
-    EXPECT_EQ(readFile(mapy / "12.trt"), "NEW");
+    EXPECT_EQ(readFile(mapy / "12.trt"), trasy("NEW"));
 
     writeFile(mapy / "12.trt", "MINE");
     v = InstalujBalicek(balicek, "12", mapy.path(), false);
@@ -116,7 +125,7 @@ TEST_F(Balicek, BadPackagesInstallNothingAndSayWhy) {
     } pripady[] = {
         {"member leaving the folder", zip(pracovni / "a.zip", {{"12.obl", dobre}, {"../x.obl", "evil"}}), "12", "../x.obl"},
         {"member in a subfolder", zip(pracovni / "b.zip", {{"12.obl", dobre}, {"sub/12.dat", "x"}}), "12", "sub/12.dat"},
-        {"no area file", zip(pracovni / "c.zip", {{"13.obl", dobre}, {"12.dat", dat()}}), "12", "12.obl"},
+        {"no area file", zip(pracovni / "c.zip", {{"12.dat", dat()}}), "12", "holds no 12.obl"},
         {"area file that does not read", zip(pracovni / "d.zip", {{"12.obl", "garbage"}, {"12.dat", dat()}}), "12", "12.obl"},
         {"corrupt archive", std::string("PK\x03\x04garbage garbage"), "12", "ZIP"},
         {"not an area number", zip(pracovni / "e.zip", {{"12.obl", dobre}}), "../12", "area number"},
@@ -148,6 +157,118 @@ TEST_F(Balicek, BadPackagesInstallNothingAndSayWhy) {
     }
 }
 
+// Packages whose files are not wholly this area's: another area's file (under this area's name
+// or its own), records without their ID (a byte each, which would become millions of objects),
+// two places, paths or objects of one ID, and a route file that does not read or does not fit
+// the new area. Each is refused with its reason before anything in the map folder changes.
+TEST_F(Balicek, PackagesThatAreNotWhollyThisAreasInstallNothingAndSayWhy) {
+    writeFile(mapy / "12.obl", "OLD OBL");
+    writeFile(mapy / "12.dat", "OLD DAT");
+    testsupport::ScratchDir jina;
+    vytvorOblast(jina.path(), 13, "Jiná oblast");
+    const std::string hl = std::string(1, '\0') + priklad::zaznam({{0, "12"}, {2, "Nová"}, {17, ""}}, '\0');
+    const std::string dobre = obl();
+    // Area 12 holds the places of the generated area; a route through place 99999 does not fit it.
+    const std::string cizi = std::string("\x00" "1\x02\x06" "99999\x01", 10);
+    const struct {
+        const char* popis;
+        std::vector<std::pair<std::string, std::string>> cleny;
+        const char* vChybe;
+    } pripady[] = {
+        {"area 13's file as 12.obl", {{"12.obl", readFile(jina / "13.obl")}, {"12.dat", readFile(jina / "13.dat")}},
+         "area file of area 13, not of area 12"},
+        {"area 13's file beside", {{"12.obl", dobre}, {"12.dat", dat()}, {"13.obl", readFile(jina / "13.obl")}},
+         "13.obl"},
+        {"another area's media file", {{"12.obl", dobre}, {"42.DAT", "x"}}, "42.DAT"},
+        {"places without their ID", {{"12.obl", hl + "\x01" + std::string(1 << 20, '\x01')}}, "Záznam bez ID"},
+        {"two places of one ID",
+         {{"12.obl", hl + priklad::skupina('\x01', {{{0, "5"}, {1, "A"}}, {{0, "5"}, {1, "B"}}})}},
+         "two places with ID 5"},
+        {"two paths of one ID",
+         {{"12.obl", hl + priklad::skupina('\x01', {{{0, "1"}, {1, "A"}}, {{0, "2"}, {1, "B"}}}) +
+                         priklad::skupina('\x02', {{{0, "7"}, {1, "1"}, {2, "2"}}, {{0, "7"}, {1, "2"}, {2, "1"}}})}},
+         "two paths with ID 7"},
+        {"two objects of one ID",
+         {{"12.obl", hl + priklad::skupina('\x04', {{{0, "3"}, {1, "Les"}}, {{0, "3"}, {1, "Pole"}}})}},
+         "two map objects with ID 3"},
+        {"a route file of garbage", {{"12.obl", dobre}, {"12.dat", dat()}, {"12.trt", "garbage"}},
+         "12.trt of the package is not a readable route file"},
+        {"a link stored as its target's name", {{"12.obl", dobre}, {"12.dat", dat()}, {"12.trt", "../../etc/passwd"}},
+         "12.trt of the package is not a readable route file"},
+        {"routes of record ends only", {{"12.obl", dobre}, {"12.dat", dat()}, {"12.trt", std::string(1 << 20, '\x01')}},
+         "nemá ID"},
+        {"a route through a place the area lacks", {{"12.obl", dobre}, {"12.dat", dat()}, {"12.trt", cizi}},
+         "route 1 with places or paths that the new area does not have"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        const auto v = InstalujBalicek(zip(pracovni / "x.zip", p.cleny), "12", mapy.path(), false);
+        EXPECT_FALSE(v.Ok);
+        EXPECT_NE(v.Chyba.find(p.vChybe), std::string::npos) << v.Chyba;
+        EXPECT_EQ(readFile(mapy / "12.obl"), "OLD OBL");
+        EXPECT_EQ(readFile(mapy / "12.dat"), "OLD DAT");
+        EXPECT_EQ(jmena(mapy.path()), (std::set<std::string>{"12.obl", "12.dat"}));
+    }
+    // A route file that fits goes in with the area.
+    const std::string sedi = std::string("\x00" "1\x02\x06", 4) + std::to_string(nacteneID()) + "\x01";
+    const auto v = InstalujBalicek(zip(pracovni / "x.zip", {{"12.obl", dobre}, {"12.dat", dat()}, {"12.trt", sedi}}),
+                                   "12", mapy.path(), false);
+    ASSERT_TRUE(v.Ok) << v.Chyba;
+    EXPECT_EQ(readFile(mapy / "12.trt"), sedi);
+}
+
+// The route file of a package is part of the replacement: a crash at any step, also between the
+// media file's rename and the route file's, leaves after the next opening the old area without
+// the package's routes or the new area with them, never the old area with the new routes.
+TEST_F(Balicek, ACrashDuringAnInstallLeavesTheWholeOldSetOrTheWholeNewOne) {
+    vytvorOblast(mapy.path(), 12, "Stará verze");
+    const std::string stareObl = readFile(mapy / "12.obl"), stareDat = readFile(mapy / "12.dat");
+    const std::string noveTrasy = trasy("Nové");
+    const std::string balicek = zip(pracovni / "p.zip", {{"12.obl", obl()}, {"12.dat", dat()}, {"12.trt", noveTrasy}});
+    const struct {
+        TKrokNahrazeni krok;
+        int kolikaty; // at which call of that step
+        bool nove;
+    } pripady[] = {
+        {TKrokNahrazeni::Priprava, 1, false},          {TKrokNahrazeni::Zaloha, 1, false},
+        {TKrokNahrazeni::Potvrzeni, 1, false},         {TKrokNahrazeni::PrvniPrejmenovani, 1, true},
+        {TKrokNahrazeni::DruhePrejmenovani, 1, true},  {TKrokNahrazeni::DruhePrejmenovani, 2, true},
+        {TKrokNahrazeni::Uklid, 1, true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(static_cast<int>(p.krok) * 10 + p.kolikaty);
+        writeFile(mapy / "12.obl", stareObl);
+        writeFile(mapy / "12.dat", stareDat);
+        fs::remove(mapy / "12.trt");
+        {
+            int volani = 0;
+            const TZasah z([&](TKrokNahrazeni k) { return k == p.krok && ++volani == p.kolikaty ? kPreruseni : 0; });
+            EXPECT_FALSE(InstalujBalicek(balicek, "12", mapy.path(), false).Ok);
+        }
+        EXPECT_EQ(nacteniOblasti(mapy.path(), "12"), "");
+        EXPECT_TRUE(readFile(mapy / "12.obl") == (p.nove ? obl() : stareObl));
+        if (p.nove) {
+            EXPECT_EQ(jmena(mapy.path()), (std::set<std::string>{"12.obl", "12.dat", "12.trt"}));
+            EXPECT_EQ(readFile(mapy / "12.trt"), noveTrasy);
+        } else {
+            EXPECT_EQ(jmena(mapy.path()), (std::set<std::string>{"12.obl", "12.dat"}));
+        }
+    }
+    // A failed rename of the route file puts the old area back and takes the routes away again.
+    writeFile(mapy / "12.obl", stareObl);
+    writeFile(mapy / "12.dat", stareDat);
+    fs::remove(mapy / "12.trt");
+    {
+        int volani = 0;
+        const TZasah z([&](TKrokNahrazeni k) { return k == TKrokNahrazeni::DruhePrejmenovani && ++volani == 2 ? EIO : 0; });
+        const auto v = InstalujBalicek(balicek, "12", mapy.path(), false);
+        EXPECT_NE(v.Chyba.find("12.trt"), std::string::npos) << v.Chyba;
+    }
+    EXPECT_TRUE(readFile(mapy / "12.obl") == stareObl);
+    EXPECT_TRUE(readFile(mapy / "12.dat") == stareDat);
+    EXPECT_EQ(jmena(mapy.path()), (std::set<std::string>{"12.obl", "12.dat"}));
+}
+
 TEST_F(Balicek, AnAreaFileAloneLeavesAnEmptyMediaFileNotTheOldOne) {
     vytvorOblast(mapy.path(), 12, "Stará verze");
     ASSERT_FALSE(readFile(mapy / "12.dat").empty());
@@ -167,7 +288,7 @@ TEST_F(Balicek, LinksPlantedAtTheStagingNamesAreNotFollowed) {
         writeFile(jinde / jm, "VICTIM");
         fs::create_symlink(jinde / jm, mapy / jm);
     }
-    const auto v = InstalujBalicek(zip(pracovni / "p.zip", {{"12.obl", obl()}, {"12.dat", dat()}, {"12.trt", "T"}}),
+    const auto v = InstalujBalicek(zip(pracovni / "p.zip", {{"12.obl", obl()}, {"12.dat", dat()}, {"12.trt", trasy("T")}}),
                                    "12", mapy.path(), false);
     ASSERT_TRUE(v.Ok) << v.Chyba;
     for (const auto& jm : pripravne) EXPECT_EQ(readFile(jinde / jm), "VICTIM") << jm;

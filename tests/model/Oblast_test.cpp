@@ -18,6 +18,7 @@
 #include "model/Hrana.h"
 #include "model/NazvyKonstant.h"
 #include "model/Uzel.h"
+#include "platform/Kodovani.h"
 #include "platform/Radek.h"
 #include "tools/gen/Generator.h"
 #include "tests/model/OblastPriklad.h"
@@ -305,7 +306,9 @@ TEST(OblastSoubor, PlacesAndPathsOnlyGiveExactlyHeaderPlacesPaths)
     ScratchDir d;
     o.ZalohovatOblast = false;
     ASSERT_TRUE(o.Uloz(d.path()));
-    EXPECT_FALSE(fs::exists(d / "5.dat")) << "no media stream, no media file";
+    // No media stream: an empty media file, so that a media file of another version of the area
+    // cannot stay beside the new area file.
+    EXPECT_EQ(readFile(d / "5.dat"), "");
     EXPECT_FALSE(fs::exists(d / "Zaloha"));
 
     std::string cekam(1, '\0');
@@ -319,6 +322,25 @@ TEST(OblastSoubor, PlacesAndPathsOnlyGiveExactlyHeaderPlacesPaths)
     h->UlozDoSouboru(cesty, 0x00);
     cekam += '\x01' + mista + '\x02' + cesty;
     EXPECT_EQ(readFile(d / "5.obl"), cekam);
+}
+
+TEST(OblastUlozeni, AnAreaWithoutMediaReplacesAForeignMediaFileByAnEmptyOne)
+{
+    ScratchDir d;
+    testsupport::writeFile(d / "5.dat", "media of another version");
+    TOblast o;
+    o.NastavSoubor("5");
+    o.UkladatReport = false;
+    pridejMisto(o, 1, 15.5, 49.5, "A");
+    ASSERT_FALSE(o.Data);
+    ASSERT_TRUE(o.Uloz(d.path()));
+    EXPECT_EQ(readFile(d / "5.dat"), "");
+    EXPECT_EQ(readFile(d / "Zaloha" / "5.dat"), "");
+    TOblast znovu;
+    znovu.NastavSoubor("5");
+    ASSERT_TRUE(znovu.Nacti(d.path(), true, true));
+    ASSERT_TRUE(znovu.Data);
+    EXPECT_EQ(znovu.Data->size(), 0u);
 }
 
 TEST(OblastSoubor, OptionsOfLoading)
@@ -648,6 +670,75 @@ TEST(OblastSoubor, MalformedFilesGiveAnErrorSayingWhat)
             EXPECT_EQ(dobry[n - 1], '\0') << n;
         else
             EXPECT_FALSE(v.Chyba.empty()) << n;
+    }
+}
+
+// A record that becomes an object must carry its ID, and a file must start with its header:
+// otherwise a byte or two per record (or a file of one byte) would load as objects, or as an
+// area of ID -1, many times the file's size. The refusal names the record and its first byte.
+TEST(OblastSoubor, RecordsWithoutTheirIdAndFilesWithoutTheHeaderAreRefused)
+{
+    const std::string hl = std::string(1, '\0') + priklad::zaznam({{0, "1"}, {17, ""}}, '\0');
+    const std::string misto = priklad::zaznam({{0, "1"}, {1, "A"}}, '\x01');
+    struct Pripad {
+        const char* co;
+        std::string data;
+        const char* vChybe;
+    };
+    const std::vector<Pripad> pripady = {
+        {"a place without its ID", hl + priklad::skupina('\x01', {{{1, "A"}, {7, "5"}}}),
+         "(místo, bajt 7)"},
+        {"the second place without its ID", hl + "\x01" + misto + priklad::zaznam({{1, "B"}}, '\0'),
+         "(místo, bajt 13)"},
+        {"a path without its ID", hl + priklad::skupina('\x02', {{{1, "1"}, {2, "2"}}}), "(cesta, bajt 7)"},
+        {"a media item without its ID", hl + priklad::skupina('\x03', {{{1, "0"}, {2, "0"}}}),
+         "(médium, bajt 7)"},
+        {"an object without its ID", hl + priklad::skupina('\x04', {{{1, "Les"}}}), "(objekt, bajt 7)"},
+        {"a run of record ends", hl + "\x01" + std::string(100000, '\x01'), "(místo, bajt 7)"},
+        {"one byte 0x05", std::string(1, '\x05'), "nezačíná hlavičkou"},
+        {"places first", std::string(1, '\x01') + misto, "nezačíná hlavičkou"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.co);
+        TOblast o;
+        o.NastavSoubor("1");
+        const auto v = o.NactiData(p.data, "/nonexistent", true, true, true);
+        EXPECT_FALSE(v.Ok());
+        EXPECT_EQ(v.UsekTras, TVysledekNacteni::kBezTras);
+        EXPECT_NE(platform::cp1250ToUtf8(v.Chyba).find(p.vChybe), std::string::npos) << platform::cp1250ToUtf8(v.Chyba);
+        EXPECT_LE(o.Uzly->VratPocet(), 1);
+    }
+}
+
+// Every number the loader accepts is saved as a text it reads again, up to the largest double:
+// an area that opened and was saved must open again.
+TEST(OblastSoubor, EveryValueThatLoadsSavesAsTextThatLoadsAgain)
+{
+    const std::string hl = std::string(1, '\0') + priklad::zaznam({{0, "1"}, {2, "Okraj"}, {17, ""}}, '\0');
+    const std::vector<std::pair<std::string, double>> pripady = {
+        {"1.7976931348623157E308", std::numeric_limits<double>::max()},
+        {"-1.7976931348623157e308", -std::numeric_limits<double>::max()},
+        {"1.7976931348623155E308", 1.7976931348623155e308},
+        {"1.79769313486231E308", 1.79769313486231e308},
+        {"4.9E-324", 4.9e-324},
+        {"2.2250738585072014E-308", 2.2250738585072014e-308},
+        {"49,5", 49.5},
+    };
+    for (const auto& [text, cislo] : pripady) {
+        SCOPED_TRACE(text);
+        TOblast o;
+        o.NastavSoubor("1");
+        ASSERT_TRUE(o.NactiData(hl + priklad::skupina('\x01', {{{0, "1"}, {4, text}, {5, text}}}), "/nonexistent", true,
+                                true, true));
+        const std::string ulozeno = o.VytvorSoubor();
+        TOblast znovu;
+        znovu.NastavSoubor("1");
+        const auto v = znovu.NactiData(ulozeno, "/nonexistent", true, true, true);
+        ASSERT_TRUE(v.Ok()) << platform::cp1250ToUtf8(v.Chyba);
+        ASSERT_EQ(znovu.Uzly->VratPocet(), 1);
+        EXPECT_NEAR(znovu.Uzly->VratPrvni()->ZemDelka / cislo, 1.0, 1e-14);
+        // The header's box, widened around the place, reads back too, and saves the same.
+        EXPECT_EQ(znovu.VytvorSoubor(), ulozeno);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "tests/route/GrafTras.h"
 #include "tests/support/TestSupport.h"
 #include "model/TrasyOblasti.h"
+#include "platform/Kodovani.h"
 
 using graftras::Graf;
 using testsupport::ScratchDir;
@@ -535,4 +536,127 @@ TEST(TrasyOblasti, StoredRoutesOfAnArea)
     oblast.NastavSoubor("12;15");
     EXPECT_TRUE(NactiTrasy(oblast, dir.path()));
     EXPECT_FALSE(UlozTrasy(oblast, dir.path()));
+}
+
+// A route of one place may be stored with its paths group written as a type byte alone (older
+// writers did so, and a route of no place may have both groups so): the file reads, in both
+// modes of the loader.
+TEST(SamostatnaTrasa, EmptyGroupsBeforeTheRouteSectionAreRead)
+{
+    Okruh o;
+    auto jedno = graftras::Trasa(o.b, {});
+    std::string zaznam;
+    jedno->Uloz(zaznam);
+    std::string misto;
+    o.b->UlozDoSouboru(misto, KonecSkupiny);
+    TTrasa zadne; // no place at all: an empty course
+    zadne.ID = 7;
+    std::string prazdny;
+    zadne.Uloz(prazdny);
+    const struct {
+        const char* co;
+        std::string data;
+        std::vector<int> mista;
+    } pripady[] = {
+        {"an empty paths group", bajty({Z, Z, "123", Z, "\x01"}) + misto + "\x02\x05" + zaznam, {102}},
+        {"both groups empty", bajty({Z, Z, "123", Z, "\x01\x02\x05"}) + prazdny, {}},
+        {"an empty places group", bajty({Z, Z, "123", Z, "\x01\x05"}) + prazdny, {}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.co);
+        ScratchDir dir;
+        testsupport::writeFile(dir / "Bod.t", p.data);
+        TOblast sama;
+        auto v = NactiSamostatnouTrasu(sama, dir.path(), dir / "Bod.t", true, true);
+        ASSERT_FALSE(v.chyba) << v.chyba->Zprava();
+        ASSERT_TRUE(v.trasa);
+        EXPECT_EQ(idMist(*v.trasa), p.mista);
+        EXPECT_TRUE(v.trasa->Kompletni);
+
+        TOblast otevrena;
+        otevrena.Uzly->Pridej(o.b);
+        v = NactiSamostatnouTrasu(otevrena, dir.path(), dir / "Bod.t", false, false);
+        ASSERT_FALSE(v.chyba) << v.chyba->Zprava();
+        ASSERT_TRUE(v.trasa);
+        if (!p.mista.empty())
+            EXPECT_EQ(MistaTrasy(*v.trasa), (std::vector<TUzel*>{o.b}));
+        otevrena.Uzly->OdstranPosledni();
+    }
+}
+
+// A damaged route file says so, not "area file", and tells the byte offset in the file where
+// it fails (in the route section too, which follows the places and paths).
+TEST(SamostatnaTrasa, DamagedRouteFilesNameTheRouteFileAndTheOffsetInIt)
+{
+    ScratchDir dir;
+    Okruh o;
+    auto t = graftras::Trasa(o.a, {{o.ab, o.b}});
+    const std::string dobry = SamostatnaTrasa("123", *t);
+    std::string zaznam;
+    t->Uloz(zaznam);
+    const std::size_t usek = dobry.size() - zaznam.size();
+    ASSERT_EQ(dobry.substr(usek - 1, 2), std::string("\x05") + std::string(Z));
+    const struct {
+        const char* co;
+        std::string data;
+        std::string vChybe;
+    } pripady[] = {
+        {"cut in the places group", dobry.substr(0, 12), "Soubor trasy končí uprostřed záznamu (bajt 12)"},
+        {"an unknown group", bajty({Z, Z, "123", Z, "\x09"}), "Neznámý typ skupiny 9 v souboru trasy (bajt 6)"},
+        {"a place without its ID", bajty({Z, Z, "123", Z, "\x01", "\x01", "A", Z, "\x05"}) + dobry.substr(usek),
+         "Záznam bez ID v souboru trasy (místo, bajt 7)"},
+        {"cut in the route section", dobry.substr(0, dobry.size() - 2),
+         "soubor trasy končí na pozici " + std::to_string(dobry.size() - 2) +
+             " uprostřed záznamu trasy, který začíná na pozici " + std::to_string(usek)},
+        {"a bad number in the route section", dobry.substr(0, usek + 1) + "x" + dobry.substr(usek + 1),
+         "na pozici " + std::to_string(usek + 1)},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.co);
+        testsupport::writeFile(dir / "Vadna.t", p.data);
+        TOblast sama;
+        const auto v = NactiSamostatnouTrasu(sama, dir.path(), dir / "Vadna.t", true, true);
+        ASSERT_TRUE(v.chyba);
+        const std::string zprava = platform::cp1250ToUtf8(v.chyba->Zprava());
+        EXPECT_NE(zprava.find(p.vChybe), std::string::npos) << zprava;
+        EXPECT_EQ(zprava.find("oblasti"), std::string::npos) << zprava;
+        EXPECT_EQ(zprava.find("na pozici 0"), std::string::npos) << zprava;
+    }
+}
+
+// Every stored route has its ID: a file of record ends (a byte each) is refused at the record
+// without one, not read as millions of empty routes; a route file cut short tells where.
+TEST(SouborTrasOblasti, RecordsWithoutAnIdAreRefusedAndACutTellsWhere)
+{
+    Okruh o;
+    ScratchDir dir;
+    const std::string dobry = bajty({Z, "1", P, "\x01", "A", P, "\x06", "101", I, "55", I, "102", R});
+    const struct {
+        const char* co;
+        std::string data;
+        std::string vChybe;
+    } pripady[] = {
+        {"record ends only", std::string(1 << 20, '\x01'), "záznam trasy nemá ID (pole 0), začíná na pozici 0"},
+        {"the second without its ID", dobry + bajty({"\x01", "B", P, "\x06", "101", R}) + dobry,
+         "záznam trasy nemá ID (pole 0), začíná na pozici " + std::to_string(dobry.size())},
+        {"cut in the second", dobry + dobry.substr(0, 9),
+         "soubor trasy končí na pozici " + std::to_string(dobry.size() + 9) +
+             " uprostřed záznamu trasy, který začíná na pozici " + std::to_string(dobry.size())},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.co);
+        testsupport::writeFile(dir / "5.trt", p.data);
+        TUkazateleNaTrasy trasy;
+        const auto c = NactiTrasy(trasy, dir / "5.trt", o.g.Uzly, o.g.Hrany);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(trasy.VratPocet(), 0);
+        const std::string zprava = platform::cp1250ToUtf8(c->Zprava());
+        EXPECT_NE(zprava.find(p.vChybe), std::string::npos) << zprava;
+        // The route list's header-only reading refuses the same records.
+        THlavickyTras h;
+        const auto ch = CtiHlavickyTras(p.data, h);
+        ASSERT_TRUE(ch);
+        EXPECT_NE(platform::cp1250ToUtf8(ch->Zprava()).find(p.vChybe), std::string::npos) << ch->Zprava();
+        EXPECT_LE(h.VratPocet(), 2);
+    }
 }

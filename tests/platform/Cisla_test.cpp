@@ -45,7 +45,12 @@ const Obecny kObecne[] = {
     {49.123456789012345, "49.1234567890123"},
     {18.75, "18.75"},
     {1e100, "1E100"},
-    {std::numeric_limits<double>::max(), "1.79769313486232E308"},
+    // The largest doubles would round up beyond the range, to a text nothing reads: cut instead.
+    {std::numeric_limits<double>::max(), "1.79769313486231E308"},
+    {-std::numeric_limits<double>::max(), "-1.79769313486231E308"},
+    {1.7976931348623155e308, "1.79769313486231E308"}, // the double below the largest
+    {1.79769313486231e308, "1.79769313486231E308"},
+    {1.79769313486230e308, "1.7976931348623E308"},
     {0.1 + 0.2, "0.3"},
 };
 
@@ -113,10 +118,7 @@ void overVse()
 {
     for (const auto& c : kObecne) {
         EXPECT_EQ(formatGeneral(c.v), c.text) << c.text;
-        // Whatever the general format writes, reading it gives the value to 15 digits (the
-        // largest double rounds up beyond the range and is left out).
-        if (c.v == std::numeric_limits<double>::max())
-            continue;
+        // Whatever the general format writes, reading it gives the value to 15 digits.
         auto zpet = parseDouble(formatGeneral(c.v));
         ASSERT_TRUE(zpet) << c.text;
         if (c.v != 0)

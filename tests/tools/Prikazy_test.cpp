@@ -167,4 +167,54 @@ TEST(Prikazy, InstallPutsAGoodPackageInPlaceAndRefusesABadOneLeavingTheFolderAsI
     EXPECT_TRUE(fs::exists(d / "mapy" / "123.trt"));
 }
 
+// Packages that are not wholly the area's own: another area's file, records without their ID,
+// places of one ID, a route file that does not read. The tool names the reason, exits 1 and
+// leaves the folder as it was.
+TEST(Prikazy, InstallRefusesPackagesNotWhollyTheAreasLeavingTheFolderAsItWas)
+{
+    ScratchDir d;
+    fs::create_directories(d / "mapy");
+    writeFile(d / "mapy" / "123.obl", priklad::soubor());
+    writeFile(d / "mapy" / "123.dat", priklad::data());
+    auto obsah = [&] {
+        std::string s;
+        for (const auto& e : fs::directory_iterator(d / "mapy"))
+            s += e.path().filename().string() + "=" + readFile(e.path()) + ";";
+        return s;
+    };
+    // Each package in a folder of its own, as the tool takes the area number from the name.
+    int balicku = 0;
+    auto balicek = [&](const std::string& jmeno, const std::vector<std::pair<std::string, std::string>>& cleny) {
+        const fs::path kam = d / std::to_string(++balicku) / jmeno;
+        fs::create_directories(kam.parent_path());
+        std::string chyba;
+        EXPECT_TRUE(platform::zapisZip(kam, cleny, chyba)) << chyba;
+        return kam.string();
+    };
+    const std::string pred = obsah();
+    const std::string hl = std::string(1, '\0') + priklad::zaznam({{0, "123"}, {2, "Nová"}, {17, ""}}, '\0');
+    const std::string dobre = priklad::soubor();
+    const struct {
+        std::string balicek;
+        const char* veVystupu;
+    } odmitnute[] = {
+        {balicek("41.zip", {{"41.obl", dobre}}), "41.obl of the package is the area file of area 123, not of area 41"},
+        {balicek("123.zip", {{"123.obl", dobre}, {"124.obl", dobre}}), "124.obl"},
+        {balicek("123.zip", {{"123.obl", hl + "\x01" + std::string(1 << 20, '\x01')}}), "Záznam bez ID"},
+        {balicek("123.zip", {{"123.obl", dobre}, {"123.dat", priklad::data()}, {"123.trt", std::string(1 << 20, '\x01')}}),
+         "nemá ID"},
+        {balicek("123.zip", {{"123.obl", dobre}, {"123.dat", priklad::data()}, {"123.trt", "garbage"}}),
+         "123.trt of the package is not a readable route file"},
+        {balicek("123.zip", {{"123.obl", hl + priklad::skupina('\x01', {{{0, "5"}, {1, "A"}}, {{0, "5"}, {1, "B"}}})}}),
+         "two places with ID 5"},
+    };
+    for (const auto& p : odmitnute) {
+        SCOPED_TRACE(p.veVystupu);
+        const Beh b = spust("install", p.balicek + " " + (d / "mapy").string());
+        EXPECT_EQ(b.kod, 1) << b.vystup;
+        EXPECT_NE(b.vystup.find(p.veVystupu), std::string::npos) << b.vystup;
+        EXPECT_EQ(obsah(), pred);
+    }
+}
+
 } // namespace
