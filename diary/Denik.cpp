@@ -2,7 +2,6 @@
 #include "diary/Denik.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
 #include <optional>
 #include <cmath>
@@ -37,24 +36,6 @@ void PridejPole(std::string& out, int tag, std::string_view hodnota, bool posled
     PridejHodnotu(out, hodnota);
     out.push_back(posledni ? '\x01' : '\x02');
 }
-
-} // namespace
-
-std::string CisloTextem(double v)
-{
-    std::string s = platform::formatGeneral(v);
-    if (platform::parseDouble(s))
-        return s;
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    s.assign(buf, r.ptr);
-    const std::size_t e = s.find('e');
-    if (e != std::string::npos)
-        s.replace(e, s.compare(e, 2, "e+") == 0 ? 2 : 1, "E");
-    return s;
-}
-
-namespace {
 
 std::string Cas(platform::TDatumCas t) { return platform::formatTime(t, true); }
 
@@ -213,8 +194,8 @@ std::string TDenik::Text() const
         using platform::formatInt;
         PridejPole(out, 0, platform::formatDate(v.Datum, '.'));
         PridejPole(out, 1, v.Nazev.view());
-        PridejPole(out, 2, CisloTextem(v.Vzdalenost));
-        PridejPole(out, 3, CisloTextem(v.PrumernaRychlost));
+        PridejPole(out, 2, platform::formatGeneral(v.Vzdalenost));
+        PridejPole(out, 3, platform::formatGeneral(v.PrumernaRychlost));
         PridejPole(out, 4, formatInt(v.Pocasi));
         PridejPole(out, 5, formatInt(v.IDOblasti));
         PridejPole(out, 6, formatInt(v.IDTrasy));
@@ -222,15 +203,15 @@ std::string TDenik::Text() const
         PridejPole(out, 9, Cas(v.CasOd));
         PridejPole(out, 10, Cas(v.CasDo));
         PridejPole(out, 11, formatInt(v.Vitr));
-        PridejPole(out, 12, CisloTextem(v.MaxRychlost));
+        PridejPole(out, 12, platform::formatGeneral(v.MaxRychlost));
         PridejPole(out, 13, Cas(v.CasJizdy));
-        PridejPole(out, 14, CisloTextem(v.Stoupani));
-        PridejPole(out, 15, CisloTextem(v.Klesani));
-        PridejPole(out, 16, CisloTextem(v.Kadence));
-        PridejPole(out, 17, CisloTextem(v.Energie));
+        PridejPole(out, 14, platform::formatGeneral(v.Stoupani));
+        PridejPole(out, 15, platform::formatGeneral(v.Klesani));
+        PridejPole(out, 16, platform::formatGeneral(v.Kadence));
+        PridejPole(out, 17, platform::formatGeneral(v.Energie));
         PridejPole(out, 18, v.Kolo);
-        PridejPole(out, 19, CisloTextem(v.PrumernyTep));
-        PridejPole(out, 20, CisloTextem(v.MaxTep));
+        PridejPole(out, 19, platform::formatGeneral(v.PrumernyTep));
+        PridejPole(out, 20, platform::formatGeneral(v.MaxTep));
         PridejPole(out, 21, v.UlozenySoubor);
         PridejPole(out, 22, formatInt(v.ID));
         PridejPole(out, 23, Cas(v.CasNizkyTep));

@@ -70,10 +70,6 @@ std::string MalaPripona(const std::filesystem::path& soubor);
 // Reads a GPS file by its extension (".gpx", ".kml", ".kmz", anything else as ".plt") into `gpx`
 // and returns its first track, or its first GPS route when it has no track; null with neither.
 const TTrack* PrvniStopa(TGpx& gpx, const std::filesystem::path& soubor);
-// A number as the diary and service files write it: the shortest general form; a value so close
-// to the largest double that its 15-digit form rounds beyond it is written with every digit
-// instead, so that the file still opens.
-std::string CisloTextem(double v);
 
 // True for a member name of a trip's stored route: decimal digits, '.', and one of the
 // extensions t, gpx, kml, kmz, plt (in any case). Only such names are ever used as file names.

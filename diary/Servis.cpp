@@ -102,7 +102,7 @@ std::string TServis::Text() const
         PridejPole(out, 1, z.Kolo);
         PridejPole(out, 2, z.Komponenta);
         PridejPole(out, 3, z.Popis);
-        PridejPole(out, 4, CisloTextem(z.Cena));
+        PridejPole(out, 4, platform::formatGeneral(z.Cena));
         PridejPole(out, 5, z.Mena, true);
     }
     return out;

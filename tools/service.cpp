@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "diary/Servis.h"
+#include "platform/Cisla.h"
 #include "platform/DatumCas.h"
 #include "platform/Kodovani.h"
 
@@ -74,7 +75,7 @@ int List(const std::vector<std::string>& a)
     for (const auto& p : servis.Zaznamy) {
         const TZaznam& z = *p;
         const std::string radek = platform::formatDate(z.Datum, '.') + "\t" + z.Kolo + "\t" + z.Komponenta + "\t" +
-                                  JedenRadek(z.Popis) + "\t" + CisloTextem(z.Cena) + "\t" + z.Mena;
+                                  JedenRadek(z.Popis) + "\t" + platform::formatGeneral(z.Cena) + "\t" + z.Mena;
         // Written whole: a value may hold the byte 0x00.
         const std::string utf8 = platform::cp1250ToUtf8(radek) + "\n";
         std::fwrite(utf8.data(), 1, utf8.size(), stdout);
