@@ -341,6 +341,12 @@ void TUkazateleNaData::Odstran(const TData* data)
         }
 }
 
+void TUkazateleNaData::OdstranVsechny(const TData* data)
+{
+    if (polozky_)
+        std::erase(*polozky_, data);
+}
+
 void TUkazateleNaData::SmazVse()
 {
     // A pointer held twice must still be deleted only once.

@@ -151,6 +151,8 @@ public:
     void Pridej(TData* data) { zapis().push_back(data); }
     // Removes the first occurrence of the pointer without deleting the item.
     void Odstran(const TData* data);
+    // Removes every occurrence, for an item that is about to be deleted.
+    void OdstranVsechny(const TData* data);
     // Deletes every item, from the last to the first, each pointer once, and empties the vector.
     void SmazVse();
     // Empties the vector without deleting the items.

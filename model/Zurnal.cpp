@@ -1169,7 +1169,7 @@ void vyjmiData(TOblast& o, TData* d, const std::vector<TUzel*>* mista)
     PosunPoziceDat(o, *d);
     if (mista) {
         for (TUzel* u : *mista)
-            u->Media->Odstran(d);
+            u->Media->OdstranVsechny(d);
     } else {
         OdstranDataZMist(o, d, false);
     }
@@ -1843,7 +1843,7 @@ TVysledekZurnalu OdstranDataZMist(TOblast& oblast, const TData* data, bool zurna
         if (std::find(polozky.begin(), polozky.end(), data) == polozky.end())
             continue;
         const std::string stary = zurnal ? u->PrevedNaText() : std::string();
-        u->Media->Odstran(data);
+        u->Media->OdstranVsechny(data);
         if (!zurnal)
             continue;
         std::string radek = std::string(ZurnalUprava) + stary + std::string(ZurnalOddelovac) + u->PrevedNaText();

@@ -125,6 +125,7 @@ TEST_F(Prehrani, RemovedMediaItemLeavesThePlacesTheReplayCreated)
         novy.ZemSirka = 49;
         novy.Media->Pridej(m1);
         novy.Media->Pridej(m2);
+        novy.Media->Pridej(m2); // a line may list one item twice: both go with it
         const std::string vytvoreni = "VYTVORENI " + novy.PrevedNaText();
         novy.Media->Vyprazdni();
         TData stary;
