@@ -15,6 +15,7 @@
 #include "platform/Kodovani.h"
 #include "diary/TextyDeniku.h"
 #include "diary/Zaokrouhleni.h"
+#include "diary/Zaznamy.h"
 
 namespace {
 
@@ -226,39 +227,20 @@ TVysledekDeniku TDenik::CtiText(std::string_view data)
 {
     TVysledekDeniku vysledek;
     const std::size_t prvniNovy = Vylety.size();
-    enum { Zaznam, Tag, Hodnota } stav = Zaznam;
     TVylet* vylet = nullptr;
-    int tag = 0;
-    std::size_t zacatek = 0; // where the current value starts
-    for (std::size_t i = 0; i < data.size() && vysledek.ok; ++i) {
-        const char c = data[i];
-        if (stav == Zaznam) {
+    CtiZaznamy(
+        data,
+        [&] {
             vylet = new TVylet;
             Pridej(vylet);
-            stav = Tag;
-        }
-        if (stav == Tag) {
-            tag = static_cast<unsigned char>(c);
-            zacatek = i + 1;
-            stav = Hodnota;
-            continue;
-        }
-        if (c != '\x01' && c != '\x02')
-            continue;
-        const std::string_view hodnota = data.substr(zacatek, i - zacatek);
-        if (!vylet->NactiPole(tag, hodnota)) {
-            vysledek.ok = false;
-            vysledek.Chyba = TextDeniku("ChybnaHodnota", platform::formatInt(static_cast<long long>(zacatek)),
-                                        hodnota);
-            break;
-        }
-        if (c == '\x01') {
-            vylet->Dopocitej();
-            stav = Zaznam;
-        } else {
-            stav = Tag;
-        }
-    }
+        },
+        [&](int tag, std::string_view hodnota, std::size_t pozice) {
+            if (vylet->NactiPole(tag, hodnota))
+                return true;
+            vysledek = {false, TextDeniku("ChybnaHodnota", platform::formatInt(static_cast<long long>(pozice)), hodnota)};
+            return false;
+        },
+        [&] { vylet->Dopocitej(); });
 
     // IDs: the file's own stay, unless an earlier trip already has one; the rest count on from
     // the highest. A trip given a new ID cannot keep a member name made of another trip's ID.

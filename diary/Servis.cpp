@@ -7,6 +7,7 @@
 
 #include "diary/TextyDeniku.h"
 #include "diary/Zaokrouhleni.h"
+#include "diary/Zaznamy.h"
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
 #include "platform/Soubor.h"
@@ -110,32 +111,23 @@ std::string TServis::Text() const
 
 TVysledekDeniku TServis::CtiText(std::string_view data)
 {
-    enum { Zaznam, Tag, Hodnota } stav = Zaznam;
     TZaznam* z = nullptr;
-    int tag = 0;
-    std::size_t zacatek = 0; // where the current value starts
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        const char c = data[i];
-        if (stav == Zaznam) {
+    TVysledekDeniku vysledek;
+    CtiZaznamy(
+        data,
+        [&] {
             z = new TZaznam;
             Pridej(z);
-            stav = Tag;
-        }
-        if (stav == Tag) {
-            tag = static_cast<unsigned char>(c);
-            zacatek = i + 1;
-            stav = Hodnota;
-            continue;
-        }
-        if (c != '\x01' && c != '\x02')
-            continue;
-        const std::string_view hodnota = data.substr(zacatek, i - zacatek);
-        if (!z->NactiPole(tag, hodnota))
-            return {false, TextOkna("FServis", "ChybnaHodnota", platform::formatInt(static_cast<long long>(zacatek)),
-                                    hodnota)};
-        stav = c == '\x01' ? Zaznam : Tag;
-    }
-    return {};
+        },
+        [&](int tag, std::string_view hodnota, std::size_t pozice) {
+            if (z->NactiPole(tag, hodnota))
+                return true;
+            vysledek = {false, TextOkna("FServis", "ChybnaHodnota", platform::formatInt(static_cast<long long>(pozice)),
+                                        hodnota)};
+            return false;
+        },
+        [] {});
+    return vysledek;
 }
 
 TVysledekDeniku TServis::NactiZeSouboru(const std::filesystem::path& soubor)
