@@ -32,7 +32,6 @@
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
 #include "settings/Jazyk.h"
-#include "settings/Zpravy.h"
 
 TFGps* FGps = nullptr;
 
@@ -44,9 +43,7 @@ std::string C(const char* utf8) { return platform::utf8ToCp1250(utf8); }
 // the language loader ran) with the excerpt in place of '#'.
 std::string TextZpravyCteni(const TZpravaCteni& z)
 {
-    std::string t = ZpravyOken.Text("FGps", z.Id);
-    if (t.empty())
-        t = TZpravyOken::Vestaveny(IndexZpravy("FGps", z.Id));
+    std::string t = TextZpravy("FGps", z.Id);
     if (const std::size_t k = t.find('#'); k != std::string::npos)
         t.replace(k, 1, platform::utf8ToCp1250(z.Argument));
     return t;

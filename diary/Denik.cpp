@@ -19,23 +19,10 @@
 
 namespace {
 
-// A value as the writer puts it: up to its first 0x00, without the bytes that end fields and
-// records, which would split the record when read back.
-void PridejHodnotu(std::string& out, std::string_view hodnota)
-{
-    const std::size_t nula = hodnota.find('\0');
-    if (nula != std::string_view::npos)
-        hodnota = hodnota.substr(0, nula);
-    for (char c : hodnota)
-        if (c != '\x01' && c != '\x02')
-            out.push_back(c);
-}
-
+// A field as the diary writer puts it: the value up to its first 0x00.
 void PridejPole(std::string& out, int tag, std::string_view hodnota, bool posledni = false)
 {
-    out.push_back(static_cast<char>(tag));
-    PridejHodnotu(out, hodnota);
-    out.push_back(posledni ? '\x01' : '\x02');
+    PridejPoleZaznamu(out, tag, hodnota.substr(0, hodnota.find('\0')), posledni);
 }
 
 std::string Cas(platform::TDatumCas t) { return platform::formatTime(t, true); }

@@ -14,15 +14,6 @@
 
 namespace {
 
-void PridejPole(std::string& out, int tag, std::string_view hodnota, bool posledni = false)
-{
-    out.push_back(static_cast<char>(tag));
-    for (char c : hodnota)
-        if (c != '\x01' && c != '\x02')
-            out.push_back(c);
-    out.push_back(posledni ? '\x01' : '\x02');
-}
-
 // Rounded half away from zero to hundredths, in the shortest general form.
 std::string NaSetiny(double v) { return platform::formatGeneral(ZaokrouhliNa(v, 100)); }
 
@@ -99,12 +90,12 @@ std::string TServis::Text() const
     std::string out;
     for (const auto& p : Zaznamy) {
         const TZaznam& z = *p;
-        PridejPole(out, 0, platform::formatDate(z.Datum, '.'));
-        PridejPole(out, 1, z.Kolo);
-        PridejPole(out, 2, z.Komponenta);
-        PridejPole(out, 3, z.Popis);
-        PridejPole(out, 4, platform::formatGeneral(z.Cena));
-        PridejPole(out, 5, z.Mena, true);
+        PridejPoleZaznamu(out, 0, platform::formatDate(z.Datum, '.'));
+        PridejPoleZaznamu(out, 1, z.Kolo);
+        PridejPoleZaznamu(out, 2, z.Komponenta);
+        PridejPoleZaznamu(out, 3, z.Popis);
+        PridejPoleZaznamu(out, 4, platform::formatGeneral(z.Cena));
+        PridejPoleZaznamu(out, 5, z.Mena, true);
     }
     return out;
 }

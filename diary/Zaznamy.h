@@ -2,7 +2,19 @@
 // and 0x01 after a record's last one.
 #pragma once
 #include <cstddef>
+#include <string>
 #include <string_view>
+
+// Appends one field: the tag, the value without the bytes 0x01 and 0x02 (they would split the
+// record when read back), then 0x01 after a record's last field or 0x02 after any other.
+inline void PridejPoleZaznamu(std::string& out, int tag, std::string_view hodnota, bool posledni = false)
+{
+    out.push_back(static_cast<char>(tag));
+    for (char c : hodnota)
+        if (c != '\x01' && c != '\x02')
+            out.push_back(c);
+    out.push_back(posledni ? '\x01' : '\x02');
+}
 
 // Reads the records byte by byte. `novy()` makes the next record at its first byte, so a file
 // that ends inside a record keeps that record without its unfinished field; `pole(tag, value,
