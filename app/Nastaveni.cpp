@@ -157,12 +157,6 @@ void ZaskrtniVse(QListWidget* l, bool ano)
         Zaskrtni(l, i, ano);
 }
 
-// The itinerary columns as the main window lists them, in the built-in language.
-const char* const SloupceItinerare[] = {
-    "Název", "Vzdálenost", "Čas", "Výška", "Zeměpisná šířka", "Zeměpisná délka", "Foto", "Text",
-    "Poznámka k místu", "Délka úseku", "Cesta", "Z1", "Z2", "Číslo", "Poznámka k cestě", "Nastoupáno",
-    "Sjeto", "Sklon nahoru", "Sklon dolů", "Nastoupáno celkem", "Sjeto celkem", "Úseky nahoru", "Úseky dolů"};
-static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
 
 } // namespace
 

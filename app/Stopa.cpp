@@ -594,32 +594,24 @@ bool TFStopa::UlozJako(const std::filesystem::path& soubor, int filtr, const TVo
 {
     if (!trasaVysky_)
         return false;
-    TVysledekZapisuGpx r;
-    switch (filtr) {
-    case 1: {
-        if (!volby || !nazvy_)
-            return false;
-        // The track's time stamps need a speed; the refusal is the window's, in its language.
-        if (volby->CoExportovat[1] > 0 && !(volby->Rychlost > 0 && std::isfinite(volby->Rychlost))) {
-            if (FZprava)
-                FZprava->Zobraz(TextZpravy("FExportGPX", "NulovaRychlost"), TFZprava::IkonaChyba, TFZprava::SadaOk);
-            return false;
-        }
-        const TSluzbaVysek sluzba = SluzbaVysek ? SluzbaVysek() : TSluzbaVysek{};
-        r = UlozDoGpx(*trasaVysky_, soubor, *volby, *nazvy_, sluzba.Nastavena() ? &sluzba : nullptr);
-        // Points written without a height are told once for the file, with the reason.
-        if (r.Ok && r.BezVysky > 0 && FZprava)
-            FZprava->Zobraz(NahradText(Zprava("BezVysky"), "#", std::to_string(r.BezVysky)) + "\n" +
-                                Zprava(sluzba.Nastavena() ? "ChybaVysek" : "SluzbaNenastavena"),
-                            TFZprava::IkonaVarovani, TFZprava::SadaOk);
-        break;
+    if (filtr < FormatGpx || filtr > FormatWpt || (filtr == FormatGpx && (!volby || !nazvy_)))
+        return false;
+    // The track's time stamps need a speed; the refusal is the window's, in its language.
+    if (filtr == FormatGpx && volby->CoExportovat[1] > 0 && !(volby->Rychlost > 0 && std::isfinite(volby->Rychlost))) {
+        if (FZprava)
+            FZprava->Zobraz(TextZpravy("FExportGPX", "NulovaRychlost"), TFZprava::IkonaChyba, TFZprava::SadaOk);
+        return false;
     }
-    case 2: r = UlozDoKml(*trasaVysky_, soubor); break;
-    case 3: r = UlozDoKmz(*trasaVysky_, soubor); break;
-    case 4: r = UlozDoPlt(*trasaVysky_, soubor); break;
-    case 5: r = UlozMistaDoWpt(*trasaVysky_->Uzly, soubor); break;
-    default: return false;
-    }
+    const TVolbyGpx zadne;
+    const TNazvyKonstant bezNazvu;
+    const TSluzbaVysek sluzba = filtr == FormatGpx && SluzbaVysek ? SluzbaVysek() : TSluzbaVysek{};
+    const TVysledekZapisuGpx r = UlozTrasuJako(*trasaVysky_, soubor, filtr, volby ? *volby : zadne,
+                                               nazvy_ ? *nazvy_ : bezNazvu, sluzba.Nastavena() ? &sluzba : nullptr);
+    // Points written without a height are told once for the file, with the reason.
+    if (r.Ok && r.BezVysky > 0 && FZprava)
+        FZprava->Zobraz(NahradText(Zprava("BezVysky"), "#", std::to_string(r.BezVysky)) + "\n" +
+                            Zprava(sluzba.Nastavena() ? "ChybaVysek" : "SluzbaNenastavena"),
+                        TFZprava::IkonaVarovani, TFZprava::SadaOk);
     Hlas(r.Ok, "SouborNeulozen", r.Chyba);
     return r.Ok;
 }

@@ -75,12 +75,6 @@ namespace {
 
 std::string C(const char* utf8) { return platform::utf8ToCp1250(utf8); }
 
-// The 23 itinerary columns in their order.
-const char* const SloupceItinerare[] = {
-    "Název", "Vzdálenost", "Čas", "Výška", "Zeměpisná šířka", "Zeměpisná délka", "Foto", "Text",
-    "Poznámka k místu", "Délka úseku", "Cesta", "Z1", "Z2", "Číslo", "Poznámka k cestě", "Nastoupáno",
-    "Sjeto", "Sklon nahoru", "Sklon dolů", "Nastoupáno celkem", "Sjeto celkem", "Úseky nahoru", "Úseky dolů"};
-static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
 
 // Commands whose windows are not built yet, by object name (a submenu by its menu's name). The
 // opening and closing of areas and routes enables and disables them as for the whole program;
@@ -388,6 +382,8 @@ void TForm1::vytvorMenu()
     MUlozitTrasuJako = menu(MTrasa, "MUlozitTrasuJako", "Uložit &jako");
     MUlozitReg = akce(MUlozitTrasuJako, "MUlozitReg", "&Mezi trasy mapy...");
     MUlozitSoub = akce(MUlozitTrasuJako, "MUlozitSoub", "&Do souboru...");
+    MExportOzi = akce(MUlozitTrasuJako, "MExportOzi", "Soubor pro navigaci...");
+    MExportCSV = akce(MUlozitTrasuJako, "MExportCSV", "Tabulka...");
     MExportObrazku = akce(MUlozitTrasuJako, "MExportObrazku", "Obrázek...");
     MUlozitTrasuJako->menuAction()->setEnabled(false);
     MOdeslatTrasu = akce(MTrasa, "MOdeslatTrasu", "Odeslat e-mailem...");
@@ -641,11 +637,8 @@ void TForm1::vytvorPanely()
     LVItinerar = new TSeznamRadku(it, false, PTrasa);
     LVItinerar->setObjectName(QStringLiteral("LVItinerar"));
     LVItinerar->Model()->NastavObrazky(&ILItinerar());
-    // The columns' own widths, kept until the settings store one.
-    const int sirky[PocetSloupcuItinerare] = {200, 75, 50, 75, 110, 110, 40, 40, 150, 75, 160, 35,
-                                              35, 60, 150, 75, 60, 80, 80, 110, 90, 85, 80};
     for (int i = 0; i < PocetSloupcuItinerare; ++i)
-        LVItinerar->header()->resizeSection(i, sirky[i]);
+        LVItinerar->header()->resizeSection(i, VychoziSirkySloupcuItinerare[i]);
     LVItinerar->hide();
     lt->addWidget(LVItinerar, 1);
     LVStatistika = new TSeznamRadku(Seznam({"Název", "Hodnota"}), false, PTrasa);

@@ -14,6 +14,7 @@
 #include "model/NazvyKonstant.h"
 
 struct TProstrediGps;
+struct TSloupecItinerare;
 
 class QAction;
 class QUrl;
@@ -245,6 +246,8 @@ public:
     QAction* MUlozitReg;
     QAction* MUlozitSoub;
     QAction* MExportObrazku;
+    QAction* MExportOzi;
+    QAction* MExportCSV;
     QAction* MOdeslatTrasu;
     QAction* MTrasaDoDeniku;
     QMenu* MTisk;
@@ -454,6 +457,11 @@ public:
     void pripojExporty();
     void MExportMistDoWPTClick();
     void MExportCestDoPLTClick();
+    void MExportCestDoGPXClick();
+    void MExportOziClick();
+    void MExportCSVClick();
+    // The itinerary list's captions and widths as the CSV export writes them (hidden ones 0 wide).
+    std::vector<TSloupecItinerare> SloupceItinerareProCsv() const;
     void MExportObjektuDoPLTClick(int vyber);
 
     // Ready-made routes offered in the route list (Unit1NabidkyTras.cpp): one per marked trail of

@@ -1,5 +1,6 @@
-// The administrator's exports of the working area to OziExplorer files: all places, all paths,
-// and the map objects of one kind.
+// Exports of the main window outside the picture and web-page dialogs: the route to a file for
+// navigation devices, its itinerary as a CSV table, and the administrator's exports of the working
+// area (all places, all paths, the map objects of one kind).
 #include <QAction>
 #include <QFileDialog>
 #include <QMenu>
@@ -8,29 +9,53 @@
 
 #include "app/Unit1.h"
 #include "app/Unit1Udalosti.h"
+#include <QHeaderView>
+
+#include "app/ExportGpx.h"
+#include "app/Unit1Seznamy.h"
+#include "app/Zprava.h"
 #include "gps/ExportOzi.h"
+#include "gps/Vysky.h"
+#include "gps/ZapisTrasy.h"
 #include "model/Oblast.h"
+#include "model/Slozky.h"
+#include "model/Trasa.h"
 #include "platform/Kodovani.h"
+#include "publishing/ItinerarCsv.h"
 
 namespace {
 
-// The main window's save dialog with the title and the filter of one export; the chosen name,
-// or nothing when cancelled. The dialog starts in the folder chosen last.
+// The main window's save dialog with the title, the filters and the proposed name of one export;
+// the chosen name, or nothing when cancelled. The dialog starts in the folder chosen last, and
+// `filtr` (1 for the first) tells which filter was chosen and is proposed again.
 std::optional<std::filesystem::path> ZeptejSeNaSoubor(QWidget* okno, std::filesystem::path& slozka,
-                                                      const char* titulek, const char* filtr)
+                                                      const char* titulek, const QStringList& filtry,
+                                                      const std::string& navrh = {}, int* filtr = nullptr)
 {
     QFileDialog d(okno, QString::fromUtf8(titulek));
     d.setObjectName(QStringLiteral("SD"));
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setNameFilter(QString::fromUtf8(filtr));
+    d.setNameFilters(filtry);
+    if (filtr && *filtr >= 1 && *filtr <= filtry.size())
+        d.selectNameFilter(filtry[*filtr - 1]);
     if (!slozka.empty())
         d.setDirectory(QString::fromStdString(slozka.string()));
+    if (!navrh.empty())
+        d.selectFile(platform::cp1250ToQString(navrh));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return std::nullopt;
+    if (filtr)
+        *filtr = static_cast<int>(filtry.indexOf(d.selectedNameFilter())) + 1;
     const std::filesystem::path soubor = d.selectedFiles().front().toStdString();
     slozka = soubor.parent_path();
     return soubor;
+}
+
+std::optional<std::filesystem::path> ZeptejSeNaSoubor(QWidget* okno, std::filesystem::path& slozka,
+                                                      const char* titulek, const char* filtr)
+{
+    return ZeptejSeNaSoubor(okno, slozka, titulek, QStringList{QString::fromUtf8(filtr)});
 }
 
 // A file that could not be written is reported; a written one shows nothing, as the exports
@@ -48,8 +73,74 @@ void TForm1::pripojExporty()
 {
     MExportMistDoWPT->setEnabled(true);
     MExportCestDoPLT->setEnabled(true);
+    MExportCestDoGPX->setEnabled(true);
     connect(MExportMistDoWPT, &QAction::triggered, this, [this] { Bezpecne([&] { MExportMistDoWPTClick(); }); });
     connect(MExportCestDoPLT, &QAction::triggered, this, [this] { Bezpecne([&] { MExportCestDoPLTClick(); }); });
+    connect(MExportCestDoGPX, &QAction::triggered, this, [this] { Bezpecne([&] { MExportCestDoGPXClick(); }); });
+    connect(MExportOzi, &QAction::triggered, this, [this] { Bezpecne([&] { MExportOziClick(); }); });
+    connect(MExportCSV, &QAction::triggered, this, [this] { Bezpecne([&] { MExportCSVClick(); }); });
+}
+
+void TForm1::MExportOziClick()
+{
+    if (!Trasa)
+        return;
+    static int filtr = FormatGpx;
+    const QStringList filtry{QString::fromUtf8("GPS eXchange (*.gpx)"), QString::fromUtf8("GoogleEarth (*.kml)"),
+                             QString::fromUtf8("GoogleEarth komprimovaný (*.kmz)"),
+                             QString::fromUtf8("Trasa OziExploreru (*.plt)"),
+                             QString::fromUtf8("Body OziExploreru (*.wpt)")};
+    const auto soubor = ZeptejSeNaSoubor(this, SlozkaTras, "Export trasy do GPS", filtry,
+                                         OdstranZakazaneZnaky(Trasa->VratNazev(SouborTrasy)), &filtr);
+    if (!soubor)
+        return;
+    if (filtr == FormatGpx && (!FExportGPX || !FExportGPX->Zobraz()))
+        return;
+    const TVolbyGpx volby = FExportGPX ? static_cast<const TVolbyGpx&>(*FExportGPX) : TVolbyGpx{};
+    const TSluzbaVysek sluzba = filtr == FormatGpx ? NactiSluzbuVysek() : TSluzbaVysek{};
+    const TVysledekZapisuGpx r =
+        UlozTrasuJako(*Trasa, *soubor, filtr, volby, Nazvy, sluzba.Nastavena() ? &sluzba : nullptr);
+    if (!r.Ok) {
+        OhlasVysledek(r);
+        return;
+    }
+    if (FZprava)
+        FZprava->Zobraz(Zpravy("ExportTrasyUspesny"), TFZprava::IkonaInfo, TFZprava::SadaOk);
+}
+
+std::vector<TSloupecItinerare> TForm1::SloupceItinerareProCsv() const
+{
+    std::vector<TSloupecItinerare> sloupce;
+    for (int c = 0; c < LVItinerar->Model()->columnCount(); ++c)
+        sloupce.push_back(
+            {platform::qStringToCp1250(LVItinerar->Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()),
+             LVItinerar->header()->isSectionHidden(c) ? 0 : LVItinerar->header()->sectionSize(c)});
+    return sloupce;
+}
+
+void TForm1::MExportCSVClick()
+{
+    if (!Trasa)
+        return;
+    const auto soubor = ZeptejSeNaSoubor(this, SlozkaTras, "Export trasy do CSV", "CSV soubor (*.csv)");
+    if (!soubor)
+        return;
+    const TVysledekZapisuGpx r =
+        UlozItinerarDoCsv(*soubor, SloupceItinerareProCsv(), LVItinerar->Model()->Radky(), *Trasa, Nazvy);
+    if (!r.Ok) {
+        OhlasVysledek(r);
+        return;
+    }
+    if (FZprava)
+        FZprava->Zobraz(Zpravy("ExportTrasyUspesny"), TFZprava::IkonaInfo, TFZprava::SadaOk);
+}
+
+void TForm1::MExportCestDoGPXClick()
+{
+    if (!Oblast)
+        return;
+    if (auto soubor = ZeptejSeNaSoubor(this, SlozkaTras, "Export všech cest do GPX", "GPS eXchange (*.gpx)"))
+        OhlasVysledek(UlozCestyDoGpx(*Oblast->Hrany, *soubor));
 }
 
 void TForm1::MExportMistDoWPTClick()

@@ -49,6 +49,8 @@ void TForm1::nastavStavTrasy(bool zobrazena)
     // printing, the image export) come with their own windows and stay disabled until then.
     MUlozitTrasuJako->menuAction()->setEnabled(zobrazena);
     MUlozitSoub->setEnabled(zobrazena);
+    MExportOzi->setEnabled(zobrazena);
+    MExportCSV->setEnabled(zobrazena);
     MTisk->menuAction()->setEnabled(zobrazena);
     MUlozitReg->setEnabled(zobrazena && !SpojeneOblasti);
     for (QAction* a : {MOtocitTrasu, MUzavritTrasu, MStejnouCestouZpet, MStartOkruhu, MVlastnostiTrasy})

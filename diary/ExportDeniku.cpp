@@ -10,16 +10,6 @@
 #include "platform/Kodovani.h"
 #include "platform/Radek.h"
 
-std::string NazevCsvSouboru(const std::string& zvoleny)
-{
-    std::string male = zvoleny;
-    std::transform(male.begin(), male.end(), male.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    const std::size_t k = male.find(".csv");
-    if (k != std::string::npos && k + 4 == male.size())
-        return zvoleny;
-    return zvoleny + ".csv";
-}
-
 std::vector<TSloupecDeniku> VychoziSloupceDeniku()
 {
     return {{0, "Datum"}, {1, "N\xE1zev"},  {2, "Popis"}, {3, "D\xE9lka"},
@@ -39,28 +29,12 @@ std::vector<const TVylet*> VyletyPodleData(const TDenik& denik)
     return v;
 }
 
-void PridejBunkuCsv(std::string& out, const std::string& bunka)
-{
-    if (bunka.find_first_of(";\"\r\n") == std::string::npos) {
-        out += bunka;
-    } else {
-        out.push_back('"');
-        for (char c : bunka) {
-            if (c == '"')
-                out.push_back('"');
-            out.push_back(c);
-        }
-        out.push_back('"');
-    }
-    out.push_back(';');
-}
-
 std::string CsvDeniku(const std::vector<const TVylet*>& vylety, const std::vector<TSloupecDeniku>& sloupce,
                       const TNazvyKonstant& nazvy)
 {
     std::string out;
     for (const TSloupecDeniku& s : sloupce)
-        PridejBunkuCsv(out, platform::qStringToCp1250(platform::cp1250ToQString(s.Nadpis).toUpper()));
+        PridejBunkuCsv(out, NadpisCsv(s.Nadpis));
     out += "\r\n";
     platform::TRadek radek;
     for (const TVylet* v : vylety) {

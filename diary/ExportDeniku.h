@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Csv.h"
+
 class TDenik;
 class TNazvyKonstant;
 class TVylet;
@@ -14,19 +16,11 @@ struct TSloupecDeniku {
     std::string Nadpis;
 };
 
-// The export's file name as chosen: ".csv" is appended unless the name, in lower case, holds it
-// first at its end.
-std::string NazevCsvSouboru(const std::string& zvoleny);
-
 // The list's eight columns with their built-in captions, in order.
 std::vector<TSloupecDeniku> VychoziSloupceDeniku();
 
 // The trips in the list's first order: by calendar day, the trips of one day by ID.
 std::vector<const TVylet*> VyletyPodleData(const TDenik& denik);
-
-// Appends one cell and its ';': a cell holding ';', '"' or a line break is put in quotes with its
-// quotes doubled, so that it stays one cell.
-void PridejBunkuCsv(std::string& out, const std::string& bunka);
 
 // The table: a header of the upper-cased captions, then one line per trip, every cell followed by
 // ';' and every line ended by CR LF. The date is day.month.year, weather and wind are their

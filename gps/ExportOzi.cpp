@@ -9,6 +9,7 @@
 #include "model/Hrana.h"
 #include "model/Pomocne.h"
 #include "model/Uzel.h"
+#include "platform/Kodovani.h"
 
 namespace {
 
@@ -19,6 +20,26 @@ bool vybrany(const TEntita& e, int vyber)
     if (vyber >= 15 && vyber <= 36)
         return e.Typ == TypPlocha && e.Druh == vyber - 15;
     return vyber == 37 && e.Typ == TypNapis;
+}
+
+// UTF-8 and escaped for XML, from the model's code page.
+std::string textGpx(const std::string& cp1250) { return EscapujXml(platform::cp1250ToUtf8(cp1250)); }
+
+void bodGpx(std::string& s, double sirka, double delka)
+{
+    s += "  <rtept lat=\"";
+    PridejDesetinne(s, sirka);
+    s += "\" lon=\"";
+    PridejDesetinne(s, delka);
+    s += "\">";
+}
+
+void mistoGpx(std::string& s, const TUzel& u)
+{
+    bodGpx(s, u.ZemSirka, u.ZemDelka);
+    s += "<ele>";
+    PridejDesetinne(s, u.Vyska);
+    s += "</ele><name>" + textGpx(u.VratNazev()) + "</name></rtept>\r\n";
 }
 
 } // namespace
@@ -73,4 +94,27 @@ TVysledekZapisuGpx UlozMistaDoWpt(TUkazateleNaUzly& mista, const std::filesystem
              ",,0,1,3,0,65535," + PrevedPopisProOzi(popis) + ",0,0,0," + PrevedVyskuProOzi(u->Vyska) + ",6,0,17\r\n";
     }
     return UlozSoubor(JmenoSPriponou(soubor, ".wpt"), s);
+}
+
+TVysledekZapisuGpx UlozCestyDoGpx(TUkazateleNaHrany& cesty, const std::filesystem::path& soubor)
+{
+    std::string s = HlavickaGpx() + "\r\n";
+    for (THrana* h = cesty.VratPrvni(); h; h = cesty.VratDalsi()) {
+        const TUzel* a = h->VratUzel(1);
+        const TUzel* b = h->VratUzel(2);
+        if (!a || !b)
+            continue;
+        s += "<rte>\r\n  <name>" + std::to_string(h->ID) + ": " + textGpx(a->VratNazev()) + " -> " +
+             textGpx(b->VratNazev()) + "</name>\r\n";
+        mistoGpx(s, *a);
+        if (h->Tvar)
+            for (const TBod* p = h->Tvar->VratPrvni(); p; p = h->Tvar->VratDalsi()) {
+                bodGpx(s, p->y, p->x);
+                s += "</rtept>\r\n";
+            }
+        mistoGpx(s, *b);
+        s += "</rte>\r\n";
+    }
+    s += "</gpx>\r\n";
+    return UlozSoubor(JmenoSouboruGpx(soubor), s);
 }

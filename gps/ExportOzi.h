@@ -1,5 +1,6 @@
-// The map maintainer's exports of an area to OziExplorer files: its paths or the objects of one
-// kind as track segments, and its places as waypoints. Texts are windows-1250.
+// The map maintainer's exports of a whole area: to OziExplorer files its paths or the objects of
+// one kind as track segments and its places as waypoints (texts windows-1250), and every path
+// as a route of one GPX file.
 #pragma once
 #include <filesystem>
 
@@ -20,3 +21,8 @@ TVysledekZapisuGpx UlozObjektyDoPlt(TUkazateleNaEntity& objekty, const std::file
 // Every place as a waypoint numbered from 1 (the number keeps its first four digits), named
 // without accents and commas in 14 characters.
 TVysledekZapisuGpx UlozMistaDoWpt(TUkazateleNaUzly& mista, const std::filesystem::path& soubor);
+
+// Every path as one GPX route named "ID: first place -> second place": its first end place (with
+// height and name), its shape points, its second end place. Names in UTF-8, escaped; unnamed
+// places as "(ID)". The lists' cursors move.
+TVysledekZapisuGpx UlozCestyDoGpx(TUkazateleNaHrany& cesty, const std::filesystem::path& soubor);

@@ -160,6 +160,16 @@ void PridejDesetinne(std::string& s, double v)
     }
 }
 
+std::string HlavickaGpx()
+{
+    std::string s = "<?xml version=\"1.0\" encoding=\"utf-8\"?><gpx xmlns=\"http://www.topografix.com/GPX/1/1\" "
+                    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" creator=\"Sordana ";
+    s += WebProgramu;
+    s += "\" version=\"1.1\" xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 "
+         "http://www.topografix.com/GPX/1/1/gpx.xsd\">";
+    return s;
+}
+
 std::filesystem::path JmenoSouboruGpx(const std::filesystem::path& soubor) { return JmenoSPriponou(soubor, ".gpx"); }
 
 std::filesystem::path JmenoSPriponou(const std::filesystem::path& soubor, const std::string& pripona)
@@ -223,12 +233,7 @@ TVysledekZapisuGpx UlozDoGpx(const TTrasa& trasa, const std::filesystem::path& s
         nazevTrasy = platform::utf8ToCp1250(r.Soubor.stem().string());
     const TZapis zapis(volby, nazvy, nazevTrasy);
 
-    std::string s;
-    s += "<?xml version=\"1.0\" encoding=\"utf-8\"?><gpx xmlns=\"http://www.topografix.com/GPX/1/1\" "
-         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" creator=\"Sordana ";
-    s += WebProgramu;
-    s += "\" version=\"1.1\" xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 "
-         "http://www.topografix.com/GPX/1/1/gpx.xsd\">";
+    std::string s = HlavickaGpx();
     s += Konec;
 
     const int rezimBodu = volby.CoExportovat[0];

@@ -35,6 +35,10 @@ struct TVysledekZapisuGpx {
     std::string ChybaVysek;             // why the service gave no heights, when it was asked
 };
 
+// The first line of every GPX file the program writes: the XML declaration and the opening
+// gpx element with its namespaces, creator and schema location (no line end).
+std::string HlavickaGpx();
+
 // The name the file is written under: ".gpx" appended unless the name ends with it in any case.
 std::filesystem::path JmenoSouboruGpx(const std::filesystem::path& soubor);
 // The same for any extension, given with its dot in lower case.

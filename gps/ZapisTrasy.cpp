@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gps/ExportOzi.h"
 #include "model/Hrana.h"
 #include "model/Pomocne.h"
 #include "model/Uzel.h"
@@ -158,4 +159,21 @@ TVysledekZapisuGpx UlozDoPlt(const TTrasa& trasa, const std::filesystem::path& s
         prvni = false;
     }
     return UlozSoubor(JmenoSPriponou(soubor, ".plt"), s);
+}
+
+TVysledekZapisuGpx UlozTrasuJako(const TTrasa& trasa, const std::filesystem::path& soubor, int format,
+                                 const TVolbyGpx& volby, const TNazvyKonstant& nazvy, const TSluzbaVysek* sluzba)
+{
+    switch (format) {
+    case FormatGpx: return UlozDoGpx(trasa, soubor, volby, nazvy, sluzba);
+    case FormatKml: return UlozDoKml(trasa, soubor);
+    case FormatKmz: return UlozDoKmz(trasa, soubor);
+    case FormatPlt: return UlozDoPlt(trasa, soubor);
+    case FormatWpt: return UlozMistaDoWpt(*trasa.Uzly, soubor);
+    default: {
+        TVysledekZapisuGpx r;
+        r.Chyba = "unknown format";
+        return r;
+    }
+    }
 }

@@ -10,6 +10,8 @@
 #include "gps/GpxZapis.h"
 
 class TTrasa;
+class TNazvyKonstant;
+struct TVolbyGpx;
 
 // The placemark is named after the route, or after the file when the route has no name.
 TVysledekZapisuGpx UlozDoKml(const TTrasa& trasa, const std::filesystem::path& soubor);
@@ -24,3 +26,12 @@ std::string HlavickaPlt(std::size_t pocet);
 void PridejBodPlt(std::string& s, double sirka, double delka, bool zacatek, std::optional<double> vyska);
 // Replaces the file atomically with the bytes; the reason, with the file's name, when it fails.
 TVysledekZapisuGpx UlozSoubor(const std::filesystem::path& soubor, const std::string& obsah);
+
+// Formats of the route save dialogs, by their filter's position.
+enum TFormatTrasy { FormatGpx = 1, FormatKml, FormatKmz, FormatPlt, FormatWpt };
+
+// The route in one of those formats: GPX with the options, the names and the heights of
+// `sluzba` (may be null), the line formats, or its places as waypoints. Any other format is
+// refused.
+TVysledekZapisuGpx UlozTrasuJako(const TTrasa& trasa, const std::filesystem::path& soubor, int format,
+                                 const TVolbyGpx& volby, const TNazvyKonstant& nazvy, const TSluzbaVysek* sluzba);

@@ -9,6 +9,11 @@
 #include "model/Slozky.h"
 #include "platform/Registr.h"
 
+const char* const SloupceItinerare[PocetSloupcuItinerare] = {
+    "Název", "Vzdálenost", "Čas", "Výška", "Zeměpisná šířka", "Zeměpisná délka", "Foto", "Text",
+    "Poznámka k místu", "Délka úseku", "Cesta", "Z1", "Z2", "Číslo", "Poznámka k cestě", "Nastoupáno",
+    "Sjeto", "Sklon nahoru", "Sklon dolů", "Nastoupáno celkem", "Sjeto celkem", "Úseky nahoru", "Úseky dolů"};
+
 TNastaveni* NastaveniProgramu = nullptr;
 
 namespace {

@@ -22,6 +22,11 @@ struct TPismo {
 };
 
 inline constexpr int PocetSloupcuItinerare = 23;
+// The itinerary columns' built-in captions (UTF-8), in column order.
+extern const char* const SloupceItinerare[PocetSloupcuItinerare];
+// The columns' own widths at 96 pixels per inch, kept until the settings store others.
+inline constexpr int VychoziSirkySloupcuItinerare[PocetSloupcuItinerare] = {
+    200, 75, 50, 75, 110, 110, 40, 40, 150, 75, 160, 35, 35, 60, 150, 75, 60, 80, 80, 110, 90, 85, 80};
 inline constexpr int PocetPrepinacuTrasy = 30;
 
 // Section "Profil": the elevation profile.

@@ -4,7 +4,12 @@
 #pragma once
 #include <string>
 
+#include <filesystem>
+#include <memory>
+
+#include "model/Oblast.h"
 #include "model/Pomocne.h"
+#include "model/Stat.h"
 #include "model/Trasa.h"
 #include "platform/Kodovani.h"
 #include "settings/Zpravy.h"
@@ -33,6 +38,29 @@ inline std::string ChybaTrasy(const TTrasa& trasa)
     for (THrana* h : CestyTrasy(trasa))
         kompletni = kompletni && h;
     return kompletni ? std::string() : TextZpravy("ChybaTrasy");
+}
+
+// A route file opened as the main window opens it: the catalogue of the map folder, the join of
+// the areas the route needs, and the route, refused when it points at what the areas lack. The
+// reason (UTF-8) when it cannot be used, else empty.
+struct TTrasaSOblastmi {
+    TStat stat;
+    std::unique_ptr<TOblast> oblast;
+    std::unique_ptr<TTrasa> trasa;
+};
+
+inline std::string OtevriTrasu(TTrasaSOblastmi& t, const std::filesystem::path& mapy, const std::filesystem::path& soubor)
+{
+    t.stat.NactiHlavickyOblasti(mapy);
+    TVysledekTrasyStatu r = t.stat.NactiOblastiProTrasu(mapy, soubor, t.oblast, nullptr);
+    if (!r.Chyba.empty() || !t.oblast)
+        return platform::cp1250ToUtf8(r.Chyba.empty() ? std::string("the route's areas cannot be opened") : r.Chyba);
+    if (!r.Trasa)
+        return soubor.string() + " holds no route";
+    if (const std::string chyba = ChybaTrasy(*r.Trasa); !chyba.empty())
+        return soubor.string() + ": " + chyba;
+    t.trasa = std::move(r.Trasa);
+    return {};
 }
 
 } // namespace otevrenatrasa

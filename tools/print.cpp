@@ -60,25 +60,14 @@ int main(int argc, char** argv)
     TNazvyKonstant nazvy;
     nazvy.NastavVestavene();
 
-    TStat stat;
-    stat.NactiHlavickyOblasti(mapy);
-    std::unique_ptr<TOblast> oblast;
-    TVysledekTrasyStatu r = stat.NactiOblastiProTrasu(mapy, soubor, oblast, nullptr);
-    if (!r.Chyba.empty() || !oblast) {
-        std::fprintf(stderr, "sordana-print: %s\n",
-                     platform::cp1250ToUtf8(r.Chyba.empty() ? std::string("the route's areas cannot be opened") : r.Chyba)
-                         .c_str());
+    otevrenatrasa::TTrasaSOblastmi otevrena;
+    if (const std::string chyba = otevrenatrasa::OtevriTrasu(otevrena, mapy, soubor); !chyba.empty()) {
+        std::fprintf(stderr, "sordana-print: %s\n", chyba.c_str());
         return 1;
     }
-    if (!r.Trasa) {
-        std::fprintf(stderr, "sordana-print: %s holds no route\n", soubor.string().c_str());
-        return 1;
-    }
-    if (const std::string chyba = otevrenatrasa::ChybaTrasy(*r.Trasa); !chyba.empty()) {
-        std::fprintf(stderr, "sordana-print: %s: %s\n", soubor.string().c_str(), chyba.c_str());
-        return 1;
-    }
-    TTrasa& trasa = *r.Trasa;
+    TStat& stat = otevrena.stat;
+    TOblast* oblast = otevrena.oblast.get();
+    TTrasa& trasa = *otevrena.trasa;
     const std::string titulek = trasa.VratNazev(soubor);
 
     QPrinter tiskarna(QPrinter::HighResolution);

@@ -120,14 +120,17 @@ struct TDialog {
     std::string text;           // the message (UTF-8), or the dialog's object name
     int ikona = -1;
     int sada = -1;              // the message box's button set
+    std::string titulek = {};   // the dialog's caption (UTF-8)
 };
 
 // Answers every modal dialog that opens while it lives: the message box with OK when that is its
 // one button and otherwise with the button of `odpoved` (0, 1 or 2), a file dialog with `soubor`
-// (cancelled when empty), any other dialog with Cancel.
+// (cancelled when empty) under its filter number `filtr` (from 1; 0 leaves the filter), any other
+// dialog with Cancel.
 class TUzivatel {
 public:
-    explicit TUzivatel(int odpoved = 0, QString soubor = {}) : odpoved_(odpoved), soubor_(std::move(soubor))
+    explicit TUzivatel(int odpoved = 0, QString soubor = {}, int filtr = 0)
+        : odpoved_(odpoved), soubor_(std::move(soubor)), filtr_(filtr)
     {
         casovac_.setInterval(5);
         QObject::connect(&casovac_, &QTimer::timeout, [this] { odpovez(); });
@@ -150,7 +153,9 @@ private:
             else
                 FZprava->B3Click();
         } else if (auto* d = qobject_cast<QFileDialog*>(m)) {
-            Videl.push_back({false, d->objectName().toStdString(), -1});
+            Videl.push_back({false, d->objectName().toStdString(), -1, -1, d->windowTitle().toStdString()});
+            if (filtr_ > 0 && filtr_ <= d->nameFilters().size())
+                d->selectNameFilter(d->nameFilters()[filtr_ - 1]);
             if (soubor_.isEmpty())
                 d->reject();
             else {
@@ -164,6 +169,7 @@ private:
     }
     int odpoved_;
     QString soubor_;
+    int filtr_;
     QTimer casovac_;
 };
 

@@ -11,9 +11,13 @@
 
 #include "gps/Ozi.h"
 #include "model/Entita.h"
+#include "model/Oblast.h"
+#include "platform/Kodovani.h"
 #include "platform/Cisla.h"
 #include "tests/route/GrafTras.h"
 #include "tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -149,4 +153,71 @@ TEST(ExportOzi, ExportedWaypointsReadBackWithTheirPositionsAndNames)
     const QStringList radky = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(radky.size(), 3) << radky.join('|').toStdString();
     EXPECT_TRUE(radky[1].startsWith(QStringLiteral("1,-33.500000,-70.250000,\"Vrch\""))) << radky[1].toStdString();
+}
+
+TEST(ExportOzi, AllPathsAsGpxRoutesFromTheFirstPlaceOverTheShapeToTheSecond)
+{
+    testsupport::ScratchDir d;
+    graftras::Graf g;
+    TUzel* a = g.Misto(1, "A", 0);
+    TUzel* b = g.Misto(2, platform::utf8ToCp1250("Žďár & <Dolní>"), 345.5);
+    TUzel* c = g.Misto(3, "", 100);
+    c->ZemSirka = 0.0000001;
+    THrana* ab = g.Cesta(11, a, b, 1);
+    ab->Tvar->Pridej(18.1, 49.1);
+    ab->Tvar->Pridej(-18.25, -49.125);
+    g.Cesta(12, c, a, 1);
+    const TVysledekZapisuGpx r = UlozCestyDoGpx(g.Hrany, d / "cesty.GPX");
+    ASSERT_TRUE(r.Ok) << r.Chyba;
+    EXPECT_EQ(r.Soubor, d / "cesty.GPX") << "a name ending in .gpx in any case is kept";
+    EXPECT_EQ(testsupport::readFile(d / "cesty.GPX"),
+              HlavickaGpx() + "\r\n"
+              "<rte>\r\n"
+              "  <name>11: A -> \xC5\xBD\xC4\x8F\xC3\xA1r &amp; &lt;Doln\xC3\xAD&gt;</name>\r\n"
+              "  <rtept lat=\"49.01\" lon=\"18.01\"><ele>0</ele><name>A</name></rtept>\r\n"
+              "  <rtept lat=\"49.1\" lon=\"18.1\"></rtept>\r\n"
+              "  <rtept lat=\"-49.125\" lon=\"-18.25\"></rtept>\r\n"
+              "  <rtept lat=\"49.02\" lon=\"18.02\"><ele>345.5</ele><name>\xC5\xBD\xC4\x8F\xC3\xA1r &amp; "
+              "&lt;Doln\xC3\xAD&gt;</name></rtept>\r\n"
+              "</rte>\r\n"
+              "<rte>\r\n"
+              "  <name>12: (3) -> A</name>\r\n"
+              "  <rtept lat=\"0.0000001\" lon=\"18.03\"><ele>100</ele><name>(3)</name></rtept>\r\n"
+              "  <rtept lat=\"49.01\" lon=\"18.01\"><ele>0</ele><name>A</name></rtept>\r\n"
+              "</rte>\r\n"
+              "</gpx>\r\n");
+    EXPECT_EQ(UlozCestyDoGpx(g.Hrany, d / "cesty").Soubor, d / "cesty.gpx");
+    EXPECT_FALSE(UlozCestyDoGpx(g.Hrany, d / "no folder" / "x").Ok);
+}
+
+TEST(ExportOzi, AllPathsOfTheRealAreaPassTheGpxSchemaAndReadBackPathByPath)
+{
+    SKIP_WITHOUT_SHARED();
+    const auto schema = testsupport::sharedDir() / "schemas" / "gpx" / "topografix" / "gpx11.xsd";
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    const QString babel = QStandardPaths::findExecutable(QStringLiteral("gpsbabel"));
+    if (xmllint.isEmpty() || babel.isEmpty())
+        GTEST_SKIP() << "xmllint or gpsbabel is not installed";
+    testsupport::ScratchDir d;
+    TOblast oblast;
+    oblast.NastavSoubor("900");
+    const auto nacteni = oblast.Nacti(testsupport::sharedDir() / "data" / "areas", true, true);
+    ASSERT_TRUE(nacteni.Ok()) << nacteni.Chyba;
+    ASSERT_GT(oblast.Hrany->VratPocet(), 100);
+    const fs::path soubor = d / "vse.gpx";
+    ASSERT_TRUE(UlozCestyDoGpx(*oblast.Hrany, soubor).Ok);
+    QProcess p;
+    p.start(xmllint, {"--noout", "--schema", QString::fromStdString(schema.string()), QString::fromStdString(soubor.string())});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+
+    // gpsbabel sees one route per path, each with its shape points and both end places.
+    p.start(babel, {"-r", "-i", "gpx", "-f", QString::fromStdString(soubor.string()), "-o", "unicsv,grouping=1", "-F", "-"});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QStringList radky = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    std::size_t bodu = 0;
+    for (THrana* h = oblast.Hrany->VratPrvni(); h; h = oblast.Hrany->VratDalsi())
+        bodu += 2 + (h->Tvar ? std::size_t(h->Tvar->VratPocet()) : 0);
+    EXPECT_EQ(std::size_t(radky.size()), bodu + 1) << "a header line and one line per point";
 }
