@@ -145,7 +145,7 @@ bool jeBezpecneJmenoClenu(const std::string& nazev) {
 }
 
 bool zapisZip(const std::filesystem::path& soubor,
-              const std::vector<std::pair<std::string, std::string>>& cleny, std::string& chyba) {
+              const std::vector<std::pair<std::string, std::string>>& cleny, std::string& chyba, int uroven) {
     int e = 0;
     zip_t* z = zip_open(soubor.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &e);
     if (!z) {
@@ -157,8 +157,9 @@ bool zapisZip(const std::filesystem::path& soubor,
     }
     for (const auto& [nazev, data] : cleny) {
         zip_source_t* src = zip_source_buffer(z, data.data(), data.size(), 0);
-        if (!src || zip_file_add(z, nazev.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-            if (src) zip_source_free(src);
+        const zip_int64_t i = src ? zip_file_add(z, nazev.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+        if (i < 0 || zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_DEFLATE, zip_uint32_t(uroven)) < 0) {
+            if (src && i < 0) zip_source_free(src);
             chyba = zip_strerror(z);
             zip_discard(z);
             return false;

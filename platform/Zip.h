@@ -47,8 +47,9 @@ private:
 // no "..", no drive colon.
 bool jeBezpecneJmenoClenu(const std::string& nazev);
 
-// Writes an archive of the given (name, bytes) members, deflated; false with the reason.
+// Writes an archive of the given (name, bytes) members in order, deflated at `uroven` (1 fastest
+// to 9 smallest, 0 libzip's default); false with the reason.
 bool zapisZip(const std::filesystem::path& soubor,
-              const std::vector<std::pair<std::string, std::string>>& cleny, std::string& chyba);
+              const std::vector<std::pair<std::string, std::string>>& cleny, std::string& chyba, int uroven = 0);
 
 } // namespace platform
