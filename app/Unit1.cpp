@@ -264,6 +264,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     pripojNastaveni();
     pripojGps();
     pripojExporty();
+    pripojWeb();
 
     // The waiting commands join a disabled group: an action in it cannot be enabled.
     CekajiciAkce = new QActionGroup(this);
@@ -384,6 +385,7 @@ void TForm1::vytvorMenu()
     MUlozitSoub = akce(MUlozitTrasuJako, "MUlozitSoub", "&Do souboru...");
     MExportOzi = akce(MUlozitTrasuJako, "MExportOzi", "Soubor pro navigaci...");
     MExportCSV = akce(MUlozitTrasuJako, "MExportCSV", "Tabulka...");
+    MExportHtml = akce(MUlozitTrasuJako, "MExportHtml", "&Webová stránka...");
     MExportObrazku = akce(MUlozitTrasuJako, "MExportObrazku", "Obrázek...");
     MUlozitTrasuJako->menuAction()->setEnabled(false);
     MOdeslatTrasu = akce(MTrasa, "MOdeslatTrasu", "Odeslat e-mailem...");

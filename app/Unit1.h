@@ -248,6 +248,7 @@ public:
     QAction* MExportObrazku;
     QAction* MExportOzi;
     QAction* MExportCSV;
+    QAction* MExportHtml;
     QAction* MOdeslatTrasu;
     QAction* MTrasaDoDeniku;
     QMenu* MTisk;
@@ -460,6 +461,9 @@ public:
     void MExportCestDoGPXClick();
     void MExportOziClick();
     void MExportCSVClick();
+    // The web page of the route (app/Unit1Web.cpp).
+    void pripojWeb();
+    void MExportHtmlClick();
     // The itinerary list's captions and widths as the CSV export writes them (hidden ones 0 wide).
     std::vector<TSloupecItinerare> SloupceItinerareProCsv() const;
     void MExportObjektuDoPLTClick(int vyber);

@@ -51,6 +51,7 @@ void TForm1::nastavStavTrasy(bool zobrazena)
     MUlozitSoub->setEnabled(zobrazena);
     MExportOzi->setEnabled(zobrazena);
     MExportCSV->setEnabled(zobrazena);
+    MExportHtml->setEnabled(zobrazena);
     MTisk->menuAction()->setEnabled(zobrazena);
     MUlozitReg->setEnabled(zobrazena && !SpojeneOblasti);
     for (QAction* a : {MOtocitTrasu, MUzavritTrasu, MStejnouCestouZpet, MStartOkruhu, MVlastnostiTrasy})

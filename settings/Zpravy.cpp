@@ -123,6 +123,7 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FExportHtml", "SouborKml", "Popis trasy ve formátu KML"},
     {"FExportHtml", "SouborPlt", "Popis trasy ve formátu PLT"},
     {"FExportHtml", "SouborT", "Popis trasy ve formátu T"},
+    {"FExportHtml", "NeulozeneCasti", "Stránka je uložena, ale tyto části se nepodařilo uložit:"},
     // FExport
     {"FExport", "ExportUspesny", "Export proběhl úpěšně."},
     {"FExport", "VyplnLogin", "Vyplňte, prosím, přihlašovací údaje."},
