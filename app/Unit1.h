@@ -14,6 +14,7 @@
 #include "model/NazvyKonstant.h"
 
 struct TProstrediGps;
+struct TParametryExportuHtml;
 struct TSloupecItinerare;
 
 class QAction;
@@ -464,6 +465,9 @@ public:
     // The web page of the route (app/Unit1Web.cpp).
     void pripojWeb();
     void MExportHtmlClick();
+    void MOdeslatTrasuClick();
+    // The current route, its area and lists as the web page and the e-mail take them.
+    TParametryExportuHtml ParametryWebu() const;
     // The itinerary list's captions and widths as the CSV export writes them (hidden ones 0 wide).
     std::vector<TSloupecItinerare> SloupceItinerareProCsv() const;
     void MExportObjektuDoPLTClick(int vyber);

@@ -52,6 +52,7 @@ void TForm1::nastavStavTrasy(bool zobrazena)
     MExportOzi->setEnabled(zobrazena);
     MExportCSV->setEnabled(zobrazena);
     MExportHtml->setEnabled(zobrazena);
+    MOdeslatTrasu->setEnabled(zobrazena);
     MTisk->menuAction()->setEnabled(zobrazena);
     MUlozitReg->setEnabled(zobrazena && !SpojeneOblasti);
     for (QAction* a : {MOtocitTrasu, MUzavritTrasu, MStejnouCestouZpet, MStartOkruhu, MVlastnostiTrasy})

@@ -2,6 +2,7 @@
 // are loaded with everyone's, and the route's web page from "Uložit jako".
 #include <QAction>
 
+#include "app/Email.h"
 #include "app/ExportHtml.h"
 #include "app/Html.h"
 #include "app/Nastaveni.h"
@@ -17,14 +18,17 @@ void TForm1::pripojWeb()
         FHtml = new TFHtml(this);
     if (!FExportHtml)
         FExportHtml = new TFExportHtml(this);
+    if (!FEmail)
+        FEmail = new TFEmail(this);
+    if (!FLogin)
+        FLogin = new TFLogin(this);
     FExportHtml->Nepojmenovane = [] { return FNast && FNast->Itinerar.Nepojmenovane; };
     connect(MExportHtml, &QAction::triggered, this, [this] { Bezpecne([&] { MExportHtmlClick(); }); });
+    connect(MOdeslatTrasu, &QAction::triggered, this, [this] { Bezpecne([&] { MOdeslatTrasuClick(); }); });
 }
 
-void TForm1::MExportHtmlClick()
+TParametryExportuHtml TForm1::ParametryWebu() const
 {
-    if (!Trasa || !FExportHtml)
-        return;
     TParametryExportuHtml p;
     p.Titulek = Trasa->VratNazev(SouborTrasy);
     p.Trasa = Trasa;
@@ -35,5 +39,17 @@ void TForm1::MExportHtmlClick()
     p.Statistika = LVStatistika;
     p.ObrazkyStatistiky = &ILStatistika();
     p.Nazvy = &Nazvy;
-    FExportHtml->Zobraz(p);
+    return p;
+}
+
+void TForm1::MExportHtmlClick()
+{
+    if (Trasa && FExportHtml)
+        FExportHtml->Zobraz(ParametryWebu());
+}
+
+void TForm1::MOdeslatTrasuClick()
+{
+    if (Trasa && FEmail)
+        FEmail->Zobraz(ParametryWebu());
 }

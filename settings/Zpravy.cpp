@@ -171,6 +171,8 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     // FEmail
     {"FEmail", "NeodeslanyEmail", "E-mail se nepodařilo odeslat na adresu"},
     {"FEmail", "NadpisEmailu", "Trasa"},
+    {"FEmail", "ChybnyPort", "Port serveru odchozí pošty musí být celé číslo od 1 do 65535."},
+    {"FEmail", "NeulozenaStranka", "Stránku trasy pro e-mail se nepodařilo připravit, e-mail nebyl odeslán:"},
     {"FEmail", "NastavteSMTP", "Je třeba nastavit server odchozí pošty (SMTP). Jaký SMTP server použít, Vám sdělí správce sítě, poskytovatel internetového připojení nebo poskytovatel e-mailu."},
     // FGeocaching
     {"FGeocaching", "UlozitKese", "Seznam keší byl změněn, přejete si jej uložit?"},
