@@ -245,6 +245,7 @@ public:
     QAction* MUlozitReg;
     QAction* MUlozitSoub;
     QAction* MExportObrazku;
+    QAction* MHromadnyExport;
     QAction* MOdeslatTrasu;
     QAction* MTrasaDoDeniku;
     QMenu* MTisk;
@@ -332,6 +333,9 @@ public:
     void OtevriTrasuZeSouboru(const std::filesystem::path& soubor, bool docasna);
     void MImportTrasyClick();
     void MVlastnostiTrasyClick();
+    // The image export of the current route and the batch export of route files.
+    void MExportObrazkuClick();
+    void MHromadnyExportClick();
     std::filesystem::path SlozkaTras; // the route file dialogs' starting folder
 
     // Makes the first show a program start: the splash comes up and the start-up timer runs. The

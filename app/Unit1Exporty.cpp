@@ -1,12 +1,17 @@
 // The administrator's exports of the working area to OziExplorer files: all places, all paths,
-// and the map objects of one kind.
+// and the map objects of one kind; the picture of the current route and the batch of pictures.
 #include <QAction>
 #include <QFileDialog>
 #include <QMenu>
 #include <filesystem>
 #include <optional>
 
+#include "app/ExportObr.h"
+#include "app/HromadnyExport.h"
 #include "app/Unit1.h"
+#include "app/Unit1Seznamy.h"
+#include "mapview/Piktogramy.h"
+#include "model/Trasa.h"
 #include "app/Unit1Udalosti.h"
 #include "gps/ExportOzi.h"
 #include "model/Oblast.h"
@@ -74,4 +79,24 @@ void TForm1::MExportObjektuDoPLTClick(int vyber)
         return;
     if (auto soubor = ZeptejSeNaSoubor(this, SlozkaTras, "Export všech objektů do PLT", "Trasa OziExploreru (*.plt)"))
         OhlasVysledek(UlozObjektyDoPlt(*Oblast->Entity, *soubor, vyber));
+}
+
+void TForm1::MExportObrazkuClick()
+{
+    if (!Trasa || !FExportObr)
+        return;
+    FExportObr->Zobraz(Trasa->VratNazev(SouborTrasy), Trasa, Oblast, Stat, &ILItinerar(), nullptr, LVStatistika,
+                       &Nazvy);
+    if (FExportObr->ZmenaNastaveni)
+        PouzijNastaveni();
+}
+
+void TForm1::MHromadnyExportClick()
+{
+    if (!FHromadnyExport || !FHromadnyExport->Zobraz(&ILItinerar()) || !FZprava)
+        return;
+    // The counts say what was done; a run that wrote nothing is no success.
+    bool uspech = false;
+    const std::string zprava = FHromadnyExport->ZpravaPoBehu(uspech);
+    FZprava->Zobraz(zprava, uspech ? TFZprava::IkonaInfo : TFZprava::IkonaVarovani, TFZprava::SadaOk);
 }

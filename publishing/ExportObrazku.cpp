@@ -33,9 +33,8 @@ int OkrajProfilu(int rozsireniProcent) { return int(std::lround(40.0 * rozsireni
 
 QFont TVolbyObrazku::VychoziFontStatistiky()
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(13);
-    return f;
+    // 10 points: 13 pixels on a picture of 96 pixels per inch.
+    return QFont(QStringLiteral("Arial"), 10);
 }
 
 std::string_view IdZpravyObrazku(TDuvodObrazku d)
