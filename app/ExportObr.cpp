@@ -503,7 +503,9 @@ TVysledekStranky TFExportObr::ExportujStranku(const fs::path& soubor, int kod)
         r.Zprava = ZpravaExportuObrazku(std::string(IdZpravyObrazku(PosledniDuvod)).c_str());
         return r;
     }
-    const TUlozeniObrazku u = UlozObrazek(Obrazek, soubor, SEKomprese->value());
+    // The batch shows no preview: the picture goes to the encoder whole, not as a copy.
+    const TUlozeniObrazku u = UlozObrazek(std::move(Obrazek), soubor, SEKomprese->value());
+    Obrazek = QImage();
     if (!u.Ok) {
         r.Stav = TVysledekStranky::Nezapsano;
         r.Zprava = platform::utf8ToCp1250(u.Chyba);

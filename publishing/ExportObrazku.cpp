@@ -392,6 +392,29 @@ std::string BmpObrazku(const QImage& obrazek)
     return s;
 }
 
+// Packs each row of a 32-bit picture into 24-bit RGB at the start of the same row (its bytes
+// never overtake the ones still to be read) and gives a picture over that memory; it lives as
+// long as `o` is not changed.
+QImage NaRgb888VMiste(QImage& o)
+{
+    const int w = o.width(), h = o.height();
+    const qsizetype radek = o.bytesPerLine();
+    uchar* data = o.bits();
+    if (!data)
+        return o.convertToFormat(QImage::Format_RGB888);
+    for (int y = 0; y < h; ++y) {
+        uchar* r = data + radek * y;
+        const auto* px = reinterpret_cast<const QRgb*>(r);
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = px[x];
+            r[3 * x] = uchar(qRed(c));
+            r[3 * x + 1] = uchar(qGreen(c));
+            r[3 * x + 2] = uchar(qBlue(c));
+        }
+    }
+    return QImage(data, w, h, radek, QImage::Format_RGB888);
+}
+
 } // namespace
 
 fs::path SouborObrazku(const fs::path& nazev, bool& jpeg)
@@ -410,7 +433,7 @@ fs::path SouborObrazku(const fs::path& nazev, bool& jpeg)
     return s;
 }
 
-TUlozeniObrazku UlozObrazek(const QImage& obrazek, const fs::path& nazev, int kvalita)
+TUlozeniObrazku UlozObrazek(QImage obrazek, const fs::path& nazev, int kvalita)
 {
     TUlozeniObrazku r;
     r.Soubor = SouborObrazku(nazev, r.Jpeg);
@@ -420,7 +443,12 @@ TUlozeniObrazku UlozObrazek(const QImage& obrazek, const fs::path& nazev, int kv
     }
     std::string data;
     if (r.Jpeg) {
-        if (!jpeg::encode(obrazek, std::clamp(kvalita, 1, 100), data, &r.Chyba))
+        // The encoder takes RGB888; a picture handed over alone is packed into it in place rather
+        // than copied, so a large export holds one picture, not two.
+        QImage rgb = obrazek.format() == QImage::Format_RGB32 || obrazek.format() == QImage::Format_ARGB32
+                         ? NaRgb888VMiste(obrazek)
+                         : obrazek;
+        if (!jpeg::encode(rgb, std::clamp(kvalita, 1, 100), data, &r.Chyba))
             return r;
     } else {
         data = BmpObrazku(obrazek);

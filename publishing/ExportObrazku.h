@@ -140,5 +140,6 @@ struct TUlozeniObrazku {
     std::filesystem::path Soubor; // the name written (or meant to be)
     std::string Chyba;            // UTF-8, why it was not written
 };
-// Saves by the rule, atomically (an older file stays when writing fails); JPEG at the quality.
-TUlozeniObrazku UlozObrazek(const QImage& obrazek, const std::filesystem::path& nazev, int kvalita);
+// Saves by the rule, atomically (an older file stays when writing fails); JPEG at the quality. A
+// picture moved in is converted for the encoder in place instead of being copied.
+TUlozeniObrazku UlozObrazek(QImage obrazek, const std::filesystem::path& nazev, int kvalita);
