@@ -34,6 +34,7 @@
 #include "model/Slozky.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
+#include "settings/Jazyk.h"
 #include "settings/NastaveniOken.h"
 
 namespace fs = std::filesystem;
@@ -57,10 +58,14 @@ QSpinBox* Pole(QWidget* rodic, const char* jmeno, int od, int po, int hodnota, i
     return s;
 }
 
-// A row of the label and its field.
+// A row of the label and its field; the label is named "L" and the field's name after its
+// two-letter prefix, so a language file reaches it.
 void Radek(QGridLayout* g, int r, QWidget* rodic, const char* popis, QWidget* pole)
 {
-    g->addWidget(new QLabel(U(popis), rodic), r, 0);
+    auto* l = new QLabel(U(popis), rodic);
+    l->setObjectName(QStringLiteral("L") + pole->objectName().mid(2));
+    l->setBuddy(pole);
+    g->addWidget(l, r, 0);
     g->addWidget(pole, r, 1);
 }
 
@@ -128,6 +133,7 @@ TFExportObr::TFExportObr(QWidget* parent) : QDialog(parent)
         Radek(g, 1, TSMapaProfil, "Výška", SEVyskaMapyProfilu);
         Radek(g, 2, TSMapaProfil, "Tloušťka profilu", SETloustkaMapyProfilu);
         auto* poloha = new QGroupBox(U("Poloha profilu"), TSMapaProfil);
+        poloha->setObjectName(QStringLiteral("GBPoloha"));
         auto* pl = new QHBoxLayout(poloha);
         auto rb = [&](const char* jmeno, const char* text) {
             auto* r = new QRadioButton(U(text), poloha);
@@ -218,7 +224,10 @@ TFExportObr::TFExportObr(QWidget* parent) : QDialog(parent)
     Progress->setValue(0);
     Progress->setTextVisible(false);
     auto* dolni = new QHBoxLayout;
-    dolni->addWidget(new QLabel(U("Kvalita (u JPEGu)"), this));
+    auto* kvalita = new QLabel(U("Kvalita (u JPEGu)"), this);
+    kvalita->setObjectName(QStringLiteral("LKomprese"));
+    kvalita->setBuddy(SEKomprese);
+    dolni->addWidget(kvalita);
     dolni->addWidget(SEKomprese);
     dolni->addStretch();
     dolni->addWidget(BExport);
@@ -234,6 +243,8 @@ TFExportObr::TFExportObr(QWidget* parent) : QDialog(parent)
     Timer->setObjectName(QStringLiteral("Timer"));
     Timer->setInterval(1000);
     Timer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the redraw waits the whole second.
+    Timer->setTimerType(Qt::PreciseTimer);
     prubeh_ = std::make_unique<TPrubehOkna>(Progress);
     nastavPismoStatistiky(TVolbyObrazku::VychoziFontStatistiky(), barvaPismaStatistiky_);
     BarvaTlacitka(PBarvaStatistiky, barvaStatistiky_);
@@ -257,6 +268,7 @@ TFExportObr::TFExportObr(QWidget* parent) : QDialog(parent)
     connect(BNastMapu, &QPushButton::clicked, this, bezpecne([this] { BNastMapuClick(2); }));
     connect(BNastProfil, &QPushButton::clicked, this, bezpecne([this] { BNastMapuClick(1); }));
 
+    RegistrujOknoJazyka(this);
     RegistrujOknoSGeometrii(this);
     RegistrujSekciOkna(
         this, Sekce, [this](const platform::TRegistr& reg) { NactiZRegistru(reg); },

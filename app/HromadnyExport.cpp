@@ -26,6 +26,7 @@
 #include "model/Trasa.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
+#include "settings/Jazyk.h"
 #include "settings/NastaveniOken.h"
 
 namespace fs = std::filesystem;
@@ -91,10 +92,16 @@ TFHromadnyExport::TFHromadnyExport(QWidget* parent) : QDialog(parent)
     tlacitka->addStretch();
     seznam->addLayout(tlacitka);
     auto* vystup = new QGridLayout;
-    vystup->addWidget(new QLabel(U("Výstupní složka"), this), 0, 0);
+    auto* lVystup = new QLabel(U("Výstupní složka"), this);
+    lVystup->setObjectName(QStringLiteral("LVystup"));
+    lVystup->setBuddy(EVystup);
+    vystup->addWidget(lVystup, 0, 0);
     vystup->addWidget(EVystup, 0, 1);
     vystup->addWidget(BitBtn1, 0, 2);
-    vystup->addWidget(new QLabel(U("Formát"), this), 1, 0);
+    auto* lPripona = new QLabel(U("Formát"), this);
+    lPripona->setObjectName(QStringLiteral("LPripona"));
+    lPripona->setBuddy(CPripona);
+    vystup->addWidget(lPripona, 1, 0);
     vystup->addWidget(CPripona, 1, 1);
     vystup->addWidget(BNastaveni, 1, 2);
     auto* dolni = new QHBoxLayout;
@@ -124,6 +131,7 @@ TFHromadnyExport::TFHromadnyExport(QWidget* parent) : QDialog(parent)
     connect(LVSoubory, &QTreeWidget::itemSelectionChanged, this, [this] { LVSouborySelectItem(); });
     LVSoubory->installEventFilter(this);
 
+    RegistrujOknoJazyka(this);
     RegistrujSekciOkna(
         this, Sekce, [this](const platform::TRegistr& reg) { NactiZRegistru(reg); },
         [this](platform::TRegistr& reg) { UlozDoRegistru(reg); });

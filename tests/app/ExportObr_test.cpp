@@ -34,6 +34,7 @@
 #include "model/Uzel.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
+#include "settings/Jazyk.h"
 #include "tests/app/Unit1Okno.h"
 
 namespace fs = std::filesystem;
@@ -145,10 +146,12 @@ TEST(ImageExportDialog, TheSaveProposesTheRouteNameWithoutForbiddenCharactersAnd
     TExport t;
     t.w.Trasa->Nazev = platform::utf8ToCp1250("Okruh: Praha/Brno");
     t.w.SouborTrasy.clear();
-    TOdpovedi u;
-    t.VDialogu([&](TFExportObr& e) { e.BExport->click(); });
-    EXPECT_EQ(u.Navrzeno.toStdString(), "Okruh PrahaBrno");
-    EXPECT_TRUE(u.Zpravy.empty()) << "a cancelled save says nothing";
+    {
+        TOdpovedi u;
+        t.VDialogu([&](TFExportObr& e) { e.BExport->click(); });
+        EXPECT_EQ(u.Navrzeno.toStdString(), "Okruh PrahaBrno");
+        EXPECT_TRUE(u.Zpravy.empty()) << "a cancelled save says nothing";
+    }
 
     // A file that cannot be written: the folder is stored already, the failure is told, nothing is
     // saved and the dialog stays open.
@@ -177,15 +180,18 @@ TEST(ImageExportDialog, SizeFieldsTakeDigitsOnlyAndRedrawOnceASecondAfterTheLast
     TExport t;
     TOdpovedi u;
     bool pismeno = false, hned = true, poPulSekunde = true, poSekunde = false, jednou = false;
+    std::string kdy;
     t.VDialogu([&](TFExportObr& e) {
         QSpinBox* s = e.SESirkaProfilu;
         s->setFocus();
         QTest::keyClick(s, Qt::Key_A);
         pismeno = s->cleanText() == QStringLiteral("600");
         s->selectAll();
-        QTest::keyClicks(s, QStringLiteral("450"));
+        // Started before the first digit: every digit restarts the timer, so it fires a second
+        // after the last one at the earliest.
         QElapsedTimer od;
         od.start();
+        QTest::keyClicks(s, QStringLiteral("450"));
         hned = e.Obrazek.width() == 600 && e.Timer->isActive();
         QTest::qWait(500);
         poPulSekunde = e.Obrazek.width() == 600;
@@ -193,6 +199,7 @@ TEST(ImageExportDialog, SizeFieldsTakeDigitsOnlyAndRedrawOnceASecondAfterTheLast
         while (e.Obrazek.width() != 450 && od.elapsed() < 10000)
             QTest::qWait(20);
         poSekunde = e.Obrazek.width() == 450 && od.elapsed() >= 1000;
+        kdy = std::to_string(e.Obrazek.width()) + " px after " + std::to_string(od.elapsed()) + " ms";
         const qint64 klic = e.Obrazek.cacheKey();
         QTest::qWait(1200);
         jednou = e.Obrazek.cacheKey() == klic && !e.Timer->isActive();
@@ -200,7 +207,7 @@ TEST(ImageExportDialog, SizeFieldsTakeDigitsOnlyAndRedrawOnceASecondAfterTheLast
     EXPECT_TRUE(pismeno) << "a letter is dropped";
     EXPECT_TRUE(hned) << "no redraw while typing";
     EXPECT_TRUE(poPulSekunde);
-    EXPECT_TRUE(poSekunde) << "the redraw a second after the last digit";
+    EXPECT_TRUE(poSekunde) << "the redraw a second after the last digit: " << kdy;
     EXPECT_TRUE(jednou) << "and only once";
 }
 
@@ -373,4 +380,34 @@ TEST(ImageExportDialog, TheTrackWindowsExportShowsTheSpeedPageWithAnAutomaticHei
     EXPECT_EQ(vyskovy.width(), 600);
     EXPECT_NE(vyskovy.height(), 200);
     EXPECT_EQ(FExportObr->TrasaRychlosti, nullptr) << "the speed route goes when the dialog closes";
+}
+
+TEST(ImageExportDialog, ALanguageFileGivesBothDialogsTheirTextsAndMessages)
+{
+    TExport t;
+    testsupport::ScratchDir jazyky;
+    testsupport::writeFile(jazyky / "English.ini",
+                           "[FExportObr]\nFExportObr=Export to a picture\nBExport=&Export...\nTSMapa=Map\n"
+                           "LKomprese=Quality (JPEG)\nLSirkaProfilu=Width\nGBPoloha=Profile position\n"
+                           "BezPolohy=No profile position is chosen.\n"
+                           "[FHromadnyExport]\nFHromadnyExport=Routes to pictures\nBOK=&Go\nLVystup=Output folder\n"
+                           "Souhrn=Files: #, pictures: #, skipped: #.\n");
+    NactiJazyk({"English", jazyky.path(), false, &t.w, &t.w.Nazvy, &ZpravyOken});
+    TFExportObr& e = *FExportObr;
+    EXPECT_EQ(e.windowTitle().toStdString(), "Export to a picture");
+    EXPECT_EQ(e.PC->tabText(e.PC->indexOf(e.TSMapa)).toStdString(), "Map");
+    EXPECT_EQ(e.findChild<QLabel*>(QStringLiteral("LKomprese"))->text().toStdString(), "Quality (JPEG)");
+    EXPECT_EQ(e.findChild<QLabel*>(QStringLiteral("LSirkaProfilu"))->text().toStdString(), "Width");
+    EXPECT_EQ(e.findChild<QGroupBox*>(QStringLiteral("GBPoloha"))->title().toStdString(), "Profile position");
+    EXPECT_EQ(FHromadnyExport->windowTitle().toStdString(), "Routes to pictures");
+    EXPECT_EQ(FHromadnyExport->BOK->text().toStdString(), "&Go");
+    EXPECT_EQ(FHromadnyExport->findChild<QLabel*>(QStringLiteral("LVystup"))->text().toStdString(), "Output folder");
+    EXPECT_EQ(ZpravaExportuObrazku("BezPolohy"), "No profile position is chosen.");
+    TVysledekHromadnehoExportu r;
+    r.Souboru = 2;
+    r.Obrazku = 4;
+    r.Preskoceno = 1;
+    EXPECT_EQ(THromadnyExport::Souhrn(r), "Files: 2, pictures: 4, skipped: 1.");
+    NactiJazyk({VestavenyJazyk, jazyky.path(), false, &t.w, &t.w.Nazvy, &ZpravyOken});
+    EXPECT_EQ(ZpravaExportuObrazku("BezPolohy"), platform::utf8ToCp1250("Obrázek nebyl vytvořen: není zvolena poloha profilu vůči mapě."));
 }

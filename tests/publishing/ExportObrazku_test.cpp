@@ -343,3 +343,34 @@ TEST(UlozObrazek, TheNameDecidesTheFormatAndOnlyAnEndingCounts)
     EXPECT_FALSE(UlozObrazek(QImage(), d / "stary.bmp", 80).Ok);
     EXPECT_EQ(testsupport::readFile(d / "stary.bmp"), "older");
 }
+
+TEST_F(ExportObrazku, ThePictureLeavesOutWhatOnlyTheScreenShowsAndFollowsTheRest)
+{
+    // Each switch is turned over in the program's settings; the export draws the same picture
+    // where it fixes the switch, and another where it takes it from the settings.
+    const struct {
+        const char* co;
+        int stranka;
+        void (*prepni)(TNastaveni&);
+        bool stejne;
+    } pripady[] = {
+        {"map media markers", StrankaMapa, [](TNastaveni& n) { n.Mapa.Media = !n.Mapa.Media; }, true},
+        {"map smoothing", StrankaMapa, [](TNastaveni& n) { n.Mapa.Antialiasing = !n.Mapa.Antialiasing; }, true},
+        {"profile media markers", StrankaProfil, [](TNastaveni& n) { n.Profil.Media = !n.Profil.Media; }, true},
+        {"map scale bar", StrankaMapa, [](TNastaveni& n) { n.Mapa.Meritko = !n.Mapa.Meritko; }, false},
+        {"route colour", StrankaMapa, [](TNastaveni& n) { n.Mapa.BarvaTrasy ^= 0x00FF00; }, false},
+        {"profile sky", StrankaProfil, [](TNastaveni& n) { n.Profil.Nebe = !n.Profil.Nebe; }, false},
+        {"profile curve", StrankaProfil, [](TNastaveni& n) { n.Profil.Krivka = !n.Profil.Krivka; }, false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.co);
+        TNastaveni n = nastaveni;
+        z.Nastaveni = &n;
+        QImage a, b;
+        ASSERT_EQ(VykresliStrankuObrazku(p.stranka, a, v, z), TDuvodObrazku::Nakresleno);
+        p.prepni(n);
+        ASSERT_EQ(VykresliStrankuObrazku(p.stranka, b, v, z), TDuvodObrazku::Nakresleno);
+        ASSERT_EQ(a.size(), b.size());
+        EXPECT_EQ(Rozdilu(a, b, a.rect()) == 0, p.stejne);
+    }
+}
