@@ -533,14 +533,14 @@ void TFExportObr::NastavVzhled()
     Progress->setValue(0);
     BExport->hide();
     BStorno->setFocus();
+    // Only the options: the window shrinks to them with a fixed border.
     const QSize velikost = size();
     const Qt::WindowFlags priznaky = windowFlags();
     SB->hide();
     Progress->hide();
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    adjustSize();
-    setFixedSize(GBMapa->geometry().right() + 10 + GBProfil->width() + 20, sizeHint().height());
+    setFixedSize(sizeHint());
     exec();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
