@@ -10,6 +10,9 @@
 
 #include "mapview/Piktogramy.h"
 #include "model/Oblast.h"
+#include "model/Uzel.h"
+#include "model/ZaznamyGps.h"
+#include "model/Stat.h"
 #include "model/Trasa.h"
 #include "platform/Jpeg.h"
 #include "platform/Kodovani.h"
@@ -373,4 +376,54 @@ TEST_F(ExportObrazku, ThePictureLeavesOutWhatOnlyTheScreenShowsAndFollowsTheRest
         ASSERT_EQ(a.size(), b.size());
         EXPECT_EQ(Rozdilu(a, b, a.rect()) == 0, p.stejne);
     }
+}
+
+TEST_F(ExportObrazku, ATracksMapShowsTheTrackAndNotTheRoute)
+{
+    // A track along the route's places.
+    TTrack stopa;
+    for (TUzel* m : MistaTrasy(*t.trasa)) {
+        auto* b = new TPlt;
+        b->ZemDelka = m->ZemDelka;
+        b->ZemSirka = m->ZemSirka;
+        b->Vyska = m->Vyska;
+        stopa.Pridej(b);
+    }
+    auto pocet = [](const QImage& o, TColor barva) {
+        const QRgb c = BarvaQt(barva).rgb();
+        int n = 0;
+        for (int y = 0; y < o.height(); ++y)
+            for (int x = 0; x < o.width(); ++x)
+                n += o.pixel(x, y) == c;
+        return n;
+    };
+    // The view draws tracks of a country object only.
+    TStat stat;
+    stat.NactiHlavickyOblasti(d / "mapy");
+    z.Stat = &stat;
+    const TNastaveniMapy& m = nastaveni.Mapa;
+    QImage trasa, sestopou;
+    ASSERT_EQ(VykresliStrankuObrazku(StrankaMapa, trasa, v, z), TDuvodObrazku::Nakresleno);
+    z.Stopa = &stopa;
+    ASSERT_EQ(VykresliStrankuObrazku(StrankaMapa, sestopou, v, z), TDuvodObrazku::Nakresleno);
+    EXPECT_GT(pocet(trasa, m.BarvaTrasy), 100);
+    EXPECT_EQ(pocet(sestopou, m.BarvaTrasy), 0) << "no route on a track's map";
+    EXPECT_GT(pocet(sestopou, m.BarvaStopy), 100) << "the track is drawn";
+}
+
+TEST_F(ExportObrazku, AShortStripLeavesItsPlaceWhiteBeyondItsEnd)
+{
+    // At 1 : 1.000.000 the route's profile is far shorter than the picture is wide.
+    v.MeritkoProfiluX = IndexMeritkaObrazku(MeritkaProfiluX, 1000000);
+    v.Poloha = PolohaDole;
+    QImage o;
+    ASSERT_EQ(VykresliStrankuObrazku(StrankaMapaProfil, o, v, z), TDuvodObrazku::Nakresleno);
+    const int delka = int(std::ceil(t.trasa->Delka / 0.28)) + 40;
+    ASSERT_LT(delka, 560);
+    int jine = 0;
+    for (int y = 400; y < 600; ++y)
+        for (int x = delka + 2; x < 600; ++x)
+            jine += o.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_EQ(jine, 0) << "nothing of the map reaches into the strip's place";
+    EXPECT_NE(o.pixel(delka / 2, 500), qRgb(255, 255, 255));
 }
