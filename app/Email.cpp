@@ -293,7 +293,7 @@ void TFEmail::BOdeslatClick()
     if (titulek.empty())
         titulek = TextZpravy(Sekce, "NadpisEmailu");
     const TVolbyGpx gpx = FExportGPX ? static_cast<const TVolbyGpx&>(*FExportGPX) : TVolbyGpx{};
-    const TVysledekStranky stranka = FExportHtml->UlozStranku(slozka / "trasa.html", titulek, "", {}, gpx.Start, gpx.Rychlost);
+    const TVysledekWebu stranka = FExportHtml->UlozStranku(slozka / "trasa.html", titulek, "", {}, gpx.Start, gpx.Rychlost);
     if (FHtml) {
         FHtml->RBStejnyNazev->setChecked(stejnyNazev);
         FHtml->RBDefinovanyNazev->setChecked(!stejnyNazev);

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "app/ExportGpx.h"
+#include "publishing/ExportObrazku.h"
 #include "app/Html.h"
 #include "app/Nastaveni.h"
 #include "app/Ovladace.h"
@@ -255,6 +256,32 @@ TFExportHtml::TFExportHtml(QWidget* parent) : QDialog(parent)
     connect(BGpx, &QPushButton::clicked, this, [this] { Bezpecne([&] { BGpxClick(); }); });
     connect(BVzhled, &QPushButton::clicked, this, [this] { Bezpecne([&] { BVzhledClick(); }); });
 
+    // The pictures as the image export draws them, without a fixed scale, at the page's sizes.
+    KresliProfil = [this](const TTrasa& trasa, int sirka, int vyska) {
+        TPodkladyObrazku z;
+        z.Trasa = const_cast<TTrasa*>(&trasa);
+        z.Oblast = Parametry.Oblast;
+        z.Stat = Parametry.Stat;
+        z.Obrazky = Parametry.ObrazkyItinerare;
+        z.Nastaveni = FNast;
+        QImage obraz;
+        return VykresliProfilObrazku(obraz, sirka, vyska, false, true, TVolbyObrazku{}, z, 0) == TDuvodObrazku::Nakresleno
+                   ? obraz
+                   : QImage();
+    };
+    KresliMapu = [this](const TTrasa& trasa, TOblast& oblast, int sirka, int vyska, int okraj) {
+        TPodkladyObrazku z;
+        z.Trasa = const_cast<TTrasa*>(&trasa);
+        z.Oblast = &oblast;
+        z.Stat = Parametry.Stat;
+        z.Obrazky = Parametry.ObrazkyItinerare;
+        z.Nastaveni = FNast;
+        z.RezimGps = 0;
+        TVolbyObrazku v;
+        v.OkrajMapy = okraj;
+        QImage obraz;
+        return VykresliMapuObrazku(obraz, sirka, vyska, v, z) == TDuvodObrazku::Nakresleno ? obraz : QImage();
+    };
     NastavSloupce(TNazvyKonstant::Vestavene());
     LVPoradi->NastavPoradi(VychoziPoradi, TNazvyKonstant::Vestavene());
     for (int i = 0; i < CLBItinerar->count(); ++i)
@@ -411,12 +438,12 @@ TObsahStranky TFExportHtml::Obsah() const
     return o;
 }
 
-TVysledekStranky TFExportHtml::UlozStranku(const std::filesystem::path& soubor, const std::string& titulek,
+TVysledekWebu TFExportHtml::UlozStranku(const std::filesystem::path& soubor, const std::string& titulek,
                                            const std::string& zpet, const std::filesystem::path& zdroj,
                                            platform::TDatumCas start, double rychlost)
 {
     const TVzhledStranky vzhled = FHtml ? FHtml->Vzhled() : TVzhledStranky{};
-    const TVysledekStranky r = ::UlozStranku(soubor, titulek, zpet, zdroj, start, rychlost, Obsah(), Volby(), vzhled, texty());
+    const TVysledekWebu r = ::UlozStranku(soubor, titulek, zpet, zdroj, start, rychlost, Obsah(), Volby(), vzhled, texty());
     Progress->setValue(0);
     return r;
 }
@@ -479,7 +506,7 @@ void TFExportHtml::BExportClick()
         if (titulek.empty())
             titulek = Parametry.Trasa->Nazev;
         const TVolbyGpx gpx = FExportGPX ? static_cast<const TVolbyGpx&>(*FExportGPX) : TVolbyGpx{};
-        const TVysledekStranky r = UlozStranku(soubor, titulek, "", {}, gpx.Start, gpx.Rychlost);
+        const TVysledekWebu r = UlozStranku(soubor, titulek, "", {}, gpx.Start, gpx.Rychlost);
         ok = r.Ok;
         chyby = r.Chyby;
     }

@@ -68,7 +68,7 @@ public:
     TVolbyStranky Volby() const;
     TObsahStranky Obsah() const;
     // Writes the page (the route writer) with the dialog's choices and the appearance dialog's look.
-    TVysledekStranky UlozStranku(const std::filesystem::path& soubor, const std::string& titulek,
+    TVysledekWebu UlozStranku(const std::filesystem::path& soubor, const std::string& titulek,
                                  const std::string& zpet, const std::filesystem::path& zdroj,
                                  platform::TDatumCas start, double rychlost);
     TVysledekWebuDeniku UlozDenik(const std::filesystem::path& soubor);
@@ -87,7 +87,7 @@ public:
 
     // The renderers of the pictures; the program's own unless a caller sets others.
     std::function<QImage(const TTrasa&, int, int)> KresliProfil;
-    std::function<QImage(int, int, int)> KresliMapu;
+    std::function<QImage(const TTrasa&, TOblast&, int, int, int)> KresliMapu;
 
     TParametryExportuHtml Parametry;
     bool Exportovano = false;

@@ -26,6 +26,7 @@
 #include <set>
 
 #include "app/ExportGpx.h"
+#include "app/ExportObr.h"
 #include "app/Nastaveni.h"
 #include "app/Ovladace.h"
 #include "app/Prubeh.h"
@@ -112,10 +113,8 @@ TFStopa::TFStopa(QWidget* parent) : QDialog(parent)
     QMenu* mExport = mStopa->addMenu(U("Export"));
     MExportHtml = akce(mExport, "MExportHtml", " &Webová stránka...");
     MExportObr = akce(mExport, "MExportObr", " &Obrázek...");
-    // The web page and image exports have no dialogs in this build.
+    // The web page export has no dialog in this build.
     MExportHtml->setEnabled(false);
-    MExportObr->setEnabled(false);
-    mExport->menuAction()->setEnabled(false);
     QMenu* mTisk = mStopa->addMenu(U("&Tisk"));
     MTiskMapy = akce(mTisk, "MTiskMapy", "&Mapy...");
     MTiskVyskovehoProfilu = akce(mTisk, "MTiskVyskovehoProfilu", "&Výškového profilu...");
@@ -208,6 +207,7 @@ TFStopa::TFStopa(QWidget* parent) : QDialog(parent)
     };
     spoj(MUlozitJako, &TFStopa::MUlozitJakoClick);
     spoj(MTiskMapy, &TFStopa::MTiskMapyClick);
+    spoj(MExportObr, &TFStopa::MExportObrClick);
     spoj(MTiskVyskovehoProfilu, &TFStopa::MTiskVyskovehoProfiluClick);
     spoj(MTiskRychlostnihoProfilu, &TFStopa::MTiskVyskovehoProfiluClick);
     spoj(MTiskStatistiky, &TFStopa::MTiskStatistikyClick);
@@ -659,6 +659,16 @@ void TFStopa::TiskniMapu(const std::string& titulek)
         &chyba);
     Progress->setValue(0);
     HlasTisk(ok, chyba);
+}
+
+void TFStopa::MExportObrClick()
+{
+    if (!FExportObr || !oblast_ || !stopa_ || !trasaVysky_)
+        return;
+    FExportObr->Zobraz(VychoziTitulek(), trasaVysky_.get(), oblast_, stat_, &ILItinerar(), stopa_, LVStatistika,
+                       nazvy_);
+    if (FExportObr->ZmenaNastaveni)
+        vysledek_.NastaveniZmenena = true;
 }
 
 void TFStopa::MTiskMapyClick()

@@ -99,6 +99,7 @@ public:
 
     // Handlers.
     void MUlozitJakoClick();
+    void MExportObrClick();
     void MTiskMapyClick();
     void MTiskVyskovehoProfiluClick();
     void MTiskStatistikyClick();

@@ -37,8 +37,10 @@
 
 #include "app/About.h"
 #include "app/Aktualizace.h"
+#include "app/ExportObr.h"
 #include "app/Geocaching.h"
 #include "app/GpsZaznamy.h"
+#include "app/HromadnyExport.h"
 #include "app/NastTras.h"
 #include "app/Ovladace.h"
 #include "app/Rozcestnik.h"
@@ -255,6 +257,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FTiskItinerare = new TFTiskItinerare(this);
     if (!FVysvetlivky)
         FVysvetlivky = new TFVysvetlivky(this);
+    if (!FExportObr)
+        FExportObr = new TFExportObr(this);
+    if (!FHromadnyExport)
+        FHromadnyExport = new TFHromadnyExport(this);
     if (!FGeocaching)
         FGeocaching = new TFGeocaching(this);
     pripojGeocaching();
@@ -328,6 +334,10 @@ TForm1::~TForm1()
         FTiskItinerare = nullptr;
     if (FVysvetlivky && FVysvetlivky->parent() == this)
         FVysvetlivky = nullptr;
+    if (FExportObr && FExportObr->parent() == this)
+        FExportObr = nullptr;
+    if (FHromadnyExport && FHromadnyExport->parent() == this)
+        FHromadnyExport = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -402,6 +412,8 @@ void TForm1::vytvorMenu()
     MStejnouCestouZpet = akce(MTrasa, "MStejnouCestouZpet", "Stejnou trasou &zpět");
     MVlastnostiCest = akce(MTrasa, "MVlastnostiCest", "&Vlastnosti cest v trase...");
     MVlastnostiTrasy = akce(MTrasa, "MVlastnostiTrasy", "&Vlastnosti...");
+    MTrasa->addSeparator();
+    MHromadnyExport = akce(MTrasa, "MHromadnyExport", "Převod tras do obrázků...", true);
 
     MZobrazeni = menu(mb, "MZobrazeni", "&Zobrazení");
     MMnozstviCest = menu(MZobrazeni, "MMnozstviCest", "Množství cest");
@@ -847,6 +859,8 @@ void TForm1::propojUdalosti()
     spoj(MUlozitSoub, &TForm1::MUlozitSoubClick);
     spoj(MOtevritSoub, &TForm1::MImportTrasyClick);
     spoj(MVlastnostiTrasy, &TForm1::MVlastnostiTrasyClick);
+    spoj(MExportObrazku, &TForm1::MExportObrazkuClick);
+    spoj(MHromadnyExport, &TForm1::MHromadnyExportClick);
     spoj(MOtocitTrasu, &TForm1::MOtocitTrasuClick);
     spojB(BOtocitTrasu, &TForm1::MOtocitTrasuClick);
     spoj(MUzavritTrasu, &TForm1::MUzavritTrasuClick);

@@ -250,6 +250,7 @@ public:
     QAction* MExportOzi;
     QAction* MExportCSV;
     QAction* MExportHtml;
+    QAction* MHromadnyExport;
     QAction* MOdeslatTrasu;
     QAction* MTrasaDoDeniku;
     QMenu* MTisk;
@@ -337,6 +338,9 @@ public:
     void OtevriTrasuZeSouboru(const std::filesystem::path& soubor, bool docasna);
     void MImportTrasyClick();
     void MVlastnostiTrasyClick();
+    // The image export of the current route and the batch export of route files.
+    void MExportObrazkuClick();
+    void MHromadnyExportClick();
     std::filesystem::path SlozkaTras; // the route file dialogs' starting folder
 
     // Makes the first show a program start: the splash comes up and the start-up timer runs. The

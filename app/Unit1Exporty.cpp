@@ -1,22 +1,24 @@
-// Exports of the main window outside the picture and web-page dialogs: the route to a file for
-// navigation devices, its itinerary as a CSV table, and the administrator's exports of the working
-// area (all places, all paths, the map objects of one kind).
+// Exports of the main window outside the web-page dialogs: the route to a file for navigation
+// devices, its itinerary as a CSV table, its picture and the batch of pictures, and the
+// administrator's exports of the working area (all places, all paths, the map objects of one kind).
 #include <QAction>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMenu>
 #include <filesystem>
 #include <optional>
 
-#include "app/Unit1.h"
-#include "app/Unit1Udalosti.h"
-#include <QHeaderView>
-
 #include "app/ExportGpx.h"
+#include "app/ExportObr.h"
+#include "app/HromadnyExport.h"
+#include "app/Unit1.h"
 #include "app/Unit1Seznamy.h"
+#include "app/Unit1Udalosti.h"
 #include "app/Zprava.h"
 #include "gps/ExportOzi.h"
 #include "gps/Vysky.h"
 #include "gps/ZapisTrasy.h"
+#include "mapview/Piktogramy.h"
 #include "model/Oblast.h"
 #include "model/Slozky.h"
 #include "model/Trasa.h"
@@ -165,4 +167,24 @@ void TForm1::MExportObjektuDoPLTClick(int vyber)
         return;
     if (auto soubor = ZeptejSeNaSoubor(this, SlozkaTras, "Export všech objektů do PLT", "Trasa OziExploreru (*.plt)"))
         OhlasVysledek(UlozObjektyDoPlt(*Oblast->Entity, *soubor, vyber));
+}
+
+void TForm1::MExportObrazkuClick()
+{
+    if (!Trasa || !FExportObr)
+        return;
+    FExportObr->Zobraz(Trasa->VratNazev(SouborTrasy), Trasa, Oblast, Stat, &ILItinerar(), nullptr, LVStatistika,
+                       &Nazvy);
+    if (FExportObr->ZmenaNastaveni)
+        PouzijNastaveni();
+}
+
+void TForm1::MHromadnyExportClick()
+{
+    if (!FHromadnyExport || !FHromadnyExport->Zobraz(&ILItinerar()) || !FZprava)
+        return;
+    // The counts say what was done; a run that wrote nothing is no success.
+    bool uspech = false;
+    const std::string zprava = FHromadnyExport->ZpravaPoBehu(uspech);
+    FZprava->Zobraz(zprava, uspech ? TFZprava::IkonaInfo : TFZprava::IkonaVarovani, TFZprava::SadaOk);
 }

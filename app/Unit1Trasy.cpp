@@ -46,13 +46,14 @@ void TForm1::NastavTitulek()
 void TForm1::nastavStavTrasy(bool zobrazena)
 {
     // Of the commands that follow the route, these work here; the others (e-mail, the diary,
-    // printing, the image export) come with their own windows and stay disabled until then.
+    // printing) come with their own windows and stay disabled until then.
     MUlozitTrasuJako->menuAction()->setEnabled(zobrazena);
     MUlozitSoub->setEnabled(zobrazena);
     MExportOzi->setEnabled(zobrazena);
     MExportCSV->setEnabled(zobrazena);
     MExportHtml->setEnabled(zobrazena);
     MOdeslatTrasu->setEnabled(zobrazena);
+    MExportObrazku->setEnabled(zobrazena);
     MTisk->menuAction()->setEnabled(zobrazena);
     MUlozitReg->setEnabled(zobrazena && !SpojeneOblasti);
     for (QAction* a : {MOtocitTrasu, MUzavritTrasu, MStejnouCestouZpet, MStartOkruhu, MVlastnostiTrasy})

@@ -38,7 +38,7 @@ bool konciNa(const std::string& s, const std::string& konec)
 class TZapisStranky {
 public:
     TZapisStranky(const TSouboryStranky& soubory, const TObsahStranky& obsah, const TVolbyStranky& volby,
-                  const TVzhledStranky& vzhled, const TTextyStranky& texty, TVysledekStranky& vysledek)
+                  const TVzhledStranky& vzhled, const TTextyStranky& texty, TVysledekWebu& vysledek)
         : f_(soubory), o_(obsah), v_(volby), z_(vzhled), t_(texty), r_(vysledek)
     {
     }
@@ -61,7 +61,7 @@ public:
     bool obrazek(const QImage& obraz, int sirka, int vyska, const std::string& soubor)
     {
         if (sirka < 100 || vyska < 100 || obraz.isNull()) {
-            r_.Chyby.push_back(soubor + ": the picture size is below 100 pixels, nothing is drawn");
+            r_.Chyby.push_back(soubor + ": the picture could not be drawn (a size below 100 pixels, or nothing to draw)");
             return false;
         }
         std::string chyba;
@@ -143,7 +143,7 @@ private:
     const TVolbyStranky& v_;
     const TVzhledStranky& z_;
     const TTextyStranky& t_;
-    TVysledekStranky& r_;
+    TVysledekWebu& r_;
 };
 
 } // namespace
@@ -177,12 +177,12 @@ TSouboryStranky SouboryStranky(const std::filesystem::path& zvolena, const TVzhl
     return s;
 }
 
-TVysledekStranky UlozStranku(const std::filesystem::path& zvolena, const std::string& titulek, const std::string& zpet,
+TVysledekWebu UlozStranku(const std::filesystem::path& zvolena, const std::string& titulek, const std::string& zpet,
                              const std::filesystem::path& zdroj, platform::TDatumCas start, double rychlost,
                              const TObsahStranky& o, const TVolbyStranky& v, const TVzhledStranky& z,
                              const TTextyStranky& t)
 {
-    TVysledekStranky r;
+    TVysledekWebu r;
     if (!o.Trasa) {
         r.Chyby.push_back("no route");
         return r;
@@ -260,7 +260,7 @@ TVysledekStranky UlozStranku(const std::filesystem::path& zvolena, const std::st
                 const std::string soubor = f.Zaklad + "-mapa" + w.pripona();
                 const int sirka = v.SirkaMapy, vyska = v.VyskaMapy;
                 const QImage obraz =
-                    sirka >= 100 && vyska >= 100 && o.KresliMapu ? o.KresliMapu(sirka, vyska, v.OkrajMapy) : QImage();
+                    sirka >= 100 && vyska >= 100 && o.KresliMapu ? o.KresliMapu(*o.Trasa, *o.Oblast, sirka, vyska, v.OkrajMapy) : QImage();
                 if (w.obrazek(obraz, sirka, vyska, soubor))
                     w.radekObrazku(soubor, sirka, vyska, true);
             }

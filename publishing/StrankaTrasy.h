@@ -49,7 +49,7 @@ struct TObsahStranky {
     std::string AdresaPiktogramu;            // e-mail mode: where the tables' GIF pictograms are
     // The renderers: the profile of a route and the map of the area fitted to the route, at a size.
     std::function<QImage(const TTrasa& trasa, int sirka, int vyska)> KresliProfil;
-    std::function<QImage(int sirka, int vyska, int okraj)> KresliMapu;
+    std::function<QImage(const TTrasa& trasa, TOblast& oblast, int sirka, int vyska, int okraj)> KresliMapu;
     std::function<void(int podil)> Prubeh; // moves the progress bar on; may be empty
 };
 
@@ -63,7 +63,7 @@ struct TSouboryStranky {
 };
 TSouboryStranky SouboryStranky(const std::filesystem::path& zvolena, const TVzhledStranky& vzhled, bool denik);
 
-struct TVysledekStranky {
+struct TVysledekWebu {
     bool Ok = false;                  // the page was written
     std::vector<std::string> Chyby;   // what else could not be written (UTF-8)
 };
@@ -71,7 +71,7 @@ struct TVysledekStranky {
 // Writes the page. `zpet` is the back link's address (empty: back in the browser's history),
 // `zdroj` the route file the route came from (a file of the same kind is copied), `start` and
 // `rychlost` (km/h; not above 0: the GPX options' speed) go to the GPX file.
-TVysledekStranky UlozStranku(const std::filesystem::path& stranka, const std::string& titulek, const std::string& zpet,
+TVysledekWebu UlozStranku(const std::filesystem::path& stranka, const std::string& titulek, const std::string& zpet,
                              const std::filesystem::path& zdroj, platform::TDatumCas start, double rychlost,
                              const TObsahStranky& obsah, const TVolbyStranky& volby, const TVzhledStranky& vzhled,
                              const TTextyStranky& texty);

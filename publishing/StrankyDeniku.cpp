@@ -155,7 +155,7 @@ TVysledekWebuDeniku UlozWebDeniku(const std::filesystem::path& zvolena, const TO
             s.Email = false;
             const std::string nazev = !v.Nazev.empty() ? std::string(v.Nazev) : t.Trasa->Nazev;
             const std::string titulek = nazev.empty() ? DatumVylet(v.Datum) : DatumVylet(v.Datum) + ": " + nazev;
-            const TVysledekStranky w = UlozStranku(slozka / jmenoStranky, titulek, "../" + std::to_string(r0) + ".htm",
+            const TVysledekWebu w = UlozStranku(slozka / jmenoStranky, titulek, "../" + std::to_string(r0) + ".htm",
                                                    t.Soubor, std::floor(v.Datum) + (v.CasOd - std::floor(v.CasOd)),
                                                    v.PrumernaRychlost, s, volby, z, texty);
             for (const std::string& c : w.Chyby)

@@ -111,6 +111,20 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FVylet", "VyplnNazevVyletu", "Vyplňte, prosím, název výletu."},
     // FExportObr
     {"FExportObr", "ExportUspesny", "Export do obrázku proběhl úpěšně."},
+    // FExportObr: a picture that is not drawn or not written
+    {"FExportObr", "PrazdnyRozmer", "Obrázek nebyl vytvořen: rozměr obrázku není vyplněn."},
+    {"FExportObr", "MalyRozmer", "Obrázek nebyl vytvořen: rozměr obrázku je menší než nejmenší povolený."},
+    {"FExportObr", "BezPolohy", "Obrázek nebyl vytvořen: není zvolena poloha profilu vůči mapě."},
+    {"FExportObr", "BezRadku", "Obrázek nebyl vytvořen: statistika trasy nemá žádný řádek."},
+    {"FExportObr", "BezTrasy", "Obrázek nebyl vytvořen: není co kreslit (chybí trasa, mapa nebo výškový profil trasy)."},
+    {"FExportObr", "Nezapsano", "Obrázek # se nepodařilo uložit: #"},
+    // FHromadnyExport
+    {"FHromadnyExport", "SouborChybi", "Soubor # neexistuje."},
+    {"FHromadnyExport", "Preskocen", "Soubor # byl přeskočen: #"},
+    {"FHromadnyExport", "BezTrasy", "Soubor # neobsahuje žádnou trasu."},
+    {"FHromadnyExport", "Nenakresleno", "Obrázek # nebyl vytvořen: #"},
+    {"FHromadnyExport", "Nezapsano", "Obrázek # se nepodařilo uložit, převod byl zastaven: #"},
+    {"FHromadnyExport", "Souhrn", "Převedeno souborů: #, uloženo obrázků: #, přeskočeno souborů: #."},
     // FExportHtml
     {"FExportHtml", "ExportUspesny", "Export do HTML proběhl úpěšně."},
     {"FExportHtml", "Mapa", "Mapa"},

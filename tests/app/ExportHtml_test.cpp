@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <set>
 
 #include "app/ExportHtml.h"
 #include "app/Html.h"
@@ -45,7 +46,7 @@ struct TOknoSTrasou {
         w.ZobrazOtevrenouTrasu();
         QApplication::processEvents();
         FExportHtml->KresliProfil = [](const TTrasa&, int sirka, int vyska) { return Obraz(sirka, vyska); };
-        FExportHtml->KresliMapu = [](int sirka, int vyska, int) { return Obraz(sirka, vyska); };
+        FExportHtml->KresliMapu = [](const TTrasa&, TOblast&, int sirka, int vyska, int) { return Obraz(sirka, vyska); };
     }
 };
 
@@ -272,4 +273,33 @@ TEST(ExportHtml, TheAppearanceDialogKeepsEveryChangeHoweverItIsLeft)
     EXPECT_EQ(FHtml->SESirkaPlochy->value(), 900) << "the change holds";
     okno::Potom(FHtml, [] { FHtml->BOK->click(); });
     EXPECT_TRUE(FHtml->Zobraz(true, false));
+}
+
+TEST(ExportHtml, TheProgramsOwnRenderersDrawThePagesPictures)
+{
+    okno::TOkno o;
+    o.OtevriOblast(120);
+    TForm1& w = *o.w;
+    w.Trasa = okno::ProjdiOblast(*w.Oblast, 5, 1, "Okruh").release();
+    w.ZobrazOtevrenouTrasu();
+    testsupport::ScratchDir ven;
+    FExportHtml->Parametry = w.ParametryWebu();
+    const TVysledekWebu r = FExportHtml->UlozStranku(ven / "okruh.htm", "Okruh", "", {}, 0, 10);
+    ASSERT_TRUE(r.Ok);
+    EXPECT_TRUE(r.Chyby.empty()) << r.Chyby.front();
+    const struct {
+        const char* soubor;
+        int w, h;
+    } obrazky[] = {{"okruh-profil.jpg", 750, 250}, {"okruh-mapa.jpg", 750, 500}};
+    for (const auto& p : obrazky) {
+        QImage i;
+        ASSERT_TRUE(i.load(QString::fromStdString((ven / "Obrazky" / p.soubor).string()))) << p.soubor;
+        EXPECT_EQ(i.size(), QSize(p.w, p.h)) << p.soubor;
+        // Something is drawn: more than one colour.
+        std::set<QRgb> barvy;
+        for (int y = 0; y < i.height(); y += 7)
+            for (int x = 0; x < i.width(); x += 7)
+                barvy.insert(i.pixel(x, y));
+        EXPECT_GT(barvy.size(), 20u) << p.soubor;
+    }
 }

@@ -67,9 +67,9 @@ struct TStranka {
         o.Itinerar.Obrazky = &ILItinerar();
         o.Statistika = {"LVStatistika", {{C("Název")}, {"Hodnota"}}, &statistika, &ILStatistika()};
         o.KresliProfil = [this](const TTrasa&, int w, int h) { ++profilu; return Obraz(w, h); };
-        o.KresliMapu = [this](int w, int h, int) { ++map; return Obraz(w, h); };
+        o.KresliMapu = [this](const TTrasa&, TOblast&, int w, int h, int) { ++map; return Obraz(w, h); };
     }
-    TVysledekStranky Uloz(const std::string& jmeno, const std::string& zpet = {}, const fs::path& zdroj = {})
+    TVysledekWebu Uloz(const std::string& jmeno, const std::string& zpet = {}, const fs::path& zdroj = {})
     {
         return UlozStranku(d / jmeno, t->Nazev, zpet, zdroj, 0, 10, o, v, z, texty);
     }
@@ -116,7 +116,7 @@ TEST(StrankaTrasy, PageNamesBaseNamesAndPictureFolders)
 TEST(StrankaTrasy, TheWholePageInTheDefaultOrderWithItsFilesAndLinks)
 {
     TStranka p;
-    const TVysledekStranky r = p.Uloz("Okruh");
+    const TVysledekWebu r = p.Uloz("Okruh");
     ASSERT_TRUE(r.Ok);
     EXPECT_TRUE(r.Chyby.empty()) << r.Chyby.front();
     const std::string s = p.Text("Okruh.htm");
@@ -244,7 +244,7 @@ TEST(StrankaTrasy, WithoutAnAreaEmailModeBackLinksAndTheSectionOrder)
         p.v.Poradi = "0";
         p.v.Profil = true;
         p.v.SirkaProfilu = 99;
-        const TVysledekStranky r = p.Uloz("f.htm");
+        const TVysledekWebu r = p.Uloz("f.htm");
         EXPECT_TRUE(r.Ok);
         ASSERT_EQ(r.Chyby.size(), 1u);
         EXPECT_NE(r.Chyby[0].find("f-profil.jpg"), std::string::npos);
@@ -253,7 +253,7 @@ TEST(StrankaTrasy, WithoutAnAreaEmailModeBackLinksAndTheSectionOrder)
     }
     {   // A page that cannot be created writes nothing at all.
         TStranka p;
-        const TVysledekStranky r = UlozStranku(p.d / "none" / "x.htm", "x", "", {}, 0, 10, p.o, p.v, p.z, p.texty);
+        const TVysledekWebu r = UlozStranku(p.d / "none" / "x.htm", "x", "", {}, 0, 10, p.o, p.v, p.z, p.texty);
         EXPECT_FALSE(r.Ok);
         EXPECT_FALSE(fs::exists(p.d / "none"));
     }

@@ -75,7 +75,7 @@ struct TWeb {
             i.fill(Qt::blue);
             return i;
         };
-        o.Stranka.KresliMapu = [](int w, int h, int) {
+        o.Stranka.KresliMapu = [](const TTrasa&, TOblast&, int w, int h, int) {
             QImage i(w, h, QImage::Format_RGB32);
             i.fill(Qt::green);
             return i;
