@@ -32,13 +32,16 @@ QFont PismoGrafu(int velikost)
     return f;
 }
 
-// A text with its top left corner at (x, y) on a white cell.
-void Napis(QPainter& p, int x, int y, const QString& text)
+// A text with its top left corner at (x, y) on a white cell, in the pen's colour, noted in
+// `napisy` (the cell as it lies on the picture).
+void Napis(QPainter& p, int x, int y, const QString& text, std::vector<TNapisGrafu>& napisy)
 {
     const QFontMetrics fm(p.font(), p.device());
     const QRect bunka(x, y, fm.horizontalAdvance(text), fm.height());
     p.fillRect(bunka, Qt::white);
     p.drawText(QPoint(x, y + fm.ascent()), text);
+    const bool svisly = p.worldTransform().m12() != 0;
+    napisy.push_back({text, p.worldTransform().mapRect(bunka), BarvaZQt(p.pen().color()), svisly});
 }
 
 // The second value of a period as its red bar shows it.
@@ -54,7 +57,7 @@ struct TRozmery {
 // One vertical axis: tick labels on the strip ending at x, gridlines across the chart when asked,
 // and the title turned upright. Nothing when the maximum is not above 0. Returns the step.
 double KresliOsu(QImage& osa, QImage& graf, const TRozmery& r, int ppi, int x, TColor barva, double maximum,
-                 bool mrizka, const std::string& titul, int velikost)
+                 bool mrizka, const std::string& titul, int velikost, std::vector<TNapisGrafu>& napisy)
 {
     if (!(maximum > 0) || r.P <= 0)
         return 0;
@@ -75,7 +78,7 @@ double KresliOsu(QImage& osa, QImage& graf, const TRozmery& r, int ppi, int x, T
         if (posun >= osa.height() - MeritkoGrafu(25, ppi))
             break;
         const QString text = QString::fromStdString(platform::formatGeneral(hodnota));
-        Napis(p, x - fm.horizontalAdvance(text), static_cast<int>(std::floor(r.B - posun - th / 2)), text);
+        Napis(p, x - fm.horizontalAdvance(text), static_cast<int>(std::floor(r.B - posun - th / 2)), text, napisy);
         if (g.isActive()) {
             const int y = static_cast<int>(std::floor(r.B - posun));
             g.drawLine(0, y, graf.width(), y);
@@ -87,7 +90,7 @@ double KresliOsu(QImage& osa, QImage& graf, const TRozmery& r, int ppi, int x, T
     p.translate(x - MeritkoGrafu(40, ppi), osa.height() - MeritkoGrafu(15, ppi));
     p.rotate(-90);
     p.setRenderHint(QPainter::TextAntialiasing);
-    Napis(p, 0, 0, platform::cp1250ToQString(titul));
+    Napis(p, 0, 0, platform::cp1250ToQString(titul), napisy);
     p.restore();
     return krok;
 }
@@ -160,9 +163,9 @@ TGrafStatistiky KresliGrafStatistiky(std::map<int, THodnotyObdobi>& obdobi, cons
     r.B = vyskaGrafu - MeritkoGrafu(20, ppi);
     r.P = vyskaGrafu - MeritkoGrafu(40, ppi);
     v.KrokVzdalenosti = KresliOsu(v.Osa, v.Graf, r, ppi, MeritkoGrafu(80, ppi), Modra, v.MaxVzdalenost, true,
-                                  popis.TitulModry, v.VelikostPisma);
+                                  popis.TitulModry, v.VelikostPisma, v.NapisyOsy);
     v.KrokHodnoty = KresliOsu(v.Osa, v.Graf, r, ppi, MeritkoGrafu(40, ppi), Cervena, v.MaxHodnota, false,
-                              popis.TitulCerveny, v.VelikostPisma);
+                              popis.TitulCerveny, v.VelikostPisma, v.NapisyOsy);
 
     const TBarvyLinGrad a = VytvorBarvyLinGrad(10, Modra, 0xFF9391);
     const TBarvyLinGrad b = VytvorBarvyLinGrad(20, 0xFF9391, Modra);
@@ -180,11 +183,11 @@ TGrafStatistiky KresliGrafStatistiky(std::map<int, THodnotyObdobi>& obdobi, cons
         bool cerveny = false;
         if (o[0] > 0 && v.MaxVzdalenost > 0) {
             const int x = zacatek + 5;
-            const int t = static_cast<int>(std::trunc(r.B - o[0] * r.P / v.MaxVzdalenost));
+            const int t = static_cast<int>(std::trunc(r.B - static_cast<double>(o[0]) * r.P / v.MaxVzdalenost));
             KresliSloupec(p, x, t, r.B, zacatek + 34, a, b);
             const QString text = QString::fromStdString(platform::formatGeneral(ZaokrouhliNa(o[0], 1)));
             p.setPen(BarvaQt(Modra));
-            Napis(p, x + 15 - fm.horizontalAdvance(text) / 2, t - th, text);
+            Napis(p, x + 15 - fm.horizontalAdvance(text) / 2, t - th, text, v.NapisyGrafu);
         }
         const double h = DruhaHodnota(o, popis.Prumer);
         if (h > 0 && v.MaxHodnota > 0) {
@@ -193,13 +196,13 @@ TGrafStatistiky KresliGrafStatistiky(std::map<int, THodnotyObdobi>& obdobi, cons
             KresliSloupec(p, x, t, r.B, zacatek + 64, c, d);
             const QString text = QString::fromStdString(platform::formatGeneral(ZaokrouhliNa(h, 10)));
             p.setPen(BarvaQt(Cervena));
-            Napis(p, x + 15 - fm.horizontalAdvance(text) / 2, t - th, text);
+            Napis(p, x + 15 - fm.horizontalAdvance(text) / 2, t - th, text, v.NapisyGrafu);
             cerveny = true;
         }
         const QString popisek = Popisek(klic, popis);
         p.setPen(BarvaQt(Cerna));
         Napis(p, zacatek + (cerveny ? 35 : 20) - fm.horizontalAdvance(popisek) / 2, r.B - 1 + MeritkoGrafu(5, ppi),
-              popisek);
+              popisek, v.NapisyGrafu);
         ++sloupec;
     }
     return v;

@@ -3,11 +3,15 @@
 // both side by side saved as JPEG or BMP.
 #pragma once
 #include <QImage>
+#include <QRect>
+#include <QString>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "diary/Statistika.h"
+#include "model/Grafika.h"
 
 class TDenik;
 class TNazvyKonstant;
@@ -30,6 +34,14 @@ struct TPopisGrafu {
     int Ppi = 96;
 };
 
+// One text drawn: its cell on the picture, its colour, and whether it stands upright.
+struct TNapisGrafu {
+    QString Text;
+    QRect Bunka;
+    TColor Barva = 0;
+    bool Svisly = false;
+};
+
 // The two pictures and the scale they were drawn to.
 struct TGrafStatistiky {
     QImage Osa;  // the axes strip
@@ -40,6 +52,8 @@ struct TGrafStatistiky {
     int VelikostPisma = 10;     // the font size in points of the 96-per-inch design
     double KrokVzdalenosti = 0; // the tick steps of the blue and the red axis; 0 when not drawn
     double KrokHodnoty = 0;
+    std::vector<TNapisGrafu> NapisyOsy;   // tick labels and titles, in drawing order
+    std::vector<TNapisGrafu> NapisyGrafu; // bar values and period labels, in drawing order
 };
 
 // The first and last period key the chart walks: years 1900..2100, months 1..12, days 1..31.
