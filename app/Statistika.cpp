@@ -17,6 +17,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -227,6 +228,8 @@ void TFStatistika::Otevri(const TDenik& denik, const TNazvyKonstant* nazvy)
 {
     Denik = nullptr; // no recomputation while the lists are refilled
     Nazvy = nazvy ? nazvy : &TNazvyKonstant::Vestavene();
+    // Filling the lists is no choice of the user's: the legend stays as the window made it.
+    const QSignalBlocker mesic(CMesic), graf(CGraf);
     CMesic->clear();
     for (const std::string& m : Nazvy->NazevMesice)
         CMesic->addItem(Q(m));
