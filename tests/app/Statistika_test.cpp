@@ -22,32 +22,15 @@
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
 #include "settings/NastaveniOken.h"
+#include "tests/app/DataUzivatele.h"
 #include "tests/app/Unit1Okno.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The user's data folder (with the diary folder in it) pointed at a scratch folder for a test.
-struct TDataUzivatele {
-    testsupport::ScratchDir dir;
-    QByteArray puvodni = qgetenv("XDG_DATA_HOME");
-    TDataUzivatele()
-    {
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.path().string()));
-        fs::create_directories(VratSlozkuDeniku());
-    }
-    ~TDataUzivatele()
-    {
-        if (puvodni.isEmpty())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", puvodni);
-    }
-};
-
 struct TStatistika : okno::TOkno {
-    TDataUzivatele data;
+    okno::TDataUzivatele data;
     testsupport::ScratchDir d;
     TDenik denik{VratDocasnouSlozku() / "statistika-test.dnz"};
     std::unique_ptr<TFStatistika> s;
