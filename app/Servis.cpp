@@ -161,6 +161,8 @@ TFServis::TFServis(QWidget* parent) : QDialog(parent), Zaznamy(std::make_unique<
     const int sirky[] = {75, 75, 75, 75, 120, 75};
     for (int i = 0; i < 6; ++i)
         LVZaznamy->header()->resizeSection(i, sirky[i]);
+    // Room at least for the captions in this screen's font.
+    LVZaznamy->RozsirSloupceNaObsah();
     LVZaznamy->setItemDelegateForColumn(3, new TVpravo(LVZaznamy));
     LVZaznamy->setItemDelegateForColumn(SloupecVzdalenosti, new TVpravo(LVZaznamy));
     LVZaznamy->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -57,8 +57,10 @@ TFZaznam::TFZaznam(QWidget* parent) : QDialog(parent)
     setObjectName(QString::fromLatin1(Sekce));
     setWindowTitle(U("Servisní záznam"));
     setModal(true);
-    setFixedSize(324, 313);
     auto* l = new QGridLayout(this);
+    // A fixed border at the size the texts need, at least the designed 324 x 313.
+    l->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumSize(324, 313);
     DTDatum = new QDateEdit(this);
     DTDatum->setObjectName(QStringLiteral("DTDatum"));
     DTDatum->setDisplayFormat(QStringLiteral("d.M.yyyy"));
