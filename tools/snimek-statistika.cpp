@@ -1,6 +1,9 @@
 // Takes pictures of the diary statistics window and of its exported chart over a diary, and of
 // the service window over a service file of the same bikes with the diary's kilometres read in.
 // Usage: snimek-statistika DIARY OUT_DIR
+// The pictures under docs/ are of a diary of the real tracks under ../shared/data/gps, made by
+//   sordana-diary add EMPTY.dnk real.dnz ../shared/data/gps/*.gpx ../shared/data/gps/*.kml \
+//       ../shared/data/gps/*.plt
 #include <QApplication>
 #include <QDate>
 #include <QTemporaryDir>
