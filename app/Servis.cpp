@@ -258,6 +258,8 @@ TFServis::TFServis(QWidget* parent) : QDialog(parent), Zaznamy(std::make_unique<
 
     nastavTitulek();
     RegistrujOknoJazyka(this);
+    // The caption is composed of the language's name of the window and the file's name.
+    PoNacteniJazyka(this, [this](const platform::TIniSoubor&) { nastavTitulek(); });
     RegistrujOknoSGeometrii(this);
     auto nacti = [this](const platform::TRegistr& reg) {
         NazevServisu = reg.ReadCesta(Sekce, "NazevServisu", "Novy.svs");

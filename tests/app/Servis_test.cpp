@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -391,9 +392,16 @@ TEST(OknoServisu, SortingKeysSelectionAndClosing)
     QApplication::processEvents();
     for (QAction* a : {t.s->BUpravit, t.s->MUpravit, t.s->BOdstranit, t.s->MOdstranit})
         EXPECT_FALSE(a->isEnabled());
+    // No pop-up menu until a row is selected.
+    const QPoint bod = t.s->LVZaznamy->visualRect(t.s->LVZaznamy->Model()->index(0, 0)).center();
+    emit t.s->LVZaznamy->customContextMenuRequested(bod);
+    EXPECT_FALSE(t.s->PopUpZaznam->isVisible());
     t.s->LVZaznamy->Vyber(1);
     for (QAction* a : {t.s->BUpravit, t.s->MUpravit, t.s->BOdstranit, t.s->MOdstranit})
         EXPECT_TRUE(a->isEnabled());
+    emit t.s->LVZaznamy->customContextMenuRequested(bod);
+    EXPECT_TRUE(t.s->PopUpZaznam->isVisible());
+    t.s->PopUpZaznam->hide();
 
     // Delete asks and removes; Insert adds through the editor.
     {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 
 #include "diary/Denik.h"
@@ -94,6 +95,13 @@ TEST(OknoStatistiky, OpeningChoosesTheAverageSpeedAndHidesTheChoice)
     EXPECT_TRUE(Obsahuje(t.Texty(), "10"));
     EXPECT_EQ(s.IGraf->width(), 70);
     EXPECT_EQ(s.IOsa->width(), s.Panel6->width());
+    // The chart fills the box's height and follows the window's.
+    const int vyska = s.Graf.Graf.height();
+    EXPECT_EQ(vyska, s.SB->viewport()->height());
+    s.resize(s.width(), s.height() + 10);
+    QApplication::processEvents();
+    EXPECT_EQ(s.Graf.Graf.height(), s.SB->viewport()->height());
+    EXPECT_GT(s.Graf.Graf.height(), vyska);
 }
 
 // The modes through their radio buttons, the "up to" box and its day, the years and the month.
