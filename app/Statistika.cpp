@@ -241,10 +241,12 @@ void TFStatistika::Otevri(const TDenik& denik, const TNazvyKonstant* nazvy)
     CGraf->setCurrentIndex(1);
     PBarva2->hide();
     LBarva2->setText(CGraf->currentText());
-    const std::vector<std::string> kola = NactiSeznamSouboru(VratSlozkuDeniku() / "kola.txt");
-    if (!kola.empty()) {
+    // A missing list leaves the bikes as they were.
+    const std::filesystem::path kola = VratSlozkuDeniku() / "kola.txt";
+    std::error_code ec;
+    if (std::filesystem::exists(kola, ec)) {
         CKolo->clear();
-        for (const std::string& k : kola)
+        for (const std::string& k : NactiSeznamSouboru(kola))
             CKolo->addItem(Q(k));
         CKolo->setCurrentIndex(-1);
     }
