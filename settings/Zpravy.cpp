@@ -104,6 +104,8 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FServis", "ServisNelzeOtevrit", "Servis # nelze otevřít."},
     {"FServis", "ServisNeulozen", "Servis se nepodařilo uložit: #"},
     {"FServis", "ChybnaHodnota", "Servis je poškozen: hodnota na pozici # nemá správný tvar."},
+    // FZaznam: the service record editor
+    {"FZaznam", "ChybnaCena", "Cena musí být číslo, například 1250 nebo 12.5."},
     // FVylet
     {"FVylet", "ZvolteOblast", "Zvolte prosím mapu, do které váš výlet spadá."},
     {"FVylet", "ZvolteTrasu", "Zvolte prosím trasu, které se váš výlet týká."},
@@ -226,6 +228,8 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FExportGPX", "NulovaRychlost", "Pro časové údaje stopy musí být průměrná rychlost větší než 0 km/h."},
     // FStatistika
     {"FStatistika", "Nezobrazovat", "(nezobrazovat)"},
+    // FStatistika: the chart picture
+    {"FStatistika", "ObrazekNeulozen", "Obrázek grafu se nepodařilo uložit: #"},
 }};
 
 } // namespace

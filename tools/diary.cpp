@@ -6,6 +6,10 @@
 //                                            adds one trip per route or GPS file, saves the
 //                                            zipped diary at DIARY_OUT and lists the added trips
 //   diary csv DIARY OUT.csv                  writes the trip list as a CSV table
+//   diary chart DIARY OUT [--mode overall|year=YYYY|month=YYYY-MM] [--to D.M.YYYY] [--height H]
+//               [--quality Q] [--ppi N]      the statistics chart of the average speed as the
+//                                            statistics window exports it (JPEG or BMP by OUT)
+#include <QGuiApplication>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -15,11 +19,13 @@
 
 #include "diary/Denik.h"
 #include "diary/ExportDeniku.h"
+#include "diary/GrafStatistiky.h"
 #include "diary/ImportVyletu.h"
 #include "model/NazvyKonstant.h"
 #include "model/Slozky.h"
 #include "model/Stat.h"
 #include "platform/Cisla.h"
+#include "platform/DatumCas.h"
 #include "platform/Kodovani.h"
 #include "platform/Soubor.h"
 
@@ -32,7 +38,9 @@ int Pouziti()
     std::fprintf(stderr, "usage: diary resave IN OUT [--map MAP_FOLDER]\n"
                          "       diary list FILE\n"
                          "       diary add DIARY_IN DIARY_OUT FILE... [--map MAP_FOLDER]\n"
-                         "       diary csv DIARY OUT.csv\n");
+                         "       diary csv DIARY OUT.csv\n"
+                         "       diary chart DIARY OUT [--mode overall|year=YYYY|month=YYYY-MM] [--to D.M.YYYY]\n"
+                         "                   [--height H] [--quality Q] [--ppi N]\n");
     return 2;
 }
 
@@ -215,6 +223,98 @@ int Csv(const std::vector<std::string>& a)
     return 0;
 }
 
+// A whole number of the option's text within lo..hi; false otherwise.
+bool CeleCislo(const std::string& text, int lo, int hi, int& cislo)
+{
+    if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    cislo = std::stoi(text);
+    return cislo >= lo && cislo <= hi;
+}
+
+// The mode's text into the statistics settings; false when it is not one of the three forms.
+bool CtiRezim(const std::string& text, TNastaveniStatistiky& n)
+{
+    if (text == "overall") {
+        n.Rezim = TRezimStatistiky::Celkova;
+        return true;
+    }
+    if (text.rfind("year=", 0) == 0) {
+        n.Rezim = TRezimStatistiky::Rocni;
+        return CeleCislo(text.substr(5), 1900, 2100, n.Rok);
+    }
+    if (text.rfind("month=", 0) == 0) {
+        const std::string m = text.substr(6);
+        const std::size_t pomlcka = m.find('-');
+        n.Rezim = TRezimStatistiky::Mesicni;
+        return pomlcka != std::string::npos && CeleCislo(m.substr(0, pomlcka), 1900, 2100, n.Rok) &&
+               CeleCislo(m.substr(pomlcka + 1), 1, 12, n.Mesic);
+    }
+    return false;
+}
+
+int Chart(int argc, char** argv, const std::vector<std::string>& a)
+{
+    std::vector<std::string> volne;
+    TNastaveniStatistiky n;
+    n.Graf = 1; // the window opens on the average speed
+    int vyska = -1, kvalita = 80, ppi = 96;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::string& o = a[i];
+        if (o == "--mode" || o == "--to" || o == "--height" || o == "--quality" || o == "--ppi") {
+            if (i + 1 >= a.size())
+                return Pouziti();
+            const std::string& h = a[++i];
+            bool ok = true;
+            if (o == "--mode") {
+                ok = CtiRezim(h, n);
+            } else if (o == "--to") {
+                const auto d = platform::parseDate(h);
+                ok = d.has_value();
+                if (ok) {
+                    const platform::TRozlozeni r = platform::decode(*d);
+                    n.KDatu = true;
+                    n.Den0 = r.den;
+                    n.Mesic0 = r.mesic;
+                }
+            } else if (o == "--height") {
+                ok = CeleCislo(h, 41, 20000, vyska);
+            } else if (o == "--quality") {
+                ok = CeleCislo(h, 1, 100, kvalita);
+            } else {
+                ok = CeleCislo(h, 24, 1200, ppi);
+            }
+            if (!ok) {
+                std::fprintf(stderr, "diary: %s: not a valid value: %s\n", o.c_str(), h.c_str());
+                return 2;
+            }
+        } else {
+            volne.push_back(o);
+        }
+    }
+    if (volne.size() != 2)
+        return Pouziti();
+    // Only the overall statistics count up to a day of each year.
+    if (n.Rezim != TRezimStatistiky::Celkova)
+        n.KDatu = false;
+    if (vyska < 0)
+        vyska = MeritkoGrafu(VychoziVyskaGrafu, ppi);
+    TDenik denik(PracovniArchiv());
+    bool zip = false;
+    if (!Otevri(denik, volne[0], zip))
+        return 1;
+    // Text is drawn through Qt's fonts, which need the application object; no screen is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication aplikace(argc, argv);
+    TPopisGrafu popis;
+    popis.Nazvy = &TNazvyKonstant::Vestavene();
+    popis.Ppi = ppi;
+    const TGrafStatistiky graf = GrafDeniku(denik, n, popis, MeritkoGrafu(SirkaOsyGrafu, ppi), vyska, vyska);
+    const std::string chyba = UlozObrazekGrafu(SpojGrafStatistiky(graf), volne[1], kvalita);
+    return chyba.empty() ? 0 : Chyba(chyba);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -231,5 +331,7 @@ int main(int argc, char** argv)
         return Add(a);
     if (prikaz == "csv")
         return Csv(a);
+    if (prikaz == "chart")
+        return Chart(argc, argv, a);
     return Pouziti();
 }

@@ -37,6 +37,9 @@
 #include "app/Otevrioblast.h"
 #include "app/Pravitko.h"
 #include "app/Rozcestnik.h"
+#include "app/Servis.h"
+#include "app/ServisZaznam.h"
+#include "app/Statistika.h"
 #include "app/SeznamTras.h"
 #include "app/Stopa.h"
 #include "app/Tisk.h"
@@ -439,6 +442,31 @@ TEST(VsechnaOkna, TheGpsWindowsCutNoText)
     s->Otevri(&stopa, &prazdna, w.Stat, &w.Nazvy, false);
     const std::set<std::string> useknute = UseknuteNaVsechStrankach(s.get());
     EXPECT_TRUE(useknute.empty()) << "FStopa with a track:" << Vypis(useknute);
+}
+
+// The diary statistics, the service window and its record editor: nothing is cut.
+TEST(VsechnaOkna, TheStatisticsAndServiceWindowsCutNoText)
+{
+    okno::TOkno o;
+    TForm1& w = *o.w;
+    struct Okno {
+        const char* nazev;
+        std::function<QWidget*()> vytvor;
+    };
+    const std::vector<Okno> okna = {
+        {"FStatistika", [&] { return new TFStatistika(&w); }},
+        {"FServis", [&] { return new TFServis(&w); }},
+        {"FZaznam", [&] { return new TFZaznam(&w); }},
+    };
+    for (const Okno& k : okna) {
+        SCOPED_TRACE(k.nazev);
+        QWidget* okno = k.vytvor();
+        Zmereno = 0;
+        const std::set<std::string> s = UseknuteNaVsechStrankach(okno);
+        EXPECT_TRUE(s.empty()) << k.nazev << ":" << Vypis(s);
+        EXPECT_GT(Zmereno, 0);
+        delete okno;
+    }
 }
 
 // The hover bubbles over what they describe: places with and without names, a waypoint, a path,

@@ -1,6 +1,8 @@
 // The diary maintainer command: resaving a diary in either form, and listing its trips.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "diary/Denik.h"
 #include "model/Slozky.h"
 #include "platform/DatumCas.h"
@@ -109,4 +111,76 @@ TEST(NastrojDeniku, ListPrintsOneLinePerTripAndBadInputIsRefused)
     EXPECT_NE(b.vystup.find("neni.dnz"), std::string::npos) << b.vystup;
     EXPECT_EQ(SpustNastroj("diary", "resave " + (dir / "in.dnk").string(), false).kod, 2);
     EXPECT_EQ(SpustNastroj("diary", "resave " + (dir / "in.dnk").string() + " " + (dir / "x.txt").string(), false).kod, 2);
+}
+
+namespace {
+
+// Trips in three years around mid-June, each with an average speed.
+std::string DenikProGraf()
+{
+    TDenik d(VratDocasnouSlozku() / "temp.dnz");
+    const int dny[][3] = {{3, 5, 2019}, {16, 6, 2019}, {15, 6, 2020}, {1, 7, 2021}};
+    int id = 1;
+    for (const auto& den : dny) {
+        auto* v = new TVylet;
+        v->ID = id++;
+        v->Datum = *platform::encodeDate(den[2], den[1], den[0]);
+        v->Vzdalenost = 10.0 * id;
+        v->PrumernaRychlost = 15 + id;
+        d.Pridej(v);
+    }
+    return d.Text();
+}
+
+} // namespace
+
+// The chart command: the periods of the mode and "up to" day as columns of 70 pixels beside the
+// axes strip, the height and density asked for, the picture's form by the name; bad options and
+// unreadable diaries fail and write nothing.
+TEST(NastrojDeniku, ChartWritesThePictureTheWindowExports)
+{
+    ScratchDir dir;
+    testsupport::writeFile(dir / "d.dnk", DenikProGraf());
+    struct Pripad {
+        const char* volby;
+        const char* soubor;
+        const char* ulozeny;
+        int sirka, vyska;
+        bool jpeg;
+    } pripady[] = {
+        {"", "a.jpg", "a.jpg", 85 + 3 * 70, 300, true},
+        {"--to 15.6.1999", "b.JPG", "b.JPG", 85 + 2 * 70, 300, true},
+        {"--mode year=2019 --quality 30", "c.bmp", "c.bmp", 85 + 2 * 70, 300, false},
+        {"--mode month=2019-06", "graf.png", "graf.png.bmp", 85 + 70, 300, false},
+        {"--mode month=2019-06 --to 15.6.2019", "e.bmp", "e.bmp", 85 + 70, 300, false},
+        {"--ppi 120 --height 200", "f.bmp", "f.bmp", 106 + 3 * 70, 200, false},
+        {"--ppi 144", "g.bmp", "g.bmp", 127 + 3 * 70, 450, false},
+        {"--mode year=2018", "h.bmp", "h.bmp", 85, 300, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.volby);
+        const auto b = SpustNastroj("diary", "chart " + (dir / "d.dnk").string() + " " + (dir / p.soubor).string() + " " + p.volby, true);
+        ASSERT_EQ(b.kod, 0) << b.vystup;
+        const std::string data = testsupport::readFile(dir / p.ulozeny);
+        ASSERT_GE(data.size(), 2u);
+        EXPECT_EQ(data.substr(0, 2), p.jpeg ? "\xFF\xD8" : "BM");
+        const QImage obraz = QImage::fromData(QByteArray::fromStdString(data));
+        EXPECT_EQ(obraz.size(), QSize(p.sirka, p.vyska));
+    }
+    EXPECT_FALSE(fs::exists(dir / "graf.png"));
+
+    for (const char* spatne : {"--mode decade", "--mode year=19", "--mode month=2019-13", "--quality 0", "--quality 101",
+                               "--to 31.2.2019", "--height", "--ppi x"}) {
+        SCOPED_TRACE(spatne);
+        const auto b = SpustNastroj("diary", "chart " + (dir / "d.dnk").string() + " " + (dir / "x.jpg").string() + " " + spatne, true);
+        EXPECT_NE(b.kod, 0);
+        EXPECT_FALSE(b.vystup.empty());
+        EXPECT_FALSE(fs::exists(dir / "x.jpg"));
+    }
+    auto b = SpustNastroj("diary", "chart " + (dir / "neni.dnk").string() + " " + (dir / "x.jpg").string(), true);
+    EXPECT_NE(b.kod, 0);
+    EXPECT_NE(b.vystup.find("neni.dnk"), std::string::npos) << b.vystup;
+    b = SpustNastroj("diary", "chart " + (dir / "d.dnk").string() + " " + (dir / "chybi" / "x.jpg").string(), true);
+    EXPECT_NE(b.kod, 0);
+    EXPECT_FALSE(b.vystup.empty());
 }
