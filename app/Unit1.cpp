@@ -39,6 +39,7 @@
 #include "app/Aktualizace.h"
 #include "app/Geocaching.h"
 #include "app/GpsZaznamy.h"
+#include "app/Denik.h"
 #include "app/NastTras.h"
 #include "app/Ovladace.h"
 #include "app/Rozcestnik.h"
@@ -270,6 +271,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     pripojNastaveni();
     pripojGps();
     pripojExporty();
+    pripojDenik();
 
     // The waiting commands join a disabled group: an action in it cannot be enabled.
     CekajiciAkce = new QActionGroup(this);
@@ -1106,11 +1108,6 @@ void TForm1::TUvodTimer()
     // The file named on the command line, by its extension.
     const std::string pripona = PriponaParametru();
     const std::filesystem::path soubor(ParametrPrikazoveRadky);
-    auto chybiOkno = [&](const char* okno) {
-        FZprava->Zobraz(C("Soubor ") + platform::utf8ToCp1250(soubor.string()) + C(" nelze otevřít: ") + C(okno) +
-                            C(" v této verzi ještě není."),
-                        TFZprava::IkonaInfo, TFZprava::SadaOk);
-    };
     if (pripona == ".kml" || pripona == ".kmz" || pripona == ".plt" || pripona == ".gpx") {
         OtevriGpsSoubor(soubor);
     } else if (pripona == ".loc") {
@@ -1120,13 +1117,19 @@ void TForm1::TUvodTimer()
         if (OtevriTrasuPriStartu)
             OtevriTrasuPriStartu(soubor);
         return;
-    } else if (pripona == ".dnk" || pripona == ".dnz") {
-        chybiOkno("deník");
+    } else if ((pripona == ".dnk" || pripona == ".dnz") && FDenik && !FDenik->isVisible()) {
+        FDenik->NazevDeniku = soubor;
+        MDenikClick();
         return;
     }
 
-    // The first-run guidance: the map download when no area is installed (the diary, which the
-    // settings may ask for first, comes with its window), else the choice of areas.
+    if (FNast && FNast->Prostredi.OtevreniDeniku && FDenik && !FDenik->isVisible()) {
+        MDenikClick();
+        return;
+    }
+
+    // The first-run guidance: the map download when no area is installed, else the choice of
+    // areas.
     if (!JsouNainstalovaneOblasti(slozkaMap()))
         MAktualizaceClick();
     else if (!Oblast && !(FOblast && FOblast->isVisible()))

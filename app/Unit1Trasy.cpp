@@ -45,9 +45,10 @@ void TForm1::NastavTitulek()
 
 void TForm1::nastavStavTrasy(bool zobrazena)
 {
-    // Of the commands that follow the route, these work here; the others (e-mail, the diary,
-    // printing, the image export) come with their own windows and stay disabled until then.
+    // Of the commands that follow the route, these work here; the others (e-mail, printing, the
+    // image export) come with their own windows and stay disabled until then.
     MUlozitTrasuJako->menuAction()->setEnabled(zobrazena);
+    MTrasaDoDeniku->setEnabled(zobrazena);
     MUlozitSoub->setEnabled(zobrazena);
     MTisk->menuAction()->setEnabled(zobrazena);
     MUlozitReg->setEnabled(zobrazena && !SpojeneOblasti);
