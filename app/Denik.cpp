@@ -803,7 +803,7 @@ void TFDenik::MPridatViceClick()
     spolecne.Vitr = std::max(0, d.CVitr->currentIndex());
     spolecne.Kolo = platform::qStringToCp1250(d.CKolo->currentText());
     TPrubehOkna prubeh(Progress);
-    const TVysledekImportu v = PridejVyletyZeSouboru(*Denik, d.Soubory(), slozkaMap(), spolecne, &prubeh);
+    const TVysledekPridaniVyletu v = PridejVyletyZeSouboru(*Denik, d.Soubory(), slozkaMap(), spolecne, &prubeh);
     Progress->setValue(0);
     if (!v.Pridane.empty()) {
         const int r = VybranyRadek();

@@ -46,10 +46,10 @@ std::unique_ptr<TTrasa> TrasaZGpsSouboru(const fs::path& soubor, TVylet& vylet)
     return trasa;
 }
 
-TVysledekImportu PridejVyletyZeSouboru(TDenik& denik, const std::vector<fs::path>& soubory, const fs::path& slozkaMap,
+TVysledekPridaniVyletu PridejVyletyZeSouboru(TDenik& denik, const std::vector<fs::path>& soubory, const fs::path& slozkaMap,
                                        const TSpolecneUdajeVyletu& spolecne, TPrubeh* prubeh)
 {
-    TVysledekImportu vysledek;
+    TVysledekPridaniVyletu vysledek;
     int dalsi = denik.ZjistiNejvyssiID() + 1;
     for (const fs::path& f : soubory) {
         auto vylet = std::make_unique<TVylet>();

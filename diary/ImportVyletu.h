@@ -34,7 +34,7 @@ struct TNepridanySoubor {
     std::string Zprava; // windows-1250, for Archiv
 };
 
-struct TVysledekImportu {
+struct TVysledekPridaniVyletu {
     std::vector<TVylet*> Pridane; // appended to the diary, in the order of the files
     std::vector<TNepridanySoubor> Nepridane;
 };
@@ -45,7 +45,7 @@ struct TVysledekImportu {
 // first GPS route without a track, gives the date, the start and end time, the riding time (last
 // point minus first point), the top and average speed. Distance, climb and descent come from the
 // route, rounded to 0.1.
-TVysledekImportu PridejVyletyZeSouboru(TDenik& denik, const std::vector<std::filesystem::path>& soubory,
+TVysledekPridaniVyletu PridejVyletyZeSouboru(TDenik& denik, const std::vector<std::filesystem::path>& soubory,
                                        const std::filesystem::path& slozkaMap,
                                        const TSpolecneUdajeVyletu& spolecne = {}, TPrubeh* prubeh = nullptr);
 
