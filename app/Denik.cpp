@@ -507,6 +507,8 @@ void TFDenik::naplnSeznam(TVylet* vybrat)
     std::stable_sort(radky.begin(), radky.end(), porovnej);
     menim_ = true;
     LVVylety->Model()->NastavRadky(std::move(radky));
+    // The form's widths are the least: a time or a name wider than its column widens it.
+    LVVylety->RozsirSloupceNaObsah();
     for (int i = 0; i < LVVylety->Model()->VratPocet() && vybrat; ++i)
         if (VyletRadku(i) == vybrat) {
             const QModelIndex ix = LVVylety->Model()->index(i, 0);
