@@ -643,8 +643,12 @@ void TFDenik::OtevriSoubor()
     MUlozit->setEnabled(false);
     BUlozit->setEnabled(false);
     MExport->menuAction()->setEnabled(LVVylety->Model()->VratPocet() > 0);
-    if (!v)
+    if (!v) {
+        // A file that did not open whole is never saved over: the next save asks for a name.
+        NazevDeniku.clear();
+        NastavTitulek(false);
         Chyba(v.Chyba);
+    }
 }
 
 void TFDenik::MOtevrit()

@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDir>
+#include <QFileDialog>
 #include <QTest>
+#include <QTimer>
 
 #include "app/Vylet.h"
 #include "model/Oblast.h"
@@ -286,4 +289,45 @@ TEST_F(EditorVyletuOkno, TheBikeListIsSavedAsTheUsersListFile)
         f->BStorno->click();
     });
     EXPECT_EQ(testsupport::readFile(VratSlozkuDeniku() / "kola.txt"), platform::utf8ToCp1250("Horské\r\nSilniční\r\n"));
+}
+
+TEST_F(EditorVyletuOkno, AWeatherOrWindOutsideTheTablesShowsAsUnknown)
+{
+    TVylet v;
+    v.Nazev = "A";
+    v.Pocasi = 9;
+    v.Vitr = 8;
+    ASSERT_TRUE(Zobraz(v, 1, {}, [&] {
+        EXPECT_EQ(f->CPocasi->currentIndex(), 0);
+        EXPECT_EQ(f->CVitr->currentIndex(), 0);
+        EXPECT_EQ(f->CPocasi->count(), 8);
+        EXPECT_EQ(f->CVitr->count(), 6);
+        f->BOK->click();
+    }));
+    EXPECT_EQ(v.Pocasi, 0);
+    EXPECT_EQ(v.Vitr, 0);
+}
+
+TEST_F(EditorVyletuOkno, TheFileDialogOffersEveryRouteAndGpsKindIncludingKmz)
+{
+    testsupport::writeFile(dir.path() / "mapa.kmz", "x");
+    QStringList filtry;
+    QTimer t;
+    t.setInterval(5);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            filtry = d->nameFilters();
+            d->reject();
+        }
+    });
+    t.start();
+    TVylet v;
+    Zobraz(v, 0, {}, [&] {
+        f->RBTrasaSoubor->click();
+        f->BProchazet->click();
+        f->BStorno->click();
+    });
+    ASSERT_EQ(filtry.size(), 5);
+    EXPECT_EQ(filtry[3].toStdString(), "GoogleEarth (*.kml *.kmz)");
+    EXPECT_TRUE(QDir::match(filtry[0].section('(', 1).chopped(1).split(' '), "mapa.kmz")) << filtry[0].toStdString();
 }

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QTabBar>
 #include <QWheelEvent>
 #include <QHeaderView>
@@ -34,6 +35,7 @@
 #include "model/Trasa.h"
 #include "model/TrasyOblasti.h"
 #include "platform/Registr.h"
+#include "platform/ZipUprava.h"
 #include "settings/NastaveniOken.h"
 #include "tests/app/DenikOkno.h"
 #include "tests/app/Unit1Okno.h"
@@ -605,4 +607,84 @@ TEST_F(DenikOkno, ADiaryFileOnTheCommandLineOpensInTheWindow)
     FAbout->NastavPruhlednost(5);
     o.w->TUvodTimer();
     EXPECT_TRUE(videl);
+}
+
+TEST_F(DenikOkno, TheOpenCommandTakesDiaryFilesAndADamagedOneIsNeverSavedOver)
+{
+    const fs::path dobry = Dnz("dobry.dnz", {{denik::Vylet(1, "Okruh", Den(2019, 8, 5), 5), ""}});
+    // The diary text of two trips, cut inside the second one's date.
+    const std::string text = [&] {
+        TDenik d(dir.path() / "x.dnz");
+        d.Pridej(new TVylet(denik::Vylet(1, "A", Den(2019, 5, 1), 5)));
+        d.Pridej(new TVylet(denik::Vylet(2, "B", Den(2019, 5, 2), 6)));
+        std::string t = d.Text();
+        const auto i = t.find("2.5.2019");
+        return t.substr(0, i) + "2.x.2019" + t.substr(i + 8);
+    }();
+    {
+        platform::TZipUprava z;
+        std::string chyba;
+        ASSERT_TRUE(z.Otevri(dir.path() / "poskozeny.dnz", true, chyba) && z.Pridej("denik.dnk", text, chyba) &&
+                    z.Zavri(chyba))
+            << chyba;
+    }
+    testsupport::writeFile(dir.path() / "jiny.txt", "x");
+    struct {
+        fs::path soubor;
+        std::string titulek;
+        int radku;
+        size_t zprav;
+    } const pripady[] = {{dobry, "Deník : dobry.dnz", 1, 0},
+                         {dir.path() / "jiny.txt", "Deník : dobry.dnz", 1, 0},
+                         // The trips read before the damage are shown; saving asks for a name.
+                         {dir.path() / "poskozeny.dnz", "Deník", 2, 1}};
+    f->NazevDeniku.clear();
+    for (const auto& p : pripady) {
+        TUzivatel u({}, {QString::fromStdString(p.soubor.string())});
+        Otevri([&] {
+            f->Otevt1->trigger();
+            EXPECT_EQ(f->windowTitle().toStdString(), p.titulek) << p.soubor;
+            EXPECT_EQ(f->LVVylety->Model()->VratPocet(), p.radku) << p.soubor;
+            Zavri();
+        });
+        EXPECT_EQ(u.Dialogy, std::vector<std::string>{"Otevřít deník"});
+        EXPECT_EQ(u.Zpravy.size(), p.zprav) << p.soubor;
+    }
+    EXPECT_TRUE(f->NazevDeniku.empty());
+}
+
+TEST_F(DenikOkno, RemovingTheShownTripTakesItsFileOutOfTheArchiveAndForgetsItsRoute)
+{
+    f->NazevDeniku = Dnz("dva.dnz", {{denik::Vylet(1, "Okruh", Den(2019, 8, 5), 50.3), denik::GpxOkruh()},
+                                     {denik::Vylet(2, "Druhy", Den(2019, 8, 6), 50.3), denik::GpxOkruh()}});
+    TUzivatel u({0, 1});
+    Otevri([&] {
+        ASSERT_EQ(f->VyletRadku(0)->ID, 1);
+        ASSERT_TRUE(f->Trasa);
+        // Right-clicked, the pop-up menu removes the selected trip.
+        f->MSmazat2->trigger();
+        EXPECT_FALSE(f->Trasa);
+        EXPECT_EQ(f->Vylet, nullptr);
+        EXPECT_TRUE(f->SouborVyletu.empty());
+        EXPECT_FALSE(f->BOtevritTrasu->isEnabled());
+        EXPECT_EQ(Sloupec(1), std::vector<std::string>{"Druhy"});
+        EXPECT_TRUE(f->BUlozit->isEnabled());
+        EXPECT_EQ(denik::Cleny(VratDocasnouSlozku() / "temp.dnz"), (std::vector<std::string>{"2.gpx", "denik.dnk"}));
+        Zavri();
+    });
+}
+
+TEST_F(DenikOkno, MovingTheSplitterRedrawsTheProfileEveryOtherTime)
+{
+    f->NazevDeniku = Dnz("gps.dnz", {{denik::Vylet(1, "Okruh", Den(2019, 8, 5), 50.3), denik::GpxOkruh()}});
+    std::vector<bool> prekresleno;
+    Otevri([&] {
+        for (int i = 0; i < 4; ++i) {
+            const qint64 pred = f->Profil.cacheKey();
+            emit f->SOddelovac->splitterMoved(200 + i, 1);
+            prekresleno.push_back(f->Profil.cacheKey() != pred);
+        }
+        Zavri();
+    });
+    EXPECT_EQ(prekresleno, (std::vector<bool>{true, false, true, false}));
 }
