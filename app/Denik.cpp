@@ -34,6 +34,7 @@
 #include "diary/Denik.h"
 #include "diary/ExportDeniku.h"
 #include "diary/ImportVyletu.h"
+#include "diary/TextyDeniku.h"
 #include "mapview/Piktogramy.h"
 #include "model/Oblast.h"
 #include "model/Slozky.h"
@@ -56,15 +57,8 @@ namespace {
 
 QString Q(const std::string& cp1250) { return platform::cp1250ToQString(cp1250); }
 
-std::string Zprava(const char* id) { return TextZpravy("FDenik", id); }
-
-std::string SVlozenim(std::string text, const std::string& vlozit)
-{
-    const auto i = text.find('#');
-    if (i != std::string::npos)
-        text.replace(i, 1, vlozit);
-    return text;
-}
+// The window's message with its '#' replaced.
+std::string Zprava(const char* id, std::string_view vlozit = {}) { return TextDeniku(id, vlozit); }
 
 void Chyba(const std::string& text) { FZprava->Zobraz(text, TFZprava::IkonaChyba, TFZprava::SadaOk); }
 
@@ -127,15 +121,7 @@ TFDenik::TFDenik(QWidget* parent) : QDialog(parent)
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     l->setMenuBar(MainMenu1);
-    auto menu = [this](QWidget* rodic, const char* jmeno, const char* text) {
-        auto* m = new QMenu(U(text), rodic);
-        m->setObjectName(QString::fromLatin1(jmeno));
-        if (auto* b = qobject_cast<QMenuBar*>(rodic))
-            b->addMenu(m);
-        else if (auto* r = qobject_cast<QMenu*>(rodic))
-            r->addMenu(m);
-        return m;
-    };
+    auto menu = Nabidka;
     QMenu* soubor = menu(MainMenu1, "Soubor1", "&Soubor");
     MNovy = akce("MNovy", "&Nový");
     MNovy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -651,6 +637,15 @@ void TFDenik::OtevriSoubor()
     }
 }
 
+void TFDenik::nastavSlozku(QFileDialog& d, const std::string& jinak) const
+{
+    std::error_code ec;
+    if (!NazevDeniku.empty() && fs::is_directory(NazevDeniku.parent_path(), ec))
+        d.setDirectory(QString::fromStdString(NazevDeniku.parent_path().string()));
+    else if (!jinak.empty())
+        d.setDirectory(QString::fromStdString(jinak));
+}
+
 void TFDenik::MOtevrit()
 {
     if (!ZeptejSeNaUlozeni())
@@ -661,11 +656,7 @@ void TFDenik::MOtevrit()
     d.setFileMode(QFileDialog::ExistingFile);
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setNameFilter(U("Deník Velkora (*.dnk *.dnz)"));
-    std::error_code ec;
-    if (!NazevDeniku.empty() && fs::is_directory(NazevDeniku.parent_path(), ec))
-        d.setDirectory(QString::fromStdString(NazevDeniku.parent_path().string()));
-    else if (!AdresarOtevreni.empty())
-        d.setDirectory(QString::fromStdString(AdresarOtevreni));
+    nastavSlozku(d, AdresarOtevreni);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return;
     const fs::path soubor = d.selectedFiles().front().toStdString();
@@ -733,11 +724,7 @@ bool TFDenik::UlozJako()
     d.setWindowTitle(U("Uložit deník jako"));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setNameFilter(U("Deníky (*.dnz)"));
-    std::error_code ec;
-    if (!NazevDeniku.empty() && fs::is_directory(NazevDeniku.parent_path(), ec))
-        d.setDirectory(QString::fromStdString(NazevDeniku.parent_path().string()));
-    else if (!AdresarUlozeni.empty())
-        d.setDirectory(QString::fromStdString(AdresarUlozeni));
+    nastavSlozku(d, AdresarUlozeni);
     d.selectFile(QString::fromStdString(NazevDeniku.stem().string()));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return false;
@@ -776,7 +763,7 @@ void TFDenik::MExportCSVClick()
     for (int i = 0; i < LVVylety->Model()->VratPocet(); ++i)
         vylety.push_back(VyletRadku(i));
     if (!platform::writeFileAtomic(soubor, CsvDeniku(vylety, sloupce, Nazvy))) {
-        Chyba(SVlozenim(Zprava("ExportNeuspesny"), platform::utf8ToCp1250(soubor.string())));
+        Chyba(Zprava("ExportNeuspesny", platform::utf8ToCp1250(soubor.string())));
         return;
     }
     FZprava->Zobraz(Zprava("ExportUspesny"), TFZprava::IkonaInfo, TFZprava::SadaOk);
@@ -818,7 +805,7 @@ void TFDenik::MPridatViceClick()
     }
     for (const TNepridanySoubor& n : v.Nepridane)
         if (n.Chyba == TChybaImportu::Archiv)
-            Chyba(SVlozenim(Zprava("ClenNeulozen"), n.Zprava));
+            Chyba(Zprava("ClenNeulozen", n.Zprava));
 }
 
 void TFDenik::MSouhrnClick() { SouhrnDeniku(this).Zobraz(Denik.get()); }

@@ -10,6 +10,7 @@
 #include "model/NazvyKonstant.h"
 
 class QAction;
+class QFileDialog;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -142,6 +143,8 @@ private:
     std::filesystem::path slozkaMap() const;
     void novyDenik();
     bool ulozDo(const std::filesystem::path& soubor);
+    // The file dialog starts in the diary's folder when it exists, else in `jinak`.
+    void nastavSlozku(QFileDialog& d, const std::string& jinak) const;
 
     bool menim_ = false; // code changes the rows: the selection handler does nothing
     bool zobrazeno_ = false; // the window is being shown by Zobraz

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/VolbyDeniku.h"
 #include "app/Ovladace.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
@@ -128,25 +129,8 @@ TFImportVyletu::~TFImportVyletu()
 bool TFImportVyletu::Zobraz(const TNazvyKonstant& nazvy)
 {
     Vysledek = false;
-    const fs::path kola = VratSlozkuDeniku() / "kola.txt";
-    if (fs::exists(kola)) {
-        CKolo->blockSignals(true);
-        CKolo->clear();
-        for (const std::string& k : NactiSeznamSouboru(kola))
-            CKolo->addItem(platform::cp1250ToQString(k));
-        CKolo->blockSignals(false);
-    }
-    const TSeznamObrazku& obrazky = ILPocasiVetry();
-    CPocasi->clear();
-    for (int i = 0; i < nazvy.NazevPocasi.VratPocet(); ++i)
-        CPocasi->addItem(i > 0 ? QIcon(QPixmap::fromImage(obrazky.Obrazek(i - 1))) : QIcon(),
-                         platform::cp1250ToQString(nazvy.NazevPocasi[i]));
-    CPocasi->setCurrentIndex(0);
-    CVitr->clear();
-    for (int i = 0; i < nazvy.NazevVetru.VratPocet(); ++i)
-        CVitr->addItem(i > 0 ? QIcon(QPixmap::fromImage(obrazky.Obrazek(i + 6))) : QIcon(),
-                       platform::cp1250ToQString(nazvy.NazevVetru[i]));
-    CVitr->setCurrentIndex(0);
+    kola().Nacti();
+    NaplnPocasiAVitr(CPocasi, CVitr, nazvy);
     LVSoubory->Model()->Vyprazdni();
     MPoznamka->clear();
     BProchazet->setFocus();
@@ -222,64 +206,13 @@ void TFImportVyletu::poZmeneRadku()
     BOK->setEnabled(radky);
 }
 
-void TFImportVyletu::CKoloChange()
-{
-    const QString text = CKolo->currentText();
-    if (text.isEmpty()) {
-        BPridatKolo->setEnabled(false);
-        BOdstranitKolo->setEnabled(false);
-        return;
-    }
-    int nalezena = -1;
-    for (int i = 0; i < CKolo->count() && nalezena < 0; ++i)
-        if (CKolo->itemText(i).toLower() == text.toLower())
-            nalezena = i;
-    if (nalezena >= 0 && CKolo->currentIndex() != nalezena) {
-        CKolo->blockSignals(true);
-        CKolo->setCurrentIndex(nalezena);
-        CKolo->setEditText(text);
-        CKolo->blockSignals(false);
-    }
-    BPridatKolo->setEnabled(nalezena < 0);
-    BOdstranitKolo->setEnabled(nalezena >= 0);
-}
+TSeznamKol TFImportVyletu::kola() const { return {CKolo, BPridatKolo, BOdstranitKolo}; }
 
-void TFImportVyletu::ulozKola()
-{
-    std::vector<std::string> radky;
-    for (int i = 0; i < CKolo->count(); ++i)
-        radky.push_back(platform::qStringToCp1250(CKolo->itemText(i)));
-    std::error_code ec;
-    fs::create_directories(VratSlozkuDeniku(), ec);
-    const TVysledekDeniku v = UlozSeznamSouboru(VratSlozkuDeniku() / "kola.txt", radky);
-    if (!v)
-        FZprava->Zobraz(v.Chyba, TFZprava::IkonaChyba, TFZprava::SadaOk);
-}
+void TFImportVyletu::CKoloChange() { kola().Zmena(); }
 
-void TFImportVyletu::BPridatKoloClick()
-{
-    const QString text = CKolo->currentText();
-    CKolo->blockSignals(true);
-    CKolo->addItem(text);
-    CKolo->setCurrentIndex(CKolo->count() - 1);
-    CKolo->blockSignals(false);
-    BPridatKolo->setEnabled(false);
-    BOdstranitKolo->setEnabled(true);
-    ulozKola();
-}
+void TFImportVyletu::BPridatKoloClick() { kola().PridejKolo(); }
 
-void TFImportVyletu::BOdstranitKoloClick()
-{
-    const int i = CKolo->currentIndex();
-    if (i < 0)
-        return;
-    CKolo->blockSignals(true);
-    CKolo->removeItem(i);
-    CKolo->blockSignals(false);
-    BPridatKolo->setEnabled(true);
-    BOdstranitKolo->setEnabled(false);
-    ulozKola();
-}
+void TFImportVyletu::BOdstranitKoloClick() { kola().OdstranKolo(); }
 
 void TFImportVyletu::BOKClick()
 {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/VolbyDeniku.h"
 #include "model/NazvyKonstant.h"
 
 class QComboBox;
@@ -59,7 +60,7 @@ protected:
 
 private:
     void poZmeneRadku();
-    void ulozKola();
+    TSeznamKol kola() const;
 };
 
 extern TFImportVyletu* FImportVyletu;

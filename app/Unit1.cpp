@@ -357,15 +357,7 @@ void TForm1::vytvorMenu()
         a->setEnabled(povolena);
         return a;
     };
-    auto menu = [this](QWidget* rodic, const char* jmeno, const char* text) {
-        auto* m = new QMenu(U(text), rodic);
-        m->setObjectName(QString::fromLatin1(jmeno));
-        if (auto* b = qobject_cast<QMenuBar*>(rodic))
-            b->addMenu(m);
-        else if (auto* r = qobject_cast<QMenu*>(rodic))
-            r->addMenu(m);
-        return m;
-    };
+    auto menu = Nabidka;
 
     MMapa = menu(mb, "MMapa", "&Mapa");
     MOtevritOblast = akce(MMapa, "MOtevritOblast", "&Otevřít...");

@@ -20,12 +20,14 @@
 #include <optional>
 
 #include "app/Nastaveni.h"
+#include "app/VolbyDeniku.h"
 #include "app/Ovladace.h"
 #include "app/Prubeh.h"
 #include "app/Unit1Udalosti.h"
 #include "app/Zprava.h"
 #include "diary/Denik.h"
 #include "diary/ImportVyletu.h"
+#include "diary/TextyDeniku.h"
 #include "diary/Zaokrouhleni.h"
 #include "mapview/Piktogramy.h"
 #include "model/Oblast.h"
@@ -56,7 +58,7 @@ std::string TextDobyVyletu(double dnu)
 {
     long long s = std::llround(std::max(0.0, dnu) * 86400.0);
     s = std::min<long long>(s, 99 * 3600 + 59 * 60 + 59);
-    char b[16];
+    char b[48];
     std::snprintf(b, sizeof b, "%02lld:%02lld:%02lld", s / 3600, (s / 60) % 60, s % 60);
     return b;
 }
@@ -91,16 +93,8 @@ namespace {
 
 QString Q(const std::string& cp1250) { return platform::cp1250ToQString(cp1250); }
 
-std::string Zprava(const char* id) { return TextZpravy("FVylet", id); }
-
-// The message with its '#' replaced.
-std::string SVlozenim(std::string text, const std::string& vlozit)
-{
-    const auto i = text.find('#');
-    if (i != std::string::npos)
-        text.replace(i, 1, vlozit);
-    return text;
-}
+// The dialog's message with its '#' replaced.
+std::string Zprava(const char* id, std::string_view vlozit = {}) { return TextOkna("FVylet", id, vlozit); }
 
 void Informuj(const std::string& text) { FZprava->Zobraz(text, TFZprava::IkonaInfo, TFZprava::SadaOk); }
 
@@ -338,14 +332,7 @@ bool TFVylet::Zobraz(TDenik* denik, int rezim, TStat* stat, TVylet* vylet, const
                      const TNazvyKonstant& nazvy)
 {
     ZmenaTrasy = false;
-    const std::vector<std::string> kola = NactiSeznamSouboru(VratSlozkuDeniku() / "kola.txt");
-    if (fs::exists(VratSlozkuDeniku() / "kola.txt")) {
-        CKolo->blockSignals(true);
-        CKolo->clear();
-        for (const std::string& k : kola)
-            CKolo->addItem(Q(k));
-        CKolo->blockSignals(false);
-    }
+    kola().Nacti();
     Vysledek = false;
     Denik = denik;
     Rezim = rezim;
@@ -353,13 +340,7 @@ bool TFVylet::Zobraz(TDenik* denik, int rezim, TStat* stat, TVylet* vylet, const
     Vylet = vylet;
     nazvy_ = nazvy;
 
-    const TSeznamObrazku& obrazky = ILPocasiVetry();
-    CPocasi->clear();
-    for (int i = 0; i < nazvy.NazevPocasi.VratPocet(); ++i)
-        CPocasi->addItem(i > 0 ? QIcon(QPixmap::fromImage(obrazky.Obrazek(i - 1))) : QIcon(), Q(nazvy.NazevPocasi[i]));
-    CVitr->clear();
-    for (int i = 0; i < nazvy.NazevVetru.VratPocet(); ++i)
-        CVitr->addItem(i > 0 ? QIcon(QPixmap::fromImage(obrazky.Obrazek(i + 6))) : QIcon(), Q(nazvy.NazevVetru[i]));
+    NaplnPocasiAVitr(CPocasi, CVitr, nazvy);
 
     const TVylet& v = *vylet;
     DTDatum->setDateTime(NaQDateTime(v.Datum));
@@ -541,7 +522,7 @@ bool TFVylet::NactiTrasuZeSouboru(const fs::path& soubor)
     Progress->setValue(0);
     if (!trasa) {
         // An unreadable route file, or a file of another kind: the figures stay as they were.
-        Informuj(SVlozenim(Zprava("TrasuNelzeNacist"), platform::utf8ToCp1250(soubor.filename().string())));
+        Informuj(Zprava("TrasuNelzeNacist", platform::utf8ToCp1250(soubor.filename().string())));
         return false;
     }
     EDelka->setText(TextCisla(ZaokrouhliNa(trasa->Delka, 10)));
@@ -590,64 +571,13 @@ void TFVylet::ECasExit()
         EDelka->setText(TextCisla(ZaokrouhliNa(*Cislo(EAVS) * *t * 24, 10)));
 }
 
-void TFVylet::CKoloChange()
-{
-    const QString text = CKolo->currentText();
-    if (text.isEmpty()) {
-        BPridat->setEnabled(false);
-        BOdstranit->setEnabled(false);
-        return;
-    }
-    int nalezena = -1;
-    for (int i = 0; i < CKolo->count() && nalezena < 0; ++i)
-        if (CKolo->itemText(i).toLower() == text.toLower())
-            nalezena = i;
-    if (nalezena >= 0 && CKolo->currentIndex() != nalezena) {
-        CKolo->blockSignals(true);
-        CKolo->setCurrentIndex(nalezena);
-        CKolo->setEditText(text);
-        CKolo->blockSignals(false);
-    }
-    BPridat->setEnabled(nalezena < 0);
-    BOdstranit->setEnabled(nalezena >= 0);
-}
+TSeznamKol TFVylet::kola() const { return {CKolo, BPridat, BOdstranit}; }
 
-void TFVylet::ulozKola()
-{
-    std::vector<std::string> radky;
-    for (int i = 0; i < CKolo->count(); ++i)
-        radky.push_back(platform::qStringToCp1250(CKolo->itemText(i)));
-    std::error_code ec;
-    fs::create_directories(VratSlozkuDeniku(), ec);
-    const TVysledekDeniku v = UlozSeznamSouboru(VratSlozkuDeniku() / "kola.txt", radky);
-    if (!v)
-        FZprava->Zobraz(v.Chyba, TFZprava::IkonaChyba, TFZprava::SadaOk);
-}
+void TFVylet::CKoloChange() { kola().Zmena(); }
 
-void TFVylet::BPridatClick()
-{
-    const QString text = CKolo->currentText();
-    CKolo->blockSignals(true);
-    CKolo->addItem(text);
-    CKolo->setCurrentIndex(CKolo->count() - 1);
-    CKolo->blockSignals(false);
-    BPridat->setEnabled(false);
-    BOdstranit->setEnabled(true);
-    ulozKola();
-}
+void TFVylet::BPridatClick() { kola().PridejKolo(); }
 
-void TFVylet::BOdstranitClick()
-{
-    const int i = CKolo->currentIndex();
-    if (i < 0)
-        return;
-    CKolo->blockSignals(true);
-    CKolo->removeItem(i);
-    CKolo->blockSignals(false);
-    BPridat->setEnabled(true);
-    BOdstranit->setEnabled(false);
-    ulozKola();
-}
+void TFVylet::BOdstranitClick() { kola().OdstranKolo(); }
 
 void TFVylet::BOKClick()
 {
@@ -722,7 +652,7 @@ void TFVylet::BOKClick()
         for (QFormLayout* f : findChildren<QFormLayout*>())
             if (auto* l = qobject_cast<QLabel*>(f->labelForField(chybne)))
                 popis = l->text();
-        Informuj(SVlozenim(Zprava("ChybnaHodnotaPole"), platform::qStringToCp1250(popis.remove(QLatin1Char('&')))));
+        Informuj(Zprava("ChybnaHodnotaPole", platform::qStringToCp1250(popis.remove(QLatin1Char('&')))));
         chybne->setFocus();
         return;
     }
@@ -783,8 +713,7 @@ void TFVylet::BOKClick()
     RBTrasaNe->setAutoExclusive(true);
     Progress->setValue(0);
     if (!chybaArchivu.empty()) {
-        FZprava->Zobraz(SVlozenim(TextZpravy("FDenik", "ClenNeulozen"), chybaArchivu), TFZprava::IkonaChyba,
-                        TFZprava::SadaOk);
+        FZprava->Zobraz(TextDeniku("ClenNeulozen", chybaArchivu), TFZprava::IkonaChyba, TFZprava::SadaOk);
     }
     accept();
 }

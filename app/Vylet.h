@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/VolbyDeniku.h"
 #include "model/NazvyKonstant.h"
 
 class QCheckBox;
@@ -107,7 +108,7 @@ protected:
 
 private:
     std::filesystem::path slozkaMap() const;
-    void ulozKola();
+    TSeznamKol kola() const;
     // Number edits: ',' becomes '.', only digits, one '.' and control characters pass.
     bool cisloKlavesa(QLineEdit* e, QKeyEvent* k);
 
