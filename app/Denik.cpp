@@ -360,13 +360,12 @@ TFDenik::TFDenik(QWidget* parent) : QDialog(parent)
             VyskaProfilu = reg.ReadInteger("FDenik", "VyskaProfilu", VyskaProfilu);
             AdresarOtevreni = platform::cp1250ToUtf8(reg.ReadString("FDenik", "AdresarOtevreni", ""));
             AdresarUlozeni = platform::cp1250ToUtf8(reg.ReadString("FDenik", "AdresarUlozeni", ""));
-            SOddelovac->setSizes({std::max(100, height() - VyskaProfilu), VyskaProfilu});
+            vyskaProfiluPouzita_ = false;
         },
         [this](platform::TRegistr& reg) {
             reg.WriteString("FDenik", "NazevDeniku", platform::utf8ToCp1250(NazevDeniku.string()));
             UlozRazeni(reg, "FDenik", "Vylety", {RaditSloupec, RaditVzestupne});
-            reg.WriteInteger("FDenik", "VyskaProfilu", PDolni->height() > 0 && isVisible() ? PDolni->height()
-                                                                                           : VyskaProfilu);
+            reg.WriteInteger("FDenik", "VyskaProfilu", VyskaProfilu);
             reg.WriteString("FDenik", "AdresarOtevreni", platform::utf8ToCp1250(AdresarOtevreni));
             reg.WriteString("FDenik", "AdresarUlozeni", platform::utf8ToCp1250(AdresarUlozeni));
         });
@@ -417,6 +416,13 @@ void TFDenik::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     Bezpecne([&] {
+        // The bottom panel gets its height from the settings once the window has its size.
+        if (!vyskaProfiluPouzita_) {
+            vyskaProfiluPouzita_ = true;
+            const int vyska = VyskaProfilu;
+            SOddelovac->setSizes({std::max(100, SOddelovac->height() - vyska), vyska});
+            VyskaProfilu = vyska;
+        }
         if (LVVylety->Model()->VratPocet() > 0) {
             const QModelIndex i = LVVylety->Model()->index(0, 0);
             LVVylety->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect |
@@ -996,6 +1002,7 @@ void TFDenik::TSTrasaChange(int tab)
 
 void TFDenik::SOddelovacMoved()
 {
+    VyskaProfilu = PDolni->height();
     splitterPriznak_ = !splitterPriznak_;
     if (splitterPriznak_ && Trasa) {
         TPrubehOkna prubeh(Progress);

@@ -149,6 +149,7 @@ private:
     bool menim_ = false; // code changes the rows: the selection handler does nothing
     bool zobrazeno_ = false; // the window is being shown by Zobraz
     bool splitterPriznak_ = false;
+    bool vyskaProfiluPouzita_ = false;
 };
 
 extern TFDenik* FDenik;

@@ -688,3 +688,24 @@ TEST_F(DenikOkno, MovingTheSplitterRedrawsTheProfileEveryOtherTime)
     });
     EXPECT_EQ(prekresleno, (std::vector<bool>{true, false, true, false}));
 }
+
+TEST_F(DenikOkno, TheItineraryColumnSettingsReachTheDiarysItineraryLessTheTimeColumn)
+{
+    const TMeritko m = MeritkoOkna(f);
+    QHeaderView* h = f->LVItinerar->header();
+    ASSERT_EQ(h->count(), 22);
+    const int vzdalenost = h->sectionSize(1);
+    const int delka = h->sectionSize(4);
+    FNast->Itinerar.Sloupec.fill(true);
+    FNast->Itinerar.SirkaSloupce.fill(-1);
+    // "Čas" hidden: the diary has no such column and its "Vzdálenost" stays as it was.
+    FNast->Itinerar.Sloupec[2] = false;
+    FNast->Itinerar.Sloupec[4] = false;  // "Zeměpisná šířka", the diary's column 3
+    FNast->Itinerar.SirkaSloupce[3] = 96; // "Výška", the diary's column 2
+    o.w->NastavSirkySloupcu();
+    EXPECT_EQ(h->sectionSize(1), vzdalenost);
+    EXPECT_EQ(h->sectionSize(2), ZJednotek96(96, m));
+    EXPECT_EQ(h->sectionSize(3), 0);
+    // A shown column without a stored width keeps its width.
+    EXPECT_EQ(h->sectionSize(4), delka);
+}
