@@ -77,6 +77,14 @@ std::string HodinyMinuty(platform::TDatumCas t)
 
 int Porovnej(double a, double b) { return a < b ? -1 : a > b ? 1 : 0; }
 
+// The working archive of the window's diary: "temp.dnz" in the run's private temporary folder,
+// none when that folder could not be made (never a name in the current folder).
+fs::path PracovniArchivDeniku()
+{
+    const fs::path tmp = VratDocasnouSlozku();
+    return tmp.empty() ? fs::path() : tmp / "temp.dnz";
+}
+
 } // namespace
 
 std::string TextDataVyletu(const TVylet& v)
@@ -107,7 +115,7 @@ TFDenik::TFDenik(QWidget* parent) : QDialog(parent)
     setModal(true);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     resize(760, 560);
-    Denik = std::make_unique<TDenik>(VratDocasnouSlozku() / "temp.dnz");
+    Denik = std::make_unique<TDenik>(PracovniArchivDeniku());
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
@@ -606,7 +614,7 @@ void TFDenik::novyDenik()
     zapomenVylet();
     // The old diary goes first: the new one's working archive is the same file.
     Denik.reset();
-    Denik = std::make_unique<TDenik>(VratDocasnouSlozku() / "temp.dnz");
+    Denik = std::make_unique<TDenik>(PracovniArchivDeniku());
 }
 
 void TFDenik::OtevriSoubor()

@@ -57,8 +57,9 @@ void TForm1::MTrasaDoDenikuClick()
 {
     if (!Trasa || !Oblast)
         return;
-    const std::filesystem::path soubor = VratDocasnouSlozku() / "trasa.t";
-    if (!::UlozTrasuDoSouboru(*Oblast, soubor, *Trasa)) {
+    const std::filesystem::path tmp = VratDocasnouSlozku();
+    const std::filesystem::path soubor = tmp / "trasa.t";
+    if (tmp.empty() || !::UlozTrasuDoSouboru(*Oblast, soubor, *Trasa)) {
         FZprava->Zobraz(TextZpravy("Form1", "SouborNeulozen"), TFZprava::IkonaChyba, TFZprava::SadaOk);
         return;
     }
