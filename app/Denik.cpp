@@ -206,6 +206,7 @@ TFDenik::TFDenik(QWidget* parent) : QDialog(parent)
     LVVylety = new TSeznamRadku(sloupce, false, horni);
     LVVylety->setObjectName(QStringLiteral("LVVylety"));
     LVVylety->Model()->NastavObrazky(&ILPocasiVetry());
+    LVVylety->Model()->NastavVpravo({3, 6, 7});
     LVVylety->header()->setSectionsClickable(true);
     for (int i = 0; i < 8; ++i)
         LVVylety->setColumnWidth(i, SirkySloupcuVyletu[i]);

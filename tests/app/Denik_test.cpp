@@ -198,6 +198,13 @@ TEST_F(DenikOkno, TwoClicksOnTheDistanceHeaderSortUpThenDown)
         EXPECT_EQ(Sloupec(3), (std::vector<std::string>{"42.5 km", "30 km", "10 km"}));
         EXPECT_EQ(f->RaditSloupec, 3);
         EXPECT_FALSE(f->RaditVzestupne);
+        // The distance and the times stand right-aligned, the texts left.
+        std::vector<bool> vpravo;
+        for (int c = 0; c < 8; ++c) {
+            const QVariant z = f->LVVylety->Model()->data(f->LVVylety->Model()->index(0, c), Qt::TextAlignmentRole);
+            vpravo.push_back(z.isValid() && (z.value<Qt::Alignment>() & Qt::AlignRight));
+        }
+        EXPECT_EQ(vpravo, (std::vector<bool>{false, false, false, true, false, false, true, true}));
         Zavri();
     });
 }
