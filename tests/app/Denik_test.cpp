@@ -716,3 +716,14 @@ TEST_F(DenikOkno, TheItineraryColumnSettingsReachTheDiarysItineraryLessTheTimeCo
     // A shown column without a stored width keeps its width.
     EXPECT_EQ(h->sectionSize(4), delka);
 }
+
+TEST_F(DenikOkno, AGpsFileWithoutPointsIsShownAsAnEmptyRoute)
+{
+    f->NazevDeniku = Dnz("prazdny.dnz", {{denik::Vylet(1, "Nic", Den(2019, 8, 5), 0), denik::Gpx({})}});
+    Otevri([&] {
+        ASSERT_TRUE(f->Trasa);
+        EXPECT_TRUE(f->BOtevritTrasu->isEnabled());
+        EXPECT_EQ(f->LVItinerar->Model()->VratPocet(), 0);
+        Zavri();
+    });
+}
