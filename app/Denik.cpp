@@ -613,6 +613,10 @@ void TFDenik::SmazVylet()
 void TFDenik::novyDenik()
 {
     zapomenVylet();
+    // No row may refer to a trip of the diary that goes.
+    menim_ = true;
+    LVVylety->Model()->Vyprazdni();
+    menim_ = false;
     // The old diary goes first: the new one's working archive is the same file.
     Denik.reset();
     Denik = std::make_unique<TDenik>(PracovniArchivDeniku());
