@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QString>
 
@@ -16,6 +18,18 @@ inline QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const char* text
     if (!autoVychozi)
         b->setAutoDefault(false);
     return b;
+}
+
+// A named menu added to a menu bar or as a submenu of a menu.
+inline QMenu* Nabidka(QWidget* rodic, const char* jmeno, const char* text)
+{
+    auto* m = new QMenu(U(text), rodic);
+    m->setObjectName(QString::fromLatin1(jmeno));
+    if (auto* b = qobject_cast<QMenuBar*>(rodic))
+        b->addMenu(m);
+    else if (auto* r = qobject_cast<QMenu*>(rodic))
+        r->addMenu(m);
+    return m;
 }
 
 // A modal window opened while a window of the program that stays on top of the others is shown

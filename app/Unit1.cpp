@@ -41,6 +41,7 @@
 #include "app/Geocaching.h"
 #include "app/GpsZaznamy.h"
 #include "app/HromadnyExport.h"
+#include "app/Denik.h"
 #include "app/NastTras.h"
 #include "app/Ovladace.h"
 #include "app/Rozcestnik.h"
@@ -271,6 +272,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     pripojGps();
     pripojExporty();
     pripojWeb();
+    pripojDenik();
 
     // The waiting commands join a disabled group: an action in it cannot be enabled.
     CekajiciAkce = new QActionGroup(this);
@@ -360,15 +362,7 @@ void TForm1::vytvorMenu()
         a->setEnabled(povolena);
         return a;
     };
-    auto menu = [this](QWidget* rodic, const char* jmeno, const char* text) {
-        auto* m = new QMenu(U(text), rodic);
-        m->setObjectName(QString::fromLatin1(jmeno));
-        if (auto* b = qobject_cast<QMenuBar*>(rodic))
-            b->addMenu(m);
-        else if (auto* r = qobject_cast<QMenu*>(rodic))
-            r->addMenu(m);
-        return m;
-    };
+    auto menu = Nabidka;
 
     MMapa = menu(mb, "MMapa", "&Mapa");
     MOtevritOblast = akce(MMapa, "MOtevritOblast", "&Otevřít...");
@@ -1115,11 +1109,6 @@ void TForm1::TUvodTimer()
     // The file named on the command line, by its extension.
     const std::string pripona = PriponaParametru();
     const std::filesystem::path soubor(ParametrPrikazoveRadky);
-    auto chybiOkno = [&](const char* okno) {
-        FZprava->Zobraz(C("Soubor ") + platform::utf8ToCp1250(soubor.string()) + C(" nelze otevřít: ") + C(okno) +
-                            C(" v této verzi ještě není."),
-                        TFZprava::IkonaInfo, TFZprava::SadaOk);
-    };
     if (pripona == ".kml" || pripona == ".kmz" || pripona == ".plt" || pripona == ".gpx") {
         OtevriGpsSoubor(soubor);
     } else if (pripona == ".loc") {
@@ -1129,13 +1118,19 @@ void TForm1::TUvodTimer()
         if (OtevriTrasuPriStartu)
             OtevriTrasuPriStartu(soubor);
         return;
-    } else if (pripona == ".dnk" || pripona == ".dnz") {
-        chybiOkno("deník");
+    } else if ((pripona == ".dnk" || pripona == ".dnz") && FDenik && !FDenik->isVisible()) {
+        FDenik->NazevDeniku = soubor;
+        MDenikClick();
         return;
     }
 
-    // The first-run guidance: the map download when no area is installed (the diary, which the
-    // settings may ask for first, comes with its window), else the choice of areas.
+    if (FNast && FNast->Prostredi.OtevreniDeniku && FDenik && !FDenik->isVisible()) {
+        MDenikClick();
+        return;
+    }
+
+    // The first-run guidance: the map download when no area is installed, else the choice of
+    // areas.
     if (!JsouNainstalovaneOblasti(slozkaMap()))
         MAktualizaceClick();
     else if (!Oblast && !(FOblast && FOblast->isVisible()))

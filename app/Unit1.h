@@ -456,6 +456,12 @@ public:
     // "Soubory navigace..." of the import and route-open menus: files into the GPS records window.
     void GPSsouboru1Click();
     bool OtevriGpsSoubor(const std::filesystem::path& soubor);
+    // The trip diary (Unit1Denik.cpp): the diary command, the diary window with a route file for
+    // a new trip (or none) and the trip file it hands back, and the current route as a new trip.
+    void pripojDenik();
+    void MDenikClick();
+    void OtevriDenik(const std::filesystem::path& soubor);
+    void MTrasaDoDenikuClick();
     TProstrediGps ProstrediGps();
     // The administrator's exports of the working area to OziExplorer files (Unit1Exporty.cpp):
     // all places as waypoints, all paths as track segments, the objects of one kind (the item's

@@ -50,6 +50,10 @@ QVariant TModelRadku::data(const QModelIndex& index, int role) const
     }
     case Qt::UserRole:
         return QVariant::fromValue(r->Data);
+    case Qt::TextAlignmentRole:
+        if (std::find(vpravo_.begin(), vpravo_.end(), c) != vpravo_.end())
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        return {};
     default:
         return {};
     }

@@ -25,6 +25,8 @@ public:
 
     // The pictures of ImageIndex and of the sub-item images; null shows none.
     void NastavObrazky(const TSeznamObrazku* obrazky) { obrazky_ = obrazky; }
+    // The columns whose texts stand right-aligned, such as numbers and times.
+    void NastavVpravo(std::vector<int> sloupce) { vpravo_ = std::move(sloupce); }
 
     // Replaces every row at once (one reset, however many rows).
     void NastavRadky(std::vector<platform::TRadek> radky);
@@ -43,6 +45,7 @@ private:
     QStringList sloupce_;
     std::vector<platform::TRadek> radky_;
     const TSeznamObrazku* obrazky_ = nullptr;
+    std::vector<int> vpravo_;
 };
 
 // A list view of one TModelRadku: whole rows are selected, no root decoration, no editing.

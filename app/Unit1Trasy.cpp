@@ -45,9 +45,9 @@ void TForm1::NastavTitulek()
 
 void TForm1::nastavStavTrasy(bool zobrazena)
 {
-    // Of the commands that follow the route, these work here; the others (e-mail, the diary,
-    // printing) come with their own windows and stay disabled until then.
+    // The commands that follow the route.
     MUlozitTrasuJako->menuAction()->setEnabled(zobrazena);
+    MTrasaDoDeniku->setEnabled(zobrazena);
     MUlozitSoub->setEnabled(zobrazena);
     MExportOzi->setEnabled(zobrazena);
     MExportCSV->setEnabled(zobrazena);

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/Denik.h"
 #include "app/Nastaveni.h"
 #include "app/Pravitko.h"
 #include "app/Unit1.h"
@@ -389,20 +390,27 @@ void TForm1::NastavSirkySloupcu()
 {
     const TMeritko m = MeritkoObrazovky(this);
     QHeaderView* h = LVItinerar->header();
+    // The diary's itinerary has the same columns less "Čas" (column 2).
+    QHeaderView* hd = FDenik ? FDenik->LVItinerar->header() : nullptr;
+    const TMeritko md = FDenik ? MeritkoOkna(FDenik) : m;
     for (int i = 0; i < PocetSloupcuItinerare; ++i) {
         const size_t s = size_t(i);
+        const int d = i < 2 ? i : i == 2 ? -1 : i - 1;
         if (!FNast->Itinerar.Sloupec[s]) {
             h->resizeSection(i, 0);
+            if (hd && d >= 0)
+                hd->resizeSection(d, 0);
             continue;
         }
         const int w = FNast->Itinerar.SirkaSloupce[s];
-        if (w >= 1)
+        if (w >= 1) {
             h->resizeSection(i, ZJednotek96(w, m));
-        else
+            if (hd && d >= 0)
+                hd->resizeSection(d, ZJednotek96(w, md));
+        } else {
             FNast->Itinerar.SirkaSloupce[s] = NaJednotky96(h->sectionSize(i), m);
+        }
     }
-    // The diary window's own itinerary columns follow when the diary window exists; until then
-    // nothing else is touched.
 }
 
 void TForm1::MHodneCestClick(int detail)

@@ -137,13 +137,14 @@ public:
     // the same name; only trip member names are taken.
     TVysledekDeniku PridejClen(const std::string& nazev, std::string_view obsah);
 
+    // Deletes the member from the working archive; false when it has none of that name.
+    bool SmazClen(const std::string& nazev);
+
     const std::filesystem::path& PracovniArchiv() const { return pracovniArchiv_; }
 
     std::vector<std::unique_ptr<TVylet>> Vylety;
 
 private:
-    // Deletes the member from the working archive; false when it has none of that name.
-    bool SmazClen(const std::string& nazev);
 
     std::filesystem::path pracovniArchiv_;
 };

@@ -22,12 +22,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The first track, or the first GPS route of a file without tracks, turned into a route; the
-// trip gets the times, the date and the top speed from its points. Null for a file with neither,
-// or whose track has no points.
-std::unique_ptr<TTrasa> TrasaZGps(const fs::path& soubor, TVylet& vylet)
+std::unique_ptr<TTrasa> TrasaZGpsSouboru(const fs::path& soubor, TVylet& vylet)
 {
     TGpx gpx;
     const TTrack* stopa = PrvniStopa(gpx, soubor);
@@ -51,12 +46,10 @@ std::unique_ptr<TTrasa> TrasaZGps(const fs::path& soubor, TVylet& vylet)
     return trasa;
 }
 
-} // namespace
-
-TVysledekImportu PridejVyletyZeSouboru(TDenik& denik, const std::vector<fs::path>& soubory, const fs::path& slozkaMap,
+TVysledekPridaniVyletu PridejVyletyZeSouboru(TDenik& denik, const std::vector<fs::path>& soubory, const fs::path& slozkaMap,
                                        const TSpolecneUdajeVyletu& spolecne, TPrubeh* prubeh)
 {
-    TVysledekImportu vysledek;
+    TVysledekPridaniVyletu vysledek;
     int dalsi = denik.ZjistiNejvyssiID() + 1;
     for (const fs::path& f : soubory) {
         auto vylet = std::make_unique<TVylet>();
@@ -89,7 +82,7 @@ TVysledekImportu PridejVyletyZeSouboru(TDenik& denik, const std::vector<fs::path
             if (prubeh)
                 prubeh->NastavPozici(0);
         } else {
-            trasa = TrasaZGps(f, *vylet);
+            trasa = TrasaZGpsSouboru(f, *vylet);
         }
         if (!trasa) {
             nepridan(TChybaImportu::BezTrasy);

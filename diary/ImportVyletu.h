@@ -2,11 +2,13 @@
 // the trip's member name and the trip's figures come from the route read from it.
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 class TDenik;
 class TPrubeh;
+class TTrasa;
 class TVylet;
 
 // The values every trip of one run gets alike (windows-1250 texts).
@@ -32,7 +34,7 @@ struct TNepridanySoubor {
     std::string Zprava; // windows-1250, for Archiv
 };
 
-struct TVysledekImportu {
+struct TVysledekPridaniVyletu {
     std::vector<TVylet*> Pridane; // appended to the diary, in the order of the files
     std::vector<TNepridanySoubor> Nepridane;
 };
@@ -43,6 +45,11 @@ struct TVysledekImportu {
 // first GPS route without a track, gives the date, the start and end time, the riding time (last
 // point minus first point), the top and average speed. Distance, climb and descent come from the
 // route, rounded to 0.1.
-TVysledekImportu PridejVyletyZeSouboru(TDenik& denik, const std::vector<std::filesystem::path>& soubory,
+TVysledekPridaniVyletu PridejVyletyZeSouboru(TDenik& denik, const std::vector<std::filesystem::path>& soubory,
                                        const std::filesystem::path& slozkaMap,
                                        const TSpolecneUdajeVyletu& spolecne = {}, TPrubeh* prubeh = nullptr);
+
+// The first track of a GPS file, or its first GPS route when it has no track, as a route; the
+// trip gets the top speed, the start and end time, the date of the first point and the elapsed
+// time between the first and the last point. Null for a file with neither or an empty track.
+std::unique_ptr<TTrasa> TrasaZGpsSouboru(const std::filesystem::path& soubor, TVylet& vylet);

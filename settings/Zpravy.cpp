@@ -92,6 +92,9 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FDenik", "DenikNeulozen", "Deník se nepodařilo uložit: #"},
     {"FDenik", "ChybnaHodnota", "Deník je poškozen: hodnota na pozici # nemá správný tvar."},
     {"FDenik", "ChybnyClen", "Soubor výletu „#“ má v deníku nepřípustný název, proto nebyl použit."},
+    // FDenik: the diary window
+    {"FDenik", "ClenNeulozen", "Soubor výletu se nepodařilo uložit do deníku: #"},
+    {"FDenik", "ExportNeuspesny", "Soubor # se nepodařilo zapsat."},
     // FServis
     {"FServis", "FServis", "Servisní záznamy"},
     {"FServis", "OdstranitZaznam", "Opravdu si přejete záznam ze servisu odstranit?"},
@@ -111,6 +114,9 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FVylet", "ZvolteTrasu", "Zvolte prosím trasu, které se váš výlet týká."},
     {"FVylet", "ZvolteSoubor", "Zvolte prosím soubor trasy, který se vášeho výletu týká."},
     {"FVylet", "VyplnNazevVyletu", "Vyplňte, prosím, název výletu."},
+    // FVylet: fields and route files that cannot be read
+    {"FVylet", "ChybnaHodnotaPole", "Pole „#“ nemá správný tvar."},
+    {"FVylet", "TrasuNelzeNacist", "Ze souboru # se nepodařilo načíst trasu."},
     // FExportObr
     {"FExportObr", "ExportUspesny", "Export do obrázku proběhl úpěšně."},
     // FExportObr: a picture that is not drawn or not written

@@ -192,7 +192,7 @@ int Add(const std::vector<std::string>& a)
             return Chyba(v.Chyba);
     }
     const std::vector<fs::path> soubory(volne.begin() + 2, volne.end());
-    const TVysledekImportu r = PridejVyletyZeSouboru(denik, soubory, mapa);
+    const TVysledekPridaniVyletu r = PridejVyletyZeSouboru(denik, soubory, mapa);
     for (const TNepridanySoubor& n : r.Nepridane) {
         std::fprintf(stderr, "diary: %s: no trip added (ID %d): %s%s%s\n", n.Soubor.c_str(), n.ID,
                      DuvodNepridani(n.Chyba), n.Zprava.empty() ? "" : ": ",

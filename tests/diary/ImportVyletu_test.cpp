@@ -129,7 +129,7 @@ TEST(ImportVyletu, EveryFileUsesUpAnIdAndOnlyFilesThatGiveATripLeaveAMember)
     const std::vector<fs::path> soubory = {dir / "a.gpx",        dir / "zly.gpx",      dir / "okruh.T",
                                            dir / "chybi.gpx",    dir / "poznamky.txt", dir / "prazdny.gpx",
                                            dir / "a.gpx"};
-    const TVysledekImportu r = PridejVyletyZeSouboru(d, soubory, dir.path());
+    const TVysledekPridaniVyletu r = PridejVyletyZeSouboru(d, soubory, dir.path());
 
     ASSERT_EQ(r.Pridane.size(), 3u);
     EXPECT_EQ(r.Pridane[0]->ID, 10);
@@ -218,7 +218,7 @@ TEST(ImportVyletu, TheFiguresComeFromTheFirstTrackOrElseTheFirstRoute)
     }
     TDenik d(Pracovni());
     const TSpolecneUdajeVyletu spolecne{"spole\xE8n\xFD popis", 3, 2, "Horsk\xE9"};
-    const TVysledekImportu r = PridejVyletyZeSouboru(d, soubory, dir.path(), spolecne);
+    const TVysledekPridaniVyletu r = PridejVyletyZeSouboru(d, soubory, dir.path(), spolecne);
     ASSERT_EQ(r.Pridane.size(), std::size(pripady));
     for (std::size_t i = 0; i < std::size(pripady); ++i) {
         const TPripad& p = pripady[i];
