@@ -1,6 +1,9 @@
 // The diary window.
 #include "app/Denik.h"
 
+#include "app/ExportHtml.h"
+#include "app/Statistika.h"
+
 #include <QComboBox>
 #include <QFileDialog>
 #include <QPlainTextEdit>
@@ -140,8 +143,7 @@ TFDenik::TFDenik(QWidget* parent) : QDialog(parent)
     MUlozitJako = akce("MUlozitJako", "Uložit &jako...");
     soubor->addActions({MNovy, Otevt1, MUlozit, MUlozitJako});
     MExport = menu(soubor, "MExport", "&Export");
-    // The web pages of the diary come with their own dialog; until then the command is shown off.
-    MExportHtml = akce("MExportHtml", "Deníku do &webové stránky...", false);
+    MExportHtml = akce("MExportHtml", "Deníku do &webové stránky...");
     MExportCSV = akce("MExportCSV", "Deníku do &tabulky...");
     MExportOnLine = akce("MExportOnLine", "Výletu do on-line deníku...", false);
     MExport->addActions({MExportHtml, MExportCSV, MExportOnLine});
@@ -152,8 +154,7 @@ TFDenik::TFDenik(QWidget* parent) : QDialog(parent)
     MZavrit = akce("MZavrit", "&Zavřít");
     soubor->addAction(MZavrit);
     QMenu* denik = menu(MainMenu1, "Denik1", "&Deník");
-    // The statistics window is connected where it is built; until then its command is shown off.
-    MStatistika = akce("MStatistika", "&Statistika...", false);
+    MStatistika = akce("MStatistika", "&Statistika...");
     MSouhrn = akce("MSouhrn", "Souhrn deníku...");
     MNastaveni = akce("MNastaveni", "&Nastavení...");
     MOnLineDenik = akce("MOnLineDenik", "&On-line deník...");
@@ -331,6 +332,9 @@ TFDenik::TFDenik(QWidget* parent) : QDialog(parent)
     for (QAction* a : {MPridatVice, BPridatVice})
         pripoj(a, [this] { MPridatViceClick(); });
     pripoj(MSouhrn, [this] { MSouhrnClick(); });
+    for (QAction* a : {MStatistika, BStatistika})
+        pripoj(a, [this] { TFStatistika::Zobraz(this, *Denik); });
+    pripoj(MExportHtml, [this] { MExportHtmlClick(); });
     for (QAction* a : {MNastaveni, BNastaveni})
         pripoj(a, [this] { MNastaveniClick(); });
     for (QAction* a : {MOtevritTrasu, BOtevritTrasu, MOtevritTrasu2})
@@ -828,6 +832,33 @@ void TFDenik::MPridatViceClick()
 }
 
 void TFDenik::MSouhrnClick() { SouhrnDeniku(this).Zobraz(Denik.get()); }
+
+void TFDenik::MExportHtmlClick()
+{
+    if (!FExportHtml || !Denik)
+        return;
+    TParametryExportuHtml p;
+    p.Titulek = NazevDeniku.empty() ? std::string() : platform::utf8ToCp1250(NazevDeniku.stem().string());
+    p.Stat = Stat;
+    p.ObrazkyItinerare = ObrazkyItinerare;
+    p.ObrazkyStatistiky = &ILStatistika();
+    p.Nazvy = &Nazvy;
+    p.Denik = Denik.get();
+    // Each trip's route is loaded into the window, which fills its lists for the trip's page.
+    p.NactiTrasuVyletu = [this](const TVylet& v, bool sMapou, TTrasaVyletu& t) {
+        TPrubehOkna prubeh(Progress);
+        NactiTrasuVyletu(const_cast<TVylet*>(&v), sMapou, &prubeh);
+        if (!Trasa)
+            return false;
+        t.Trasa = Trasa.get();
+        t.Oblast = Oblast.get();
+        t.Soubor = SouborVyletu;
+        t.Itinerar = TabulkaSeznamu("LVItinerar", LVItinerar, ObrazkyItinerare);
+        t.Statistika = TabulkaSeznamu("LVStatistika", LVStatistika, &ILStatistika());
+        return true;
+    };
+    FExportHtml->Zobraz(p);
+}
 
 void TFDenik::MOtevritTrasuClick()
 {

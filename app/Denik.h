@@ -53,6 +53,8 @@ public:
     void MExportCSVClick();
     void MPridatViceClick();
     void MSouhrnClick();
+    // The diary's web site through the web page export dialog in diary mode.
+    void MExportHtmlClick();
     void MNastaveniClick();
     void MUpravitClick();
     void MOtevritTrasuClick();

@@ -52,8 +52,9 @@ QSpinBox* cislo(QWidget* rodic, const char* jmeno, int od, int po, int hodnota)
     return s;
 }
 
-// A list view as a table of the page: its captions, and its shown columns (wider than 0).
-TTabulkaStranky tabulka(const char* jmeno, const TSeznamRadku* s, const TSeznamObrazku* obrazky)
+} // namespace
+
+TTabulkaStranky TabulkaSeznamu(const char* jmeno, const TSeznamRadku* s, const TSeznamObrazku* obrazky)
 {
     TTabulkaStranky t;
     t.Jmeno = jmeno;
@@ -66,6 +67,8 @@ TTabulkaStranky tabulka(const char* jmeno, const TSeznamRadku* s, const TSeznamO
     t.Radky = &s->Model()->Radky();
     return t;
 }
+
+namespace {
 
 TTextyStranky texty()
 {
@@ -420,8 +423,8 @@ TObsahStranky TFExportHtml::Obsah() const
     o.RychlostniTrasa = Parametry.RychlostniTrasa;
     o.Oblast = Parametry.Oblast;
     o.Nazvy = Parametry.Nazvy ? Parametry.Nazvy : &TNazvyKonstant::Vestavene();
-    o.Itinerar = tabulka("LVItinerar", Parametry.Itinerar, Parametry.ObrazkyItinerare);
-    o.Statistika = tabulka("LVStatistika", Parametry.Statistika, Parametry.ObrazkyStatistiky);
+    o.Itinerar = TabulkaSeznamu("LVItinerar", Parametry.Itinerar, Parametry.ObrazkyItinerare);
+    o.Statistika = TabulkaSeznamu("LVStatistika", Parametry.Statistika, Parametry.ObrazkyStatistiky);
     if (!Parametry.Statistika && Parametry.RadkyStatistiky) {
         o.Statistika.Sloupce = {{platform::utf8ToCp1250("Název")}, {"Hodnota"}};
         o.Statistika.Radky = Parametry.RadkyStatistiky;

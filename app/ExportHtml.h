@@ -41,6 +41,9 @@ struct TParametryExportuHtml {
     std::function<bool(const TVylet&, bool, TTrasaVyletu&)> NactiTrasuVyletu;
 };
 
+// A list view as a table of a page: its captions, its shown columns (wider than 0) and its rows.
+TTabulkaStranky TabulkaSeznamu(const char* jmeno, const TSeznamRadku* seznam, const TSeznamObrazku* obrazky);
+
 // The section order list: dropping an entry on another moves it after it (dragging down) or
 // before it (dragging up).
 class TSeznamOddilu : public QListWidget {

@@ -3,6 +3,8 @@
 // several trips, the summary, the main window's diary commands and the window settings.
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -23,6 +25,8 @@
 
 #include "app/About.h"
 #include "app/Denik.h"
+#include "app/ExportHtml.h"
+#include "app/Statistika.h"
 #include "app/GpsZaznamy.h"
 #include "app/ImportVyletuOkno.h"
 #include "app/NastTras.h"
@@ -726,4 +730,68 @@ TEST_F(DenikOkno, AGpsFileWithoutPointsIsShownAsAnEmptyRoute)
         EXPECT_EQ(f->LVItinerar->Model()->VratPocet(), 0);
         Zavri();
     });
+}
+
+TEST_F(DenikOkno, TheStatisticsAndTheWebSiteOpenFromTheDiaryWindow)
+{
+    o.OtevriOblast();
+    std::unique_ptr<TTrasa> t = okno::ProjdiOblast(*o.w->Oblast, 3, 1, "Okruh");
+    ASSERT_TRUE(::UlozTrasuDoSouboru(*o.w->Oblast, dir.path() / "okruh.t", *t));
+    TDenik d(dir.path() / "sestaveni.dnz");
+    auto* v = new TVylet(denik::Vylet(1, "Okruh", Den(2019, 8, 5), 5));
+    v->UlozenySoubor = "1.t";
+    ASSERT_TRUE(d.PridejClen("1.t", testsupport::readFile(dir.path() / "okruh.t")));
+    d.Pridej(v);
+    d.Pridej(new TVylet(denik::Vylet(2, "Pěšky", Den(2018, 5, 1), 12)));
+    ASSERT_TRUE(d.Uloz(dir.path() / "web.dnz"));
+    f->NazevDeniku = dir.path() / "web.dnz";
+    const fs::path web = dir.path() / "site" / "Denik";
+    fs::create_directories(web.parent_path());
+    bool statistika = false, export_ = false;
+    Otevri([&] {
+        ASSERT_TRUE(f->MStatistika->isEnabled());
+        ASSERT_TRUE(f->MExportHtml->isEnabled());
+        // The statistics window is made at its first opening: waited for by its name.
+        QTimer cekani;
+        cekani.setInterval(5);
+        QObject::connect(&cekani, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (m && m->objectName() == QStringLiteral("FStatistika")) {
+                statistika = true;
+                m->close();
+            }
+        });
+        cekani.start();
+        f->MStatistika->trigger();
+        cekani.stop();
+        // The export dialog in diary mode: its diary group shows; the site is written at once.
+        Potom(FExportHtml, [&] {
+            export_ = FExportHtml->GBDenik->isVisible();
+            FExportHtml->BExport->click();
+        });
+        QTimer odpovedi;
+        odpovedi.setInterval(5);
+        QObject::connect(&odpovedi, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (auto* d = qobject_cast<QFileDialog*>(m)) {
+                d->selectFile(QString::fromStdString(web.string()));
+                static_cast<QDialog*>(d)->accept();
+            } else if (m == FZprava) {
+                FZprava->B1Click();
+            }
+        });
+        odpovedi.start();
+        f->MExportHtml->trigger();
+        odpovedi.stop();
+        Zavri();
+    });
+    EXPECT_TRUE(statistika);
+    EXPECT_TRUE(export_);
+    ASSERT_TRUE(fs::exists(web.string() + ".htm"));
+    EXPECT_TRUE(fs::exists(web / "2019.htm"));
+    EXPECT_TRUE(fs::exists(web / "2018.htm"));
+    EXPECT_TRUE(fs::exists(web / "2019" / "2019-08-05.htm")) << "the trip with a route has its page";
+    EXPECT_TRUE(fs::exists(web / "2019" / "2019-08-05-profil.jpg"));
+    EXPECT_NE(testsupport::readFile(web / "2019.htm").find("<a href='./2019/2019-08-05.htm'>5.8.2019</a> Okruh"),
+              std::string::npos);
 }
