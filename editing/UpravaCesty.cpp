@@ -53,6 +53,8 @@ int32_t NejnizsiVolneIDCesty(TOblast& oblast)
     return std::max(n - 1, 0);
 }
 
+bool LzeVolitKoncemCesty(const TUzel& misto) { return misto.Druh != 81 && misto.Druh != 83; }
+
 bool LzeZobrazitCestu(const THrana& hrana)
 {
     return hrana.IDUzlu1 != -1 && hrana.IDUzlu2 != -1 && hrana.IDUzlu1 != hrana.IDUzlu2 && hrana.Delka > 0;

@@ -24,6 +24,10 @@ int32_t NejvyssiIDCesty(TOblast& oblast, const THrana* vynechana);
 // smallest i in 0 .. n - 2 that no path carries, else n - 1.
 int32_t NejnizsiVolneIDCesty(TOblast& oblast);
 
+// Whether the place choosers offer the place: tourist stamps (kind 81) and caches (kind 83)
+// never end a path.
+bool LzeVolitKoncemCesty(const TUzel& misto);
+
 // True when both end IDs are set, differ, and the length is above 0: only such a path is drawn.
 bool LzeZobrazitCestu(const THrana& hrana);
 

@@ -21,14 +21,6 @@ struct Oblast3 {
     TUzel* c = mala::misto(o, 12, "Cikháj", 16.65, 49.35, 600);
 };
 
-std::vector<double> vzdalenosti(const TBody& b)
-{
-    std::vector<double> v;
-    for (const TBod* p : b.Body())
-        v.push_back(p->x);
-    return v;
-}
-
 TEST(UpravaCesty, EachCheckOfOkGivesTheMessageOfItsCase)
 {
     struct Pripad {
