@@ -44,6 +44,8 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FMisto", "ChybnaDelka", "Místo má nepřípustnou zeměpisnou délku. Zadajte ji v rozsahu od -180° do 180°."},
     {"FMisto", "ChybnyNazev", "Místo má nepřípustný název. Zadajte jej bez počátečních a koncových mezer."},
     {"FMisto", "ChybnyDruh", "Místa tohoto druhu není možno do mapy 'ručně' přidávat."},
+    // FMisto: texts that would break the place's record
+    {"FMisto", "ZakazaneZnaky", "Název ani poznámka nesmí obsahovat znaky | ; \\, trojici @@@ ani konce řádků."},
     // FAdmin
     {"FAdmin", "OdstranitMisto", "Přejete si skutečně odstranit místo?"},
     {"FAdmin", "OdstranitCestu", "Přejete si skutečně odstranit cestu?"},
