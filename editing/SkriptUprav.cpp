@@ -1,7 +1,9 @@
 // The script runner of the edit command: splitting lines into fields and dispatching on the first.
 #include "editing/SkriptUprav.h"
 
+#include "editing/PrikazyMedii.h"
 #include "editing/PrikazyMist.h"
+#include "editing/PrikazyObjektu.h"
 #include "model/Pomocne.h"
 #include "platform/Kodovani.h"
 #include "settings/Zpravy.h"
@@ -11,6 +13,8 @@ namespace {
 // Command families by their first word. A family of its own file adds one line here.
 constexpr TPolozkaPrikazu Prikazy[] = {
     {"place", PrikazMisto},
+    {"object", PrikazObjekt},
+    {"media", PrikazMedia},
 };
 
 } // namespace

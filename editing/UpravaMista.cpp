@@ -97,7 +97,11 @@ TVysledekZurnalu PotvrdMisto(TOblast& oblast, TUzel& misto, int rezim, const TUz
         return {};
     if (const auto id = platform::parseInt(pole.ID))
         misto.ID = *id;
-    misto.KratkaPoznamka = pole.Poznamka == misto.Text ? std::string() : pole.Poznamka;
+    // The memo shows the text with its first letter upper-cased when there is no note: that too
+    // is the text, and is not made a note of its own.
+    const std::string text = misto.Text;
+    const bool jeText = pole.Poznamka == text || (!text.empty() && pole.Poznamka == VelkePrvniPismeno(text));
+    misto.KratkaPoznamka = jeText ? std::string() : pole.Poznamka;
     if (svy)
         misto.Svy.reset(svy->VytvorKopii(oblast.ID));
     ZaznamenejZmenuGrafu();

@@ -49,8 +49,9 @@ TPoleMista PoleMista(const TUzel& misto);
 std::string_view ChybaMista(const TOblast& oblast, const TUzel& misto, const TPoleMista& pole);
 
 // Completes a confirmed place of mode 0 or 1: the ID and the note from the edits (a note equal to
-// the text is stored empty), the seams from the working list when given, then the journal line,
-// "VYTVORENI " for a new place and "UPRAVA " old "@@@" new for a change (`kopie` is the place as
+// the text, or to the text with its first letter upper-cased as the memo shows it, is stored
+// empty), the seams from the working list when given, then the journal line, "VYTVORENI " for a
+// new place and "UPRAVA " old "@@@" new for a change (`kopie` is the place as
 // it was at opening). Nothing in view mode.
 TVysledekZurnalu PotvrdMisto(TOblast& oblast, TUzel& misto, int rezim, const TUzel* kopie,
                              const TPoleMista& pole, const TSvy* svy);

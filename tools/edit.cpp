@@ -70,7 +70,8 @@ int main(int argc, char** argv)
         }
     }
 
-    TStavSkriptu stav(o, TNazvyKonstant::Vestavene(), skript.parent_path());
+    // Media keep the file they were read from: relative names start at the script, made absolute.
+    TStavSkriptu stav(o, TNazvyKonstant::Vestavene(), fs::absolute(skript, ec).parent_path());
     const TVysledekSkriptu v = SpustSkript(stav, *text);
     if (v.Konec == TKonecPrikazu::Odmitnuto) {
         std::fprintf(stderr, "%s\n", stav.Zprava.c_str());

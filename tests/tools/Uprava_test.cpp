@@ -66,6 +66,19 @@ protected:
         o.NastavSoubor("123");
         ASSERT_TRUE(o.Nacti(slozka, true, true));
     }
+    // The original area with the saved edit file replayed onto it, as loading the user's edits does.
+    void prehrajNaPuvodni(TOblast& r)
+    {
+        const fs::path znovu = d.path() / "znovu";
+        fs::create_directories(znovu);
+        writeFile(znovu / "123.obl", priklad::soubor());
+        writeFile(znovu / "123.dat", priklad::data());
+        fs::copy_file(ven() / "123.txt", znovu / "123.txt");
+        nacti(r, znovu);
+        const TVysledekReplaye vr = NactiUpravy(r, znovu, nullptr);
+        ASSERT_TRUE(vr.Chyba.empty());
+        EXPECT_TRUE(vr.Vynechane.empty());
+    }
     fs::path mapy() const { return d.path() / "mapy"; }
     fs::path ven() const { return d.path() / "ven"; }
     ScratchDir d;
@@ -114,17 +127,70 @@ TEST_F(Uprava, CreatesAndChangesPlacesAndLeavesAnEditFileThatGivesTheSavedArea)
     EXPECT_EQ(o.Uzly->NajdiPodleID(8)->Nazev, "Lhota u lesa");
 
     // The edit file replayed on the original area gives the saved area.
-    const fs::path znovu = d.path() / "znovu";
-    fs::create_directories(znovu);
-    writeFile(znovu / "123.obl", priklad::soubor());
-    writeFile(znovu / "123.dat", priklad::data());
-    fs::copy_file(ven() / "123.txt", znovu / "123.txt");
     TOblast r;
-    nacti(r, znovu);
-    const TVysledekReplaye vr = NactiUpravy(r, znovu, nullptr);
-    ASSERT_TRUE(vr.Chyba.empty());
-    EXPECT_TRUE(vr.Vynechane.empty());
+    ASSERT_NO_FATAL_FAILURE(prehrajNaPuvodni(r));
     EXPECT_EQ(polozky(r), polozky(o));
+}
+
+TEST_F(Uprava, EveryCommandReplayedOnTheOriginalAreaGivesTheSavedArea)
+{
+    writeFile(d / "Hrad Kámen.jpg", "JPEG-bajty");
+    writeFile(d / "pověst.txt", "Byl jednou jeden hrad.");
+    const std::string skript = "place\tnew\tHrad Kámen\t43\t49.41\t16.42\t580\n"
+                               "place\tset\t10\tnote=zřícenina\timportance=3\n"
+                               "media\tadd\t10\tHrad Kámen.jpg\n"
+                               "media\tadd\t7\t" + (d / "pověst.txt").string() + "\n"
+                               "object\tnew\tLinie\t4\tŠkarpa u lesa\t49.3,16.3\t49.31,16.32\t49.32,16.35\n"
+                               "object\tnew\tNápis\t-1\tŽďárské vrchy\t49.4,16.4\n"
+                               "object\tnew\tPlocha\t3\tRybník Řeka\t49.2,16.2\t49.21,16.2\t49.21,16.21\n"
+                               "object\tset\t1\tname=Velký smrkový les\tkind=3\n"
+                               "object\tset\t4\tkind=2\n";
+    const auto b = spust(skript, ven());
+    ASSERT_EQ(b.kod, 0) << b.vystup;
+    EXPECT_EQ(b.vystup, "place 10\nmedia 14\nmedia 15\nobject 4\nobject 5\nobject 6\n");
+
+    TOblast o;
+    nacti(o, ven());
+    const TEntita* linie = o.Entity->NajdiPodleID(4);
+    ASSERT_NE(linie, nullptr);
+    EXPECT_EQ(platform::cp1250ToUtf8(linie->Nazev), "Škarpa u lesa");
+    EXPECT_EQ(linie->Typ, 1);
+    EXPECT_EQ(linie->Druh, 2);
+    EXPECT_EQ(linie->ZobrazeniNazvu, 3);
+    ASSERT_EQ(linie->Body->Body().size(), 3u);
+    EXPECT_DOUBLE_EQ(linie->Body->Body()[2]->x, 16.35);
+    EXPECT_DOUBLE_EQ(linie->Body->Body()[2]->y, 49.32);
+    const TEntita* napis = o.Entity->NajdiPodleID(5);
+    ASSERT_NE(napis, nullptr);
+    EXPECT_EQ(napis->Druh, -1);
+    EXPECT_EQ(napis->ZobrazeniNazvu, 0);
+    EXPECT_EQ(o.Entity->NajdiPodleID(6)->ZobrazeniNazvu, 2);
+    EXPECT_EQ(o.Entity->NajdiPodleID(1)->ZobrazeniNazvu, 2);
+    // The media stream ends with the two files; the places show them.
+    EXPECT_EQ(readFile(ven() / "123.dat"), priklad::data() + "JPEG-bajtyByl jednou jeden hrad.");
+    const TUzel* hrad = o.Uzly->NajdiPodleID(10);
+    ASSERT_NE(hrad, nullptr);
+    ASSERT_EQ(hrad->Media->VratPocet(), 1);
+    EXPECT_EQ(hrad->Media->VratPolozku(0)->ID, 14);
+    EXPECT_EQ(hrad->Dulezitost, 3);
+    EXPECT_TRUE(hrad->ZobrazovatVysku);
+    EXPECT_EQ(o.Uzly->NajdiPodleID(7)->Media->VratPocet(), 3);
+
+    TOblast r;
+    ASSERT_NO_FATAL_FAILURE(prehrajNaPuvodni(r));
+    EXPECT_EQ(polozky(r), polozky(o));
+    // The replay reads the media files again from where they were attached from; the area file
+    // keeps no source path.
+    const auto media = [](const TOblast& a) {
+        std::map<int, std::string> v;
+        for (const TData* m : a.Media->Polozky())
+            v[m->ID] = std::to_string(m->Pozice) + "|" + std::to_string(m->Delka) + "|" + std::to_string(m->Druh) +
+                       "|" + m->Nazev + "|" + m->Text;
+        return v;
+    };
+    EXPECT_EQ(media(r), media(o));
+    ASSERT_TRUE(r.Data);
+    EXPECT_EQ(std::string(r.Data->begin(), r.Data->end()), readFile(ven() / "123.dat"));
 }
 
 TEST_F(Uprava, RefusesWithTheDialogsMessageAndSavesNothing)
@@ -160,7 +226,22 @@ TEST_F(Uprava, RefusesWithTheDialogsMessageAndSavesNothing)
         {"\nplace\tset\t99\tname=X\n", 2, "skript.txt:2: no place with ID '99'"},
         {"place\tset\t9\tcolour=red\n", 2, "unknown place field 'colour'"},
         {"place\tset\t9\timportance=6\n", 2, "importance must be 1 to 5"},
+        {"object\tnew\tKruh\t0\tX\t49.3,16.3\n", 2, "unknown object type 'Kruh'"},
+        {"object\tnew\tLinie\t15\tX\t49.3,16.3\n", 2, "kind must be 0 to 14"},
+        {"object\tnew\tLinie\t1\tX\t49.3;16.3\n", 2, "a point reads LAT,LON"},
+        {"object\tnew\tLinie\t1\tX|Y\t49.3,16.3\n", 1, "nesmí obsahovat"},
+        {"object\tset\t2\tname=a@@@b\n", 1, "nesmí obsahovat"},
+        {"object\tset\t9\tname=X\n", 2, "no object with ID '9'"},
+        // A name the area's media already have, also a photo's name + ".jpg".
+        {"media\tadd\t7\tpopis.txt\n", 1, "Přejete si nahradit médium popis.txt?"},
+        {"media\tadd\t7\tfoto12.jpg\n", 1, "Přejete si nahradit médium foto12.jpg?"},
+        {"media\tadd\t7\ta;b.txt\n", 1, "Název média nesmí"},
+        {"media\tadd\t7\tchybi.txt\n", 1, "chybi.txt"},
+        {"media\tadd\t7\tobrazek.png\n", 2, "a media file is"},
+        {"media\tadd\t99\tnovy.txt\n", 2, "no place with ID '99'"},
     };
+    for (const char* f : {"popis.txt", "foto12.jpg", "a;b.txt", "obrazek.png", "novy.txt"})
+        writeFile(d / f, "x");
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.skript);
         const auto b = spust(p.skript, ven());
