@@ -628,8 +628,13 @@ bool TFCesta::Dokonci()
     TPreview->stop();
     Plneni = true;
     std::string chyba;
-    if (uprava_ && !uprava_->Dokonci(Vysledek ? TKonecDialoguCesty::Ok : TKonecDialoguCesty::Storno, &chyba) && FZprava)
-        FZprava->Zobraz(chyba, TFZprava::IkonaChyba, TFZprava::SadaOk);
+    if (uprava_ && !uprava_->Dokonci(Vysledek ? TKonecDialoguCesty::Ok : TKonecDialoguCesty::Storno, &chyba)) {
+        // What the journal cannot keep is not kept in the area either.
+        if (FZprava)
+            FZprava->Zobraz(chyba, TFZprava::IkonaChyba, TFZprava::SadaOk);
+        uprava_->Dokonci(TKonecDialoguCesty::Storno);
+        Vysledek = false;
+    }
     uprava_.reset();
     trasa_.reset();
     mapa_.reset();

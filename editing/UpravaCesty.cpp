@@ -159,7 +159,6 @@ bool TUpravaCesty::Dokonci(TKonecDialoguCesty konec, std::string* chyba)
 {
     if (hotovo_)
         return true;
-    hotovo_ = true;
     if (konec == TKonecDialoguCesty::Ok) {
         TVysledekZurnalu v;
         if (rezim_ == 0)
@@ -169,8 +168,11 @@ bool TUpravaCesty::Dokonci(TKonecDialoguCesty konec, std::string* chyba)
                                           std::string(ZurnalOddelovac) + hrana_.PrevedNaText());
         if (!v && chyba)
             *chyba = v.chyba;
+        // A line the journal refused leaves the dialog to be cancelled.
+        hotovo_ = v.ok;
         return v.ok;
     }
+    hotovo_ = true;
     if (rezim_ == 2)
         return true;
     for (int i = 1; i <= 2; ++i)

@@ -74,7 +74,8 @@ public:
     // path's line (mode 1, also when nothing changed) goes into the journal; mode 2 writes nothing.
     // Cancel: the path leaves its current end places; in mode 1 every field is copied back and the
     // end places get their path lists of the opening back. False with the reason (windows-1250)
-    // when the line could not be journalled. Only the first call does anything.
+    // when the line could not be journalled; nothing is finished then, so Cancel can follow.
+    // Once finished, further calls do nothing.
     bool Dokonci(TKonecDialoguCesty konec, std::string* chyba = nullptr);
 
 private:
