@@ -63,10 +63,10 @@ TFCesta* FCesta = nullptr;
 
 namespace {
 
-// Where the image lists of the dialog start in the itinerary image list.
-constexpr int ObrazekZnaceniPesi = 110;
-constexpr int ObrazekZnaceniLyze = 123;
-constexpr int ObrazekTypuCesty = 133;
+// The dialog's pictures of markings and path kinds are the itinerary image list's, at base + kind.
+constexpr int ObrazekZnaceniPesi = PiktogramZnaceniPesi;
+constexpr int ObrazekZnaceniLyze = PiktogramZnaceniLyze;
+constexpr int ObrazekTypuCesty = PiktogramTypuCesty;
 constexpr int PocetPesich = 12;
 constexpr int PocetSportovnich = 10;
 
@@ -92,8 +92,9 @@ QTreeWidget* Seznam(QWidget* rodic, const char* jmeno, const char* s1, const cha
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setDragDropMode(QAbstractItemView::NoDragDrop);
     t->header()->resizeSection(0, 20);
-    t->header()->resizeSection(1, 75);
-    t->header()->resizeSection(2, 75);
+    // Wide enough for a coordinate's 15 significant digits.
+    t->header()->resizeSection(1, 110);
+    t->header()->resizeSection(2, 110);
     return t;
 }
 
@@ -246,7 +247,7 @@ TFCesta::TFCesta(QWidget* parent) : QDialog(parent)
     vlevo->setColumnStretch(1, 1);
     auto* levyPanel = new QWidget(this);
     levyPanel->setLayout(vlevo);
-    levyPanel->setMaximumWidth(300);
+    levyPanel->setMaximumWidth(380);
     horni->addWidget(levyPanel);
 
     // The right half: the shape and profile tabs and the imports below them.
@@ -483,7 +484,7 @@ void TFCesta::Otevri(int rezim, TOblast* oblast, TStat* stat, THrana* hrana, con
     CSpecialniCesta->clear();
     if (nazvy_) {
         for (int i = 0; i < nazvy_->NazevTypuCesty.VratPocet(); ++i)
-            CTyp->addItem(i > 0 ? ILItinerar().Ikona(ObrazekTypuCesty + i - 1) : QIcon(), Q(nazvy_->NazevTypuCesty[i]));
+            CTyp->addItem(i > 0 ? ILItinerar().Ikona(ObrazekTypuCesty + i) : QIcon(), Q(nazvy_->NazevTypuCesty[i]));
         for (int i = 0; i < nazvy_->NazevSpecialniCesty.VratPocet(); ++i)
             CSpecialniCesta->addItem(Q(nazvy_->NazevSpecialniCesty[i]));
     }
@@ -508,7 +509,7 @@ void TFCesta::naplnZnaceni()
         l->clear();
         const TZnaceni* seznam = Hrana->VratSeznamZnaceni(typ);
         auto pridej = [&](int druh) {
-            auto* i = new QListWidgetItem(ILItinerar().Ikona(obrazek + druh - 1),
+            auto* i = new QListWidgetItem(ILItinerar().Ikona(obrazek + druh),
                                           nazvy ? Q((*nazvy)[druh]) : QString::number(druh), l);
             i->setData(Qt::UserRole, druh);
             if (!pohled) {
