@@ -152,7 +152,9 @@ TFCesta::TFCesta(QWidget* parent) : QDialog(parent)
     setWindowTitle(U("Informace o cestě"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setMinimumSize(660, 515);
-    resize(644, 477);
+    // Wider than the 644 x 477 of old: the two tabs' buttons and the imports need the room with
+    // this program's fonts.
+    resize(900, 600);
     auto* hlavni = new QVBoxLayout(this);
     auto* horni = new QHBoxLayout;
     hlavni->addLayout(horni, 1);
