@@ -625,6 +625,12 @@ public: // Mouse, wheel and keys over the map and the profile (app/Unit1Mapa.cpp
     // confirmed change.
     bool ZobrazMisto(TUzel* misto);
     bool ZobrazObjekt(TEntita* objekt);
+    bool ZobrazCestu(THrana* cesta);
+    // After a confirmed change of a path: the area is changed, the route search's stored legs are
+    // dropped, and the route is searched again (or the map drawn when there is none).
+    void ObnovPoZmeneCesty();
+    // "Informace" path item k of the pop-up menu: the path CestyVOkoli holds at k.
+    void PopUpMapaInfoHranaClick(int k);
     // After a confirmed change of a place or map object: the area is changed (save and undo
     // enabled) and the map drawn again.
     void ObnovPoZmeneMista(TUzel* misto);

@@ -759,6 +759,12 @@ void TForm1::TMapaClickTimer()
             UkazKes(w);
             return;
         }
+        // A path under the press opens the path dialog.
+        if (THrana* cesta = Mapa->NajdiCestu(MysDoleX, MysDoleY, 10)) {
+            SkryjBubliny();
+            ZobrazCestu(cesta);
+            return;
+        }
         // A line object under the press opens its window.
         if (TEntita* objekt = Mapa->NajdiObjekt(MysDoleX, MysDoleY, 10)) {
             SkryjBubliny();
@@ -910,9 +916,10 @@ void TForm1::IProfilMouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers sh
         TUzel* misto = nullptr;
         THrana* cesta = nullptr;
         Profil->NajdiMistoNeboCestu(sloupec, 10, true, misto, cesta);
-        // A path opens the path dialog, which comes with its own window.
         if (misto && !cesta)
             ZobrazMisto(misto);
+        else if (cesta)
+            ZobrazCestu(cesta);
         return;
     }
     if (tlacitko == Qt::LeftButton) {
@@ -1006,9 +1013,8 @@ void TForm1::NaplnMenuProfilu(int x)
         auto nazev = [](const TUzel* u) { return u ? u->VratNazev() : std::string(); };
         const std::string text =
             nazev(h->VratUzel(1)) + " | " + nazev(h->VratUzel(2)) + " [" + Zpravy("Cesta") + "]";
-        // The path dialog comes with its own window: the item shows, disabled.
         QAction* a = MLocalInformace->addAction(platform::cp1250ToQString(text));
-        a->setEnabled(false);
+        connect(a, &QAction::triggered, this, [this, k] { Bezpecne([&] { PopUpMapaInfoHranaClick(k); }); });
     }
     // The path items stand before the place items.
     MLocalInformace->addActions(informaceMist);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -21,6 +23,7 @@
 #include "app/Cesta.h"
 #include "app/ProfilTvar.h"
 #include "app/Zprava.h"
+#include "app/Ovladace.h"
 #include "editing/UpravaCesty.h"
 #include "gps/Vysky.h"
 #include "model/Pomocne.h"
@@ -579,6 +582,106 @@ TEST(CestaOkno, ImportSrtmKeepsEachPointsOwnHeightAndReportsTheMissingOnes)
     EXPECT_EQ(uzivatel.Videl[0].text.find("Server výšek nevrátil výšku pro 2 bodů"), 0u) << uzivatel.Videl[0].text;
     FCesta->BStornoClick();
     FCesta->Dokonci();
+}
+
+// Every way the main window opens the path dialog: a click on a path of the map, Ctrl with the
+// left button and the middle button on the profile, and the profile's "Informace" item; in
+// view mode outside editing and in change mode while editing.
+TEST(CestaOkno, TheMainWindowsClicksOnAPathOpenTheDialog)
+{
+    okno::TOkno o;
+    TForm1& w = *o.w;
+    o.OtevriOblast();
+    auto t = okno::ProjdiOblast(*w.Oblast, 5, 1, "Okruh");
+    w.OtevriUlozenouTrasu(*t);
+    QApplication::processEvents();
+    ASSERT_NE(w.Profil, nullptr);
+    // A pixel of the map on a path and on no place, and a profile column on a path and no place.
+    int mx = -1, my = -1;
+    for (int py = 20; py < w.IMapa->height() - 20 && mx < 0; py += 3)
+        for (int px = 20; px < w.IMapa->width() - 20 && mx < 0; px += 3)
+            if (!w.Mapa->NajdiMisto(px, py, 12, true, true, false) && w.Mapa->NajdiCestu(px, py, 2) &&
+                !w.Mapa->NajdiWpt(px, py, 20)) {
+                mx = px;
+                my = py;
+            }
+    ASSERT_GE(mx, 0);
+    THrana* naMape = w.Mapa->NajdiCestu(mx, my, 10);
+    // A profile column on a path, looked up at each click: a confirmed change searches the route
+    // again and draws a new profile.
+    int sloupec = -1;
+    auto naProfilu = [&]() -> THrana* {
+        sloupec = -1;
+        for (int x = 5; x < int(w.Profil->Sloupce().size()); ++x) {
+            TUzel* m = nullptr;
+            THrana* c = nullptr;
+            w.Profil->NajdiMistoNeboCestu(x, 10, true, m, c);
+            if (c) {
+                sloupec = x;
+                return c;
+            }
+        }
+        return nullptr;
+    };
+    auto bod = [&] { return QPoint(sloupec + w.Profil->LevyOkraj, w.IProfil->height() / 2); };
+    auto mapa = [&] {
+        w.MysDoleX = w.MysPosledniX = mx;
+        w.MysDoleY = w.MysPosledniY = my;
+        w.TMapaClickTimer();
+        return naMape;
+    };
+
+    struct Pripad {
+        const char* jak;
+        bool upravy;
+        std::function<THrana*()> klik; // clicks and gives the path clicked on
+    };
+    const std::vector<Pripad> pripady = {
+        {"map click", false, mapa},
+        {"map click while editing", true, mapa},
+        {"profile Ctrl+left", false, [&] {
+             THrana* c = naProfilu();
+             QTest::mousePress(w.IProfil, Qt::LeftButton, Qt::ControlModifier, bod());
+             return c;
+         }},
+        {"profile middle while editing", true, [&] {
+             THrana* c = naProfilu();
+             QTest::mousePress(w.IProfil, Qt::MiddleButton, {}, bod());
+             return c;
+         }},
+        {"profile Informace", true, [&] {
+             THrana* c = naProfilu();
+             w.NaplnMenuProfilu(sloupec);
+             for (QAction* a : w.MLocalInformace->actions())
+                 if (a->text().endsWith(U("[Cesta]")) && a->isEnabled()) {
+                     a->trigger();
+                     break;
+                 }
+             return c;
+         }},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.jak);
+        // Editing mode as its switch leaves the main window (the switch itself comes with the
+        // editing commands).
+        w.MUpravy->setEnabled(p.upravy);
+        int rezim = -1;
+        THrana* otevrena = nullptr;
+        okno::Potom(FCesta, [&] {
+            rezim = FCesta->Rezim;
+            otevrena = FCesta->Hrana;
+            QTest::mouseClick(FCesta->BOK, Qt::LeftButton);
+        });
+        const std::size_t radku = w.Oblast->Report.size();
+        THrana* cesta = p.klik();
+        QTest::qWait(20);
+        ASSERT_NE(cesta, nullptr);
+        EXPECT_EQ(rezim, p.upravy ? 1 : 2);
+        EXPECT_EQ(otevrena, cesta);
+        EXPECT_EQ(w.Oblast->Report.size(), radku + (p.upravy ? 1 : 0)) << "OK while editing writes its line";
+        if (p.upravy)
+            EXPECT_TRUE(w.MUlozitOblast->isEnabled());
+    }
 }
 
 TEST(ProfilTvarOkno, NotationsShowAndWriteTheDecimalValues)
