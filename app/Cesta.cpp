@@ -3,6 +3,8 @@
 #include "app/Cesta.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QResizeEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -90,7 +92,10 @@ QTreeWidget* Seznam(QWidget* rodic, const char* jmeno, const char* s1, const cha
     t->setSelectionMode(QAbstractItemView::ExtendedSelection);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setDragDropMode(QAbstractItemView::NoDragDrop);
+    // A row dragged onto another row of its own list moves there (the dialog does the move).
+    t->setDragEnabled(true);
+    t->setAcceptDrops(true);
+    t->setDragDropMode(QAbstractItemView::InternalMove);
     t->header()->resizeSection(0, 20);
     // Wide enough for a coordinate's 15 significant digits.
     t->header()->resizeSection(1, 110);
@@ -364,6 +369,8 @@ TFCesta::TFCesta(QWidget* parent) : QDialog(parent)
                                                      LVProfil, SEKoeficientDelky})
         w->installEventFilter(this);
     MPoznamka->viewport()->installEventFilter(this);
+    LVTvar->viewport()->installEventFilter(this);
+    LVProfil->viewport()->installEventFilter(this);
 
     auto spoj = [this](QPushButton* b, void (TFCesta::*f)()) {
         connect(b, &QPushButton::clicked, this, [this, f] { Bezpecne([&] { (this->*f)(); }); });
@@ -1249,21 +1256,39 @@ const TPismo& PismoNahledu()
 
 } // namespace
 
-void TFCesta::vytvorMapu()
+void TFCesta::vazMapu()
 {
-    mapa_.reset();
+    // The painter lets go of the old picture before it is replaced.
     platnoMapy_.reset();
     IMapa->NastavVelikostBitmapy(std::max(1, IMapa->width()), std::max(1, IMapa->height()));
     platnoMapy_ = std::make_unique<QPainter>(&IMapa->Bitmapa);
-    auto m = std::make_unique<TMapa>();
     const double f = MeritkoOkna(this).q / 96.0;
-    m->Inicializuj(Oblast, Stat, platnoMapy_.get(), &ILItinerar(), 0, 0, std::max(1, IMapa->width()),
-                   std::max(1, IMapa->height()), 10, f, nullptr, nullptr, nullptr, nullptr, nullptr, prubeh_.get());
-    m->Pismo = &PismoNahledu();
+    mapa_->Inicializuj(Oblast, Stat, platnoMapy_.get(), &ILItinerar(), 0, 0, std::max(1, IMapa->width()),
+                       std::max(1, IMapa->height()), 10, f, nullptr, nullptr, nullptr, nullptr, nullptr, prubeh_.get());
+}
+
+void TFCesta::vytvorMapu()
+{
+    mapa_ = std::make_unique<TMapa>();
+    vazMapu();
+    mapa_->Pismo = &PismoNahledu();
     if (Rezim != 2)
-        m->VybranaCesta = Hrana;
-    m->ZobrazCestu(Hrana);
-    mapa_ = std::move(m);
+        mapa_->VybranaCesta = Hrana;
+    mapa_->ZobrazCestu(Hrana);
+}
+
+void TFCesta::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (Plneni || !mapa_)
+        return;
+    // Both pictures take their panels' new sizes; the map keeps its view.
+    Bezpecne([&] {
+        vazMapu();
+        if (trasa_)
+            vytvorProfil();
+        Prekresli();
+    });
 }
 
 void TFCesta::vytvorProfil()
@@ -1433,6 +1458,16 @@ void TFCesta::PresunBodProfilu(int x, int y)
 
 bool TFCesta::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::Drop && (o == LVTvar->viewport() || o == LVProfil->viewport())) {
+        auto* d = static_cast<QDropEvent*>(e);
+        QTreeWidget* t = o == LVTvar->viewport() ? LVTvar : LVProfil;
+        if (d->source() == t)
+            if (QTreeWidgetItem* cil = t->itemAt(d->position().toPoint()))
+                Bezpecne([&] { PresunRadek(t, t->indexOfTopLevelItem(cil)); });
+        d->setDropAction(Qt::IgnoreAction);
+        d->accept();
+        return true;
+    }
     if (e->type() == QEvent::FocusIn && (o == EDelka || o == CTyp || o == CUzel1 || o == CUzel2 || o == ECislaTras ||
                                          o == CSpecialniCesta || o == LVZnaceniPesi || o == LVZnaceniSport || o == ENazev)) {
         Bezpecne([&] { THledaniTimer(); });

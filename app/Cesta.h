@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QKeyEvent;
+class QResizeEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -190,6 +191,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     // Esc presses Storno, and OK in view mode.
     void keyPressEvent(QKeyEvent* e) override;
+    // The pictures take the new size of their panels.
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void naplnUzly(QComboBox* c, TUzel* konec);
@@ -200,6 +203,8 @@ private:
     bool lzeZobrazit() const;
     void vytvorTrasu();
     void vytvorMapu();
+    // Binds the map view to the map picture at its present size.
+    void vazMapu();
     void vytvorProfil();
     void kresliMapu();
     void kresliProfil();

@@ -394,6 +394,30 @@ TEST(CestaOkno, ProfileRowsFromThePointDialogGoInOrderAndMirrorWithTheEnds)
     FCesta->Dokonci();
 }
 
+TEST(CestaOkno, ARowDroppedOnAnotherRowMovesThereAndTheShapeFollows)
+{
+    TCesta s;
+    THrana* h = s.oblast->Hrany->VratPrvni();
+    h->Tvar->SmazVse();
+    for (int i = 1; i <= 4; ++i)
+        h->Tvar->Pridej(16 + i / 100.0, 49 + i / 100.0);
+    s.Otevri(1, h);
+    auto sirky = [&] {
+        std::vector<double> v;
+        for (const TBod* b : h->Tvar->Body())
+            v.push_back(std::round((b->y - 49) * 100));
+        return v;
+    };
+    FCesta->LVTvar->setCurrentItem(FCesta->LVTvar->topLevelItem(0));
+    FCesta->PresunRadek(FCesta->LVTvar, 2);
+    EXPECT_EQ(sirky(), (std::vector<double>{2, 3, 1, 4})) << "a row moved down lands after the target";
+    EXPECT_TRUE(FCesta->LVTvar->topLevelItem(2)->isSelected());
+    FCesta->PresunRadek(FCesta->LVTvar, 0);
+    EXPECT_EQ(sirky(), (std::vector<double>{1, 2, 3, 4})) << "moved up it lands before the target";
+    FCesta->BStornoClick();
+    FCesta->Dokonci();
+}
+
 TEST(CestaOkno, PreviewsAreDrawnAndTheirMouseEditsKeepTheirBounds)
 {
     TCesta s;
@@ -411,6 +435,13 @@ TEST(CestaOkno, PreviewsAreDrawnAndTheirMouseEditsKeepTheirBounds)
         for (int x = 0; x < mapa.width(); x += 4)
             barvy.insert(mapa.pixel(x, y));
     EXPECT_GT(barvy.size(), 3u) << "the map preview shows the area";
+
+    // A larger dialog draws both pictures at their new sizes, the map at the same view.
+    const double vlevo = FCesta->Mapa()->DelkaVlevo;
+    FCesta->resize(FCesta->width() + 120, FCesta->height() + 80);
+    QApplication::processEvents();
+    EXPECT_EQ(FCesta->IMapa->Bitmapa.size(), FCesta->IMapa->size() * FCesta->IMapa->devicePixelRatioF());
+    EXPECT_DOUBLE_EQ(FCesta->Mapa()->DelkaVlevo, vlevo);
 
     FCesta->PCData->setCurrentIndex(1);
     TProfil* p = FCesta->Profil();
