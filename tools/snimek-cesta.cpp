@@ -10,18 +10,12 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <cstdio>
-#include <filesystem>
-#include <string>
 
 #include "app/Cesta.h"
-#include "app/Nastaveni.h"
 #include "app/Unit1.h"
-#include "app/Zprava.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
-#include "platform/Registr.h"
 #include "tools/Snimek.h"
-#include "tools/gen/Demo.h"
 
 namespace {
 
@@ -47,32 +41,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir tmp;
     PripravNastaveniSnimku(tmp);
-    const std::filesystem::path demo = tmp.filePath(QStringLiteral("demo")).toStdString();
-    if (const std::string chyba = gen::vytvorDemo(demo); !chyba.empty()) {
-        std::fprintf(stderr, "the demo map could not be written: %s\n", chyba.c_str());
+    TForm1* okno = OknoSDememSnimku(tmp, 1000, 700);
+    if (!okno || !FCesta)
         return 1;
-    }
-    {
-        platform::TRegistr reg;
-        reg.WriteCesta("Prostredi", "SlozkaMap", (demo / "mapy").string() + "/");
-        reg.WriteString("Form1", "OtevrenaOblast", std::to_string(gen::kDemoCisla[0]));
-        reg.WriteInteger("Mapa", "Detail", 5);
-        reg.Sync();
-    }
-    FZprava = new TFZprava;
-    FNast = new TFNast;
-    auto* okno = new TForm1;
-    Form1 = okno;
-    okno->pripojOblasti();
-    okno->resize(1000, 700);
-    okno->show();
-    QApplication::processEvents();
-    if (!okno->Oblast)
-        okno->OtevriOblastiZMinule(true);
-    if (!okno->Oblast || !FCesta) {
-        std::fprintf(stderr, "no demo area opened\n");
-        return 1;
-    }
     THrana* cesta = nullptr;
     for (THrana* h = okno->Oblast->Hrany->VratPrvni(); h; h = okno->Oblast->Hrany->VratDalsi())
         if (h->Uzel1 && h->Uzel2 && (!cesta || h->Tvar->VratPocet() + h->Profil->VratPocet() >
