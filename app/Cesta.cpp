@@ -34,6 +34,7 @@
 
 #include "app/Nastaveni.h"
 #include "app/Ovladace.h"
+#include "app/PosuvnikOkna.h"
 #include "app/ProfilTvar.h"
 #include "app/Prubeh.h"
 #include "app/Unit1.h"
@@ -281,6 +282,19 @@ TFCesta::TFCesta(QWidget* parent) : QDialog(parent)
     SBVert->setObjectName(QStringLiteral("SBVert"));
     SBHoriz->setEnabled(false);
     SBVert->setEnabled(false);
+    SBHoriz->setPageStep(100);
+    SBHoriz->setSingleStep(20);
+    SBVert->setPageStep(50);
+    SBVert->setSingleStep(10);
+    posuvnikX_ = std::make_unique<TPosuvnikOkna>(SBHoriz);
+    posuvnikY_ = std::make_unique<TPosuvnikOkna>(SBVert);
+    for (QScrollBar* b : {SBHoriz, SBVert})
+        connect(b, &QScrollBar::valueChanged, this, [this, b] {
+            if (!b->isSliderDown())
+                Bezpecne([&] { SBHorizScroll(); });
+        });
+    for (QScrollBar* b : {SBHoriz, SBVert})
+        connect(b, &QScrollBar::sliderReleased, this, [this] { Bezpecne([&] { SBHorizScroll(); }); });
     mapa->addWidget(IMapa, 0, 0);
     mapa->addWidget(SBVert, 0, 1);
     mapa->addWidget(SBHoriz, 1, 0);
@@ -1264,7 +1278,19 @@ void TFCesta::vazMapu()
     platnoMapy_ = std::make_unique<QPainter>(&IMapa->Bitmapa);
     const double f = MeritkoOkna(this).q / 96.0;
     mapa_->Inicializuj(Oblast, Stat, platnoMapy_.get(), &ILItinerar(), 0, 0, std::max(1, IMapa->width()),
-                       std::max(1, IMapa->height()), 10, f, nullptr, nullptr, nullptr, nullptr, nullptr, prubeh_.get());
+                       std::max(1, IMapa->height()), 10, f, posuvnikX_.get(), posuvnikY_.get(), nullptr, nullptr,
+                       nullptr, prubeh_.get());
+    mapa_->NastavPosuvniky();
+}
+
+void TFCesta::SBHorizScroll()
+{
+    if (!mapa_)
+        return;
+    mapa_->NactiPosuvniky();
+    Progress->setValue(0);
+    kresliMapu();
+    Progress->setValue(0);
 }
 
 void TFCesta::vytvorMapu()
@@ -1275,6 +1301,7 @@ void TFCesta::vytvorMapu()
     if (Rezim != 2)
         mapa_->VybranaCesta = Hrana;
     mapa_->ZobrazCestu(Hrana);
+    mapa_->NastavPosuvniky();
 }
 
 void TFCesta::resizeEvent(QResizeEvent* e)
@@ -1555,7 +1582,25 @@ bool TFCesta::eventFilter(QObject* o, QEvent* e)
                         LVTvar->scrollToItem(r);
                     }
                     LVTvar->setFocus();
+                } else if (SBHoriz->isEnabled() || SBVert->isEnabled()) {
+                    posouvani_ = true;
                 }
+            } else if (m->button() == Qt::LeftButton && o == IMapa && mapa_ && (SBHoriz->isEnabled() || SBVert->isEnabled())) {
+                // In view mode a drag still pans the map.
+                posouvani_ = true;
+            }
+            posledniBod_ = m->position().toPoint();
+            return true;
+        }
+        if (e->type() == QEvent::MouseMove && o == IMapa && posouvani_ && mapa_) {
+            const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+            if (p != posledniBod_) {
+                IMapa->setCursor(Qt::SizeAllCursor);
+                if (SBHoriz->isEnabled())
+                    SBHoriz->setValue(SBHoriz->value() - (p.x() - posledniBod_.x()));
+                if (SBVert->isEnabled())
+                    SBVert->setValue(SBVert->value() - (p.y() - posledniBod_.y()));
+                posledniBod_ = p;
             }
             return true;
         }
@@ -1572,7 +1617,8 @@ bool TFCesta::eventFilter(QObject* o, QEvent* e)
                 else if (dvojKlik_ && o == IProfil)
                     VlozBodProfilu(p.x(), p.y());
             });
-            dvojKlik_ = tazeniZnacky_ = false;
+            dvojKlik_ = tazeniZnacky_ = posouvani_ = false;
+            IMapa->unsetCursor();
             return true;
         }
         if (e->type() == QEvent::Wheel && o == IMapa && mapa_) {
@@ -1581,8 +1627,10 @@ bool TFCesta::eventFilter(QObject* o, QEvent* e)
             const int kroku = (std::abs(w->angleDelta().y()) + 119) / 120;
             for (int i = 0; i < kroku; ++i)
                 w->angleDelta().y() > 0 ? mapa_->Pribliz(p.x(), p.y()) : mapa_->Oddal(p.x(), p.y());
-            if (kroku)
+            if (kroku) {
+                mapa_->NastavPosuvniky();
                 Bezpecne([&] { kresliMapu(); });
+            }
             return true;
         }
     }

@@ -31,6 +31,7 @@ class TMapa;
 class TNazvyKonstant;
 class TObrazek;
 class TOblast;
+class TPosuvnikOkna;
 class TProfil;
 class TRetezec;
 class TPrubeh;
@@ -205,6 +206,8 @@ private:
     void vytvorMapu();
     // Binds the map view to the map picture at its present size.
     void vazMapu();
+    // The view takes its origin from the scroll bars and the map is drawn.
+    void SBHorizScroll();
     void vytvorProfil();
     void kresliMapu();
     void kresliProfil();
@@ -223,8 +226,11 @@ private:
     std::unique_ptr<TPrubeh> prubeh_;
     // Open on the map picture for as long as the map view is bound to it.
     std::unique_ptr<QPainter> platnoMapy_;
+    std::unique_ptr<TPosuvnikOkna> posuvnikX_, posuvnikY_;
     bool dvojKlik_ = false;
     bool tazeniZnacky_ = false;
+    bool posouvani_ = false;
+    QPoint posledniBod_;
 };
 
 extern TFCesta* FCesta;

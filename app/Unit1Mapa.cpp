@@ -24,6 +24,7 @@
 #include "app/Nastaveni.h"
 #include "app/Objekt.h"
 #include "app/Pravitko.h"
+#include "app/PosuvnikOkna.h"
 #include "app/Unit1.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
@@ -43,27 +44,6 @@
 
 
 namespace {
-
-// A scroll bar of the window as the map view sets and reads it.
-class TPosuvnikOkna : public TPosuvnikMapy {
-public:
-    explicit TPosuvnikOkna(QScrollBar* s) : s_(s) {}
-    int Min() const override { return s_->minimum(); }
-    int Max() const override { return s_->maximum(); }
-    int Pozice() const override { return s_->value(); }
-    bool Povoleny() const override { return s_->isEnabled(); }
-    void NastavMin(int v) override { s_->setMinimum(v); }
-    void NastavMax(int v) override { s_->setMaximum(v); }
-    void NastavPozici(int v) override
-    {
-        const QSignalBlocker b(s_);
-        s_->setValue(v);
-    }
-    void Povol(bool ano) override { s_->setEnabled(ano); }
-
-private:
-    QScrollBar* s_;
-};
 
 class TPopisOkna : public TPopisMapy {
 public:

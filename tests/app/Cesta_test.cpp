@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -391,6 +393,47 @@ TEST(CestaOkno, ProfileRowsFromThePointDialogGoInOrderAndMirrorWithTheEnds)
     QTest::mouseClick(FCesta->BProfilOdstran, Qt::LeftButton);
     EXPECT_EQ(h->Profil->VratPocet(), 2);
     FCesta->BStornoClick();
+    FCesta->Dokonci();
+}
+
+TEST(CestaOkno, TheWheelZoomsTheMapPreviewAndADragPansItByItsScrollBars)
+{
+    TCesta s;
+    THrana* h = s.oblast->Hrany->VratPrvni();
+    s.Otevri(2, h);
+    TMapa* m = FCesta->Mapa();
+    ASSERT_NE(m, nullptr);
+    const double pred = m->PixeluNaStupenX;
+    const QPoint stred(FCesta->IMapa->width() / 2, FCesta->IMapa->height() / 2);
+    QWheelEvent kolecko(QPointF(stred), FCesta->IMapa->mapToGlobal(QPointF(stred)), QPoint(), QPoint(0, 240),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(FCesta->IMapa, &kolecko);
+    EXPECT_GT(m->PixeluNaStupenX, pred) << "two steps of 120 zoom in";
+    ASSERT_TRUE(FCesta->SBHoriz->isEnabled());
+    const double vlevo = m->DelkaVlevo;
+    // Dragged towards the side with room left on the scroll bar, the view moves by the drag.
+    const int krok = FCesta->SBHoriz->value() - FCesta->SBHoriz->minimum() >= 30 ? 30 : -30;
+    ASSERT_GE(std::abs(krok == 30 ? FCesta->SBHoriz->value() - FCesta->SBHoriz->minimum()
+                                  : FCesta->SBHoriz->maximum() - FCesta->SBHoriz->value()), 30);
+    const QPoint roh(FCesta->IMapa->width() / 2, 3);
+    QTest::mousePress(FCesta->IMapa, Qt::LeftButton, {}, roh);
+    const QPoint cil = roh + QPoint(krok, 0);
+    QMouseEvent tah(QEvent::MouseMove, QPointF(cil), FCesta->IMapa->mapToGlobal(QPointF(cil)), Qt::NoButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(FCesta->IMapa, &tah);
+    QTest::mouseRelease(FCesta->IMapa, Qt::LeftButton, {}, cil);
+    EXPECT_NEAR(m->DelkaVlevo, vlevo - krok / m->PixeluNaStupenX, 1.5 / m->PixeluNaStupenX)
+        << "the map follows the drag, also in view mode";
+    // At the area's edge the scroll bar stops the view.
+    FCesta->SBHoriz->setValue(FCesta->SBHoriz->minimum());
+    const double okraj = m->DelkaVlevo;
+    QTest::mousePress(FCesta->IMapa, Qt::LeftButton, {}, roh);
+    QMouseEvent dal(QEvent::MouseMove, QPointF(roh + QPoint(40, 0)), FCesta->IMapa->mapToGlobal(QPointF(roh + QPoint(40, 0))),
+                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(FCesta->IMapa, &dal);
+    QTest::mouseRelease(FCesta->IMapa, Qt::LeftButton, {}, roh + QPoint(40, 0));
+    EXPECT_DOUBLE_EQ(m->DelkaVlevo, okraj);
+    s.Ok();
     FCesta->Dokonci();
 }
 
