@@ -57,14 +57,17 @@ int main(int argc, char** argv)
     FCesta->show();
     QApplication::processEvents();
     FCesta->Otevri(1, okno->Oblast, okno->Stat, cesta, &okno->Nazvy);
+    FCesta->ObnovNahled();
+    // One row selected: its point carries the map's marker.
     if (FCesta->LVTvar->topLevelItemCount() > 2)
         FCesta->LVTvar->setCurrentItem(FCesta->LVTvar->topLevelItem(2));
-    FCesta->ObnovNahled();
     if (!Uloz(FCesta, QString::fromLocal8Bit(argv[1])))
         return 1;
     if (argc >= 3) {
         FCesta->PCData->setCurrentIndex(1);
         FCesta->ObnovNahled();
+        if (FCesta->LVProfil->topLevelItemCount() > 5)
+            FCesta->LVProfil->setCurrentItem(FCesta->LVProfil->topLevelItem(5));
         if (!Uloz(FCesta, QString::fromLocal8Bit(argv[2])))
             return 1;
     }
