@@ -155,7 +155,11 @@ TFMedia::TFMedia(QWidget* parent) : QDialog(parent)
     });
 }
 
-TFMedia::~TFMedia() = default;
+TFMedia::~TFMedia()
+{
+    if (FMedia == this)
+        FMedia = nullptr;
+}
 
 void TFMedia::Priprav(TOblast* oblast, bool fotky, bool vyber)
 {
@@ -299,6 +303,12 @@ void TFMedia::BUpravitClick()
         FDetailMedia = new TFDetailMedia(this);
     if (FDetailMedia->Zobraz(d, oblast_))
         FormShow();
+}
+
+TFDetailMedia::~TFDetailMedia()
+{
+    if (FDetailMedia == this)
+        FDetailMedia = nullptr;
 }
 
 TFDetailMedia::TFDetailMedia(QWidget* parent) : QDialog(parent)

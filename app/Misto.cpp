@@ -270,21 +270,21 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     connect(BMinID, &QPushButton::clicked, this, [this] { BMinIDClick(); });
     connect(BMaxID, &QPushButton::clicked, this, [this] { BMaxIDClick(); });
     connect(CTyp, &QComboBox::activated, this, [this](int i) { CTypChange(i); });
-    connect(ENazev, &QLineEdit::textChanged, this, [this](const QString& t) {
+    connect(ENazev, &QLineEdit::textChanged, this, [this] {
         if (!plneni_ && misto_)
-            misto_->Nazev = platform::qStringToCp1250(t);
+            misto_->Nazev = platform::qStringToCp1250(ENazev->text());
     });
-    connect(EVyska, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (plneni_ || !misto_ || t.isEmpty())
+    connect(EVyska, &QLineEdit::textChanged, this, [this] {
+        if (plneni_ || !misto_ || EVyska->text().isEmpty())
             return;
-        if (const auto v = platform::parseDouble(t.toStdString()))
+        if (const auto v = platform::parseDouble(EVyska->text().toStdString()))
             misto_->Vyska = *v;
     });
     for (QLineEdit* e : {ESirka, EDelka})
-        connect(e, &QLineEdit::textChanged, this, [this, e](const QString& t) {
+        connect(e, &QLineEdit::textChanged, this, [this, e] {
             if (plneni_ || !misto_)
                 return;
-            if (const auto v = platform::parseDouble(t.toStdString())) {
+            if (const auto v = platform::parseDouble(e->text().toStdString())) {
                 (e == ESirka ? misto_->ZemSirka : misto_->ZemDelka) = *v;
                 ZaznamenejZmenuGrafu();
             }
@@ -315,7 +315,11 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     });
 }
 
-TFMisto::~TFMisto() = default;
+TFMisto::~TFMisto()
+{
+    if (FMisto == this)
+        FMisto = nullptr;
+}
 
 void TFMisto::Priprav(int rezim, TOblast* oblast, TUzel* misto, TStat*, const TNazvyKonstant* nazvy,
                       const TSeznamObrazku* obrazky)
@@ -356,7 +360,7 @@ void TFMisto::Priprav(int rezim, TOblast* oblast, TUzel* misto, TStat*, const TN
     if (rezim == RezimZmena)
         kopie_.reset(misto->VytvorKopii(oblast->ID));
     else if (rezim == RezimNovy)
-        misto->ID = NoveIDMista(*oblast);
+        misto->ID = NoveIDMista(*oblast, misto);
 
     EID->setText(QString::number(misto->ID));
     ENazev->setText(platform::cp1250ToQString(misto->Nazev));
@@ -479,7 +483,7 @@ void TFMisto::BMinIDClick()
 void TFMisto::BMaxIDClick()
 {
     if (oblast_)
-        EID->setText(QString::number(NoveIDMista(*oblast_)));
+        EID->setText(QString::number(NoveIDMista(*oblast_, misto_)));
 }
 
 void TFMisto::CTypChange(int druh)

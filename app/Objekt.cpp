@@ -155,15 +155,15 @@ TFObjekt::TFObjekt(QWidget* parent) : QDialog(parent)
         if (!plneni_ && objekt_)
             objekt_->ZobrazeniNazvu = id;
     });
-    connect(EID, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (plneni_ || !objekt_ || t.isEmpty())
+    connect(EID, &QLineEdit::textChanged, this, [this] {
+        if (plneni_ || !objekt_ || EID->text().isEmpty())
             return;
-        if (const auto id = platform::parseInt(t.toStdString()))
+        if (const auto id = platform::parseInt(EID->text().toStdString()))
             objekt_->ID = *id;
     });
-    connect(ENazev, &QLineEdit::textChanged, this, [this](const QString& t) {
+    connect(ENazev, &QLineEdit::textChanged, this, [this] {
         if (!plneni_ && objekt_)
-            objekt_->Nazev = platform::qStringToCp1250(t);
+            objekt_->Nazev = platform::qStringToCp1250(ENazev->text());
     });
     connect(MPoznamka, &QPlainTextEdit::textChanged, this, [this] {
         if (!plneni_ && objekt_)
@@ -175,7 +175,11 @@ TFObjekt::TFObjekt(QWidget* parent) : QDialog(parent)
     connect(BTvarOtoc, &QPushButton::clicked, this, [this] { BTvarOtocClick(); });
 }
 
-TFObjekt::~TFObjekt() = default;
+TFObjekt::~TFObjekt()
+{
+    if (FObjekt == this)
+        FObjekt = nullptr;
+}
 
 void TFObjekt::naplnDruhy()
 {

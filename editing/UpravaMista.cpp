@@ -9,11 +9,14 @@
 #include "model/Uzel.h"
 #include "platform/Cisla.h"
 
-int NoveIDMista(const TOblast& oblast)
+int NoveIDMista(const TOblast& oblast, const TUzel* krome)
 {
-    if (!oblast.Uzly || oblast.Uzly->VratPocet() == 0)
-        return 0;
-    return oblast.Uzly->ZjistiNejvyssiID() + 1;
+    int nejvyssi = -1;
+    if (oblast.Uzly)
+        for (const TUzel* u : oblast.Uzly->Polozky())
+            if (u && u != krome && u->ID > nejvyssi)
+                nejvyssi = u->ID;
+    return nejvyssi + 1;
 }
 
 int NejmensiVolneIDMista(const TOblast& oblast)
