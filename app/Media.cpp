@@ -44,7 +44,7 @@ QTreeWidget* seznamMedii(QWidget* rodic, const char* jmeno)
     s->setSortingEnabled(true);
     s->setHeaderLabels({u8("Nazev souboru"), u8("ID"), u8("Pozice"), u8("Velikost"), u8("Typ"), u8("Poznamka")});
     // Wide enough for the captions in the fonts this platform has.
-    const int sirky[] = {100, 30, 55, 60, 50, 70};
+    const int sirky[] = {118, 30, 55, 60, 50, 70};
     for (int i = 0; i < 6; ++i)
         s->setColumnWidth(i, sirky[i]);
     return s;
@@ -133,7 +133,7 @@ TFMedia::TFMedia(QWidget* parent) : QDialog(parent)
     dole->addWidget(BStorno);
     svisle->addLayout(dole);
     // A little wider than 699 px, so that every column caption of the lists shows whole.
-    resize(760, 378);
+    resize(780, 378);
 
     VyberSoubory = [this] {
         return QFileDialog::getOpenFileNames(
