@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTextBrowser>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -27,6 +28,7 @@
 #include "app/Vstupy.h"
 #include "editing/TextyUprav.h"
 #include "editing/UpravaMista.h"
+#include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
 #include "model/Data.h"
 #include "model/NazvyKonstant.h"
@@ -232,7 +234,17 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     LVSvy->setHeaderLabels({u8("Oblast"), u8("Místo")});
     gs->addWidget(LVSvy);
     mapa->addWidget(GBSvy, 2, 0, 1, 3);
+    IMapa = new QLabel(TSMapa);
+    IMapa->setObjectName(QStringLiteral("IMapa"));
+    IMapa->setMinimumSize(240, 160);
+    IMapa->setAlignment(Qt::AlignCenter);
+    mapa->addWidget(IMapa, 0, 3, 3, 1);
+    mapa->setColumnStretch(3, 1);
     mapa->setRowStretch(2, 1);
+    TPreview = new QTimer(this);
+    TPreview->setObjectName(QStringLiteral("TPreview"));
+    TPreview->setInterval(1000);
+    TPreview->setSingleShot(true);
     PCData->addTab(TSMapa, u8("Mapa"));
     svisle->addWidget(PCData, 1);
 
@@ -271,14 +283,17 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     connect(BMaxID, &QPushButton::clicked, this, [this] { BMaxIDClick(); });
     connect(CTyp, &QComboBox::activated, this, [this](int i) { CTypChange(i); });
     connect(ENazev, &QLineEdit::textChanged, this, [this] {
-        if (!plneni_ && misto_)
+        if (!plneni_ && misto_) {
             misto_->Nazev = platform::qStringToCp1250(ENazev->text());
+            TPreview->start();
+        }
     });
     connect(EVyska, &QLineEdit::textChanged, this, [this] {
         if (plneni_ || !misto_ || EVyska->text().isEmpty())
             return;
         if (const auto v = platform::parseDouble(EVyska->text().toStdString()))
             misto_->Vyska = *v;
+        TPreview->start();
     });
     for (QLineEdit* e : {ESirka, EDelka})
         connect(e, &QLineEdit::textChanged, this, [this, e] {
@@ -287,20 +302,30 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
             if (const auto v = platform::parseDouble(e->text().toStdString())) {
                 (e == ESirka ? misto_->ZemSirka : misto_->ZemDelka) = *v;
                 ZaznamenejZmenuGrafu();
+                // The preview follows the place to its new position.
+                if (mapa_ && MaPolohu(*misto_))
+                    mapa_->ZobrazMisto(misto_);
+                TPreview->start();
             }
         });
     connect(SEDulezitost, &QSpinBox::valueChanged, this, [this](int v) {
-        if (!plneni_ && misto_)
+        if (!plneni_ && misto_) {
             misto_->Dulezitost = v;
+            TPreview->start();
+        }
     });
     connect(CBZobrazovatVysku, &QCheckBox::toggled, this, [this](bool b) {
-        if (!plneni_ && misto_)
+        if (!plneni_ && misto_) {
             misto_->ZobrazovatVysku = b;
+            VykresliNahled();
+        }
     });
     connect(ECyklisteVitani, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!plneni_ && misto_)
             misto_->IDCertifikace = platform::qStringToCp1250(t);
     });
+    connect(PCData, &QTabWidget::currentChanged, this, [this] { VykresliNahled(); });
+    connect(TPreview, &QTimer::timeout, this, [this] { VykresliNahled(); });
     connect(BFotkaPred, &QPushButton::clicked, this, [this] { BFotkaPredClick(); });
     connect(BFotkaZa, &QPushButton::clicked, this, [this] { BFotkaZaClick(); });
     connect(BPridejFotku, &QPushButton::clicked, this, [this] { BPridejFotkuClick(); });
@@ -313,6 +338,37 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
         if (OtevriAdresu && JeWebovyOdkaz(u.toString().toStdString()))
             OtevriAdresu(u);
     });
+}
+
+bool TFMisto::VykresliNahled()
+{
+    if (!misto_ || !oblast_ || PCData->currentWidget() != TSMapa)
+        return false;
+    const qreal pomer = IMapa->devicePixelRatioF();
+    const int sirka = std::max(1, IMapa->width() - 2);
+    const int vyska = std::max(1, IMapa->height() - 2);
+    QImage obraz(int(sirka * pomer), int(vyska * pomer), QImage::Format_RGB32);
+    obraz.setDevicePixelRatio(pomer);
+    obraz.fill(Qt::white);
+    QPainter platno(&obraz);
+    const bool novy = !mapa_;
+    if (novy)
+        mapa_ = std::make_unique<TMapa>();
+    mapa_->Inicializuj(oblast_, nullptr, &platno, obrazky_, 0, 0, sirka, vyska, 10, 1.0, nullptr, nullptr, nullptr,
+                       nullptr, nullptr, nullptr);
+    if (novy) {
+        // Fitted on the place whenever it has a position, in any hemisphere; else the whole area.
+        if (MaPolohu(*misto_))
+            mapa_->ZobrazMisto(misto_);
+        else
+            mapa_->ZobrazCelouMapu();
+    }
+    mapa_->NastavPosuvniky();
+    mapa_->Vykresli(nullptr, misto_, true, 0);
+    mapa_->Platno = nullptr;
+    platno.end();
+    IMapa->setPixmap(QPixmap::fromImage(obraz));
+    return true;
 }
 
 TFMisto::~TFMisto()
@@ -332,6 +388,8 @@ void TFMisto::Priprav(int rezim, TOblast* oblast, TUzel* misto, TStat*, const TN
     nazvy_ = nazvy ? nazvy : &TNazvyKonstant::Vestavene();
     svy_.reset(misto->Svy->VytvorKopii(oblast->ID));
     kopie_.reset();
+    mapa_.reset();
+    obrazky_ = obrazky;
 
     const bool prohlizeni = rezim == RezimProhlizeni;
     EID->setReadOnly(rezim != RezimNovy);
@@ -407,6 +465,14 @@ void TFMisto::Priprav(int rezim, TOblast* oblast, TUzel* misto, TStat*, const TN
     }
     (prohlizeni ? static_cast<QWidget*>(BOK) : ENazev)->setFocus();
     plneni_ = false;
+    VykresliNahled();
+}
+
+void TFMisto::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (!plneni_ && mapa_)
+        VykresliNahled();
 }
 
 bool TFMisto::Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, const TNazvyKonstant* nazvy,
@@ -438,8 +504,10 @@ bool TFMisto::Dokonci(bool ok)
             vysledek = false;
         }
     }
+    TPreview->stop();
     kopie_.reset();
     svy_.reset();
+    mapa_.reset();
     misto_ = nullptr;
     oblast_ = nullptr;
     return vysledek;

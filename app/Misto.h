@@ -25,8 +25,10 @@ class TNazvyKonstant;
 class TOblast;
 class TSeznamObrazku;
 class TStat;
+class TMapa;
 class TSvy;
 class TUzel;
+class QTimer;
 
 class TFMisto : public QDialog {
     Q_OBJECT
@@ -80,6 +82,8 @@ public:
     QCheckBox* CBZobrazovatVysku;
     QGroupBox* GBSvy;
     QTreeWidget* LVSvy;
+    QLabel* IMapa; // the preview map of the tab "Mapa"
+    QTimer* TPreview;
     QLabel* LCyklisteVitani;
     QLineEdit* ECyklisteVitani;
     QPushButton* BOK;
@@ -114,9 +118,17 @@ public:
     // How a web page is opened (the desktop's browser; tests put their own in).
     std::function<void(const QUrl&)> OtevriAdresu;
 
+    // Draws the preview map (only while the tab "Mapa" is shown); true when it drew.
+    bool VykresliNahled();
+    // The view of the preview, null before the first opening.
+    const TMapa* Nahled() const { return mapa_.get(); }
+
     int Rezim() const { return rezim_; }
     int IndexFotky() const { return fotka_; }
     int IndexTextu() const { return text_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void zobrazFotku();
@@ -132,6 +144,8 @@ private:
     int rezim_ = 0;
     std::unique_ptr<TUzel> kopie_;
     std::unique_ptr<TSvy> svy_;
+    std::unique_ptr<TMapa> mapa_;
+    const TSeznamObrazku* obrazky_ = nullptr;
     int fotka_ = 0;
     int text_ = 0;
     bool plneni_ = false;

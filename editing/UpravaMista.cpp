@@ -1,6 +1,7 @@
 // The place dialog's rules apart from its widgets.
 #include "editing/UpravaMista.h"
 
+#include <cmath>
 #include <vector>
 
 #include "editing/TextyUprav.h"
@@ -47,6 +48,11 @@ void ZvolDruhMista(TUzel& misto, int druh)
         misto.Dulezitost = 6;
     misto.Druh = druh;
     ZaznamenejZmenuGrafu();
+}
+
+bool MaPolohu(const TUzel& misto)
+{
+    return misto.ZemSirka != 0 && misto.ZemDelka != 0 && std::isfinite(misto.ZemSirka) && std::isfinite(misto.ZemDelka);
 }
 
 TPoleMista PoleMista(const TUzel& misto)

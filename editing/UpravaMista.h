@@ -42,6 +42,10 @@ struct TPoleMista {
     std::string Poznamka;
 };
 
+// Whether the preview map fits its view on the place: the place has a position (neither coordinate
+// 0, which the dialog never confirms), in any hemisphere.
+bool MaPolohu(const TUzel& misto);
+
 // The edits' texts of a place as the dialog shows them on opening.
 TPoleMista PoleMista(const TUzel& misto);
 

@@ -19,6 +19,7 @@
 #include "app/Objekt.h"
 #include "app/Zprava.h"
 #include "editing/UpravaMista.h"
+#include "mapview/Mapa.h"
 #include "model/Data.h"
 #include "model/Entita.h"
 #include "model/Oblast.h"
@@ -205,6 +206,39 @@ TEST(MistoOkno, PhotosComeFromTheMediaWindowAndOkJournalsThePlace)
     EXPECT_EQ(u->Media->VratPolozku(0)->ID, 12);
     ASSERT_EQ(p.o.Report.size(), 1u);
     EXPECT_EQ(p.o.Report[0], "UPRAVA " + kopie->PrevedNaText() + "@@@" + u->PrevedNaText());
+}
+
+TEST(MistoOkno, ThePreviewFitsOnAPlaceWithAPositionInAnyHemisphere)
+{
+    TOkna okna;
+    struct Pripad {
+        double delka, sirka;
+    };
+    const Pripad pripady[] = {{16.5, 49.5}, {-15.5, 49.5}, {16.5, -33.9}, {-70.6, -33.4}};
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(std::to_string(c.delka) + " " + std::to_string(c.sirka));
+        TOblast o;
+        // The place in the middle of an area four degrees wide.
+        mala::misto(o, 1, "Západ", c.delka - 2, c.sirka - 1.5);
+        mala::misto(o, 3, "Východ", c.delka + 2, c.sirka + 1.5);
+        TUzel* u = mala::misto(o, 2, "Tady", c.delka, c.sirka);
+        o.SpocitejOkraje();
+        double pixeluNaStupen = 0;
+        int sirka = 0;
+        okno::Potom(FMisto, [&] {
+            FMisto->PCData->setCurrentWidget(FMisto->TSMapa);
+            QApplication::processEvents();
+            if (const TMapa* m = FMisto->Nahled()) {
+                pixeluNaStupen = m->PixeluNaStupenX;
+                sirka = m->SirkaPlatna;
+            }
+            FMisto->BOK->click();
+        });
+        FMisto->Zobraz(RezimProhlizeni, &o, u, nullptr, nullptr);
+        ASSERT_GT(sirka, 0);
+        // Fitted on the place, far closer than the whole area's four degrees.
+        EXPECT_GT(pixeluNaStupen, 10.0 * sirka / 4.0);
+    }
 }
 
 TEST(ObjektOkno, TypeKindAndNameDisplayFollowTheListsAndOkJournals)
