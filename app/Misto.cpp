@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@
 #include "app/Media.h"
 #include "app/Zprava.h"
 #include "app/Vstupy.h"
+#include "editing/ImportPolohy.h"
 #include "editing/TextyUprav.h"
 #include "editing/UpravaMista.h"
 #include "mapview/Mapa.h"
@@ -87,6 +89,12 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     setMinimumSize(587, 490);
     OtevriAdresu = [](const QUrl& u) { QDesktopServices::openUrl(u); };
+    VyberSoubor = [this] {
+        return QFileDialog::getOpenFileName(
+            this, QString(), QString(),
+            u8("OziExplorer (*.plt *.wpt *.txt);;GPS eXchange (*.gpx);;Gps utility (*.gps);;GoogleEarth (*.kml "
+               "*.kmz);;Všechny soubory (*)"));
+    };
 
     auto* svisle = new QVBoxLayout(this);
     auto* mrizka = new QGridLayout;
@@ -249,6 +257,10 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     svisle->addWidget(PCData, 1);
 
     auto* dole = new QHBoxLayout;
+    BImportujPrvni = tlacitko(this, "BImportujPrvni", "Import &prvního místa");
+    BImportujPosledni = tlacitko(this, "BImportujPosledni", "Import p&osledního místa");
+    dole->addWidget(BImportujPrvni);
+    dole->addWidget(BImportujPosledni);
     dole->addStretch(1);
     BOK = tlacitko(this, "BOK", "OK");
     BOK->setDefault(true);
@@ -279,6 +291,8 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
 
     connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
     connect(BStorno, &QPushButton::clicked, this, [this] { BStornoClick(); });
+    connect(BImportujPrvni, &QPushButton::clicked, this, [this] { BImportujPrvniClick(true); });
+    connect(BImportujPosledni, &QPushButton::clicked, this, [this] { BImportujPrvniClick(false); });
     connect(BMinID, &QPushButton::clicked, this, [this] { BMinIDClick(); });
     connect(BMaxID, &QPushButton::clicked, this, [this] { BMaxIDClick(); });
     connect(CTyp, &QComboBox::activated, this, [this](int i) { CTypChange(i); });
@@ -403,6 +417,8 @@ void TFMisto::Priprav(int rezim, TOblast* oblast, TUzel* misto, TStat*, const TN
     CBZobrazovatVysku->setEnabled(!prohlizeni);
     LVSvy->setEnabled(!prohlizeni);
     BStorno->setVisible(!prohlizeni);
+    BImportujPrvni->setVisible(!prohlizeni);
+    BImportujPosledni->setVisible(!prohlizeni);
     const bool media = !prohlizeni && oblast->Data;
     for (QPushButton* b : {BPridejFotku, BSmazFotku, BPridejText, BSmazText})
         b->setVisible(media);
@@ -541,6 +557,23 @@ void TFMisto::BOKClick()
 }
 
 void TFMisto::BStornoClick() { reject(); }
+
+void TFMisto::BImportujPrvniClick(bool prvni)
+{
+    if (!misto_ || rezim_ == RezimProhlizeni || !VyberSoubor)
+        return;
+    const QString soubor = VyberSoubor();
+    if (soubor.isEmpty())
+        return;
+    const auto poloha = PolohaZeSouboru(soubor.toStdString(), prvni);
+    if (!poloha)
+        return;
+    // The edits' change handlers store the values into the place.
+    if (poloha->Vyska)
+        EVyska->setText(QString::fromStdString(platform::formatGeneral(*poloha->Vyska)));
+    EDelka->setText(QString::fromStdString(platform::formatGeneral(poloha->Delka)));
+    ESirka->setText(QString::fromStdString(platform::formatGeneral(poloha->Sirka)));
+}
 
 void TFMisto::BMinIDClick()
 {

@@ -86,6 +86,8 @@ public:
     QTimer* TPreview;
     QLabel* LCyklisteVitani;
     QLineEdit* ECyklisteVitani;
+    QPushButton* BImportujPrvni;
+    QPushButton* BImportujPosledni;
     QPushButton* BOK;
     QPushButton* BStorno;
     QProgressBar* Progress;
@@ -114,6 +116,11 @@ public:
     void BSmazTextClick();
     // The web page of the certification scheme for the place's field 14 (OdkazCertifikace).
     void LCyklisteVitaniClick();
+
+    // The file a position is imported from; the open dialog's choice unless a test puts its own in.
+    std::function<QString()> VyberSoubor;
+    // Position (and height) from the first or the last point of a GPS file.
+    void BImportujPrvniClick(bool prvni);
 
     // How a web page is opened (the desktop's browser; tests put their own in).
     std::function<void(const QUrl&)> OtevriAdresu;

@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 
 #include "app/Vstupy.h"
 #include "app/Zprava.h"
+#include "editing/ImportPolohy.h"
 #include "editing/TextyUprav.h"
 #include "editing/UpravaMista.h"
 #include "editing/UpravaObjektu.h"
@@ -126,7 +128,8 @@ TFObjekt::TFObjekt(QWidget* parent) : QDialog(parent)
     BTvarOdstran = tlacitko(PTvarOvladani, "BTvarOdstran", "&Odstraň");
     BTvarOtoc = tlacitko(PTvarOvladani, "BTvarOtoc", "⇅");
     BTvarOtoc->setToolTip(u8("Otoč tvar"));
-    for (QPushButton* b : {BTvarPred, BTvarZa, BTvarOdstran, BTvarOtoc})
+    BTvarImport = tlacitko(PTvarOvladani, "BTvarImport", "&Import");
+    for (QPushButton* b : {BTvarPred, BTvarZa, BTvarOdstran, BTvarImport, BTvarOtoc})
         ov->addWidget(b);
     ov->addStretch(1);
     svisle->addWidget(PTvarOvladani);
@@ -173,6 +176,12 @@ TFObjekt::TFObjekt(QWidget* parent) : QDialog(parent)
     connect(BTvarZa, &QPushButton::clicked, this, [this] { BTvarZaClick(); });
     connect(BTvarOdstran, &QPushButton::clicked, this, [this] { BTvarOdstranClick(); });
     connect(BTvarOtoc, &QPushButton::clicked, this, [this] { BTvarOtocClick(); });
+    connect(BTvarImport, &QPushButton::clicked, this, [this] { BTvarImportClick(); });
+    VyberSoubor = [this] {
+        return QFileDialog::getOpenFileName(this, QString(), QString(),
+                                            u8("OziExplorer (*.txt *.plt);;GPS eXchange (*.gpx);;Gps utility (*.gps);;"
+                                               "GoogleEarth (*.kml *.kmz);;Všechny soubory (*)"));
+    };
 }
 
 TFObjekt::~TFObjekt()
@@ -405,4 +414,14 @@ void TFObjekt::BTvarOtocClick()
     for (int a = 0, b = LVTvar->topLevelItemCount() - 1; a < b; ++a, --b)
         prohod(a, b);
     prevezmiTvar();
+}
+
+void TFObjekt::BTvarImportClick()
+{
+    if (!objekt_ || rezim_ == RezimProhlizeni || !VyberSoubor)
+        return;
+    const QString soubor = VyberSoubor();
+    if (soubor.isEmpty() || !TvarZeSouboru(soubor.toStdString(), *objekt_->Body))
+        return;
+    naplnTvar();
 }

@@ -241,6 +241,51 @@ TEST(MistoOkno, ThePreviewFitsOnAPlaceWithAPositionInAnyHemisphere)
     }
 }
 
+TEST(MistoOkno, TheImportButtonsTakeTheFirstOrLastPointOfAFile)
+{
+    TOkna okna;
+    testsupport::ScratchDir d;
+    testsupport::writeFile(d / "stopa.gpx", "<gpx><trk><trkseg><trkpt lat=\"49.1\" lon=\"-16.1\"><ele>410</ele></trkpt>"
+                                            "<trkpt lat=\"49.2\" lon=\"-16.2\"><ele>502</ele></trkpt></trkseg></trk></gpx>");
+    TOblast o;
+    TUzel* u = mala::misto(o, 1, "Vrch", 16.5, 49.5, 300);
+    FMisto->VyberSoubor = [&] { return QString::fromStdString((d / "stopa.gpx").string()); };
+    okno::Potom(FMisto, [&] {
+        FMisto->BImportujPosledni->click();
+        EXPECT_EQ(FMisto->ESirka->text(), QStringLiteral("49.2"));
+        EXPECT_EQ(FMisto->EDelka->text(), QStringLiteral("-16.2"));
+        EXPECT_EQ(FMisto->EVyska->text(), QStringLiteral("502"));
+        FMisto->BImportujPrvni->click();
+        FMisto->BOK->click();
+    });
+    EXPECT_TRUE(FMisto->Zobraz(RezimZmena, &o, u, nullptr, nullptr));
+    EXPECT_DOUBLE_EQ(u->ZemSirka, 49.1);
+    EXPECT_DOUBLE_EQ(u->ZemDelka, -16.1);
+    EXPECT_DOUBLE_EQ(u->Vyska, 410);
+    FMisto->VyberSoubor = nullptr;
+}
+
+TEST(ObjektOkno, TheImportButtonTakesTheFirstLineOfAKml)
+{
+    TOkna okna;
+    testsupport::ScratchDir d;
+    testsupport::writeFile(d / "dve.kml",
+                           "<kml><Document><Placemark><LineString><coordinates>16.1,49.1,0 16.2,49.2,0</coordinates>"
+                           "</LineString></Placemark><Placemark><LineString><coordinates>17.1,50.1,0 17.2,50.2,0"
+                           "</coordinates></LineString></Placemark></Document></kml>");
+    TOblast o;
+    TEntita* e = mala::objekt(o, 1, "Potok", {{15.0, 48.0}});
+    FObjekt->VyberSoubor = [&] { return QString::fromStdString((d / "dve.kml").string()); };
+    okno::Potom(FObjekt, [&] {
+        FObjekt->BTvarImport->click();
+        EXPECT_EQ(FObjekt->LVTvar->topLevelItemCount(), 2);
+        FObjekt->BOK->click();
+    });
+    EXPECT_TRUE(FObjekt->Zobraz(RezimZmena, &o, nullptr, e, nullptr));
+    EXPECT_EQ(mala::body(*e->Body), (mala::Body{{16.1, 49.1}, {16.2, 49.2}}));
+    FObjekt->VyberSoubor = nullptr;
+}
+
 TEST(ObjektOkno, TypeKindAndNameDisplayFollowTheListsAndOkJournals)
 {
     TOkna okna;
