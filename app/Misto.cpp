@@ -25,6 +25,7 @@
 
 #include "app/Aktualizace.h"
 #include "app/Media.h"
+#include "app/Svy.h"
 #include "app/Zprava.h"
 #include "app/Vstupy.h"
 #include "editing/ImportPolohy.h"
@@ -35,6 +36,7 @@
 #include "model/Data.h"
 #include "model/NazvyKonstant.h"
 #include "model/Oblast.h"
+#include "model/Stat.h"
 #include "model/Uzel.h"
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
@@ -239,8 +241,18 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     LVSvy = new QTreeWidget(GBSvy);
     LVSvy->setObjectName(QStringLiteral("LVSvy"));
     LVSvy->setRootIsDecorated(false);
-    LVSvy->setHeaderLabels({u8("Oblast"), u8("Místo")});
+    LVSvy->setHeaderLabels({QString(), u8("Mapa"), u8("ID místa")});
+    LVSvy->setColumnWidth(0, 20);
     gs->addWidget(LVSvy);
+    auto* sr = new QHBoxLayout;
+    BPridejSev = tlacitko(GBSvy, "BPridejSev", "Přidej");
+    BUpravSev = tlacitko(GBSvy, "BUpravSev", "Uprav");
+    BOdstranSev = tlacitko(GBSvy, "BOdstranSev", "Odstraň");
+    sr->addWidget(BPridejSev);
+    sr->addWidget(BUpravSev);
+    sr->addWidget(BOdstranSev);
+    sr->addStretch(1);
+    gs->addLayout(sr);
     mapa->addWidget(GBSvy, 2, 0, 1, 3);
     IMapa = new QLabel(TSMapa);
     IMapa->setObjectName(QStringLiteral("IMapa"));
@@ -338,6 +350,15 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
         if (!plneni_ && misto_)
             misto_->IDCertifikace = platform::qStringToCp1250(t);
     });
+    connect(BPridejSev, &QPushButton::clicked, this, [this] { BPridejSevClick(); });
+    connect(BUpravSev, &QPushButton::clicked, this, [this] { BUpravSevClick(); });
+    connect(BOdstranSev, &QPushButton::clicked, this, [this] { BOdstranSevClick(); });
+    connect(LVSvy, &QTreeWidget::itemDoubleClicked, this, [this] { BUpravSevClick(); });
+    connect(LVSvy, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const bool vybrany = !LVSvy->selectedItems().isEmpty() && rezim_ != RezimProhlizeni;
+        BUpravSev->setEnabled(vybrany);
+        BOdstranSev->setEnabled(vybrany);
+    });
     connect(PCData, &QTabWidget::currentChanged, this, [this] { VykresliNahled(); });
     connect(TPreview, &QTimer::timeout, this, [this] { VykresliNahled(); });
     connect(BFotkaPred, &QPushButton::clicked, this, [this] { BFotkaPredClick(); });
@@ -391,7 +412,58 @@ TFMisto::~TFMisto()
         FMisto = nullptr;
 }
 
-void TFMisto::Priprav(int rezim, TOblast* oblast, TUzel* misto, TStat*, const TNazvyKonstant* nazvy,
+void TFMisto::naplnSvy()
+{
+    LVSvy->clear();
+    if (!svy_)
+        return;
+    for (int i = 0; i < svy_->VratPocet(); ++i) {
+        const TSev* s = svy_->VratPolozku(i);
+        auto* r = new QTreeWidgetItem(LVSvy);
+        // The area's name from the catalogue, else its number.
+        const THlavickaOblasti* h = stat_ ? NajdiHlavickuOblasti(stat_->Hlavicky, s->IDOblasti) : nullptr;
+        r->setText(1, h ? platform::cp1250ToQString(h->Nazev) : QString::number(s->IDOblasti));
+        r->setText(2, QString::number(s->IDUzlu));
+    }
+}
+
+void TFMisto::BPridejSevClick()
+{
+    if (!svy_ || rezim_ == RezimProhlizeni)
+        return;
+    if (!FSev)
+        FSev = new TFSev(this);
+    auto sev = std::make_unique<TSev>();
+    if (!FSev->Zobraz(sev.get()))
+        return;
+    svy_->Pridej(sev.release());
+    naplnSvy();
+}
+
+void TFMisto::BUpravSevClick()
+{
+    QTreeWidgetItem* r = LVSvy->currentItem();
+    const int i = r && r->isSelected() ? LVSvy->indexOfTopLevelItem(r) : -1;
+    TSev* sev = svy_ && i >= 0 ? svy_->VratPolozku(i) : nullptr;
+    if (!sev || rezim_ == RezimProhlizeni)
+        return;
+    if (!FSev)
+        FSev = new TFSev(this);
+    if (FSev->Zobraz(sev))
+        naplnSvy();
+}
+
+void TFMisto::BOdstranSevClick()
+{
+    QTreeWidgetItem* r = LVSvy->currentItem();
+    const int i = r && r->isSelected() ? LVSvy->indexOfTopLevelItem(r) : -1;
+    if (!svy_ || i < 0 || rezim_ == RezimProhlizeni)
+        return;
+    svy_->Odstran(i);
+    naplnSvy();
+}
+
+void TFMisto::Priprav(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, const TNazvyKonstant* nazvy,
                       const TSeznamObrazku* obrazky)
 {
     plneni_ = true;
@@ -448,13 +520,11 @@ void TFMisto::Priprav(int rezim, TOblast* oblast, TUzel* misto, TStat*, const TN
     EDelka->setText(QString::fromStdString(platform::formatGeneral(misto->ZemDelka)));
     CBZobrazovatVysku->setChecked(misto->ZobrazovatVysku);
     ECyklisteVitani->setText(platform::cp1250ToQString(misto->IDCertifikace));
-    LVSvy->clear();
-    for (int i = 0; i < svy_->VratPocet(); ++i) {
-        const TSev* s = svy_->VratPolozku(i);
-        auto* r = new QTreeWidgetItem(LVSvy);
-        r->setText(0, QString::number(s->IDOblasti));
-        r->setText(1, QString::number(s->IDUzlu));
-    }
+    stat_ = stat;
+    naplnSvy();
+    BPridejSev->setEnabled(!prohlizeni);
+    BUpravSev->setEnabled(false);
+    BOdstranSev->setEnabled(false);
     MPoznamka->setPlainText(platform::cp1250ToQString(misto->VratPopis()));
 
     fotka_ = 0;

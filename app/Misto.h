@@ -82,6 +82,9 @@ public:
     QCheckBox* CBZobrazovatVysku;
     QGroupBox* GBSvy;
     QTreeWidget* LVSvy;
+    QPushButton* BPridejSev;
+    QPushButton* BUpravSev;
+    QPushButton* BOdstranSev;
     QLabel* IMapa; // the preview map of the tab "Mapa"
     QTimer* TPreview;
     QLabel* LCyklisteVitani;
@@ -103,6 +106,9 @@ public:
 
     void BOKClick();
     void BStornoClick();
+    void BPridejSevClick();
+    void BUpravSevClick();
+    void BOdstranSevClick();
     void BMinIDClick();
     void BMaxIDClick();
     void CTypChange(int druh);
@@ -144,10 +150,12 @@ private:
     void tlacitkaFotek();
     void tlacitkaTextu();
     void chybaOk(std::string_view id);
+    void naplnSvy();
 
     TOblast* oblast_ = nullptr;
     TUzel* misto_ = nullptr;
     const TNazvyKonstant* nazvy_ = nullptr;
+    TStat* stat_ = nullptr;
     int rezim_ = 0;
     std::unique_ptr<TUzel> kopie_;
     std::unique_ptr<TSvy> svy_;

@@ -47,6 +47,7 @@
 #include "app/Misto.h"
 #include "app/Nastaveni.h"
 #include "app/Objekt.h"
+#include "app/Svy.h"
 #include "app/Otevrioblast.h"
 #include "app/Prubeh.h"
 #include "app/Unit1Seznamy.h"
@@ -256,6 +257,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FMedia = new TFMedia(this);
     if (!FDetailMedia)
         FDetailMedia = new TFDetailMedia(FMedia);
+    if (!FSev)
+        FSev = new TFSev(this);
     if (!FAktualizace)
         FAktualizace = new TFAktualizace(this);
     if (!FNastTras)

@@ -17,6 +17,7 @@
 #include "app/Media.h"
 #include "app/Misto.h"
 #include "app/Objekt.h"
+#include "app/Svy.h"
 #include "app/Zprava.h"
 #include "editing/UpravaMista.h"
 #include "mapview/Mapa.h"
@@ -263,6 +264,53 @@ TEST(MistoOkno, TheImportButtonsTakeTheFirstOrLastPointOfAFile)
     EXPECT_DOUBLE_EQ(u->ZemDelka, -16.1);
     EXPECT_DOUBLE_EQ(u->Vyska, 410);
     FMisto->VyberSoubor = nullptr;
+}
+
+TEST(MistoOkno, SeamsAreAddedAndRemovedOnACopyThatOkHandsToThePlace)
+{
+    TOkna okna;
+    if (!FSev)
+        FSev = new TFSev(okna.o.w.get());
+    TPrikladOblast p;
+    TUzel* u = p.o.Uzly->NajdiPodleID(7);
+    ASSERT_NE(u, nullptr);
+    const std::string svy = u->Svy->PrevedNaText();
+    ASSERT_EQ(svy, "12-345;17-8;");
+    // Added, the first removed, then cancelled: the place keeps its seams.
+    okno::Potom(FMisto, [&] {
+        EXPECT_EQ(FMisto->LVSvy->topLevelItemCount(), 2);
+        okno::Potom(FSev, [&] {
+            EXPECT_TRUE(FSev->EIDOblasti->text().isEmpty());
+            EXPECT_TRUE(FSev->EIDUzlu->text().isEmpty());
+            FSev->EIDOblasti->setText(QStringLiteral("12"));
+            FSev->EIDUzlu->setText(QStringLiteral("346"));
+            FSev->BOK->click();
+        });
+        FMisto->BPridejSev->click();
+        EXPECT_EQ(FMisto->LVSvy->topLevelItemCount(), 3);
+        FMisto->LVSvy->topLevelItem(0)->setSelected(true);
+        FMisto->LVSvy->setCurrentItem(FMisto->LVSvy->topLevelItem(0));
+        EXPECT_TRUE(FMisto->BOdstranSev->isEnabled());
+        FMisto->BOdstranSev->click();
+        EXPECT_EQ(FMisto->LVSvy->topLevelItemCount(), 2);
+        FMisto->BStorno->click();
+    });
+    EXPECT_FALSE(FMisto->Zobraz(RezimZmena, &p.o, u, nullptr, nullptr));
+    EXPECT_EQ(u->Svy->PrevedNaText(), svy);
+    // The same with OK: the seams field ends with the new seam.
+    okno::Potom(FMisto, [&] {
+        okno::Potom(FSev, [&] {
+            FSev->EIDOblasti->setText(QStringLiteral("12"));
+            FSev->EIDUzlu->setText(QStringLiteral("345"));
+            FSev->BOK->click();
+        });
+        FMisto->BPridejSev->click();
+        FMisto->BOK->click();
+    });
+    EXPECT_TRUE(FMisto->Zobraz(RezimZmena, &p.o, u, nullptr, nullptr));
+    EXPECT_EQ(u->Svy->PrevedNaText(), "12-345;17-8;12-345;");
+    ASSERT_EQ(p.o.Report.size(), 1u);
+    EXPECT_NE(p.o.Report[0].find("12-345;17-8;12-345;|"), std::string::npos) << p.o.Report[0];
 }
 
 TEST(ObjektOkno, TheImportButtonTakesTheFirstLineOfAKml)
