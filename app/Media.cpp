@@ -43,7 +43,8 @@ QTreeWidget* seznamMedii(QWidget* rodic, const char* jmeno)
     s->setSelectionBehavior(QAbstractItemView::SelectRows);
     s->setSortingEnabled(true);
     s->setHeaderLabels({u8("Nazev souboru"), u8("ID"), u8("Pozice"), u8("Velikost"), u8("Typ"), u8("Poznamka")});
-    const int sirky[] = {90, 30, 55, 55, 60, 70};
+    // Wide enough for the captions in the fonts this platform has.
+    const int sirky[] = {118, 30, 55, 60, 50, 70};
     for (int i = 0; i < 6; ++i)
         s->setColumnWidth(i, sirky[i]);
     return s;
@@ -131,7 +132,8 @@ TFMedia::TFMedia(QWidget* parent) : QDialog(parent)
     dole->addWidget(BOK);
     dole->addWidget(BStorno);
     svisle->addLayout(dole);
-    resize(699, 378);
+    // A little wider than 699 px, so that every column caption of the lists shows whole.
+    resize(780, 378);
 
     VyberSoubory = [this] {
         return QFileDialog::getOpenFileNames(
@@ -155,7 +157,11 @@ TFMedia::TFMedia(QWidget* parent) : QDialog(parent)
     });
 }
 
-TFMedia::~TFMedia() = default;
+TFMedia::~TFMedia()
+{
+    if (FMedia == this)
+        FMedia = nullptr;
+}
 
 void TFMedia::Priprav(TOblast* oblast, bool fotky, bool vyber)
 {
@@ -299,6 +305,12 @@ void TFMedia::BUpravitClick()
         FDetailMedia = new TFDetailMedia(this);
     if (FDetailMedia->Zobraz(d, oblast_))
         FormShow();
+}
+
+TFDetailMedia::~TFDetailMedia()
+{
+    if (FDetailMedia == this)
+        FDetailMedia = nullptr;
 }
 
 TFDetailMedia::TFDetailMedia(QWidget* parent) : QDialog(parent)

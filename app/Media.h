@@ -72,6 +72,7 @@ class TFDetailMedia : public QDialog {
     Q_OBJECT
 public:
     explicit TFDetailMedia(QWidget* parent = nullptr);
+    ~TFDetailMedia() override;
 
     QLineEdit* EID;
     QLineEdit* ENazev;

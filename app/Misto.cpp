@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTextBrowser>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -23,14 +25,18 @@
 
 #include "app/Aktualizace.h"
 #include "app/Media.h"
+#include "app/Svy.h"
 #include "app/Zprava.h"
 #include "app/Vstupy.h"
+#include "editing/ImportPolohy.h"
 #include "editing/TextyUprav.h"
 #include "editing/UpravaMista.h"
+#include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
 #include "model/Data.h"
 #include "model/NazvyKonstant.h"
 #include "model/Oblast.h"
+#include "model/Stat.h"
 #include "model/Uzel.h"
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
@@ -85,6 +91,12 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     setMinimumSize(587, 490);
     OtevriAdresu = [](const QUrl& u) { QDesktopServices::openUrl(u); };
+    VyberSoubor = [this] {
+        return QFileDialog::getOpenFileName(
+            this, QString(), QString(),
+            u8("OziExplorer (*.plt *.wpt *.txt);;GPS eXchange (*.gpx);;Gps utility (*.gps);;GoogleEarth (*.kml "
+               "*.kmz);;Všechny soubory (*)"));
+    };
 
     auto* svisle = new QVBoxLayout(this);
     auto* mrizka = new QGridLayout;
@@ -229,14 +241,38 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     LVSvy = new QTreeWidget(GBSvy);
     LVSvy->setObjectName(QStringLiteral("LVSvy"));
     LVSvy->setRootIsDecorated(false);
-    LVSvy->setHeaderLabels({u8("Oblast"), u8("Místo")});
+    LVSvy->setHeaderLabels({QString(), u8("Mapa"), u8("ID místa")});
+    LVSvy->setColumnWidth(0, 20);
     gs->addWidget(LVSvy);
+    auto* sr = new QHBoxLayout;
+    BPridejSev = tlacitko(GBSvy, "BPridejSev", "Přidej");
+    BUpravSev = tlacitko(GBSvy, "BUpravSev", "Uprav");
+    BOdstranSev = tlacitko(GBSvy, "BOdstranSev", "Odstraň");
+    sr->addWidget(BPridejSev);
+    sr->addWidget(BUpravSev);
+    sr->addWidget(BOdstranSev);
+    sr->addStretch(1);
+    gs->addLayout(sr);
     mapa->addWidget(GBSvy, 2, 0, 1, 3);
+    IMapa = new QLabel(TSMapa);
+    IMapa->setObjectName(QStringLiteral("IMapa"));
+    IMapa->setMinimumSize(240, 160);
+    IMapa->setAlignment(Qt::AlignCenter);
+    mapa->addWidget(IMapa, 0, 3, 3, 1);
+    mapa->setColumnStretch(3, 1);
     mapa->setRowStretch(2, 1);
+    TPreview = new QTimer(this);
+    TPreview->setObjectName(QStringLiteral("TPreview"));
+    TPreview->setInterval(1000);
+    TPreview->setSingleShot(true);
     PCData->addTab(TSMapa, u8("Mapa"));
     svisle->addWidget(PCData, 1);
 
     auto* dole = new QHBoxLayout;
+    BImportujPrvni = tlacitko(this, "BImportujPrvni", "Import &prvního místa");
+    BImportujPosledni = tlacitko(this, "BImportujPosledni", "Import p&osledního místa");
+    dole->addWidget(BImportujPrvni);
+    dole->addWidget(BImportujPosledni);
     dole->addStretch(1);
     BOK = tlacitko(this, "BOK", "OK");
     BOK->setDefault(true);
@@ -267,40 +303,64 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
 
     connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
     connect(BStorno, &QPushButton::clicked, this, [this] { BStornoClick(); });
+    connect(BImportujPrvni, &QPushButton::clicked, this, [this] { BImportujPrvniClick(true); });
+    connect(BImportujPosledni, &QPushButton::clicked, this, [this] { BImportujPrvniClick(false); });
     connect(BMinID, &QPushButton::clicked, this, [this] { BMinIDClick(); });
     connect(BMaxID, &QPushButton::clicked, this, [this] { BMaxIDClick(); });
     connect(CTyp, &QComboBox::activated, this, [this](int i) { CTypChange(i); });
-    connect(ENazev, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!plneni_ && misto_)
-            misto_->Nazev = platform::qStringToCp1250(t);
+    connect(ENazev, &QLineEdit::textChanged, this, [this] {
+        if (!plneni_ && misto_) {
+            misto_->Nazev = platform::qStringToCp1250(ENazev->text());
+            TPreview->start();
+        }
     });
-    connect(EVyska, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (plneni_ || !misto_ || t.isEmpty())
+    connect(EVyska, &QLineEdit::textChanged, this, [this] {
+        if (plneni_ || !misto_ || EVyska->text().isEmpty())
             return;
-        if (const auto v = platform::parseDouble(t.toStdString()))
+        if (const auto v = platform::parseDouble(EVyska->text().toStdString()))
             misto_->Vyska = *v;
+        TPreview->start();
     });
     for (QLineEdit* e : {ESirka, EDelka})
-        connect(e, &QLineEdit::textChanged, this, [this, e](const QString& t) {
+        connect(e, &QLineEdit::textChanged, this, [this, e] {
             if (plneni_ || !misto_)
                 return;
-            if (const auto v = platform::parseDouble(t.toStdString())) {
+            if (const auto v = platform::parseDouble(e->text().toStdString())) {
                 (e == ESirka ? misto_->ZemSirka : misto_->ZemDelka) = *v;
                 ZaznamenejZmenuGrafu();
+                // The preview follows the place to its new position.
+                if (mapa_ && MaPolohu(*misto_))
+                    mapa_->ZobrazMisto(misto_);
+                TPreview->start();
             }
         });
     connect(SEDulezitost, &QSpinBox::valueChanged, this, [this](int v) {
-        if (!plneni_ && misto_)
+        if (!plneni_ && misto_) {
             misto_->Dulezitost = v;
+            TPreview->start();
+        }
     });
     connect(CBZobrazovatVysku, &QCheckBox::toggled, this, [this](bool b) {
-        if (!plneni_ && misto_)
+        if (!plneni_ && misto_) {
             misto_->ZobrazovatVysku = b;
+            VykresliNahled();
+        }
     });
     connect(ECyklisteVitani, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!plneni_ && misto_)
             misto_->IDCertifikace = platform::qStringToCp1250(t);
     });
+    connect(BPridejSev, &QPushButton::clicked, this, [this] { BPridejSevClick(); });
+    connect(BUpravSev, &QPushButton::clicked, this, [this] { BUpravSevClick(); });
+    connect(BOdstranSev, &QPushButton::clicked, this, [this] { BOdstranSevClick(); });
+    connect(LVSvy, &QTreeWidget::itemDoubleClicked, this, [this] { BUpravSevClick(); });
+    connect(LVSvy, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const bool vybrany = !LVSvy->selectedItems().isEmpty() && rezim_ != RezimProhlizeni;
+        BUpravSev->setEnabled(vybrany);
+        BOdstranSev->setEnabled(vybrany);
+    });
+    connect(PCData, &QTabWidget::currentChanged, this, [this] { VykresliNahled(); });
+    connect(TPreview, &QTimer::timeout, this, [this] { VykresliNahled(); });
     connect(BFotkaPred, &QPushButton::clicked, this, [this] { BFotkaPredClick(); });
     connect(BFotkaZa, &QPushButton::clicked, this, [this] { BFotkaZaClick(); });
     connect(BPridejFotku, &QPushButton::clicked, this, [this] { BPridejFotkuClick(); });
@@ -315,9 +375,95 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     });
 }
 
-TFMisto::~TFMisto() = default;
+bool TFMisto::VykresliNahled()
+{
+    if (!misto_ || !oblast_ || PCData->currentWidget() != TSMapa)
+        return false;
+    const qreal pomer = IMapa->devicePixelRatioF();
+    const int sirka = std::max(1, IMapa->width() - 2);
+    const int vyska = std::max(1, IMapa->height() - 2);
+    QImage obraz(int(sirka * pomer), int(vyska * pomer), QImage::Format_RGB32);
+    obraz.setDevicePixelRatio(pomer);
+    obraz.fill(Qt::white);
+    QPainter platno(&obraz);
+    const bool novy = !mapa_;
+    if (novy)
+        mapa_ = std::make_unique<TMapa>();
+    mapa_->Inicializuj(oblast_, nullptr, &platno, obrazky_, 0, 0, sirka, vyska, 10, 1.0, nullptr, nullptr, nullptr,
+                       nullptr, nullptr, nullptr);
+    if (novy) {
+        // Fitted on the place whenever it has a position, in any hemisphere; else the whole area.
+        if (MaPolohu(*misto_))
+            mapa_->ZobrazMisto(misto_);
+        else
+            mapa_->ZobrazCelouMapu();
+    }
+    mapa_->NastavPosuvniky();
+    mapa_->Vykresli(nullptr, misto_, true, 0);
+    mapa_->Platno = nullptr;
+    platno.end();
+    IMapa->setPixmap(QPixmap::fromImage(obraz));
+    return true;
+}
 
-void TFMisto::Priprav(int rezim, TOblast* oblast, TUzel* misto, TStat*, const TNazvyKonstant* nazvy,
+TFMisto::~TFMisto()
+{
+    if (FMisto == this)
+        FMisto = nullptr;
+}
+
+void TFMisto::naplnSvy()
+{
+    LVSvy->clear();
+    if (!svy_)
+        return;
+    for (int i = 0; i < svy_->VratPocet(); ++i) {
+        const TSev* s = svy_->VratPolozku(i);
+        auto* r = new QTreeWidgetItem(LVSvy);
+        // The area's name from the catalogue, else its number.
+        const THlavickaOblasti* h = stat_ ? NajdiHlavickuOblasti(stat_->Hlavicky, s->IDOblasti) : nullptr;
+        r->setText(1, h ? platform::cp1250ToQString(h->Nazev) : QString::number(s->IDOblasti));
+        r->setText(2, QString::number(s->IDUzlu));
+    }
+}
+
+void TFMisto::BPridejSevClick()
+{
+    if (!svy_ || rezim_ == RezimProhlizeni)
+        return;
+    if (!FSev)
+        FSev = new TFSev(this);
+    auto sev = std::make_unique<TSev>();
+    if (!FSev->Zobraz(sev.get()))
+        return;
+    svy_->Pridej(sev.release());
+    naplnSvy();
+}
+
+void TFMisto::BUpravSevClick()
+{
+    QTreeWidgetItem* r = LVSvy->currentItem();
+    const int i = r && r->isSelected() ? LVSvy->indexOfTopLevelItem(r) : -1;
+    TSev* sev = svy_ && i >= 0 ? svy_->VratPolozku(i) : nullptr;
+    if (!sev || rezim_ == RezimProhlizeni)
+        return;
+    if (!FSev)
+        FSev = new TFSev(this);
+    if (FSev->Zobraz(sev))
+        naplnSvy();
+}
+
+void TFMisto::BOdstranSevClick()
+{
+    QTreeWidgetItem* r = LVSvy->currentItem();
+    const int i = r && r->isSelected() ? LVSvy->indexOfTopLevelItem(r) : -1;
+    if (!svy_ || i < 0 || rezim_ == RezimProhlizeni)
+        return;
+    svy_->Odstran(i);
+    naplnSvy();
+}
+
+void TFMisto::Priprav(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, const TNazvyKonstant* nazvy,
                       const TSeznamObrazku* obrazky)
 {
     plneni_ = true;
@@ -328,6 +474,8 @@ void TFMisto::Priprav(int rezim, TOblast* oblast, TUzel* misto, TStat*, const TN
     nazvy_ = nazvy ? nazvy : &TNazvyKonstant::Vestavene();
     svy_.reset(misto->Svy->VytvorKopii(oblast->ID));
     kopie_.reset();
+    mapa_.reset();
+    obrazky_ = obrazky;
 
     const bool prohlizeni = rezim == RezimProhlizeni;
     EID->setReadOnly(rezim != RezimNovy);
@@ -341,6 +489,8 @@ void TFMisto::Priprav(int rezim, TOblast* oblast, TUzel* misto, TStat*, const TN
     CBZobrazovatVysku->setEnabled(!prohlizeni);
     LVSvy->setEnabled(!prohlizeni);
     BStorno->setVisible(!prohlizeni);
+    BImportujPrvni->setVisible(!prohlizeni);
+    BImportujPosledni->setVisible(!prohlizeni);
     const bool media = !prohlizeni && oblast->Data;
     for (QPushButton* b : {BPridejFotku, BSmazFotku, BPridejText, BSmazText})
         b->setVisible(media);
@@ -356,7 +506,7 @@ void TFMisto::Priprav(int rezim, TOblast* oblast, TUzel* misto, TStat*, const TN
     if (rezim == RezimZmena)
         kopie_.reset(misto->VytvorKopii(oblast->ID));
     else if (rezim == RezimNovy)
-        misto->ID = NoveIDMista(*oblast);
+        misto->ID = NoveIDMista(*oblast, misto);
 
     EID->setText(QString::number(misto->ID));
     ENazev->setText(platform::cp1250ToQString(misto->Nazev));
@@ -370,13 +520,11 @@ void TFMisto::Priprav(int rezim, TOblast* oblast, TUzel* misto, TStat*, const TN
     EDelka->setText(QString::fromStdString(platform::formatGeneral(misto->ZemDelka)));
     CBZobrazovatVysku->setChecked(misto->ZobrazovatVysku);
     ECyklisteVitani->setText(platform::cp1250ToQString(misto->IDCertifikace));
-    LVSvy->clear();
-    for (int i = 0; i < svy_->VratPocet(); ++i) {
-        const TSev* s = svy_->VratPolozku(i);
-        auto* r = new QTreeWidgetItem(LVSvy);
-        r->setText(0, QString::number(s->IDOblasti));
-        r->setText(1, QString::number(s->IDUzlu));
-    }
+    stat_ = stat;
+    naplnSvy();
+    BPridejSev->setEnabled(!prohlizeni);
+    BUpravSev->setEnabled(false);
+    BOdstranSev->setEnabled(false);
     MPoznamka->setPlainText(platform::cp1250ToQString(misto->VratPopis()));
 
     fotka_ = 0;
@@ -403,6 +551,14 @@ void TFMisto::Priprav(int rezim, TOblast* oblast, TUzel* misto, TStat*, const TN
     }
     (prohlizeni ? static_cast<QWidget*>(BOK) : ENazev)->setFocus();
     plneni_ = false;
+    VykresliNahled();
+}
+
+void TFMisto::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (!plneni_ && mapa_)
+        VykresliNahled();
 }
 
 bool TFMisto::Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, const TNazvyKonstant* nazvy,
@@ -434,8 +590,10 @@ bool TFMisto::Dokonci(bool ok)
             vysledek = false;
         }
     }
+    TPreview->stop();
     kopie_.reset();
     svy_.reset();
+    mapa_.reset();
     misto_ = nullptr;
     oblast_ = nullptr;
     return vysledek;
@@ -470,6 +628,23 @@ void TFMisto::BOKClick()
 
 void TFMisto::BStornoClick() { reject(); }
 
+void TFMisto::BImportujPrvniClick(bool prvni)
+{
+    if (!misto_ || rezim_ == RezimProhlizeni || !VyberSoubor)
+        return;
+    const QString soubor = VyberSoubor();
+    if (soubor.isEmpty())
+        return;
+    const auto poloha = PolohaZeSouboru(soubor.toStdString(), prvni);
+    if (!poloha)
+        return;
+    // The edits' change handlers store the values into the place.
+    if (poloha->Vyska)
+        EVyska->setText(QString::fromStdString(platform::formatGeneral(*poloha->Vyska)));
+    EDelka->setText(QString::fromStdString(platform::formatGeneral(poloha->Delka)));
+    ESirka->setText(QString::fromStdString(platform::formatGeneral(poloha->Sirka)));
+}
+
 void TFMisto::BMinIDClick()
 {
     if (oblast_)
@@ -479,7 +654,7 @@ void TFMisto::BMinIDClick()
 void TFMisto::BMaxIDClick()
 {
     if (oblast_)
-        EID->setText(QString::number(NoveIDMista(*oblast_)));
+        EID->setText(QString::number(NoveIDMista(*oblast_, misto_)));
 }
 
 void TFMisto::CTypChange(int druh)

@@ -25,8 +25,10 @@ class TNazvyKonstant;
 class TOblast;
 class TSeznamObrazku;
 class TStat;
+class TMapa;
 class TSvy;
 class TUzel;
+class QTimer;
 
 class TFMisto : public QDialog {
     Q_OBJECT
@@ -80,8 +82,15 @@ public:
     QCheckBox* CBZobrazovatVysku;
     QGroupBox* GBSvy;
     QTreeWidget* LVSvy;
+    QPushButton* BPridejSev;
+    QPushButton* BUpravSev;
+    QPushButton* BOdstranSev;
+    QLabel* IMapa; // the preview map of the tab "Mapa"
+    QTimer* TPreview;
     QLabel* LCyklisteVitani;
     QLineEdit* ECyklisteVitani;
+    QPushButton* BImportujPrvni;
+    QPushButton* BImportujPosledni;
     QPushButton* BOK;
     QPushButton* BStorno;
     QProgressBar* Progress;
@@ -97,6 +106,9 @@ public:
 
     void BOKClick();
     void BStornoClick();
+    void BPridejSevClick();
+    void BUpravSevClick();
+    void BOdstranSevClick();
     void BMinIDClick();
     void BMaxIDClick();
     void CTypChange(int druh);
@@ -111,12 +123,25 @@ public:
     // The web page of the certification scheme for the place's field 14 (OdkazCertifikace).
     void LCyklisteVitaniClick();
 
+    // The file a position is imported from; the open dialog's choice unless a test puts its own in.
+    std::function<QString()> VyberSoubor;
+    // Position (and height) from the first or the last point of a GPS file.
+    void BImportujPrvniClick(bool prvni);
+
     // How a web page is opened (the desktop's browser; tests put their own in).
     std::function<void(const QUrl&)> OtevriAdresu;
+
+    // Draws the preview map (only while the tab "Mapa" is shown); true when it drew.
+    bool VykresliNahled();
+    // The view of the preview, null before the first opening.
+    const TMapa* Nahled() const { return mapa_.get(); }
 
     int Rezim() const { return rezim_; }
     int IndexFotky() const { return fotka_; }
     int IndexTextu() const { return text_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void zobrazFotku();
@@ -125,13 +150,17 @@ private:
     void tlacitkaFotek();
     void tlacitkaTextu();
     void chybaOk(std::string_view id);
+    void naplnSvy();
 
     TOblast* oblast_ = nullptr;
     TUzel* misto_ = nullptr;
     const TNazvyKonstant* nazvy_ = nullptr;
+    TStat* stat_ = nullptr;
     int rezim_ = 0;
     std::unique_ptr<TUzel> kopie_;
     std::unique_ptr<TSvy> svy_;
+    std::unique_ptr<TMapa> mapa_;
+    const TSeznamObrazku* obrazky_ = nullptr;
     int fotka_ = 0;
     int text_ = 0;
     bool plneni_ = false;

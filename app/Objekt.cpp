@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 
 #include "app/Vstupy.h"
 #include "app/Zprava.h"
+#include "editing/ImportPolohy.h"
 #include "editing/TextyUprav.h"
 #include "editing/UpravaMista.h"
 #include "editing/UpravaObjektu.h"
@@ -126,7 +128,8 @@ TFObjekt::TFObjekt(QWidget* parent) : QDialog(parent)
     BTvarOdstran = tlacitko(PTvarOvladani, "BTvarOdstran", "&Odstraň");
     BTvarOtoc = tlacitko(PTvarOvladani, "BTvarOtoc", "⇅");
     BTvarOtoc->setToolTip(u8("Otoč tvar"));
-    for (QPushButton* b : {BTvarPred, BTvarZa, BTvarOdstran, BTvarOtoc})
+    BTvarImport = tlacitko(PTvarOvladani, "BTvarImport", "&Import");
+    for (QPushButton* b : {BTvarPred, BTvarZa, BTvarOdstran, BTvarImport, BTvarOtoc})
         ov->addWidget(b);
     ov->addStretch(1);
     svisle->addWidget(PTvarOvladani);
@@ -155,15 +158,15 @@ TFObjekt::TFObjekt(QWidget* parent) : QDialog(parent)
         if (!plneni_ && objekt_)
             objekt_->ZobrazeniNazvu = id;
     });
-    connect(EID, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (plneni_ || !objekt_ || t.isEmpty())
+    connect(EID, &QLineEdit::textChanged, this, [this] {
+        if (plneni_ || !objekt_ || EID->text().isEmpty())
             return;
-        if (const auto id = platform::parseInt(t.toStdString()))
+        if (const auto id = platform::parseInt(EID->text().toStdString()))
             objekt_->ID = *id;
     });
-    connect(ENazev, &QLineEdit::textChanged, this, [this](const QString& t) {
+    connect(ENazev, &QLineEdit::textChanged, this, [this] {
         if (!plneni_ && objekt_)
-            objekt_->Nazev = platform::qStringToCp1250(t);
+            objekt_->Nazev = platform::qStringToCp1250(ENazev->text());
     });
     connect(MPoznamka, &QPlainTextEdit::textChanged, this, [this] {
         if (!plneni_ && objekt_)
@@ -173,9 +176,19 @@ TFObjekt::TFObjekt(QWidget* parent) : QDialog(parent)
     connect(BTvarZa, &QPushButton::clicked, this, [this] { BTvarZaClick(); });
     connect(BTvarOdstran, &QPushButton::clicked, this, [this] { BTvarOdstranClick(); });
     connect(BTvarOtoc, &QPushButton::clicked, this, [this] { BTvarOtocClick(); });
+    connect(BTvarImport, &QPushButton::clicked, this, [this] { BTvarImportClick(); });
+    VyberSoubor = [this] {
+        return QFileDialog::getOpenFileName(this, QString(), QString(),
+                                            u8("OziExplorer (*.txt *.plt);;GPS eXchange (*.gpx);;Gps utility (*.gps);;"
+                                               "GoogleEarth (*.kml *.kmz);;Všechny soubory (*)"));
+    };
 }
 
-TFObjekt::~TFObjekt() = default;
+TFObjekt::~TFObjekt()
+{
+    if (FObjekt == this)
+        FObjekt = nullptr;
+}
 
 void TFObjekt::naplnDruhy()
 {
@@ -401,4 +414,14 @@ void TFObjekt::BTvarOtocClick()
     for (int a = 0, b = LVTvar->topLevelItemCount() - 1; a < b; ++a, --b)
         prohod(a, b);
     prevezmiTvar();
+}
+
+void TFObjekt::BTvarImportClick()
+{
+    if (!objekt_ || rezim_ == RezimProhlizeni || !VyberSoubor)
+        return;
+    const QString soubor = VyberSoubor();
+    if (soubor.isEmpty() || !TvarZeSouboru(soubor.toStdString(), *objekt_->Body))
+        return;
+    naplnTvar();
 }

@@ -3,6 +3,7 @@
 // controls into the object; OK writes one journal line, cancel puts a changed object back.
 #pragma once
 #include <QDialog>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,7 @@ public:
     QPushButton* BTvarZa;
     QPushButton* BTvarOdstran;
     QPushButton* BTvarOtoc;
+    QPushButton* BTvarImport;
     QPlainTextEdit* MPoznamka;
     QPushButton* BOK;
     QPushButton* BStorno;
@@ -66,6 +68,10 @@ public:
     void BTvarZaClick();
     void BTvarOdstranClick();
     void BTvarOtocClick();
+    // The outline from a GPS file (its first path).
+    void BTvarImportClick();
+    // The file of the import; the open dialog's choice unless a test puts its own in.
+    std::function<QString()> VyberSoubor;
 
 private:
     void naplnDruhy();

@@ -44,7 +44,11 @@
 #include "app/Ovladace.h"
 #include "app/Rozcestnik.h"
 #include "app/Tisk.h"
+#include "app/Media.h"
+#include "app/Misto.h"
 #include "app/Nastaveni.h"
+#include "app/Objekt.h"
+#include "app/Svy.h"
 #include "app/Otevrioblast.h"
 #include "app/ProfilTvar.h"
 #include "app/Prubeh.h"
@@ -246,6 +250,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FOblast = new TFOblast(this);
     if (!FViceCest)
         FViceCest = new TFViceCest(this);
+    // The item windows of map editing.
+    if (!FMisto)
+        FMisto = new TFMisto(this);
+    if (!FObjekt)
+        FObjekt = new TFObjekt(this);
+    if (!FMedia)
+        FMedia = new TFMedia(this);
+    if (!FDetailMedia)
+        FDetailMedia = new TFDetailMedia(FMedia);
+    if (!FSev)
+        FSev = new TFSev(this);
     if (!FAktualizace)
         FAktualizace = new TFAktualizace(this);
     if (!FNastTras)

@@ -11,15 +11,15 @@
 namespace {
 
 // Replaces the edit's text by its filtered form, keeping the cursor where it was in the kept text.
+// The change signals go out again for the new text, so handlers that read the edit's text see
+// only filtered text.
 void nahrad(QLineEdit* e, const QString& novy)
 {
     if (novy == e->text())
         return;
     const int kurzor = std::max(0, e->cursorPosition() - int(e->text().size() - novy.size()));
-    const QSignalBlocker b(e);
     e->setText(novy);
     e->setCursorPosition(std::min(kurzor, int(novy.size())));
-    emit e->textChanged(novy);
 }
 
 void napovez(QWidget* w, const std::string& napoveda)
@@ -31,7 +31,7 @@ void napovez(QWidget* w, const std::string& napoveda)
 
 void FiltrujCeleCislo(QLineEdit* e)
 {
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+    QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString& t) {
         QString s;
         for (const QChar c : t)
             if (c.isDigit() && c.unicode() < 128)
@@ -42,7 +42,7 @@ void FiltrujCeleCislo(QLineEdit* e)
 
 void FiltrujDesetinneCislo(QLineEdit* e, bool znamenko)
 {
-    QObject::connect(e, &QLineEdit::textEdited, e, [e, znamenko](const QString& t) {
+    QObject::connect(e, &QLineEdit::textChanged, e, [e, znamenko](const QString& t) {
         QString s;
         bool tecka = false;
         for (int i = 0; i < t.size(); ++i) {
@@ -75,7 +75,7 @@ QString BezZakazanychZnaku(const QString& text)
 
 void FiltrujText(QLineEdit* e, const std::string& napoveda)
 {
-    QObject::connect(e, &QLineEdit::textEdited, e, [e, napoveda](const QString& t) {
+    QObject::connect(e, &QLineEdit::textChanged, e, [e, napoveda](const QString& t) {
         const QString s = BezZakazanychZnaku(t);
         if (s != t) {
             nahrad(e, s);

@@ -1,5 +1,7 @@
 // Key filters of the editing dialogs' edits: whole numbers, decimal numbers and texts that must
-// not hold the characters that would cut an item's record.
+// not hold the characters that would cut an item's record. Each filters every change of the
+// text (typed, pasted or set); connect handlers after the filter and let them read the edit's
+// current text, which is the filtered one.
 #pragma once
 #include <QString>
 #include <string>

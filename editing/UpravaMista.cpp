@@ -1,6 +1,7 @@
 // The place dialog's rules apart from its widgets.
 #include "editing/UpravaMista.h"
 
+#include <cmath>
 #include <vector>
 
 #include "editing/TextyUprav.h"
@@ -9,11 +10,14 @@
 #include "model/Uzel.h"
 #include "platform/Cisla.h"
 
-int NoveIDMista(const TOblast& oblast)
+int NoveIDMista(const TOblast& oblast, const TUzel* krome)
 {
-    if (!oblast.Uzly || oblast.Uzly->VratPocet() == 0)
-        return 0;
-    return oblast.Uzly->ZjistiNejvyssiID() + 1;
+    int nejvyssi = -1;
+    if (oblast.Uzly)
+        for (const TUzel* u : oblast.Uzly->Polozky())
+            if (u && u != krome && u->ID > nejvyssi)
+                nejvyssi = u->ID;
+    return nejvyssi + 1;
 }
 
 int NejmensiVolneIDMista(const TOblast& oblast)
@@ -44,6 +48,11 @@ void ZvolDruhMista(TUzel& misto, int druh)
         misto.Dulezitost = 6;
     misto.Druh = druh;
     ZaznamenejZmenuGrafu();
+}
+
+bool MaPolohu(const TUzel& misto)
+{
+    return misto.ZemSirka != 0 && misto.ZemDelka != 0 && std::isfinite(misto.ZemSirka) && std::isfinite(misto.ZemDelka);
 }
 
 TPoleMista PoleMista(const TUzel& misto)

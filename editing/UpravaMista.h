@@ -17,8 +17,9 @@ inline constexpr int NejdelsiPoznamkaMista = 256;
 // Dialog modes of the item dialogs.
 enum TRezimDialogu { RezimNovy = 0, RezimZmena = 1, RezimProhlizeni = 2 };
 
-// The highest place ID of the area + 1, 0 when it has no place.
-int NoveIDMista(const TOblast& oblast);
+// The highest ID among the area's places other than `krome` (the new place the dialog shows) + 1,
+// 0 when there is no other place.
+int NoveIDMista(const TOblast& oblast, const TUzel* krome = nullptr);
 // The smallest i from 0 up to the number of places - 1 that no place has as its ID, else the
 // number of places.
 int NejmensiVolneIDMista(const TOblast& oblast);
@@ -40,6 +41,10 @@ struct TPoleMista {
     std::string Delka;
     std::string Poznamka;
 };
+
+// Whether the preview map fits its view on the place: the place has a position (neither coordinate
+// 0, which the dialog never confirms), in any hemisphere.
+bool MaPolohu(const TUzel& misto);
 
 // The edits' texts of a place as the dialog shows them on opening.
 TPoleMista PoleMista(const TUzel& misto);

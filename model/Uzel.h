@@ -59,6 +59,8 @@ public:
     TSev* VratPolozku(int i) const;
     // Takes ownership.
     void Pridej(TSev* sev);
+    // Deletes seam i counted from 0; nothing outside the list.
+    void Odstran(int i);
 
 private:
     using Seznam = std::vector<std::unique_ptr<TSev>>;

@@ -33,7 +33,10 @@
 #include "app/Geocaching.h"
 #include "app/GpsZaznamy.h"
 #include "app/NastTras.h"
+#include "app/Media.h"
+#include "app/Misto.h"
 #include "app/Nastaveni.h"
+#include "app/Objekt.h"
 #include "app/Otevrioblast.h"
 #include "app/Pravitko.h"
 #include "app/Rozcestnik.h"
@@ -382,6 +385,10 @@ TEST(VsechnaOkna, NoDialogCutsATextAtItsDefaultSize)
         {"FRozcestnik", nullptr, FRozcestnik},
         {"FFilm", nullptr, FFilm},
         {"FVysvetlivky", nullptr, FVysvetlivky},
+        {"FMisto", nullptr, FMisto},
+        {"FObjekt", nullptr, FObjekt},
+        {"FMedia", nullptr, FMedia},
+        {"FDetailMedia", nullptr, FDetailMedia},
         {"FAbout", [&] { return new TFAbout(&w); }},
         {"FTrasa", [&] { return new TFTrasa(&w); }},
         {"FDetailTrasy", [&] { return new TFDetailTrasy(&w); }},

@@ -155,3 +155,35 @@ TEST(TextyUprav, RefusesWhatWouldCutAFieldOrALine)
 }
 
 } // namespace
+
+namespace {
+
+TEST(UpravaMista, TheCertificationLinkIsHttpsOnlyAndItsIDPercentEncoded)
+{
+    struct Pripad {
+        const char* adresa;
+        std::string pole;
+        const char* odkaz;
+    };
+    const Pripad pripady[] = {
+        {"https://cv.example.org", "", "https://cv.example.org/"},
+        {"https://cv.example.org/", "1", "https://cv.example.org/"},
+        {"https://cv.example.org", "CV-0042", "https://cv.example.org/cyklistevitani/cykliste-vitani-detail.php3?id=CV-0042"},
+        // Eight characters: the first four as a number minus the last four read backwards
+        // (5000 - 1000).
+        {"https://cv.example.org", "50000001", "https://cv.example.org/cyklistevitani/cykliste-vitani-detail.php3?id=4000"},
+        // Nothing the ID holds can add to the query or leave the page.
+        {"https://cv.example.org", "7&x=1#a b", "https://cv.example.org/cyklistevitani/cykliste-vitani-detail.php3?id=7%26x%3D1%23a%20b"},
+        {"https://cv.example.org", "\xe8\xed", "https://cv.example.org/cyklistevitani/cykliste-vitani-detail.php3?id=%E8%ED"},
+        // Only an https host of the settings.
+        {"http://cv.example.org", "12", ""},
+        {"javascript:alert(1)", "12", ""},
+        {"https://", "12", ""},
+        {"https://cv.example.org/jinam?x=", "12", ""},
+        {"https://cv example.org", "12", ""},
+    };
+    for (const Pripad& p : pripady)
+        EXPECT_EQ(OdkazCertifikace(p.adresa, p.pole), p.odkaz) << p.adresa << " " << p.pole;
+}
+
+} // namespace
