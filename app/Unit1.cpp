@@ -38,6 +38,7 @@
 #include "app/About.h"
 #include "app/Aktualizace.h"
 #include "app/ExportObr.h"
+#include "app/Cesta.h"
 #include "app/Geocaching.h"
 #include "app/GpsZaznamy.h"
 #include "app/HromadnyExport.h"
@@ -46,8 +47,13 @@
 #include "app/Ovladace.h"
 #include "app/Rozcestnik.h"
 #include "app/Tisk.h"
+#include "app/Media.h"
+#include "app/Misto.h"
 #include "app/Nastaveni.h"
+#include "app/Objekt.h"
+#include "app/Svy.h"
 #include "app/Otevrioblast.h"
+#include "app/ProfilTvar.h"
 #include "app/Prubeh.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
@@ -241,6 +247,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FOblast = new TFOblast(this);
     if (!FViceCest)
         FViceCest = new TFViceCest(this);
+    // The item windows of map editing.
+    if (!FMisto)
+        FMisto = new TFMisto(this);
+    if (!FObjekt)
+        FObjekt = new TFObjekt(this);
+    if (!FMedia)
+        FMedia = new TFMedia(this);
+    if (!FDetailMedia)
+        FDetailMedia = new TFDetailMedia(FMedia);
+    if (!FSev)
+        FSev = new TFSev(this);
     if (!FAktualizace)
         FAktualizace = new TFAktualizace(this);
     if (!FNastTras)
@@ -264,6 +281,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FHromadnyExport = new TFHromadnyExport(this);
     if (!FGeocaching)
         FGeocaching = new TFGeocaching(this);
+    // The path dialog and its point entry, reused by every call.
+    if (!FCesta)
+        FCesta = new TFCesta(this);
+    if (!FProfilTvar)
+        FProfilTvar = new TFProfilTvar(this);
     pripojGeocaching();
     // The area commands: opening, joining, detaching, saving and the map updates.
     pripojOblasti();

@@ -112,6 +112,12 @@ void TSvy::Pridej(TSev* sev)
         zapis().emplace_back(sev);
 }
 
+void TSvy::Odstran(int i)
+{
+    if (svy_ && i >= 0 && i < static_cast<int>(svy_->size()))
+        svy_->erase(svy_->begin() + i);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The place
 

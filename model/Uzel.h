@@ -59,6 +59,8 @@ public:
     TSev* VratPolozku(int i) const;
     // Takes ownership.
     void Pridej(TSev* sev);
+    // Deletes seam i counted from 0; nothing outside the list.
+    void Odstran(int i);
 
 private:
     using Seznam = std::vector<std::unique_ptr<TSev>>;
@@ -166,6 +168,8 @@ public:
     TUzel* VratPredchozi();
     TUzel* VratAktualni() const;
     int VratPocet() const { return static_cast<int>(uzly_.size()); }
+    // The entries in list order, for a walk that leaves the cursor alone.
+    std::span<TUzel* const> Polozky() const { return uzly_; }
 
     void Pridej(TUzel* uzel)
     {

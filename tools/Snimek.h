@@ -8,12 +8,16 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "app/Nastaveni.h"
 #include "app/Unit1.h"
 #include "model/Oblast.h"
+#include "app/Zprava.h"
+#include "platform/Registr.h"
+#include "tools/gen/Demo.h"
 #include "tools/gen/Generator.h"
 
 struct TArgumentySnimku {
@@ -72,4 +76,39 @@ inline TOblast* OknoSOblastiSnimku(const QTemporaryDir& tmp, int mist)
     }
     Form1->Oblast = o;
     return o;
+}
+
+// The main window of `sirka` x `vyska` at the screen's corner with the demo map written into
+// tmp/demo and its first area opened as at a start after a run that had it open (detail 5).
+// Null, with a message, on failure.
+inline TForm1* OknoSDememSnimku(const QTemporaryDir& tmp, int sirka, int vyska)
+{
+    const std::filesystem::path demo = tmp.filePath(QStringLiteral("demo")).toStdString();
+    if (const std::string chyba = gen::vytvorDemo(demo); !chyba.empty()) {
+        std::fprintf(stderr, "the demo map could not be written: %s\n", chyba.c_str());
+        return nullptr;
+    }
+    {
+        platform::TRegistr reg;
+        reg.WriteCesta("Prostredi", "SlozkaMap", (demo / "mapy").string() + "/");
+        reg.WriteString("Form1", "OtevrenaOblast", std::to_string(gen::kDemoCisla[0]));
+        reg.WriteInteger("Mapa", "Detail", 5);
+        reg.Sync();
+    }
+    FZprava = new TFZprava;
+    FNast = new TFNast;
+    auto* okno = new TForm1;
+    Form1 = okno;
+    okno->pripojOblasti();
+    okno->resize(sirka, vyska);
+    okno->move(0, 0);
+    okno->show();
+    QApplication::processEvents();
+    if (!okno->Oblast)
+        okno->OtevriOblastiZMinule(true);
+    if (!okno->Oblast) {
+        std::fprintf(stderr, "no demo area opened\n");
+        return nullptr;
+    }
+    return okno;
 }

@@ -36,30 +36,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir tmp;
     PripravNastaveniSnimku(tmp);
-    const std::filesystem::path demo = tmp.filePath(QStringLiteral("demo")).toStdString();
-    if (const std::string chyba = gen::vytvorDemo(demo); !chyba.empty()) {
-        std::fprintf(stderr, "the demo map could not be written: %s\n", chyba.c_str());
-        return 1;
-    }
-    {
-        platform::TRegistr reg;
-        reg.WriteCesta("Prostredi", "SlozkaMap", (demo / "mapy").string() + "/");
-        reg.WriteString("Form1", "OtevrenaOblast", std::to_string(gen::kDemoCisla[0]));
-        reg.WriteInteger("Mapa", "Detail", 5);
-        reg.Sync();
-    }
-    FZprava = new TFZprava;
-    FNast = new TFNast;
-    auto* okno = new TForm1;
-    Form1 = okno;
-    okno->pripojOblasti();
-    okno->resize(1100, 760);
-    okno->move(0, 0);
-    okno->show();
-    QApplication::processEvents();
-    if (!okno->Oblast)
-        okno->OtevriOblastiZMinule(true);
-    if (!okno->Oblast || !FGeocaching) {
+    TForm1* okno = OknoSDememSnimku(tmp, 1100, 760);
+    if (!okno || !FGeocaching) {
         std::fprintf(stderr, "no demo area opened\n");
         return 1;
     }

@@ -12,8 +12,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <functional>
 
+#include "app/Misto.h"
 #include "app/Nastaveni.h"
+#include "app/Objekt.h"
+#include "editing/UpravaMista.h"
+#include "model/Entita.h"
 #include "app/Pravitko.h"
 #include "app/Unit1Seznamy.h"
 #include "mapview/Mapa.h"
@@ -612,4 +617,129 @@ TEST(MapaMys, ThePositionDotsOfOneSelectedPassingPlaceAppearThreeTenthsOfASecond
     QTest::qWait(400);
     EXPECT_TRUE(w.PuntikMapa->isHidden());
     EXPECT_TRUE(w.PuntikProfil->isHidden());
+}
+
+namespace {
+
+// Which item window a click opened and in which mode; the window is closed with Storno.
+struct TOtevreneOkno {
+    std::string okno;
+    int rezim = -1;
+};
+
+TOtevreneOkno CoSeOtevre(const std::function<void()>& klik)
+{
+    TOtevreneOkno v;
+    QTimer hlidac;
+    hlidac.setInterval(5);
+    QObject::connect(&hlidac, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (m && m == FMisto) {
+            v = {"FMisto", FMisto->Rezim()};
+            FMisto->reject();
+        } else if (m && m == FObjekt) {
+            v = {"FObjekt", -2};
+            FObjekt->reject();
+        } else if (auto* d = qobject_cast<QDialog*>(m)) {
+            v = {d->objectName().toStdString(), -1};
+            d->reject();
+        }
+    });
+    hlidac.start();
+    klik();
+    QTest::qWait(400);
+    QApplication::processEvents();
+    return v;
+}
+
+} // namespace
+
+TEST(MapaMys, ClicksOnTheMapAndTheProfileOpenTheItemsWindowAsViewerOrForEditing)
+{
+    TOknoMapy t;
+    TForm1& w = t.w;
+    t.zobrazTrasu(4);
+    w.BZoomTrasaClick();
+    QApplication::processEvents();
+    const std::vector<TUzel*> trasa = MistaTrasy(*w.Trasa);
+    ASSERT_GE(trasa.size(), 3u);
+    auto pixel = [&](const TUzel* u) {
+        int x = 0, y = 0;
+        w.Mapa->PrevedNaPixely(u->ZemDelka, u->ZemSirka, x, y);
+        return QPoint(x, y);
+    };
+    // A place on the canvas that the route does not pass.
+    TUzel* mimo = nullptr;
+    for (TUzel* u : w.Oblast->Uzly->Polozky()) {
+        const QPoint p = pixel(u);
+        if (std::find(trasa.begin(), trasa.end(), u) == trasa.end() && w.PBMapa->rect().adjusted(20, 20, -20, -20).contains(p) &&
+            w.Mapa->NajdiMisto(p.x(), p.y(), 10, true, true, false) == u) {
+            mimo = u;
+            break;
+        }
+    }
+    ASSERT_NE(mimo, nullptr);
+    // A line object across an empty spot of the canvas.
+    QPoint prazdne(-1, -1);
+    for (int y = 30; y < w.PBMapa->height() - 30 && prazdne.x() < 0; y += 7)
+        for (int x = 30; x < w.PBMapa->width() - 30; x += 7)
+            if (!w.Mapa->NajdiMisto(x, y, 25, true, true, false) && !w.Mapa->NajdiWpt(x, y, 25)) {
+                prazdne = QPoint(x, y);
+                break;
+            }
+    ASSERT_GE(prazdne.x(), 0);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    w.Mapa->PrevedNaSouradnice(prazdne.x() - 15, prazdne.y(), x1, y1);
+    w.Mapa->PrevedNaSouradnice(prazdne.x() + 15, prazdne.y(), x2, y2);
+    auto* linie = new TEntita;
+    linie->ID = 900;
+    linie->Typ = TypLinie;
+    linie->Nazev = "Potok";
+    linie->Body->Pridej(x1, y1);
+    linie->Body->Pridej(x2, y2);
+    w.Oblast->Entity->Pridej(linie);
+    w.KresliMapu();
+    QApplication::processEvents();
+
+    const int L = w.Profil->LevyOkraj, T = w.Profil->HorniOkraj;
+    struct Pripad {
+        const char* popis;
+        bool upravy;
+        std::function<void()> klik;
+        TOtevreneOkno cekane;
+    };
+    const auto mapou = [&](QPoint p) { return [&w, p] { QTest::mouseClick(w.PBMapa, Qt::LeftButton, {}, p); }; };
+    const auto profilem = [&](Qt::MouseButton b, Qt::KeyboardModifiers m) {
+        return [&w, b, m, L, T] { QTest::mousePress(w.IProfil, b, m, QPoint(L + 1, T + 5)); };
+    };
+    const Pripad pripady[] = {
+        {"place off the route", false, mapou(pixel(mimo)), {"FMisto", RezimProhlizeni}},
+        {"place off the route, editing", true, mapou(pixel(mimo)), {"FMisto", RezimZmena}},
+        {"the only selected passing place", false, mapou(pixel(trasa.front())), {"FMisto", RezimProhlizeni}},
+        {"route place, editing", true, mapou(pixel(trasa[1])), {"FMisto", RezimZmena}},
+        {"line object", false, mapou(prazdne), {"FObjekt", -2}},
+        {"profile, Ctrl and left button", false, profilem(Qt::LeftButton, Qt::ControlModifier),
+         {"FMisto", RezimProhlizeni}},
+        {"profile, middle button, editing", true, profilem(Qt::MiddleButton, {}), {"FMisto", RezimZmena}},
+        {"profile, left button alone", false, profilem(Qt::LeftButton, {}), {}},
+        {"profile's Informace item", false, [&w] {
+             w.NaplnMenuProfilu(0);
+             QAction* posledni = w.MLocalInformace->actions().back();
+             ASSERT_TRUE(posledni->isEnabled());
+             posledni->trigger();
+         }, {"FMisto", RezimProhlizeni}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        w.MUpravy->setEnabled(p.upravy);
+        // The first passing place alone is selected.
+        w.LVPruchoziMista->clearSelection();
+        w.LVPruchoziMista->Vyber(0);
+        const TOtevreneOkno o = CoSeOtevre(p.klik);
+        EXPECT_EQ(o.okno, p.cekane.okno);
+        EXPECT_EQ(o.rezim, p.cekane.rezim);
+    }
+    w.MUpravy->setEnabled(false);
+    // Nothing was confirmed: no journal line.
+    EXPECT_TRUE(w.Oblast->Report.empty());
 }

@@ -33,7 +33,10 @@
 #include "app/Geocaching.h"
 #include "app/GpsZaznamy.h"
 #include "app/NastTras.h"
+#include "app/Media.h"
+#include "app/Misto.h"
 #include "app/Nastaveni.h"
+#include "app/Objekt.h"
 #include "app/Otevrioblast.h"
 #include "app/Pravitko.h"
 #include "app/Rozcestnik.h"
@@ -46,6 +49,10 @@
 #include "app/ViceCest.h"
 #include "app/Vysvetlivky.h"
 #include "app/Zprava.h"
+#include <QComboBox>
+
+#include "app/Cesta.h"
+#include "app/ProfilTvar.h"
 #include "gps/Gps.h"
 #include "mapview/Piktogramy.h"
 #include "model/Hrana.h"
@@ -381,6 +388,10 @@ TEST(VsechnaOkna, NoDialogCutsATextAtItsDefaultSize)
         {"FRozcestnik", nullptr, FRozcestnik},
         {"FFilm", nullptr, FFilm},
         {"FVysvetlivky", nullptr, FVysvetlivky},
+        {"FMisto", nullptr, FMisto},
+        {"FObjekt", nullptr, FObjekt},
+        {"FMedia", nullptr, FMedia},
+        {"FDetailMedia", nullptr, FDetailMedia},
         {"FAbout", [&] { return new TFAbout(&w); }},
         {"FTrasa", [&] { return new TFTrasa(&w); }},
         {"FDetailTrasy", [&] { return new TFDetailTrasy(&w); }},
@@ -467,6 +478,31 @@ TEST(VsechnaOkna, TheStatisticsAndServiceWindowsCutNoText)
         EXPECT_GT(Zmereno, 0);
         delete okno;
     }
+}
+
+// The path dialog opened on a path of the area, both tabs, and the point entry in both kinds.
+TEST(VsechnaOkna, ThePathDialogAndThePointEntryCutNoText)
+{
+    okno::TOkno o;
+    TForm1& w = *o.w;
+    o.OtevriOblast();
+    THrana* h = w.Oblast->Hrany->VratPrvni();
+    ASSERT_NE(h, nullptr);
+    FCesta->Otevri(1, w.Oblast, w.Stat, h, &w.Nazvy);
+    Zmereno = 0;
+    const std::set<std::string> s = UseknuteNaVsechStrankach(FCesta);
+    EXPECT_TRUE(s.empty()) << "FCesta:" << Vypis(s);
+    EXPECT_GT(Zmereno, 0);
+    FCesta->BStornoClick();
+    FCesta->Dokonci();
+    for (int druh : {TFProfilTvar::DruhTvar, TFProfilTvar::DruhProfil})
+        for (int zapis : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << "kind " << druh << " notation " << zapis);
+            FProfilTvar->CZapis->setCurrentIndex(zapis);
+            FProfilTvar->Priprav(druh, false);
+            const std::set<std::string> p = UseknuteNaVsechStrankach(FProfilTvar);
+            EXPECT_TRUE(p.empty()) << "FProfilTvar:" << Vypis(p);
+        }
 }
 
 // The hover bubbles over what they describe: places with and without names, a waypoint, a path,

@@ -11,11 +11,13 @@
 TEST(Zpravy, CatalogueHoldsEveryWindowsIdsOnce)
 {
     const std::map<std::string, int> cekane = {
-        {"Form1", 22}, {"FMisto", 7}, {"FAdmin", 8}, {"FCesta", 9}, {"FObjekt", 3}, {"FTrasa", 7},
-        {"FMedia", 2}, {"FDenik", 14}, {"FServis", 10}, {"FVylet", 6}, {"FExportObr", 7}, {"FExportHtml", 12},
-        {"FExport", 3}, {"FNast", 2}, {"FOblast", 1}, {"FProfilTvar", 8}, {"FZprava", 4}, {"FBublinaOblasti", 1},
-        {"FBublinaHrany", 6}, {"FBublinaUzlu", 1}, {"FRozdeleni", 4}, {"FAktualizace", 2}, {"FEmail", 5},
-        {"FGeocaching", 1}, {"FStatistika", 2}, {"FGps", 24}, {"FStopa", 4}, {"FExportGPX", 2}, {"FHromadnyExport", 6}, {"FZaznam", 1}};
+        {"Form1", 22}, {"FMisto", 8}, {"FAdmin", 8}, {"FCesta", 12}, {"FObjekt", 4}, {"FTrasa", 7},
+        {"FMedia", 3}, {"FDenik", 14}, {"FServis", 10}, {"FVylet", 6}, {"FExportObr", 7}, {"FExportHtml", 12},
+        {"FExport", 3}, {"FNast", 2}, {"FOblast", 1}, {"FProfilTvar", 8}, {"FZprava", 4},
+        {"FBublinaOblasti", 1}, {"FBublinaHrany", 6}, {"FBublinaUzlu", 1}, {"FRozdeleni", 4},
+        {"FAktualizace", 2}, {"FEmail", 5}, {"FGeocaching", 1}, {"FStatistika", 2}, {"FGps", 24}, {"FStopa", 4},
+        {"FExportGPX", 2}, {"FHromadnyExport", 6}, {"FZaznam", 1}
+    };
     std::map<std::string, int> pocty;
     std::set<std::string> klice;
     for (const TZpravaKatalogu& z : KatalogZprav()) {

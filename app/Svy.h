@@ -1,0 +1,29 @@
+// TFSev, the seam dialog: the number of the connected area and the ID of its place that stands
+// for the same spot as a place of this area.
+#pragma once
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+struct TSev;
+
+class TFSev : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFSev(QWidget* parent = nullptr);
+    ~TFSev() override;
+
+    QLineEdit* EIDOblasti;
+    QLineEdit* EIDUzlu;
+    QPushButton* BOK;
+    QPushButton* BStorno;
+
+    // Shows the seam's numbers (an edit stays empty for a number below 1); true on OK, the seam
+    // then holding the numbers of the edits that are not empty.
+    bool Zobraz(TSev* sev);
+    void Priprav(const TSev& sev);
+    // The edits into the seam, as OK does.
+    void Prevezmi(TSev& sev) const;
+};
+
+extern TFSev* FSev;
