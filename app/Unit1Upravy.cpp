@@ -197,7 +197,8 @@ void TForm1::vlozRadekMista(TUzel* misto)
     r.ImageIndex = misto->Druh;
     r.Data = misto;
     TModelRadku* m = LVMista->Model();
-    m->Vloz(PoziceRadkuMista(m->Radky(), r.Caption), std::move(r));
+    const int pozice = PoziceRadkuMista(m->Radky(), r.Caption);
+    m->Vloz(pozice, std::move(r));
 }
 
 void TForm1::smazRadekMista(const TUzel* misto)
