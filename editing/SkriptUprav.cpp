@@ -4,6 +4,7 @@
 #include "editing/PrikazyMedii.h"
 #include "editing/PrikazyMist.h"
 #include "editing/PrikazyObjektu.h"
+#include "editing/PrikazyRezimu.h"
 #include "model/Pomocne.h"
 #include "platform/Kodovani.h"
 #include "settings/Zpravy.h"
@@ -15,6 +16,12 @@ constexpr TPolozkaPrikazu Prikazy[] = {
     {"place", PrikazMisto},
     {"object", PrikazObjekt},
     {"media", PrikazMedia},
+    {"split", PrikazRozdel},
+    {"delete", PrikazSmaz},
+    {"copy", PrikazKopiruj},
+    {"paste", PrikazVloz},
+    {"undo", PrikazZpet},
+    {"redo", PrikazVpred},
 };
 
 } // namespace
