@@ -1,6 +1,7 @@
 // The script runner of the edit command: splitting lines into fields and dispatching on the first.
 #include "editing/SkriptUprav.h"
 
+#include "editing/PrikazyCest.h"
 #include "editing/PrikazyMedii.h"
 #include "editing/PrikazyMist.h"
 #include "editing/PrikazyObjektu.h"
@@ -14,6 +15,7 @@ namespace {
 // Command families by their first word. A family of its own file adds one line here.
 constexpr TPolozkaPrikazu Prikazy[] = {
     {"place", PrikazMisto},
+    {"path", PrikazCesta},
     {"object", PrikazObjekt},
     {"media", PrikazMedia},
     {"split", PrikazRozdel},

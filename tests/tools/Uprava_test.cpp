@@ -132,6 +132,75 @@ TEST_F(Uprava, CreatesAndChangesPlacesAndLeavesAnEditFileThatGivesTheSavedArea)
     EXPECT_EQ(polozky(r), polozky(o));
 }
 
+// Paths made and changed as the path dialog's OK does it: the created IDs, the fields, the lines
+// of the edit file and the area they give when replayed on the original.
+TEST_F(Uprava, PathCommandsGoThroughThePathDialogsRules)
+{
+    const std::string skript = "path\tnew\t7\t9\t3\t1.5\n"
+                               "path\tnew\t8\t9\t0\t0.75\n"
+                               "path\tset\t1\tname=Lesní průsek\tnote=kolem potoka\tkind=2\tlength=1.3\tthere=25\tback=30\n"
+                               "path\tset\t4\tlength=2.25\n";
+    const auto b = spust(skript, ven());
+    ASSERT_EQ(b.kod, 0) << b.vystup;
+    EXPECT_EQ(b.vystup, "path 4\npath 5\n");
+    const std::string nove = readFile(ven() / "123.txt").substr(upravy.size());
+    EXPECT_EQ(std::count(nove.begin(), nove.end(), '\n'), 4) << nove;
+    EXPECT_EQ(nove.rfind("VYTVORENI HRANA|4|", 0), 0u) << nove;
+
+    TOblast o;
+    nacti(o, ven());
+    const THrana* nova = o.Hrany->NajdiPodleID(4);
+    ASSERT_NE(nova, nullptr);
+    EXPECT_EQ(nova->IDUzlu1, 7);
+    EXPECT_EQ(nova->IDUzlu2, 9);
+    EXPECT_EQ(nova->Typ, 3);
+    EXPECT_DOUBLE_EQ(nova->Delka, 2.25);
+    EXPECT_EQ(nova->Tvar->VratPocet(), 0) << "a straight path";
+    EXPECT_EQ(nova->Profil->VratPocet(), 0);
+    const THrana* zmenena = o.Hrany->NajdiPodleID(1);
+    ASSERT_NE(zmenena, nullptr);
+    EXPECT_EQ(platform::cp1250ToUtf8(zmenena->Nazev), "Lesní průsek");
+    EXPECT_EQ(platform::cp1250ToUtf8(zmenena->KratkaPoznamka), "kolem potoka");
+    EXPECT_EQ(zmenena->Typ, 2);
+    EXPECT_DOUBLE_EQ(zmenena->Delka, 1.3);
+    EXPECT_EQ(zmenena->MinutyTam, 25);
+    EXPECT_EQ(zmenena->MinutyZpet, 30);
+    EXPECT_EQ(o.Hrany->NajdiPodleID(5)->ID, 5);
+
+    TOblast r;
+    ASSERT_NO_FATAL_FAILURE(prehrajNaPuvodni(r));
+    EXPECT_EQ(polozky(r), polozky(o));
+
+    struct Pripad {
+        const char* skript;
+        int kod;
+        const char* hlaseni;
+    };
+    const Pripad pripady[] = {
+        {"path\tnew\t7\t7\t0\t1\n", 1, "Cesta nemá správě zvolena krajní místa."},
+        {"path\tnew\t7\t8\t0\t0\n", 1, "Cesta má nepřípustnou délku."},
+        {"path\tnew\t7\t8\t0\t-2\n", 1, "Cesta má nepřípustnou délku."},
+        {"path\tset\t1\tname=a|b\n", 1, "nesmí obsahovat"},
+        {"path\tset\t2\tnote=x;y\n", 1, "nesmí obsahovat"},
+        {"path\tset\t2\tname=x@@@y\n", 1, "nesmí obsahovat"},
+        {"path\tnew\t7\t99\t0\t1\n", 2, "no place with ID '99'"},
+        {"path\tset\t9\tlength=1\n", 2, "no path with ID '9'"},
+        {"path\tset\t1\tcolour=red\n", 2, "unknown path field 'colour'"},
+        {"path\tnew\t7\t8\t12\t1\n", 2, "kind must be a path kind 0 to 11"},
+        {"path\tset\t1\tlength=abc\n", 2, "length must be a number"},
+        {"path\tset\t1\tthere=-5\n", 2, "there must be whole minutes"},
+        {"path\tnew\t7\t8\t0\n", 2, "FROM_ID TO_ID KIND LENGTH_KM"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.skript);
+        const fs::path kam = d.path() / "odmitnuto";
+        const auto c = spust(p.skript, kam);
+        EXPECT_EQ(c.kod, p.kod) << c.vystup;
+        EXPECT_NE(c.vystup.find(p.hlaseni), std::string::npos) << c.vystup;
+        EXPECT_FALSE(fs::exists(kam)) << "something was written";
+    }
+}
+
 TEST_F(Uprava, EveryCommandReplayedOnTheOriginalAreaGivesTheSavedArea)
 {
     writeFile(d / "Hrad Kámen.jpg", "JPEG-bajty");
