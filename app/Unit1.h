@@ -706,6 +706,7 @@ public: // Editing mode: its commands, the refresh after an edit, drawing and pi
     void PopUpMapaKopirujEntituClick(int tag);
     void PopUpMapaRozdelHranuClick(int tag);
     void PopUpMapaPridejUzelClick(int tag);
+    void PopUpMapaInfoHranaClick(int tag);
     void PopUpMapaPridejHranuClick(int tag);
     // Splits the remembered path at a new place (picked, or without position).
     void RozdelCestuMistem(std::unique_ptr<TUzel> misto);

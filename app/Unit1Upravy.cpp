@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <set>
 
+#include "app/Cesta.h"
 #include "app/Nastaveni.h"
 #include "app/Ovladace.h"
 #include "app/Pravitko.h"
@@ -72,6 +73,12 @@ void TForm1::pripojUpravy()
     MOdstranit->setObjectName(QStringLiteral("MOdstranit"));
     spoj(MOdstranit, &TForm1::MOdstranitClick);
     pripojMenuMapy();
+    // A new path goes to the path dialog (mode 0), which gives it its ID and journals it on OK.
+    DialogyNovych.Cesta = [this](THrana* h) {
+        if (!FCesta)
+            FCesta = new TFCesta(this);
+        return Oblast && FCesta->Zobraz(0, Oblast, Stat, h, &Nazvy);
+    };
     VyskaBodu = [](double delka, double sirka) -> std::optional<double> {
         const TSluzbaVysek s = NactiSluzbuVysek();
         if (!s.Nastavena())
@@ -410,7 +417,7 @@ void TForm1::NaplnMenuMapy(int x, int y)
         const QIcon ikona = IkonaDruhu(ILItinerar(), h->Typ > 0 ? h->Typ + 133 : -1);
         const QString nazev = Q(h->VratNazev());
         const QString text = nazev + U(" [") + Q(Zpravy("Cesta")) + U("]");
-        MLocalInformace->addAction(ikona, text)->setEnabled(false);
+        pridej(MLocalInformace, ikona, text, k, &TForm1::PopUpMapaInfoHranaClick);
         if (LVPruchoziMista->Model()->VratPocet() > 0)
             pridej(MPridejDoTrasy, ikona, text, k, &TForm1::PopUpMapaPridejHranuClick);
         if (upravy) {
@@ -460,6 +467,19 @@ void TForm1::NaplnMenuMapy(int x, int y)
     MLocalNastaveni->setData(2);
     SkryjBubliny();
     PopUpMapa->popup(PBMapa->mapToGlobal(QPoint(x, y)));
+}
+
+void TForm1::PopUpMapaInfoHranaClick(int tag)
+{
+    THrana* h = CestyVOkoli ? CestyVOkoli->VratPolozku(tag) : nullptr;
+    if (!h || !Oblast)
+        return;
+    if (!FCesta)
+        FCesta = new TFCesta(this);
+    // In editing mode the path is changed, otherwise only shown.
+    const bool upravy = MUpravy->isEnabled();
+    if (FCesta->Zobraz(upravy ? 1 : 2, Oblast, Stat, h, &Nazvy) && upravy)
+        ObnovPoZmeneCesty();
 }
 
 void TForm1::PopUpMapaPridejUzelClick(int tag)

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/Cesta.h"
 #include "app/Pravitko.h"
 #include "app/RozdeleniCesty.h"
 #include "app/Unit1Oblasti.h"
@@ -420,6 +421,37 @@ TEST_F(RezimUprav, APathDrawnFromAPlaceThroughThreeClicksToAPlaceGoesToItsDialog
         EXPECT_EQ(w.Oblast->Report.size(), radku + 1);
         break;
     }
+}
+
+TEST_F(RezimUprav, ADrawnPathOpensThePathDialogWhoseOkKeepsItWithItsJournalLine)
+{
+    otevri({22});
+    w.VyskyBodu = {};
+    w.MRezimUprav->trigger();
+    THrana* vzor = w.Oblast->Hrany->VratPrvni();
+    TUzel* a = vzor->Uzel1;
+    TUzel* b = vzor->Uzel2;
+    w.Mapa->VystredMisto(a);
+    w.KresliMapu();
+    QPoint stred = (pixel(a) + pixel(b)) / 2 + QPoint(0, 30);
+    while (w.Mapa->NajdiMisto(stred.x(), stred.y(), 8, true, true, true))
+        stred += QPoint(9, 0);
+    const int cest = w.Oblast->Hrany->VratPocet();
+    const int nejvyssi = w.Oblast->Hrany->ZjistiNejvyssiID(nullptr);
+    w.MVytvoritCestu->trigger();
+    QTest::mouseClick(w.PBMapa, Qt::LeftButton, {}, pixel(a));
+    QTest::mouseClick(w.PBMapa, Qt::LeftButton, {}, stred, 400);
+    ASSERT_NE(FCesta, nullptr);
+    okno::Potom(FCesta, [&] { FCesta->BOK->click(); });
+    QTest::mouseClick(w.PBMapa, Qt::LeftButton, {}, pixel(b), 400);
+    ASSERT_EQ(w.Oblast->Hrany->VratPocet(), cest + 1);
+    const THrana* h = w.Oblast->Hrany->NajdiPodleID(nejvyssi + 1);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->Uzel1, a);
+    EXPECT_EQ(h->Uzel2, b);
+    EXPECT_EQ(h->Tvar->VratPocet(), 1);
+    EXPECT_EQ(w.Oblast->Report.back().rfind("VYTVORENI HRANA|" + std::to_string(nejvyssi + 1) + "|", 0), 0u);
+    EXPECT_EQ(stav(), StavPoUprave);
 }
 
 TEST_F(RezimUprav, AZoomRectangleOfNoWidthDoesNotZoom)
