@@ -23,6 +23,7 @@
 #include "model/Zurnal.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
+#include "route/Profil.h"
 #include "tests/app/Unit1Okno.h"
 #include "tools/gen/Sousede.h"
 
@@ -451,6 +452,62 @@ TEST_F(RezimUprav, ADrawnPathOpensThePathDialogWhoseOkKeepsItWithItsJournalLine)
     EXPECT_EQ(h->Uzel2, b);
     EXPECT_EQ(h->Tvar->VratPocet(), 1);
     EXPECT_EQ(w.Oblast->Report.back().rfind("VYTVORENI HRANA|" + std::to_string(nejvyssi + 1) + "|", 0), 0u);
+    EXPECT_EQ(stav(), StavPoUprave);
+}
+
+TEST_F(RezimUprav, TheProfilesPopUpOffersDeleteCopyAndSplitInEditingModeWithThePathsFirst)
+{
+    otevri({22});
+    w.Trasa = okno::ProjdiOblast(*w.Oblast, 6, 1, "").release();
+    w.ZobrazOtevrenouTrasu();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.Profil);
+    auto pravyKlikProfilu = [&] {
+        QTest::mouseClick(w.IProfil, Qt::RightButton, {}, QPoint(w.Profil->LevyOkraj + 1, w.Profil->HorniOkraj + 5));
+        QApplication::processEvents();
+        w.PopUpMapa->hide();
+    };
+    pravyKlikProfilu();
+    ASSERT_TRUE(w.MZakazatUzel->menuAction()->isVisible());
+    for (QMenu* m : {w.MLocalOdstranit, w.MLocalKopirovat, w.MRozdelitCestuMistem, w.MPridejDoTrasy})
+        EXPECT_FALSE(m->menuAction()->isVisible()) << m->objectName().toStdString();
+
+    w.MRezimUprav->trigger();
+    pravyKlikProfilu();
+    for (QMenu* m : {w.MLocalOdstranit, w.MLocalKopirovat, w.MRozdelitCestuMistem})
+        EXPECT_TRUE(m->menuAction()->isVisible()) << m->objectName().toStdString();
+    const QList<QAction*> kopirovat = w.MLocalKopirovat->actions();
+    ASSERT_GE(kopirovat.size(), 2);
+    EXPECT_TRUE(kopirovat.front()->text().endsWith(QStringLiteral("[Cesta]")));
+    EXPECT_FALSE(kopirovat.back()->text().endsWith(QStringLiteral("[Cesta]")));
+    EXPECT_FALSE(w.MRozdelitCestuMistem->actions().front()->text().contains(QStringLiteral("[Cesta]")));
+    kopirovat.back()->trigger();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("UZEL|")));
+    EXPECT_FALSE(w.MPridejDoTrasy->menuAction()->isVisible());
+}
+
+TEST_F(RezimUprav, ASecondClickOnTheSamePixelFinishesAnObjectWithItsPoints)
+{
+    upravy();
+    std::vector<int> bodu;
+    w.DialogyNovych.Objekt = [&](TEntita* e) {
+        bodu.push_back(e->Body->VratPocet());
+        return ZapisNovyObjekt(*w.Oblast, e);
+    };
+    const int objektu = w.Oblast->Entity->VratPocet();
+    w.MVytvoritObjekt->trigger();
+    ASSERT_TRUE(FPravitko->isVisible());
+    EXPECT_EQ(FPravitko->windowTitle(), QStringLiteral("Zvolte tvar objektu (esc = přeskočit, dvojklik = ok)"));
+    const QPoint body[] = {{100, 100}, {180, 110}, {150, 190}};
+    for (const QPoint& p : body)
+        QTest::mouseClick(w.PBMapa, Qt::LeftButton, {}, p, 400);
+    EXPECT_TRUE(bodu.empty());
+    EXPECT_EQ(QPoint(FPravitko->PosledniX, FPravitko->PosledniY), body[2]);
+    // A click on the same pixel again.
+    QTest::mouseClick(w.PBMapa, Qt::LeftButton, {}, body[2], 400);
+    ASSERT_EQ(bodu, (std::vector<int>{3}));
+    EXPECT_EQ(w.Oblast->Entity->VratPocet(), objektu + 1);
+    EXPECT_FALSE(FPravitko->isVisible());
     EXPECT_EQ(stav(), StavPoUprave);
 }
 
