@@ -511,6 +511,36 @@ TEST_F(RezimUprav, ASecondClickOnTheSamePixelFinishesAnObjectWithItsPoints)
     EXPECT_EQ(stav(), StavPoUprave);
 }
 
+TEST_F(RezimUprav, EditsMadeBeforeTheModeWasSwitchedOffAreStillOfferedForSaving)
+{
+    upravy();
+    ASSERT_NE(vlozMisto("Mezi"), nullptr);
+    w.MRezimUprav->trigger();
+    ASSERT_FALSE(w.MUlozitOblast->isVisible());
+    okno::TUzivatel storno(2);
+    EXPECT_FALSE(w.NabidniUlozeniOblasti());
+    ASSERT_EQ(storno.Videl.size(), 1u);
+    EXPECT_NE(storno.Videl[0].text.find("Přejete si uložit mapu"), std::string::npos);
+}
+
+TEST_F(RezimUprav, ThePlacesListsRemoveItemDeletesThePlaceAndUndoBringsItBack)
+{
+    upravy();
+    TUzel* u = vlozMisto("Samota");
+    ASSERT_NE(u, nullptr);
+    ASSERT_EQ(u->VratPocetHran(), 0);
+    const int mist = w.Oblast->Uzly->VratPocet();
+    ASSERT_EQ(radkyMist(), (std::vector<std::string>{"Samota"}));
+    EXPECT_TRUE(w.MOdstranit->isVisible());
+    w.LVMista->Vyber(0);
+    w.MOdstranit->trigger();
+    EXPECT_EQ(w.Oblast->Uzly->VratPocet(), mist - 1);
+    EXPECT_TRUE(radkyMist().empty());
+    w.MZpet->trigger();
+    EXPECT_EQ(w.Oblast->Uzly->VratPocet(), mist);
+    EXPECT_EQ(radkyMist(), (std::vector<std::string>{"Samota"}));
+}
+
 TEST_F(RezimUprav, AZoomRectangleOfNoWidthDoesNotZoom)
 {
     otevri({22});
