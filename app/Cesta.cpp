@@ -152,7 +152,9 @@ TFCesta::TFCesta(QWidget* parent) : QDialog(parent)
     setWindowTitle(U("Informace o cestě"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setMinimumSize(660, 515);
-    resize(644, 477);
+    // Wider than the 644 x 477 of old: the two tabs' buttons and the imports need the room with
+    // this program's fonts.
+    resize(900, 600);
     auto* hlavni = new QVBoxLayout(this);
     auto* horni = new QHBoxLayout;
     hlavni->addLayout(horni, 1);
@@ -389,6 +391,8 @@ TFCesta::TFCesta(QWidget* parent) : QDialog(parent)
     spojT(BTvarZa, [this] { BZaClick(LVTvar); });
     spojT(BProfilPred, [this] { BPredClick(LVProfil); });
     spojT(BProfilZa, [this] { BZaClick(LVProfil); });
+    connect(LVTvar, &QTreeWidget::itemSelectionChanged, this, [this] { Bezpecne([&] { LVTvarSelectItem(); }); });
+    connect(LVProfil, &QTreeWidget::itemSelectionChanged, this, [this] { Bezpecne([&] { LVProfilSelectItem(); }); });
     connect(LVTvar, &QTreeWidget::itemDoubleClicked, this, [this] { Bezpecne([&] { BTvarUpravClick(); }); });
     connect(LVProfil, &QTreeWidget::itemDoubleClicked, this, [this] { Bezpecne([&] { BProfilUpravClick(); }); });
     connect(EID, &QLineEdit::textChanged, this, [this] { Bezpecne([&] { EIDChange(); }); });
@@ -649,6 +653,15 @@ void TFCesta::closeEvent(QCloseEvent* e)
     THledani->stop();
     TPreview->stop();
     QDialog::closeEvent(e);
+}
+
+void TFCesta::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && Rezim == 2) {
+        Bezpecne([&] { BOKClick(); });
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TFCesta::BOKClick()
@@ -1351,6 +1364,53 @@ void TFCesta::VlozBodProfilu(int x, int y)
     LVProfil->setFocus();
 }
 
+void TFCesta::PresunBodTvaru(int x, int y)
+{
+    if (!mapa_ || Rezim == 2)
+        return;
+    const auto v = Vybrane(LVTvar);
+    if (v.empty())
+        return;
+    const TBod b = mapa_->NastavKliknutyBod(x, y);
+    v[0]->setText(1, Cislo(platform::ZaokrouhliNaDesetiny(b.y, 6)));
+    v[0]->setText(2, Cislo(platform::ZaokrouhliNaDesetiny(b.x, 6)));
+    NactiTvar(true);
+}
+
+void TFCesta::LVTvarSelectItem()
+{
+    if (!mapa_ || Plneni || Rezim == 2)
+        return;
+    const auto v = Vybrane(LVTvar);
+    if (v.size() == 1) {
+        mapa_->ZobrazitKliknutyBod = true;
+        mapa_->KliknutyBod = {Hodnota(v[0]->text(2)), Hodnota(v[0]->text(1))};
+        mapa_->PrepocitejKliknutyBod();
+        Prekresli();
+    } else if (mapa_->ZobrazitKliknutyBod) {
+        mapa_->ZobrazitKliknutyBod = false;
+        if (v.size() >= 2)
+            Prekresli();
+    }
+}
+
+void TFCesta::LVProfilSelectItem()
+{
+    if (!profil_ || Plneni || Rezim == 2)
+        return;
+    const auto v = Vybrane(LVProfil);
+    if (v.size() == 1) {
+        profil_->ZobrazitZnacku = true;
+        profil_->AktualniBod = {Hodnota(v[0]->text(1)), Hodnota(v[0]->text(2))};
+        profil_->PrevedBodNaPixel(profil_->AktualniBod.x, profil_->AktualniBod.y, profil_->ZnackaX, profil_->ZnackaY);
+        Prekresli();
+    } else if (profil_->ZobrazitZnacku) {
+        profil_->ZobrazitZnacku = false;
+        if (v.size() >= 2)
+            Prekresli();
+    }
+}
+
 void TFCesta::PresunBodProfilu(int x, int y)
 {
     if (!profil_ || Rezim == 2)
@@ -1435,7 +1495,7 @@ bool TFCesta::eventFilter(QObject* o, QEvent* e)
             auto* m = static_cast<QMouseEvent*>(e);
             if (m->button() == Qt::LeftButton && o == IProfil && profil_ && Rezim != 2) {
                 const QPoint p = m->position().toPoint();
-                if (profil_->JeUZnacky(p.x(), p.y()) && !Vybrane(LVProfil).empty())
+                if (profil_->ZobrazitZnacku && profil_->JeUZnacky(p.x(), p.y()) && !Vybrane(LVProfil).empty())
                     tazeniZnacky_ = true;
                 else if (TBod* b = profil_->NajdiBodProfilu(p.x(), p.y(), *Hrana->Profil, 5)) {
                     const int i = int(b - Hrana->Profil->Body().data());
@@ -1449,7 +1509,9 @@ bool TFCesta::eventFilter(QObject* o, QEvent* e)
                 }
             } else if (m->button() == Qt::LeftButton && o == IMapa && mapa_ && Rezim != 2) {
                 const QPoint p = m->position().toPoint();
-                if (TBod* b = mapa_->NajdiBod(p.x(), p.y(), Hrana->Tvar.get(), 5)) {
+                if (mapa_->ZobrazitKliknutyBod && mapa_->JeNaZnacce(p.x(), p.y()) && !Vybrane(LVTvar).empty())
+                    tazeniZnacky_ = true;
+                else if (TBod* b = mapa_->NajdiBod(p.x(), p.y(), Hrana->Tvar.get(), 5)) {
                     const int i = int(b - Hrana->Tvar->Body().data());
                     LVTvar->clearSelection();
                     if (QTreeWidgetItem* r = LVTvar->topLevelItem(i)) {
@@ -1468,6 +1530,8 @@ bool TFCesta::eventFilter(QObject* o, QEvent* e)
             Bezpecne([&] {
                 if (o == IProfil && tazeniZnacky_)
                     PresunBodProfilu(p.x(), p.y());
+                else if (o == IMapa && tazeniZnacky_)
+                    PresunBodTvaru(p.x(), p.y());
                 else if (dvojKlik_ && o == IMapa)
                     VlozBodTvaru(p.x(), p.y());
                 else if (dvojKlik_ && o == IProfil)

@@ -10,6 +10,7 @@
 #include <string>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -173,6 +174,13 @@ public:
     void VlozBodTvaru(int x, int y);
     // A double click on the profile preview at (x, y): a profile point inserted by its distance.
     void VlozBodProfilu(int x, int y);
+    // The map's marker dragged to (x, y) and released: the selected shape row takes its latitude
+    // and longitude, rounded to 6 decimals.
+    void PresunBodTvaru(int x, int y);
+    // A selection change of the rows: the marker of the map or the profile follows the one
+    // selected row, and goes when there is none or more than one.
+    void LVTvarSelectItem();
+    void LVProfilSelectItem();
     // A marker of the profile dragged to (x, y) and released: the selected row moves when the
     // distance stays strictly between its neighbours'.
     void PresunBodProfilu(int x, int y);
@@ -180,6 +188,8 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Esc presses Storno, and OK in view mode.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void naplnUzly(QComboBox* c, TUzel* konec);

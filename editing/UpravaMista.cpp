@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editing/TextyUprav.h"
+#include "gps/Geocaching.h"
 #include "model/Oblast.h"
 #include "model/Uzel.h"
 #include "platform/Cisla.h"
@@ -110,4 +111,27 @@ TVysledekZurnalu PotvrdMisto(TOblast& oblast, TUzel& misto, int rezim, const TUz
                                   misto.PrevedNaText()
                             : std::string(ZurnalVytvoreni) + misto.PrevedNaText();
     return PridejUpravu(oblast, std::move(radek));
+}
+
+std::string OdkazCertifikace(std::string_view adresa, std::string_view pole)
+{
+    std::string s(adresa);
+    while (!s.empty() && s.back() == '/')
+        s.pop_back();
+    if (s.rfind("https://", 0) != 0 || s.size() <= 8 || !JeWebovyOdkaz(s) ||
+        s.find_first_of("/?#@", 8) != std::string::npos)
+        return {};
+    if (pole.empty() || pole == "1")
+        return s + "/";
+    std::string id(pole);
+    if (pole.size() == 8) {
+        const std::string konec(pole.rbegin(), pole.rbegin() + 4);
+        const auto a = platform::parseInt(pole.substr(0, 4));
+        const auto b = platform::parseInt(konec);
+        if (a && b)
+            id = std::to_string(static_cast<long long>(*a) - *b);
+    }
+    s += "/cyklistevitani/cykliste-vitani-detail.php3?id=";
+    PridejZakodovane(s, id);
+    return s;
 }

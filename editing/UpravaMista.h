@@ -55,3 +55,11 @@ std::string_view ChybaMista(const TOblast& oblast, const TUzel& misto, const TPo
 // it was at opening). Nothing in view mode.
 TVysledekZurnalu PotvrdMisto(TOblast& oblast, TUzel& misto, int rezim, const TUzel* kopie,
                              const TPoleMista& pole, const TSvy* svy);
+
+// Section "Sluzby", key "AdresaCertifikace": scheme and host of the certification scheme's pages.
+inline constexpr const char* KlicAdresyCertifikace = "AdresaCertifikace";
+// The certification link of a place's field 14: the scheme's home page when the field is empty or
+// "1", otherwise its detail page with the ID percent-encoded; an eight-character field whose two
+// halves are numbers gives the number of its first four characters minus its last four read
+// backwards. Empty when the address is not an https address with a host.
+std::string OdkazCertifikace(std::string_view adresa, std::string_view pole);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -24,8 +25,12 @@
 #include "gps/Vysky.h"
 #include "model/Pomocne.h"
 #include "model/Trasa.h"
+#include "model/TrasyOblasti.h"
 #include "model/Zurnal.h"
+#include "platform/Cisla.h"
+#include "platform/CislaZobrazeni.h"
 #include "platform/Kodovani.h"
+#include "mapview/Mapa.h"
 #include "route/Profil.h"
 #include "tests/app/Unit1Okno.h"
 #include "tests/gps/VyskovyServer.h"
@@ -199,6 +204,11 @@ TEST(CestaOkno, OkInChangeModeWritesOneLineEvenWhenNothingChanged)
 
     s.Otevri(2, h);
     EXPECT_FALSE(FCesta->BStorno->isVisible());
+    QTest::keyClick(FCesta, Qt::Key_Escape);
+    EXPECT_FALSE(FCesta->isVisible()) << "Esc closes a view as OK does";
+    EXPECT_TRUE(FCesta->Vysledek);
+    EXPECT_TRUE(FCesta->Dokonci());
+    s.Otevri(2, h);
     EXPECT_FALSE(FCesta->CUzel1->isEnabled());
     EXPECT_EQ(FCesta->CUzel1->currentData().value<void*>(), static_cast<void*>(h->Uzel1));
     s.Ok();
@@ -292,6 +302,38 @@ TEST(CestaOkno, AChangedEndOfAPathInTwoStoredRoutesAsksWithBothNames)
     QTest::qWait(30);
     EXPECT_TRUE(FCesta->Dokonci());
     EXPECT_EQ(s.oblast->Trasy, nullptr) << "the stored routes are read again at their next use";
+}
+
+TEST(CestaOkno, StoredRoutesNotInMemoryAreReadFromTheRouteFileForTheQuestion)
+{
+    TCesta s;
+    THrana* h = s.oblast->Hrany->VratPrvni();
+    {
+        TUkazateleNaTrasy trasy;
+        auto* t = new TTrasa;
+        t->ID = 1;
+        t->Nazev = platform::utf8ToCp1250("Ze souboru");
+        t->PridejStart(h->Uzel1);
+        t->PridejCestu(h, h->Uzel2);
+        trasy.Pridej(t);
+        ASSERT_TRUE(UlozTrasy(trasy, s.o.mapy.path() / (s.oblast->Soubor + ".trt"), false));
+        trasy.SmazVse();
+    }
+    ASSERT_EQ(s.oblast->Trasy, nullptr);
+    s.Otevri(1, h);
+    for (TUzel* u : s.mista)
+        if (u != h->Uzel1 && u != h->Uzel2 && LzeVolitKoncemCesty(*u)) {
+            s.Zvol(FCesta->CUzel1, u);
+            break;
+        }
+    okno::TUzivatel ne(1);
+    s.Ok();
+    QTest::qWait(30);
+    ASSERT_EQ(ne.Videl.size(), 1u);
+    EXPECT_NE(ne.Videl[0].text.find("\n • Ze souboru"), std::string::npos) << ne.Videl[0].text;
+    EXPECT_NE(s.oblast->Trasy, nullptr) << "read into memory";
+    FCesta->BStornoClick();
+    EXPECT_FALSE(FCesta->Dokonci());
 }
 
 TEST(CestaOkno, ProfileRowsFromThePointDialogGoInOrderAndMirrorWithTheEnds)
@@ -392,6 +434,56 @@ TEST(CestaOkno, PreviewsAreDrawnAndTheirMouseEditsKeepTheirBounds)
     FCesta->Dokonci();
 }
 
+TEST(CestaOkno, TheMapMarkerFollowsTheRowAndItsDragOrADoubleClickEditsTheShape)
+{
+    TCesta s;
+    THrana* h = nullptr;
+    for (THrana* c = s.oblast->Hrany->VratPrvni(); c && !h; c = s.oblast->Hrany->VratDalsi())
+        if (c->Tvar->VratPocet() >= 4)
+            h = c;
+    ASSERT_NE(h, nullptr);
+    s.Otevri(1, h);
+    TMapa* m = FCesta->Mapa();
+    ASSERT_NE(m, nullptr);
+    FCesta->LVTvar->setCurrentItem(FCesta->LVTvar->topLevelItem(1));
+    ASSERT_TRUE(m->ZobrazitKliknutyBod);
+    int x = 0, y = 0;
+    m->PrevedNaPixely(h->Tvar->Body()[1]->x, h->Tvar->Body()[1]->y, x, y);
+    EXPECT_TRUE(m->JeNaZnacce(x, y));
+    QTest::mousePress(FCesta->IMapa, Qt::LeftButton, {}, QPoint(x, y));
+    QTest::mouseRelease(FCesta->IMapa, Qt::LeftButton, {}, QPoint(x + 17, y + 9));
+    double delka = 0, sirka = 0;
+    FCesta->Mapa()->PrevedNaSouradnice(x + 17, y + 9, delka, sirka);
+    const QTreeWidgetItem* r = FCesta->LVTvar->topLevelItem(1);
+    EXPECT_EQ(r->text(1).toStdString(), platform::formatGeneral(platform::ZaokrouhliNaDesetiny(sirka, 6)));
+    EXPECT_EQ(r->text(2).toStdString(), platform::formatGeneral(platform::ZaokrouhliNaDesetiny(delka, 6)));
+    EXPECT_LE(r->text(1).size() - r->text(1).indexOf('.') - 1, 6);
+    EXPECT_DOUBLE_EQ(h->Tvar->Body()[1]->y, r->text(1).toDouble());
+
+    // Two selected rows take the marker away.
+    FCesta->LVTvar->topLevelItem(2)->setSelected(true);
+    EXPECT_FALSE(FCesta->Mapa()->ZobrazitKliknutyBod);
+
+    // A double click near the line between the second and the third shape point inserts row 2.
+    const int pred = h->Tvar->VratPocet();
+    int x1, y1, x2, y2;
+    m = FCesta->Mapa();
+    m->PrevedNaPixely(h->Tvar->Body()[1]->x, h->Tvar->Body()[1]->y, x1, y1);
+    m->PrevedNaPixely(h->Tvar->Body()[2]->x, h->Tvar->Body()[2]->y, x2, y2);
+    const QPoint mezi((x1 + x2) / 2, (y1 + y2) / 2);
+    QTest::mousePress(FCesta->IMapa, Qt::LeftButton, {}, mezi);
+    QTest::mouseRelease(FCesta->IMapa, Qt::LeftButton, {}, mezi);
+    QMouseEvent dvojklik(QEvent::MouseButtonDblClick, QPointF(mezi), FCesta->IMapa->mapToGlobal(QPointF(mezi)),
+                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(FCesta->IMapa, &dvojklik);
+    QTest::mouseRelease(FCesta->IMapa, Qt::LeftButton, {}, mezi);
+    ASSERT_EQ(h->Tvar->VratPocet(), pred + 1);
+    EXPECT_TRUE(FCesta->LVTvar->topLevelItem(2)->isSelected());
+    EXPECT_EQ(FCesta->LVTvar->currentItem(), FCesta->LVTvar->topLevelItem(2));
+    FCesta->BStornoClick();
+    FCesta->Dokonci();
+}
+
 TEST(CestaOkno, AShapeImportSnapsItsEndsToTheNearestPlaces)
 {
     TCesta s;
@@ -416,6 +508,40 @@ TEST(CestaOkno, AShapeImportSnapsItsEndsToTheNearestPlaces)
     EXPECT_EQ(FCesta->LVTvar->topLevelItemCount(), 1);
     EXPECT_EQ(h->Delka, delka) << "the shape import leaves the length";
     EXPECT_EQ(FCesta->CUzel1->currentData().value<void*>(), static_cast<void*>(a));
+    FCesta->BStornoClick();
+    FCesta->Dokonci();
+}
+
+TEST(CestaOkno, AShapeAndProfileImportTakesTheLengthTimesTheCoefficient)
+{
+    TCesta s;
+    testsupport::ScratchDir d;
+    THrana* h = s.oblast->Hrany->VratPrvni();
+    TUzel* a = s.mista[2];
+    TUzel* b = s.mista[5];
+    const auto bod = [](double x, double y, int ele) {
+        return "<trkpt lat=\"" + std::to_string(y) + "\" lon=\"" + std::to_string(x) + "\"><ele>" +
+               std::to_string(ele) + "</ele></trkpt>";
+    };
+    testsupport::writeFile(d / "t.gpx", "<?xml version=\"1.0\"?><gpx version=\"1.1\"><trk><trkseg>" +
+                                            bod(a->ZemDelka, a->ZemSirka, 500) +
+                                            bod((a->ZemDelka + b->ZemDelka) / 2, (a->ZemSirka + b->ZemSirka) / 2, 650) +
+                                            bod(b->ZemDelka, b->ZemSirka, 540) + "</trkseg></trk></gpx>");
+    s.Otevri(1, h);
+    FCesta->VyberSouboru = [&](const QString&) { return QString::fromStdString((d / "t.gpx").string()); };
+    FCesta->SEKoeficientDelky->setValue(0);
+    QTest::mouseClick(FCesta->BImportVseho, Qt::LeftButton);
+    const double bez = h->Delka;
+    ASSERT_GT(bez, 0);
+    EXPECT_EQ(h->Uzel1, a);
+    EXPECT_EQ(h->Uzel2, b);
+    ASSERT_EQ(FCesta->LVProfil->topLevelItemCount(), 1) << "the first and the last point leave the profile";
+    EXPECT_EQ(FCesta->LVProfil->topLevelItem(0)->text(2), "650");
+    EXPECT_EQ(FCesta->EDelka->text().toDouble(), bez);
+    FCesta->SEKoeficientDelky->setValue(3);
+    QTest::mouseClick(FCesta->BImportVseho, Qt::LeftButton);
+    EXPECT_NEAR(h->Delka, bez * 1.03, 0.0011);
+    EXPECT_NE(h->Delka, bez);
     FCesta->BStornoClick();
     FCesta->Dokonci();
 }
