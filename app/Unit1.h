@@ -630,10 +630,6 @@ public: // Mouse, wheel and keys over the map and the profile (app/Unit1Mapa.cpp
     // confirmed change.
     bool ZobrazMisto(TUzel* misto);
     bool ZobrazObjekt(TEntita* objekt);
-    // After a confirmed change of a place or map object: the area is changed (save and undo
-    // enabled) and the map drawn again.
-    void ObnovPoZmeneMista(TUzel* misto);
-    void ObnovPoZmeneObjektu();
     // "Informace" item k of the pop-up menu: the place MistaVOkoli holds at k.
     void PopUpMapaInfoUzelClick(int k);
     void TProfilClickTimer();
@@ -719,6 +715,7 @@ public: // Editing mode: its commands, the refresh after an edit, drawing and pi
     void PopUpMapaRozdelHranuClick(int tag);
     void PopUpMapaPridejUzelClick(int tag);
     void PopUpMapaInfoHranaClick(int tag);
+    void PopUpMapaInfoEntitaClick(int tag);
     void PopUpMapaPridejHranuClick(int tag);
     // Splits the remembered path at a new place (picked, or without position).
     void RozdelCestuMistem(std::unique_ptr<TUzel> misto);

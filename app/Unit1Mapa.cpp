@@ -890,26 +890,6 @@ bool TForm1::ZobrazObjekt(TEntita* objekt)
     return true;
 }
 
-void TForm1::ObnovPoZmeneMista(TUzel*)
-{
-    ObnovPoZmeneObjektu();
-}
-
-void TForm1::ObnovPoZmeneObjektu()
-{
-    MUlozitOblast->setEnabled(true);
-    BUlozitOblast->setEnabled(true);
-    if (BZpet)
-        BZpet->setEnabled(true);
-    if (BVpred)
-        BVpred->setEnabled(false);
-    if (Oblast)
-        Oblast->SpocitejOkraje();
-    Progress->setValue(0);
-    KresliMapu();
-    Progress->setValue(0);
-}
-
 void TForm1::PopUpMapaInfoUzelClick(int k)
 {
     TUzel* misto = MistaVOkoli ? MistaVOkoli->VratPolozku(k) : nullptr;
@@ -1059,7 +1039,7 @@ void TForm1::NaplnMenuProfilu(int x)
             nazev(h->VratUzel(1)) + " | " + nazev(h->VratUzel(2)) + " [" + Zpravy("Cesta") + "]";
         // The path dialog comes with its own window: the item shows, disabled.
         QAction* a = MLocalInformace->addAction(platform::cp1250ToQString(text));
-        a->setEnabled(false);
+        connect(a, &QAction::triggered, this, [this, k] { Bezpecne([&] { PopUpMapaInfoHranaClick(k); }); });
         if (upravy) {
             auto polozka = [&](QMenu* m, QAction* pred, const std::string& t, void (TForm1::*f)(int)) {
                 auto* b = new QAction(platform::cp1250ToQString(t), m);

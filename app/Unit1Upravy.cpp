@@ -13,7 +13,9 @@
 #include <set>
 
 #include "app/Cesta.h"
+#include "app/Misto.h"
 #include "app/Nastaveni.h"
+#include "app/Objekt.h"
 #include "app/Ovladace.h"
 #include "app/Pravitko.h"
 #include "app/RozdeleniCesty.h"
@@ -22,6 +24,7 @@
 #include "app/Unit1Udalosti.h"
 #include "app/Zprava.h"
 #include "editing/Rozdeleni.h"
+#include "editing/UpravaMista.h"
 #include "gps/Vysky.h"
 #include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
@@ -78,6 +81,17 @@ void TForm1::pripojUpravy()
         if (!FCesta)
             FCesta = new TFCesta(this);
         return Oblast && FCesta->Zobraz(0, Oblast, Stat, h, &Nazvy);
+    };
+    // New places and objects go to their dialogs likewise.
+    DialogyNovych.Misto = [this](TUzel* u) {
+        if (!FMisto)
+            FMisto = new TFMisto(this);
+        return Oblast && FMisto->Zobraz(RezimNovy, Oblast, u, Stat, &Nazvy, &ILItinerar());
+    };
+    DialogyNovych.Objekt = [this](TEntita* e) {
+        if (!FObjekt)
+            FObjekt = new TFObjekt(this);
+        return Oblast && FObjekt->Zobraz(RezimNovy, Oblast, Stat, e, &Nazvy, &ILItinerar());
     };
     VyskaBodu = [](double delka, double sirka) -> std::optional<double> {
         const TSluzbaVysek s = NactiSluzbuVysek();
@@ -231,6 +245,7 @@ void TForm1::smazRadekMista(const TUzel* misto)
 void TForm1::ObnovPoZmeneMista(TUzel* misto)
 {
     UkonciMereni();
+    Oblast->SpocitejOkraje();
     if (misto) {
         Oblast->Uzly->Odstran(misto);
         Oblast->Uzly->ZapomenRazeniPodleNazvu();
@@ -258,6 +273,7 @@ void TForm1::ObnovPoZmeneMista(TUzel* misto)
 
 void TForm1::ObnovPoPridaniMista(TUzel* misto)
 {
+    Oblast->SpocitejOkraje();
     krokR();
     KresliMapu();
     Progress->setValue(0);
@@ -403,8 +419,7 @@ void TForm1::NaplnMenuMapy(int x, int y)
         TUzel* u = MistaVOkoli->VratPolozku(k);
         const QIcon ikona = IkonaDruhu(ILItinerar(), u->Druh);
         const QString nazev = Q(upravy ? u->VratNazev() : u->VratAutoNazev(true));
-        // The item dialogs are not reached from here: their items show, disabled.
-        MLocalInformace->addAction(ikona, nazev)->setEnabled(false);
+        pridej(MLocalInformace, ikona, nazev, k, &TForm1::PopUpMapaInfoUzelClick);
         pridej(MPridejDoTrasy, ikona, nazev, k, &TForm1::PopUpMapaPridejUzelClick);
         pridej(MZakazatUzel, ikona, nazev, k, &TForm1::PopUpMapaZakazClick);
         if (upravy) {
@@ -432,7 +447,7 @@ void TForm1::NaplnMenuMapy(int x, int y)
         const std::string druh = e->VratNazevDruhu(&Nazvy);
         if (!druh.empty())
             text += U(" [") + Q(druh) + U("]");
-        MLocalInformace->addAction(text)->setEnabled(false);
+        pridej(MLocalInformace, QIcon(), text, k, &TForm1::PopUpMapaInfoEntitaClick);
         if (upravy) {
             pridej(MLocalOdstranit, QIcon(), text, k, &TForm1::PopUpMapaSmazEntituClick);
             pridej(MLocalKopirovat, QIcon(), text, k, &TForm1::PopUpMapaKopirujEntituClick);
@@ -480,6 +495,11 @@ void TForm1::PopUpMapaInfoHranaClick(int tag)
     const bool upravy = MUpravy->isEnabled();
     if (FCesta->Zobraz(upravy ? 1 : 2, Oblast, Stat, h, &Nazvy) && upravy)
         ObnovPoZmeneCesty();
+}
+
+void TForm1::PopUpMapaInfoEntitaClick(int tag)
+{
+    ZobrazObjekt(ObjektyVOkoli ? ObjektyVOkoli->VratPolozku(tag) : nullptr);
 }
 
 void TForm1::PopUpMapaPridejUzelClick(int tag)
