@@ -5,6 +5,7 @@
 
 #include "editing/Prikazy.h"
 #include "editing/Rozdeleni.h"
+#include "editing/UpravaCesty.h"
 #include "editing/UpravaMista.h"
 #include "editing/UpravaObjektu.h"
 #include "gps/Vysky.h"
@@ -193,8 +194,15 @@ TKonecPrikazu PrikazVloz(TStavSkriptu& s, std::span<const std::string> pole)
     TPotvrzeniPolozek potvrzeni;
     potvrzeni.Misto = [&](TUzel* u) { return potvrdMisto(o, u, zprava); };
     potvrzeni.Cesta = [&](THrana* h) {
-        if (!ZapisNovouCestu(o, h)) {
-            zprava = text("FCesta", !h->Uzel1 || !h->Uzel2 ? "NezvolenaMista" : "StejnaMista");
+        // The path dialog's OK in mode 0: its checks, then the journal line.
+        TUpravaCesty dialog(o, *h, RezimNovy);
+        if (const std::string_view chyba = KontrolujCestu(o, *h, true); !chyba.empty()) {
+            zprava = text(OknoCesty, chyba);
+            dialog.Dokonci(TKonecDialoguCesty::Storno);
+            return false;
+        }
+        if (!dialog.Dokonci(TKonecDialoguCesty::Ok, &zprava)) {
+            dialog.Dokonci(TKonecDialoguCesty::Storno);
             return false;
         }
         return true;
