@@ -749,7 +749,7 @@ private:
     void krokR();
     void krokD();
     void pripojMenuMapy();
-    void umistiVyber(int rezim, const char* titulek);
+    void umistiVyber(int rezim);
     void kopiruj(const std::string& zaznam);
     void vlozRadekMista(TUzel* misto);
     void smazRadekMista(const TUzel* misto);

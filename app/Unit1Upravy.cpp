@@ -602,7 +602,7 @@ void TForm1::PopUpMapaRozdelHranuClick(int tag)
         return;
     }
     // No place to split at: the place is picked on the map.
-    umistiVyber(4, "DeliciMisto");
+    umistiVyber(4);
     MenuZobrazeno = false;
 }
 
@@ -625,7 +625,7 @@ void TForm1::RozdelCestuMistem(std::unique_ptr<TUzel> misto)
 // ---------------------------------------------------------------------------------------------
 // Drawing and picking
 
-void TForm1::umistiVyber(int rezim, const char*)
+void TForm1::umistiVyber(int rezim)
 {
     if (!Mapa)
         return;
@@ -657,14 +657,14 @@ std::unique_ptr<TUzel> TForm1::NoveMistoVBode(int x, int y)
 void TForm1::MVytvoritMistoClick()
 {
     if (DialogyNovych.Misto)
-        umistiVyber(1, "PolohaMista");
+        umistiVyber(1);
 }
 
 void TForm1::MVytvoritCestuClick()
 {
     if (DialogyNovych.Cesta) {
         KresleniCesty.Zrus();
-        umistiVyber(2, "TvarCesty");
+        umistiVyber(2);
     }
 }
 
@@ -672,7 +672,7 @@ void TForm1::MVytvoritObjektClick()
 {
     if (DialogyNovych.Objekt) {
         NovyObjekt.reset();
-        umistiVyber(3, "TvarObjektu");
+        umistiVyber(3);
     }
 }
 
