@@ -1,5 +1,5 @@
 // The main window's side of the path dialog: opening it for a path that a click on the map or
-// the profile, or an "Informace" item, names, and the refresh after a confirmed change.
+// the profile names.
 #include <QMenu>
 #include <QProgressBar>
 #include <QToolButton>
@@ -23,31 +23,4 @@ bool TForm1::ZobrazCestu(THrana* cesta)
         return false;
     ObnovPoZmeneCesty();
     return true;
-}
-
-void TForm1::ObnovPoZmeneCesty()
-{
-    MUlozitOblast->setEnabled(true);
-    BUlozitOblast->setEnabled(true);
-    if (BZpet)
-        BZpet->setEnabled(true);
-    if (BVpred)
-        BVpred->setEnabled(false);
-    // A stored leg may run over the changed path with its old length or ends.
-    if (Oblast && Oblast->Mezivysledky)
-        Oblast->Mezivysledky->SmazVse();
-    if (Trasa) {
-        NajdiTrasu(false, false);
-    } else {
-        Progress->setValue(0);
-        KresliMapu();
-    }
-    Progress->setValue(0);
-}
-
-void TForm1::PopUpMapaInfoHranaClick(int k)
-{
-    THrana* cesta = CestyVOkoli ? CestyVOkoli->VratPolozku(k) : nullptr;
-    MenuZobrazeno = false;
-    ZobrazCestu(cesta);
 }

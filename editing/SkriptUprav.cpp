@@ -5,6 +5,7 @@
 #include "editing/PrikazyMedii.h"
 #include "editing/PrikazyMist.h"
 #include "editing/PrikazyObjektu.h"
+#include "editing/PrikazyRezimu.h"
 #include "model/Pomocne.h"
 #include "platform/Kodovani.h"
 #include "settings/Zpravy.h"
@@ -17,6 +18,12 @@ constexpr TPolozkaPrikazu Prikazy[] = {
     {"path", PrikazCesta},
     {"object", PrikazObjekt},
     {"media", PrikazMedia},
+    {"split", PrikazRozdel},
+    {"delete", PrikazSmaz},
+    {"copy", PrikazKopiruj},
+    {"paste", PrikazVloz},
+    {"undo", PrikazZpet},
+    {"redo", PrikazVpred},
 };
 
 } // namespace

@@ -196,6 +196,12 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FRozdeleni", "CasTam", "Překročen čas k dělícímu místu tam"},
     {"FRozdeleni", "CasZpet", "Překročen čas od dělícího místa zpět"},
     {"FRozdeleni", "NezadanaDelka", "Nezadána délka cesty"},
+    // FPravitko: the caption of each picking mode
+    {"FPravitko", "Pravitko", "Pravitko"},
+    {"FPravitko", "PolohaMista", "Zvolte polohu místa (esc = přeskočit)"},
+    {"FPravitko", "TvarCesty", "Zvolte tvar cesty (esc = přeskočit)"},
+    {"FPravitko", "TvarObjektu", "Zvolte tvar objektu (esc = přeskočit, dvojklik = ok)"},
+    {"FPravitko", "DeliciMisto", "Zvolte polohu místa dělícího cestu (esc = přeskočit)"},
     // FAktualizace
     {"FAktualizace", "MapyAktualni", "Všechny mapy jsou aktuální."},
     // FAktualizace: the user's edit file replayed after an install with lines left out

@@ -753,8 +753,9 @@ TEST(CestaOkno, TheMainWindowsClicksOnAPathOpenTheDialog)
         EXPECT_EQ(rezim, p.upravy ? 1 : 2);
         EXPECT_EQ(otevrena, cesta);
         EXPECT_EQ(w.Oblast->Report.size(), radku + (p.upravy ? 1 : 0)) << "OK while editing writes its line";
+        // The save button (its menu item hides, and so reads disabled, outside the mode).
         if (p.upravy)
-            EXPECT_TRUE(w.MUlozitOblast->isEnabled());
+            EXPECT_TRUE(w.BUlozitOblast->isEnabled());
     }
 }
 

@@ -350,3 +350,119 @@ TEST_F(Uprava, RefusesAnOutFolderHoldingTheAreasFilesAndWrongArguments)
 }
 
 } // namespace
+
+// Splits, deletes, copies, pastes, undos and redos, as the editing mode's commands run them.
+TEST_F(Uprava, EditingCommandsLeaveAnEditFileThatGivesTheSavedAreaAndUndoAllGivesTheOriginal)
+{
+    // No stored routes to ask about.
+    fs::remove(mapy() / "123.trt");
+    const std::string skript = "split\t3\tnew\tNové Dvory\t49.2\t16.4\n"
+                               "split\t1\tnew\tPod lesem\t49.3\t16.5\t0.5\n"
+                               "copy\tpath\t2\n"
+                               "paste\n"
+                               "delete\tpath\t6\n"
+                               "undo\n"
+                               "redo\n"
+                               "copy\tobject\t1\n"
+                               "paste\n"
+                               "delete\tobject\t2\n"
+                               "delete\tplace\t10\n"
+                               "undo\n"
+                               "redo\n"
+                               "place\tnew\tStřed\t0\t49.3125\t16.625\t500\n"
+                               "split\t2\t12\n"
+                               // A pasted place lies exactly over the copied one; it comes last,
+                               // since path lines name their ends by position.
+                               "copy\tplace\t9\n"
+                               "paste\n"
+                               "delete\tplace\t13\n"
+                               "undo\n";
+    const auto b = spust(skript, ven());
+    ASSERT_EQ(b.kod, 0) << b.vystup;
+    EXPECT_EQ(b.vystup, "place 10\npath 4\nplace 11\npath 5\npath 6\nobject 4\nplace 12\npath 6\nplace 13\n");
+
+    TOblast o;
+    nacti(o, ven());
+    // Path 3 (2.5 km) split at Nové Dvory, then joined again when the place went.
+    EXPECT_EQ(o.Uzly->NajdiPodleID(10), nullptr);
+    EXPECT_EQ(o.Hrany->NajdiPodleID(4), nullptr);
+    const THrana* h3 = o.Hrany->NajdiPodleID(3);
+    ASSERT_NE(h3, nullptr);
+    EXPECT_DOUBLE_EQ(h3->Delka, 2.5);
+    // Path 1 (1.25 km) split 0.5 km from Babice at Pod lesem.
+    const THrana* h1 = o.Hrany->NajdiPodleID(1);
+    ASSERT_NE(h1, nullptr);
+    EXPECT_DOUBLE_EQ(h1->Delka, 0.5);
+    EXPECT_EQ(platform::cp1250ToUtf8(h1->Uzel2->Nazev), "Pod lesem");
+    EXPECT_EQ(h1->Uzel2->Druh, 21);
+    EXPECT_DOUBLE_EQ(o.Hrany->NajdiPodleID(5)->Delka, 0.75);
+    // The pasted place stayed and the pasted object is there; the pasted path went again, and
+    // the split below gave its ID, the highest + 1, to the rest of path 2.
+    ASSERT_NE(o.Uzly->NajdiPodleID(13), nullptr);
+    EXPECT_EQ(o.Entity->NajdiPodleID(2), nullptr);
+    ASSERT_NE(o.Entity->NajdiPodleID(4), nullptr);
+    EXPECT_EQ(o.Entity->NajdiPodleID(4)->Nazev, o.Entity->NajdiPodleID(1)->Nazev);
+    // Path 2 (0.875 km, 12 and 9 minutes) split half way at Střed.
+    const THrana* h2 = o.Hrany->NajdiPodleID(2);
+    const THrana* h7 = o.Hrany->NajdiPodleID(6);
+    ASSERT_NE(h7, nullptr);
+    EXPECT_NEAR(h2->Delka, 0.4375, 0.001);
+    EXPECT_NEAR(h2->Delka + h7->Delka, 0.875, 1e-9);
+    EXPECT_EQ(h2->MinutyTam + h7->MinutyTam, 12);
+    EXPECT_EQ(h2->Uzel2, h7->Uzel1);
+    EXPECT_EQ(h7->Uzel1->ID, 12);
+
+    TOblast r;
+    ASSERT_NO_FATAL_FAILURE(prehrajNaPuvodni(r));
+    EXPECT_EQ(polozky(r), polozky(o));
+
+    // The same script with every step undone gives the original area (and saves nothing new).
+    std::string zpet = skript;
+    for (int i = 0; i < 40; ++i)
+        zpet += "undo\n";
+    fs::remove_all(ven());
+    const auto c = spust(zpet, ven());
+    ASSERT_EQ(c.kod, 0) << c.vystup;
+    TOblast puvodni, vraceno;
+    nacti(puvodni, mapy());
+    nacti(vraceno, ven());
+    EXPECT_EQ(polozky(vraceno), polozky(puvodni));
+}
+
+TEST_F(Uprava, EditingCommandsRefuseWhatTheirDialogsRefuse)
+{
+    fs::remove(mapy() / "123.trt");
+    struct Pripad {
+        const char* skript;
+        int kod;
+        const char* zprava;
+    } pripady[] = {
+        // 2.5 km is the path's whole length.
+        {"split\t3\tnew\tKonec\t49.2\t16.4\t2.5\n", 1, "Překročena délka cesty"},
+        // Place 8 is an end of path 1; place 9 is joined to its end 7 by path 3.
+        {"split\t1\t8\n", 1, "cannot be split at place 8"},
+        {"split\t1\t9\n", 1, "cannot be split at place 9"},
+        {"split\t1\tnew\t Mezera\t49.3\t16.5\n", 1, "nepřípustný název"},
+        {"split\t99\t8\n", 2, "no path 99"},
+        {"delete\tplanet\t1\n", 2, "delete takes place, path or object"},
+        {"undo\tvse\n", 2, "undo takes nothing"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.skript);
+        fs::remove_all(ven());
+        const auto b = spust(p.skript, ven());
+        EXPECT_EQ(b.kod, p.kod);
+        EXPECT_NE(b.vystup.find(p.zprava), std::string::npos) << b.vystup;
+        EXPECT_FALSE(fs::exists(ven() / "123.obl"));
+    }
+    // With nothing to undo or redo (no edit file replayed) the commands do nothing, as the
+    // disabled items.
+    fs::remove(mapy() / "123.txt");
+    fs::remove_all(ven());
+    const auto b = spust("undo\nredo\n", ven());
+    ASSERT_EQ(b.kod, 0) << b.vystup;
+    TOblast puvodni, ulozena;
+    nacti(puvodni, mapy());
+    nacti(ulozena, ven());
+    EXPECT_EQ(polozky(ulozena), polozky(puvodni));
+}
