@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -265,6 +266,12 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     TPreview->setObjectName(QStringLiteral("TPreview"));
     TPreview->setInterval(1000);
     TPreview->setSingleShot(true);
+    THledani = new QTimer(this);
+    THledani->setObjectName(QStringLiteral("THledani"));
+    THledani->setInterval(2000);
+    THledani->setSingleShot(true);
+    connect(THledani, &QTimer::timeout, this, [this] { hledani_.clear(); });
+    CTyp->installEventFilter(this);
     PCData->addTab(TSMapa, u8("Mapa"));
     svisle->addWidget(PCData, 1);
 
@@ -552,6 +559,30 @@ void TFMisto::Priprav(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, con
     (prohlizeni ? static_cast<QWidget*>(BOK) : ENazev)->setFocus();
     plneni_ = false;
     VykresliNahled();
+}
+
+bool TFMisto::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    if (objekt == CTyp && udalost->type() == QEvent::FocusIn)
+        hledani_.clear();
+    if (objekt != CTyp || udalost->type() != QEvent::KeyPress || !CTyp->isEnabled())
+        return QDialog::eventFilter(objekt, udalost);
+    const auto* k = static_cast<QKeyEvent*>(udalost);
+    const QString t = k->text();
+    if (t.isEmpty() || !t.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return QDialog::eventFilter(objekt, udalost);
+    THledani->stop();
+    hledani_ += t.toLower();
+    for (int i = 0; i < CTyp->count(); ++i)
+        if (CTyp->itemText(i).toLower().startsWith(hledani_)) {
+            if (i != CTyp->currentIndex()) {
+                CTyp->setCurrentIndex(i);
+                CTypChange(i);
+            }
+            break;
+        }
+    THledani->start();
+    return true;
 }
 
 void TFMisto::resizeEvent(QResizeEvent* e)

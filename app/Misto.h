@@ -87,6 +87,7 @@ public:
     QPushButton* BOdstranSev;
     QLabel* IMapa; // the preview map of the tab "Mapa"
     QTimer* TPreview;
+    QTimer* THledani; // clears the typed prefix of the kind list
     QLabel* LCyklisteVitani;
     QLineEdit* ECyklisteVitani;
     QPushButton* BImportujPrvni;
@@ -142,6 +143,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // Typing in the kind list chooses the first kind whose name begins with what was typed.
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
     void zobrazFotku();
@@ -165,6 +168,7 @@ private:
     int text_ = 0;
     bool plneni_ = false;
     bool vysledek_ = false;
+    QString hledani_;
 };
 
 extern TFMisto* FMisto;

@@ -23,6 +23,7 @@
 #include "mapview/Mapa.h"
 #include "model/Data.h"
 #include "model/Entita.h"
+#include "model/NazvyKonstant.h"
 #include "model/Oblast.h"
 #include "model/Uzel.h"
 #include "platform/Kodovani.h"
@@ -131,6 +132,37 @@ TEST(MistoOkno, ANewPlaceTakesFreeIDsAndOkRefusesBadInputWithItsMessage)
     EXPECT_EQ(platform::cp1250ToUtf8(u->Nazev), "HradKamen@@");
     ASSERT_EQ(o.Report.size(), 1u);
     EXPECT_EQ(o.Report[0], "VYTVORENI " + u->PrevedNaText());
+}
+
+TEST(MistoOkno, TypingInTheKindListChoosesByThePrefixUntilTheTimerClearsIt)
+{
+    TOkna okna;
+    TOblast o;
+    TUzel* u = mala::misto(o, 1, "Vrch", 16.5, 49.5, 300);
+    const TTabulkaNazvu& druhy = TNazvyKonstant::Vestavene().NazevTypuMista;
+    // The first kind whose lower-cased name begins with the text.
+    const auto prvni = [&](const QString& zacatek) {
+        for (int i = 0; i < druhy.VratPocet(); ++i)
+            if (platform::cp1250ToQString(druhy[i]).toLower().startsWith(zacatek))
+                return i;
+        return -1;
+    };
+    okno::Potom(FMisto, [&] {
+        FMisto->CTyp->setFocus();
+        QTest::keyClicks(FMisto->CTyp, QStringLiteral("Vr"));
+        EXPECT_EQ(FMisto->CTyp->currentIndex(), prvni(QStringLiteral("vr")));
+        EXPECT_EQ(u->Druh, prvni(QStringLiteral("vr")));
+        EXPECT_EQ(u->ZobrazovatVysku, u->Druh == 39);
+        EXPECT_TRUE(FMisto->THledani->isActive());
+        EXPECT_EQ(FMisto->THledani->interval(), 2000);
+        // Once the timer fired a new prefix starts.
+        QTest::qWait(2100);
+        QTest::keyClicks(FMisto->CTyp, QStringLiteral("o"));
+        EXPECT_EQ(FMisto->CTyp->currentIndex(), prvni(QStringLiteral("o")));
+        FMisto->BStorno->click();
+    });
+    EXPECT_FALSE(FMisto->Zobraz(RezimZmena, &o, u, nullptr, nullptr));
+    EXPECT_EQ(u->Druh, 0);
 }
 
 TEST(MistoOkno, ChoosingAKindShowsItsControlsAndCancelPutsThePlaceBack)

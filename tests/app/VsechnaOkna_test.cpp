@@ -38,6 +38,7 @@
 #include "app/Nastaveni.h"
 #include "app/Objekt.h"
 #include "app/Otevrioblast.h"
+#include "app/Svy.h"
 #include "app/Pravitko.h"
 #include "app/Rozcestnik.h"
 #include "app/Servis.h"
@@ -392,6 +393,7 @@ TEST(VsechnaOkna, NoDialogCutsATextAtItsDefaultSize)
         {"FObjekt", nullptr, FObjekt},
         {"FMedia", nullptr, FMedia},
         {"FDetailMedia", nullptr, FDetailMedia},
+        {"FSev", nullptr, FSev},
         {"FAbout", [&] { return new TFAbout(&w); }},
         {"FTrasa", [&] { return new TFTrasa(&w); }},
         {"FDetailTrasy", [&] { return new TFDetailTrasy(&w); }},
