@@ -332,6 +332,8 @@ public:
     void OtevriTrasuZeSouboru(const std::filesystem::path& soubor, bool docasna);
     void MImportTrasyClick();
     void MVlastnostiTrasyClick();
+    // The properties of the current route's paths changed at once (editing mode).
+    void MVlastnostiCestClick();
     std::filesystem::path SlozkaTras; // the route file dialogs' starting folder
 
     // Makes the first show a program start: the splash comes up and the start-up timer runs. The
@@ -452,6 +454,7 @@ public:
     // all places as waypoints, all paths as track segments, the objects of one kind (the item's
     // data: 0-14 line kinds, 15-36 surface kinds, 37 labels) likewise.
     void pripojExporty();
+    void pripojKontroly();
     void MExportMistDoWPTClick();
     void MExportCestDoPLTClick();
     void MExportObjektuDoPLTClick(int vyber);
