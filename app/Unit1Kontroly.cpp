@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <QToolButton>
 
+#include "app/KontrolaVysek.h"
 #include "app/Kontrolor.h"
 #include "app/Unit1.h"
 #include "app/Unit1Udalosti.h"
@@ -19,6 +20,10 @@ void TForm1::pripojKontroly()
         FKontrolor = new TFKontrolor(this, &ILItinerar());
     if (!FCesty)
         FCesty = new TFCesty(this, &ILItinerar());
+    if (!FSrtm)
+        FSrtm = new TFSrtm(this);
+    if (!FSrtmHran)
+        FSrtmHran = new TFSrtmHran(this);
     MVlastnostiCest->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     // Enabled while a route is shown (the route state switches it).
     MVlastnostiCest->setEnabled(Trasa != nullptr);
