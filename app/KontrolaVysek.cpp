@@ -6,8 +6,10 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -207,6 +209,23 @@ void TFRevizeVysek::Button2Click()
 
 void TFRevizeVysek::Button4Click() { reject(); }
 
+void TFRevizeVysek::RozsirSloupce()
+{
+    QHeaderView* h = seznam_->header();
+    for (int c = 0; c < seznam_->columnCount(); ++c) {
+        const int bylo = h->sectionSize(c);
+        seznam_->resizeColumnToContents(c);
+        h->resizeSection(c, std::max({bylo, h->sectionSize(c), h->sectionSizeHint(c)}));
+    }
+    // The window grows to show every column, as far as the screen allows; the rest scrolls.
+    const int chybi = h->length() - seznam_->viewport()->width();
+    if (chybi > 0) {
+        const QScreen* obrazovka = screen();
+        const int nejvic = obrazovka ? obrazovka->availableGeometry().width() : width() + chybi;
+        resize(std::min(width() + chybi, std::max(width(), nejvic)), height());
+    }
+}
+
 void TFRevizeVysek::Serad()
 {
     seznam_->sortItems(RaditSloupec, RaditVzestupne ? Qt::AscendingOrder : Qt::DescendingOrder);
@@ -246,7 +265,8 @@ TFSrtm::TFSrtm(QWidget* parent)
         LVUzly->header()->resizeSection(c, 100);
     LVUzly->setIconSize(QSize(16, 16));
     setWindowTitle(U("Srtm"));
-    resize(544, 374);
+    // The buttons' row may need more than the designed width in a larger font.
+    resize(std::max(544, minimumSizeHint().width()), 374);
     connect(Button3, &QPushButton::clicked, this, [this] { Bezpecne([&] { Button3Click(); }); });
     connect(Button5, &QPushButton::clicked, this, [this] { Bezpecne([&] { Button5Click(); }); });
     RegistrujOknoJazyka(this);
@@ -276,6 +296,7 @@ void TFSrtm::Napln(TPorovnaniVysek porovnani)
         p->setIcon(0, ILItinerar().Ikona(radky_[static_cast<std::size_t>(i)].Misto->Druh));
     }
     UkazNezjistene(porovnani.Nezjistenych, "FSrtm");
+    RozsirSloupce();
     Serad();
 }
 
@@ -399,7 +420,7 @@ TFSrtmHran::TFSrtmHran(QWidget* parent)
         LVHrany->header()->resizeSection(c, sirky[c]);
     Button5->setText(U("Označit rozdílné"));
     setWindowTitle(U("Srtm cest"));
-    resize(905, 374);
+    resize(std::max(905, minimumSizeHint().width()), 374);
     connect(Button3, &QPushButton::clicked, this, [this] { Bezpecne([&] { Button3Click(); }); });
     connect(Button5, &QPushButton::clicked, this, [this] { Bezpecne([&] { Button5Click(); }); });
     RegistrujOknoJazyka(this);
@@ -434,6 +455,7 @@ void TFSrtmHran::Napln(TPorovnaniCest porovnani)
     for (int i = 0; i < static_cast<int>(radky_.size()); ++i)
         PridejPolozku(i, texty(i));
     UkazNezjistene(porovnani.Nezjistenych, "FSrtmHran");
+    RozsirSloupce();
     Serad();
 }
 

@@ -64,6 +64,8 @@ protected:
     const QString& TextRadku(int i, int sloupec) const;
     QTreeWidgetItem* Polozka(int i) const;
     void Serad();
+    // Widens every column that is narrower than its caption or its texts; none is made narrower.
+    void RozsirSloupce();
     void NastavOznaceni(const std::function<bool(int)>& oznacit);
     void UkazNezjistene(int pocet, const char* okno);
     // Asks the replacement question; true for Yes.

@@ -244,6 +244,7 @@ void TFKontrolor::naplnSeznam()
         radky.push_back(std::move(r));
     }
     LVChyby->Model()->NastavRadky(std::move(radky));
+    LVChyby->RozsirSloupceNaObsah();
 }
 
 bool TFKontrolor::eventFilter(QObject* o, QEvent* e)

@@ -36,7 +36,7 @@ struct Trojice {
         c = misto(o, 3, "C", 16.02, 49, 330, 2);
         d = misto(o, 4, "D", 16.03, 49, 320, 2);
         h1 = cesta(o, 11, a, b, 1.0, {}, {{0.5, 305}});
-        h2 = cesta(o, 12, c, b, 1.0, {{16.015, 49.001}, {16.012, 49.002}}, {{0.25, 325}, {0.75, 315}});
+        h2 = cesta(o, 12, c, b, 1.0, {{16.015, 49.001}, {16.012, 49.002}}, {{0.2, 325}, {0.75, 315}});
         h3 = cesta(o, 13, c, d, 1.0);
         h2->MinutyTam = 5;
         h2->MinutyZpet = 9;
@@ -148,7 +148,7 @@ TEST(VlastnostiCest, TurningAPathReversesItsProfileAndShapeAndOneUndoTakesTheWho
     EXPECT_EQ(p.h2->VratUzel(2), p.c);
     EXPECT_EQ(p.h2->IDUzlu1, 2);
     EXPECT_EQ(p.h2->IDUzlu2, 3);
-    EXPECT_EQ(mala::body(*p.h2->Profil), (mala::Body{{0.25, 315}, {0.75, 325}}));
+    EXPECT_EQ(mala::body(*p.h2->Profil), (mala::Body{{0.25, 315}, {0.8, 325}}));
     EXPECT_EQ(mala::body(*p.h2->Tvar), (mala::Body{{16.012, 49.002}, {16.015, 49.001}}));
     EXPECT_EQ(p.h2->MinutyTam, 9);
     EXPECT_EQ(p.h2->MinutyZpet, 5);

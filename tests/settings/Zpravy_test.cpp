@@ -15,7 +15,8 @@ TEST(Zpravy, CatalogueHoldsEveryWindowsIdsOnce)
         {"FMedia", 2}, {"FDenik", 12}, {"FServis", 10}, {"FVylet", 4}, {"FExportObr", 1}, {"FExportHtml", 11},
         {"FExport", 3}, {"FNast", 2}, {"FOblast", 1}, {"FProfilTvar", 8}, {"FZprava", 4}, {"FBublinaOblasti", 1},
         {"FBublinaHrany", 6}, {"FBublinaUzlu", 1}, {"FRozdeleni", 4}, {"FAktualizace", 2}, {"FEmail", 3},
-        {"FGeocaching", 1}, {"FStatistika", 1}, {"FGps", 24}, {"FStopa", 4}, {"FExportGPX", 2}};
+        {"FGeocaching", 1}, {"FStatistika", 1}, {"FGps", 24}, {"FStopa", 4}, {"FExportGPX", 2},
+        {"FKontrolor", 34}, {"FSrtm", 7}, {"FSrtmHran", 3}};
     std::map<std::string, int> pocty;
     std::set<std::string> klice;
     for (const TZpravaKatalogu& z : KatalogZprav()) {
