@@ -283,3 +283,40 @@ TEST(KontrolaVysekOkno, PathRowsCheckTheDifferentOnesAndReplaceLengthAndProfile)
     EXPECT_EQ(h->Profil->Body()[0]->y, 490); // ten times 49.02, in whole metres
     EXPECT_TRUE(o.Report.empty());
 }
+
+TEST(KontrolaVysekOkno, ThePathReviewUsesTheCoefficientAndAnEditedPathKeepsItsNewValues)
+{
+    okno::TOkno t;
+    vyskovyserver::Server s;
+    SKIP_WITHOUT_SERVER(s);
+    TOblast o;
+    TUzel* a = mala::misto(o, 1, "A", 16.00, 49.00);
+    TUzel* b = mala::misto(o, 2, "B", 16.02, 49.01);
+    THrana* h = mala::cesta(o, 6, a, b, 3.0, {{16.01, 49.02}}, {{0.5, 300}});
+    FSrtmHran->SluzbaVysek = [&] { return sluzba(s); };
+    const double bez = PorovnejCesty(o, 0, TSluzbaVysek{}).Radky[0].NovaDelka;
+    QString novaDelka, novyProfil;
+    bool potvrdit = true;
+    FSrtmHran->OtevriCestu = [&](TOblast*, THrana* c, TStat*, TNazvyKonstant*) {
+        c->Delka = 7.5;
+        c->Profil->SmazVse();
+        return potvrdit;
+    };
+    okno::Potom(FSrtmHran, [&] {
+        QTreeWidget* l = FSrtmHran->LVHrany;
+        novaDelka = l->topLevelItem(0)->text(4);
+        novyProfil = l->topLevelItem(0)->text(6);
+        emit l->itemDoubleClicked(l->topLevelItem(0), 0);
+        EXPECT_EQ(l->topLevelItem(0)->text(3).toStdString(), "7.5");
+        EXPECT_EQ(l->topLevelItem(0)->text(5).toStdString(), "");
+        // The new values stay as they were computed.
+        EXPECT_EQ(l->topLevelItem(0)->text(4), novaDelka);
+        EXPECT_EQ(l->topLevelItem(0)->text(6), novyProfil);
+        FSrtmHran->Button4->click();
+    });
+    // Closed without a replacement, the edit through the path dialog still counts as a change.
+    EXPECT_TRUE(FSrtmHran->Porovnej(&o, nullptr, nullptr, 10, nullptr));
+    EXPECT_NEAR(novaDelka.toDouble(), bez * 1.1, 0.0015);
+    EXPECT_EQ(h->Delka, 7.5);
+    EXPECT_TRUE(o.Report.empty());
+}
