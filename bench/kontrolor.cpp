@@ -111,7 +111,23 @@ void BM_PodobnePolohy(benchmark::State& state)
     }
     state.counters["paru"] = static_cast<double>(paru);
 }
-BENCHMARK(BM_PodobnePolohy)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PodobnePolohy)->Arg(10000)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The plain comparison of every place with every other one, for the ratio at 10 000 places.
+void BM_PodobnePolohyPrimo(benchmark::State& state)
+{
+    TOblast& o = oblast(static_cast<int>(state.range(0)));
+    std::vector<const TUzel*> mista;
+    for (TUzel* u = o.Uzly->VratPrvni(); u; u = o.Uzly->VratDalsi())
+        mista.push_back(u);
+    std::size_t paru = 0;
+    for (auto _ : state) {
+        paru = PodobnePolohyPrimo(mista, 30).size();
+        benchmark::DoNotOptimize(paru);
+    }
+    state.counters["paru"] = static_cast<double>(paru);
+}
+BENCHMARK(BM_PodobnePolohyPrimo)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
