@@ -37,6 +37,7 @@
 
 #include "app/About.h"
 #include "app/Aktualizace.h"
+#include "app/Cesta.h"
 #include "app/Geocaching.h"
 #include "app/GpsZaznamy.h"
 #include "app/NastTras.h"
@@ -45,6 +46,7 @@
 #include "app/Tisk.h"
 #include "app/Nastaveni.h"
 #include "app/Otevrioblast.h"
+#include "app/ProfilTvar.h"
 #include "app/Prubeh.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
@@ -263,6 +265,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FVysvetlivky = new TFVysvetlivky(this);
     if (!FGeocaching)
         FGeocaching = new TFGeocaching(this);
+    // The path dialog and its point entry, reused by every call.
+    if (!FCesta)
+        FCesta = new TFCesta(this);
+    if (!FProfilTvar)
+        FProfilTvar = new TFProfilTvar(this);
     pripojGeocaching();
     // The area commands: opening, joining, detaching, saving and the map updates.
     pripojOblasti();

@@ -35,6 +35,7 @@ class TMapa;
 class TOblast;
 class TProfil;
 class TStat;
+class TEntita;
 class TTrasa;
 class TWpt;
 class TVektorUzlu;
@@ -622,6 +623,17 @@ public: // Mouse, wheel and keys over the map and the profile (app/Unit1Mapa.cpp
     void CMeritkoMapySelect(int polozka);
     void CMeritkoProfiluSelect(int polozka);
     void TMapaClickTimer();
+    // The item windows that clicks on the map and the profile and the "Informace" items open: in
+    // editing mode to change the item (refreshing after OK), otherwise to view it. True on a
+    // confirmed change.
+    bool ZobrazMisto(TUzel* misto);
+    bool ZobrazObjekt(TEntita* objekt);
+    // After a confirmed change of a place or map object: the area is changed (save and undo
+    // enabled) and the map drawn again.
+    void ObnovPoZmeneMista(TUzel* misto);
+    void ObnovPoZmeneObjektu();
+    // "Informace" item k of the pop-up menu: the place MistaVOkoli holds at k.
+    void PopUpMapaInfoUzelClick(int k);
     void TProfilClickTimer();
     void Image3MouseDown(Qt::MouseButton tlacitko, int x, int y);
     void Image3MouseMove(int x, int y);

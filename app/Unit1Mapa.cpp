@@ -20,11 +20,14 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "app/Misto.h"
 #include "app/Nastaveni.h"
+#include "app/Objekt.h"
 #include "app/Pravitko.h"
 #include "app/Unit1.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
+#include "editing/UpravaMista.h"
 #include "gps/Gps.h"
 #include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
@@ -752,12 +755,23 @@ void TForm1::TMapaClickTimer()
     TUzel* misto = Mapa->NajdiMisto(MysDoleX, MysDoleY, 10, true, true, false);
     if (!misto) {
         // A geocache under the pointer is shown in the geocache window.
-        if (TWpt* w = Mapa->NajdiWpt(MysPosledniX, MysPosledniY, 20); w && w->Druh != 0)
+        if (TWpt* w = Mapa->NajdiWpt(MysPosledniX, MysPosledniY, 20); w && w->Druh != 0) {
             UkazKes(w);
+            return;
+        }
+        // A line object under the press opens its window.
+        if (TEntita* objekt = Mapa->NajdiObjekt(MysDoleX, MysDoleY, 10)) {
+            SkryjBubliny();
+            ZobrazObjekt(objekt);
+        }
         return;
     }
-    if (MUpravy->isEnabled())
+    // In editing mode the place opens for editing at once, the passing places untouched.
+    if (MUpravy->isEnabled()) {
+        SkryjBubliny();
+        ZobrazMisto(misto);
         return;
+    }
     TModelRadku* model = LVPruchoziMista->Model();
     auto mistoRadku = [&](int i) {
         const platform::TRadek* r = model->Radek(i);
@@ -772,14 +786,19 @@ void TForm1::TMapaClickTimer()
             LVPruchoziMista->Vyber(i);
             return;
         }
+    // Not taken as a passing place: the place's window, read-only.
+    const auto okno = [&] {
+        SkryjBubliny();
+        ZobrazMisto(misto);
+    };
     if (!Trasa)
-        return;
+        return okno();
     // The route may be searched again by each insertion: its places are taken first.
     const std::vector<TUzel*> mista = MistaTrasy(*Trasa);
     if (std::none_of(mista.begin(), mista.end(), [&](TUzel* u) { return u && u->ID == misto->ID; }))
-        return;
+        return okno();
     if (vybrane.size() == 1 && mistoRadku(vybrane.front()) == misto)
-        return;
+        return okno();
     int i = 0, prvni = -1;
     for (TUzel* u : mista) {
         if (!u)
@@ -798,6 +817,63 @@ void TForm1::TMapaClickTimer()
     LVPruchoziMista->clearSelection();
     if (prvni >= 0)
         LVPruchoziMista->Vyber(prvni);
+    else
+        okno();
+}
+
+bool TForm1::ZobrazMisto(TUzel* misto)
+{
+    if (!misto || !Oblast)
+        return false;
+    if (!FMisto)
+        FMisto = new TFMisto(this);
+    const bool upravy = MUpravy->isEnabled();
+    const bool ok = FMisto->Zobraz(upravy ? RezimZmena : RezimProhlizeni, Oblast, misto, Stat, &Nazvy, &ILItinerar());
+    if (!ok || !upravy)
+        return false;
+    ObnovPoZmeneMista(misto);
+    return true;
+}
+
+bool TForm1::ZobrazObjekt(TEntita* objekt)
+{
+    if (!objekt || !Oblast)
+        return false;
+    if (!FObjekt)
+        FObjekt = new TFObjekt(this);
+    const bool upravy = MUpravy->isEnabled();
+    const bool ok = FObjekt->Zobraz(upravy ? RezimZmena : RezimProhlizeni, Oblast, Stat, objekt, &Nazvy, &ILItinerar());
+    if (!ok || !upravy)
+        return false;
+    ObnovPoZmeneObjektu();
+    return true;
+}
+
+void TForm1::ObnovPoZmeneMista(TUzel*)
+{
+    ObnovPoZmeneObjektu();
+}
+
+void TForm1::ObnovPoZmeneObjektu()
+{
+    MUlozitOblast->setEnabled(true);
+    BUlozitOblast->setEnabled(true);
+    if (BZpet)
+        BZpet->setEnabled(true);
+    if (BVpred)
+        BVpred->setEnabled(false);
+    if (Oblast)
+        Oblast->SpocitejOkraje();
+    Progress->setValue(0);
+    KresliMapu();
+    Progress->setValue(0);
+}
+
+void TForm1::PopUpMapaInfoUzelClick(int k)
+{
+    TUzel* misto = MistaVOkoli ? MistaVOkoli->VratPolozku(k) : nullptr;
+    MenuZobrazeno = false;
+    ZobrazMisto(misto);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -831,7 +907,12 @@ void TForm1::IProfilMouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers sh
         return;
     const int sloupec = x - Profil->LevyOkraj;
     if ((tlacitko == Qt::LeftButton && (shift & Qt::ControlModifier)) || tlacitko == Qt::MiddleButton) {
-        // The place and path dialogs come with map editing; until then nothing opens.
+        TUzel* misto = nullptr;
+        THrana* cesta = nullptr;
+        Profil->NajdiMistoNeboCestu(sloupec, 10, true, misto, cesta);
+        // A path opens the path dialog, which comes with its own window.
+        if (misto && !cesta)
+            ZobrazMisto(misto);
         return;
     }
     if (tlacitko == Qt::LeftButton) {
@@ -911,9 +992,8 @@ void TForm1::NaplnMenuProfilu(int x)
     QList<QAction*> informaceMist;
     for (int k = 0; k < MistaVOkoli->VratPocet(); ++k) {
         TUzel* u = MistaVOkoli->VratPolozku(k);
-        // The place and path dialogs come with map editing: their items show, disabled.
         QAction* a = new QAction(obrazek(u), platform::cp1250ToQString(u->VratNazev()), MLocalInformace);
-        a->setEnabled(false);
+        connect(a, &QAction::triggered, this, [this, k] { Bezpecne([&] { PopUpMapaInfoUzelClick(k); }); });
         informaceMist << a;
         QAction* z = MZakazatUzel->addAction(
             obrazek(u), platform::cp1250ToQString(upravy ? u->VratNazev() : u->VratAutoNazev(true)));
@@ -926,6 +1006,7 @@ void TForm1::NaplnMenuProfilu(int x)
         auto nazev = [](const TUzel* u) { return u ? u->VratNazev() : std::string(); };
         const std::string text =
             nazev(h->VratUzel(1)) + " | " + nazev(h->VratUzel(2)) + " [" + Zpravy("Cesta") + "]";
+        // The path dialog comes with its own window: the item shows, disabled.
         QAction* a = MLocalInformace->addAction(platform::cp1250ToQString(text));
         a->setEnabled(false);
     }

@@ -178,6 +178,11 @@ void TFZprava::Rozvrhni(int d)
         levy = (W - 2 * w - m) / 2;
         Vysledek = 1;
         break;
+    case SadaAnoNeVse:
+        pocet = 3;
+        levy = (W - 3 * w - 2 * m) / 2;
+        Vysledek = 1;
+        break;
     default:
         return;
     }
@@ -185,6 +190,10 @@ void TFZprava::Rozvrhni(int d)
         B1->setText(QString::fromUtf8(ano[jazykIndex]));
         B2->setText(QString::fromUtf8(ne[jazykIndex]));
         B3->setText(QStringLiteral("&Storno"));
+    }
+    if (SadaTlacitek == SadaAnoNeVse) {
+        const char* vse[] = {"&V\xC5\xA1e", "&V\xC5\xA1etky", "&All"};
+        B3->setText(QString::fromUtf8(vse[jazykIndex]));
     }
     for (int i = 0; i < 3; ++i) {
         b[i]->setVisible(i < pocet);

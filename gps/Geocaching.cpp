@@ -299,18 +299,23 @@ std::string OdkazKese(std::string_view adresa, std::string_view kod)
     while (!s.empty() && s.back() == '/')
         s.pop_back();
     s += "/seek/cache_details.aspx?wp=";
+    PridejZakodovane(s, kod);
+    return s;
+}
+
+void PridejZakodovane(std::string& cil, std::string_view text)
+{
     static constexpr char hex[] = "0123456789ABCDEF";
-    for (const char c : kod) {
+    for (const char c : text) {
         const auto b = static_cast<unsigned char>(c);
         if ((b < 0x80 && std::isalnum(b)) || c == '-' || c == '.' || c == '_' || c == '~') {
-            s += c;
+            cil += c;
         } else {
-            s += '%';
-            s += hex[b >> 4];
-            s += hex[b & 0x0F];
+            cil += '%';
+            cil += hex[b >> 4];
+            cil += hex[b & 0x0F];
         }
     }
-    return s;
 }
 
 bool JeWebovyOdkaz(std::string_view odkaz)

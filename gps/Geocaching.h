@@ -22,6 +22,8 @@ std::string NactiAdresuKesi();
 // The details page of a cache code: the address, "/seek/cache_details.aspx?wp=" and the code
 // percent-encoded (every byte but letters, digits and "-._~"), so a code cannot add to the query.
 std::string OdkazKese(std::string_view adresa, std::string_view kod);
+// Appends the text percent-encoded: every byte but letters, digits and "-._~".
+void PridejZakodovane(std::string& cil, std::string_view text);
 
 // Whether a link read from a file may be handed to the desktop: an http or https address with a
 // host, no blank and no control character.

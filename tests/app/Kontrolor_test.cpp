@@ -7,11 +7,14 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
+#include "app/Cesta.h"
+#include "app/Misto.h"
 #include "app/Unit1Seznamy.h"
 #include "mapview/Piktogramy.h"
 #include "model/Data.h"
@@ -215,4 +218,54 @@ TEST(KontrolorOkno, TheLimitsAndTheSortAreKeptInTheWindowSettings)
     EXPECT_EQ(reg.ReadInteger("FKontrolor", "ChybyRaditSloupec", -1), 0);
     EXPECT_TRUE(reg.ReadBool("FKontrolor", "ChybyRaditVzestupne", false));
     EXPECT_TRUE(reg.ValueExists("FKontrolor", "LVChyby0"));
+}
+
+// In the program the rows open the real dialogs: a place row the place dialog, a path row the
+// path dialog; Cancel leaves the map unchanged, OK of the place dialog journals and changes it.
+TEST(KontrolorOkno, InTheProgramARowOpensThePlaceOrPathDialog)
+{
+    okno::TOkno t;
+    t.OtevriOblast();
+    TForm1& w = *t.w;
+    // A place of no kind and a path of no kind, so that both rows are there.
+    TUzel* u = w.Oblast->Uzly->VratPrvni();
+    u->Druh = 0;
+    THrana* h = w.Oblast->Hrany->VratPrvni();
+    h->Typ = 0;
+    w.Oblast->Trasy = std::make_unique<TUkazateleNaTrasy>();
+    FKontrolor->Priprav(w.Oblast, w.Stat, &w.Nazvy);
+    FKontrolor->show();
+    FKontrolor->BKontrola->click();
+    const int misto = radek(*FKontrolor, "Místo " + std::to_string(u->ID));
+    const int cesta = radek(*FKontrolor, "Cesta " + std::to_string(h->ID));
+    ASSERT_GE(misto, 0);
+    ASSERT_GE(cesta, 0);
+
+    std::string otevreno;
+    // The place dialog is made when first needed; here it must exist to be waited for.
+    if (!FMisto)
+        FMisto = new TFMisto(&w);
+    okno::Potom(FCesta, [&] {
+        otevreno = "cesta";
+        FCesta->BStorno->click();
+    });
+    dvojklik(*FKontrolor, cesta);
+    EXPECT_EQ(otevreno, "cesta");
+    EXPECT_FALSE(FKontrolor->Zmeneno());
+    okno::Potom(FMisto, [&] {
+        otevreno = "misto";
+        FMisto->BStorno->click();
+    });
+    dvojklik(*FKontrolor, misto);
+    EXPECT_EQ(otevreno, "misto");
+    EXPECT_FALSE(FKontrolor->Zmeneno());
+    const std::size_t radku = w.Oblast->Report.size();
+    okno::Potom(FMisto, [&] {
+        FMisto->ENazev->setText(QStringLiteral("Nové jméno"));
+        FMisto->BOK->click();
+    });
+    dvojklik(*FKontrolor, misto);
+    EXPECT_GT(w.Oblast->Report.size(), radku);
+    EXPECT_TRUE(FKontrolor->Zmeneno());
+    FKontrolor->hide();
 }

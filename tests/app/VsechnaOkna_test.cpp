@@ -46,6 +46,10 @@
 #include "app/ViceCest.h"
 #include "app/Vysvetlivky.h"
 #include "app/Zprava.h"
+#include <QComboBox>
+
+#include "app/Cesta.h"
+#include "app/ProfilTvar.h"
 #include "gps/Gps.h"
 #include "mapview/Piktogramy.h"
 #include "model/Hrana.h"
@@ -467,6 +471,31 @@ TEST(VsechnaOkna, TheCheckerTheReviewsAndThePathPropertiesCutNoText)
         EXPECT_TRUE(s.empty()) << okno->objectName().toStdString() << ":" << Vypis(s);
         EXPECT_GT(Zmereno, 0);
     }
+}
+
+// The path dialog opened on a path of the area, both tabs, and the point entry in both kinds.
+TEST(VsechnaOkna, ThePathDialogAndThePointEntryCutNoText)
+{
+    okno::TOkno o;
+    TForm1& w = *o.w;
+    o.OtevriOblast();
+    THrana* h = w.Oblast->Hrany->VratPrvni();
+    ASSERT_NE(h, nullptr);
+    FCesta->Otevri(1, w.Oblast, w.Stat, h, &w.Nazvy);
+    Zmereno = 0;
+    const std::set<std::string> s = UseknuteNaVsechStrankach(FCesta);
+    EXPECT_TRUE(s.empty()) << "FCesta:" << Vypis(s);
+    EXPECT_GT(Zmereno, 0);
+    FCesta->BStornoClick();
+    FCesta->Dokonci();
+    for (int druh : {TFProfilTvar::DruhTvar, TFProfilTvar::DruhProfil})
+        for (int zapis : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << "kind " << druh << " notation " << zapis);
+            FProfilTvar->CZapis->setCurrentIndex(zapis);
+            FProfilTvar->Priprav(druh, false);
+            const std::set<std::string> p = UseknuteNaVsechStrankach(FProfilTvar);
+            EXPECT_TRUE(p.empty()) << "FProfilTvar:" << Vypis(p);
+        }
 }
 
 // The hover bubbles over what they describe: places with and without names, a waypoint, a path,
