@@ -296,6 +296,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     pripojWeb();
     pripojDenik();
     pripojUpravy();
+    // The map checker, the elevation reviews and the route paths' properties.
+    pripojKontroly();
 
     // The waiting commands join a disabled group: an action in it cannot be enabled.
     CekajiciAkce = new QActionGroup(this);
@@ -428,7 +430,6 @@ void TForm1::vytvorMenu()
     MOtocitTrasu = akce(MTrasa, "MOtocitTrasu", "Otoč&it trasu");
     MUzavritTrasu = akce(MTrasa, "MUzavritTrasu", "Uz&avřít okruh");
     MStejnouCestouZpet = akce(MTrasa, "MStejnouCestouZpet", "Stejnou trasou &zpět");
-    MVlastnostiCest = akce(MTrasa, "MVlastnostiCest", "&Vlastnosti cest v trase...");
     MVlastnostiTrasy = akce(MTrasa, "MVlastnostiTrasy", "&Vlastnosti...");
     MTrasa->addSeparator();
     MHromadnyExport = akce(MTrasa, "MHromadnyExport", "Převod tras do obrázků...", true);
@@ -481,6 +482,7 @@ void TForm1::vytvorMenu()
     MExportCestDoGPX = akce(MUpravy, "MExportCestDoGPX", "Export všech cest do &GPX...");
     MExportCestDoPLT = akce(MUpravy, "MExportCestDoPLT", "Export všech cest do PLT...");
     MExportObjektuDoPLT = menu(MUpravy, "MExportObjektuDoPLT", "Export objektů do PLT...");
+    MVlastnostiCest = akce(MUpravy, "MVlastnostiCest", "&Vlastnosti cest v trase...");
     // The editing menu is enabled only in editing mode, which the editing commands bring.
     MUpravy->menuAction()->setEnabled(true);
     MUpravy->setEnabled(false);

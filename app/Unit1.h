@@ -347,6 +347,8 @@ public:
     // The image export of the current route and the batch export of route files.
     void MExportObrazkuClick();
     void MHromadnyExportClick();
+    // The properties of the current route's paths changed at once (editing mode).
+    void MVlastnostiCestClick();
     std::filesystem::path SlozkaTras; // the route file dialogs' starting folder
 
     // Makes the first show a program start: the splash comes up and the start-up timer runs. The
@@ -473,6 +475,7 @@ public:
     // all places as waypoints, all paths as track segments, the objects of one kind (the item's
     // data: 0-14 line kinds, 15-36 surface kinds, 37 labels) likewise.
     void pripojExporty();
+    void pripojKontroly();
     void MExportMistDoWPTClick();
     void MExportCestDoPLTClick();
     void MExportCestDoGPXClick();

@@ -56,7 +56,7 @@ void TForm1::nastavStavTrasy(bool zobrazena)
     MExportObrazku->setEnabled(zobrazena);
     MTisk->menuAction()->setEnabled(zobrazena);
     MUlozitReg->setEnabled(zobrazena && !SpojeneOblasti);
-    for (QAction* a : {MOtocitTrasu, MUzavritTrasu, MStejnouCestouZpet, MStartOkruhu, MVlastnostiTrasy})
+    for (QAction* a : {MOtocitTrasu, MUzavritTrasu, MStejnouCestouZpet, MStartOkruhu, MVlastnostiTrasy, MVlastnostiCest})
         if (a)
             a->setEnabled(zobrazena);
     for (QToolButton* b : {BOtocitTrasu, BUzavritTrasu, BStejnouCestouZpet})

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -14,13 +15,19 @@
 #include <memory>
 
 #include "app/Aktualizace.h"
+#include "app/KontrolaVysek.h"
+#include "app/Kontrolor.h"
+#include "app/VlastnostiCest.h"
 #include "app/Nastaveni.h"
 #include "app/Otevrioblast.h"
 #include "app/Unit1.h"
 #include "app/ViceCest.h"
 #include "app/Vysvetlivky.h"
 #include "app/Zprava.h"
+#include "model/Hrana.h"
 #include "model/Oblast.h"
+#include "model/Trasa.h"
+#include "model/Uzel.h"
 #include "model/Stat.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
@@ -259,4 +266,50 @@ TEST_F(JazykOken, TheLegendShowsTheKindNamesOfTheLanguageLoadedBeforeOpening)
     EXPECT_GT(MimoPozadi(LegendaObjektu(*w), s, 180, 280, 12, 28), 0);
     Nacti(VestavenyJazyk, false);
     EXPECT_EQ(MimoPozadi(LegendaObjektu(*w), s, 180, 280, 12, 28), 0);
+}
+
+// The map checker, the elevation reviews and the route paths' properties take a language file's
+// texts, and the checker's rows are written in the messages of the language loaded last.
+TEST_F(JazykOken, TheCheckerReviewsAndPathPropertiesTakeTheFilesTexts)
+{
+    ASSERT_NE(FKontrolor, nullptr);
+    ASSERT_NE(FCesty, nullptr);
+    ASSERT_NE(FSrtm, nullptr);
+    ASSERT_NE(FSrtmHran, nullptr);
+    Soubor("English",
+           "[FKontrolor]\nFKontrolor=Map check\nBKontrola=&Check\nGroupBox1=Warnings\nCesta=Path\n"
+           "NulovaDelka=Zero length\nDetailDelka=Length = #\n"
+           "[FCesty]\nCBSmer=Turn the paths the route's way\nRBOdebrat=Remove\n"
+           "[FSrtm]\nButton5=Tick by difference\nFiltrOznaceni=Tick filter\n"
+           "[FSrtmHran]\nButton5=Tick the different ones\n");
+    Nacti("English", false);
+    EXPECT_EQ(FKontrolor->windowTitle(), U("Map check"));
+    EXPECT_EQ(FKontrolor->BKontrola->text(), U("&Check"));
+    EXPECT_EQ(FKontrolor->GroupBox1->title(), U("Warnings"));
+    EXPECT_EQ(FCesty->CBSmer->text(), U("Turn the paths the route's way"));
+    EXPECT_EQ(FCesty->RBOdebrat->text(), U("Remove"));
+    EXPECT_EQ(FSrtm->Button5->text(), U("Tick by difference"));
+    EXPECT_EQ(FSrtmHran->Button5->text(), U("Tick the different ones"));
+
+    TOblast o;
+    auto* a = new TUzel;
+    a->ID = 1;
+    a->Druh = 2;
+    a->Vyska = 300;
+    o.Uzly->Pridej(a);
+    auto* h = new THrana;
+    h->ID = 4;
+    h->Typ = 1;
+    h->Delka = 0;
+    h->NastavUzel(1, a);
+    h->NastavUzel(2, a);
+    a->PridejHranu(h);
+    o.Hrany->Pridej(h);
+    o.Trasy = std::make_unique<TUkazateleNaTrasy>();
+    FKontrolor->Priprav(&o, nullptr, &w->Nazvy);
+    FKontrolor->BKontrolaClick();
+    ASSERT_FALSE(FKontrolor->Nalezy().empty());
+    EXPECT_EQ(FKontrolor->Nalezy()[0].IDText, "Path 4");
+    EXPECT_EQ(FKontrolor->Nalezy()[0].Chyba, "Zero length");
+    EXPECT_EQ(FKontrolor->Nalezy()[0].Detail, "Length = 0");
 }

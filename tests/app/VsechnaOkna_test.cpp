@@ -32,6 +32,9 @@
 #include "app/ExportGpx.h"
 #include "app/Geocaching.h"
 #include "app/GpsZaznamy.h"
+#include "app/KontrolaVysek.h"
+#include "app/Kontrolor.h"
+#include "app/VlastnostiCest.h"
 #include "app/NastTras.h"
 #include "app/Media.h"
 #include "app/Misto.h"
@@ -171,8 +174,10 @@ void ZalozkyUseknute(const QTabBar* t, std::vector<std::string>& v)
     }
 }
 
-// Lists with more columns than a window shows at once; the user scrolls them sideways.
-const std::set<std::string> SeznamySVodorovnymPosunem = {"LVItinerar"};
+// Lists with more columns than a window shows at once; the user scrolls them sideways. A name
+// with a window's name before it counts in that window only (the reviews' lists hold whole
+// profiles as text).
+const std::set<std::string> SeznamySVodorovnymPosunem = {"LVItinerar", "FSrtm/LVUzly", "FSrtmHran/LVHrany"};
 
 void SloupceUseknute(const QTreeView* s, std::vector<std::string>& v)
 {
@@ -181,7 +186,9 @@ void SloupceUseknute(const QTreeView* s, std::vector<std::string>& v)
         return;
     const QFontMetrics fm(h->font());
     const int okraj = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
-    const bool posun = SeznamySVodorovnymPosunem.count(s->objectName().toStdString()) > 0;
+    const bool posun = SeznamySVodorovnymPosunem.count(s->objectName().toStdString()) > 0 ||
+                       SeznamySVodorovnymPosunem.count(s->window()->objectName().toStdString() + "/" +
+                                                       s->objectName().toStdString()) > 0;
     const int sirka = s->viewport()->width();
     for (int i = 0; i < h->count(); ++i) {
         // A column of width 0 is one the user switched off.
@@ -479,6 +486,27 @@ TEST(VsechnaOkna, TheStatisticsAndServiceWindowsCutNoText)
         EXPECT_TRUE(s.empty()) << k.nazev << ":" << Vypis(s);
         EXPECT_GT(Zmereno, 0);
         delete okno;
+    }
+}
+
+// The map checker, the elevation reviews and the route paths' properties, with their lists and
+// choices filled: nothing is cut.
+TEST(VsechnaOkna, TheCheckerTheReviewsAndThePathPropertiesCutNoText)
+{
+    okno::TOkno o;
+    TForm1& w = *o.w;
+    o.OtevriOblast();
+    FKontrolor->Priprav(w.Oblast, w.Stat, &w.Nazvy);
+    FKontrolor->BKontrolaClick();
+    FCesty->Priprav(w.Nazvy);
+    FSrtm->Napln(PorovnejVyskyMist(*w.Oblast, TSluzbaVysek{}));
+    FSrtmHran->Napln(PorovnejCesty(*w.Oblast, 0, TSluzbaVysek{}));
+    for (QWidget* okno : std::initializer_list<QWidget*>{FKontrolor, FCesty, FSrtm, FSrtmHran}) {
+        SCOPED_TRACE(okno->objectName().toStdString());
+        Zmereno = 0;
+        const std::set<std::string> s = UseknuteNaVsechStrankach(okno);
+        EXPECT_TRUE(s.empty()) << okno->objectName().toStdString() << ":" << Vypis(s);
+        EXPECT_GT(Zmereno, 0);
     }
 }
 

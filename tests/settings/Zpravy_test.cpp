@@ -16,7 +16,8 @@ TEST(Zpravy, CatalogueHoldsEveryWindowsIdsOnce)
         {"FExport", 3}, {"FNast", 2}, {"FOblast", 1}, {"FProfilTvar", 8}, {"FZprava", 4},
         {"FBublinaOblasti", 1}, {"FBublinaHrany", 6}, {"FBublinaUzlu", 1}, {"FRozdeleni", 4},
         {"FAktualizace", 2}, {"FEmail", 5}, {"FGeocaching", 1}, {"FStatistika", 2}, {"FGps", 24}, {"FStopa", 4},
-        {"FExportGPX", 2}, {"FHromadnyExport", 6}, {"FZaznam", 1}, {"FPravitko", 5}
+        {"FExportGPX", 2}, {"FHromadnyExport", 6}, {"FZaznam", 1}, {"FPravitko", 5}, {"FKontrolor", 34},
+        {"FSrtm", 7}, {"FSrtmHran", 3}
     };
     std::map<std::string, int> pocty;
     std::set<std::string> klice;
