@@ -12,8 +12,10 @@ namespace {
 std::vector<std::string> sloupec(const TModelSeznamu& m, int s)
 {
     std::vector<std::string> v;
-    for (const auto& r : m.Radky())
+    for (int i = 0; i < m.Pocet(); ++i) {
+        const platform::TRadek r = m.Radek(i);
         v.push_back(s == 0 ? r.Caption : r.SubItems.at(static_cast<std::size_t>(s - 1)));
+    }
     return v;
 }
 
@@ -87,7 +89,7 @@ TEST(SeznamyPanelu, FiltersMatchPrefixesInAnyCaseKeepingDiacriticsAndPathsInBoth
     NaplnCesty(cesty, ob.o, "h", "c", true, nullptr, 0);
     EXPECT_EQ(sloupec(cesty, 0), (std::vector<std::string>{"1", "2"}));
     NaplnCesty(cesty, ob.o, "", "", false, nullptr, 0);
-    EXPECT_TRUE(cesty.Radky().empty());
+    EXPECT_EQ(cesty.Pocet(), 0);
     NaplnCesty(cesty, ob.o, "", "sa", false, nullptr, 0);
     EXPECT_EQ(sloupec(cesty, 0), (std::vector<std::string>{"3"}));
 }
