@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,8 @@ public:
     TEntita* VratPredchozi();
     TEntita* VratAktualni() const;
     int VratPocet() const { return static_cast<int>(entity_.size()); }
+    // The entries in list order, for a walk that leaves the cursor alone.
+    std::span<TEntita* const> Polozky() const { return entity_; }
 
     void Pridej(TEntita* entita) { entity_.push_back(entita); }
     // Appends the entries of `zdroj` in their order and leaves it empty; the ownership that Smaz

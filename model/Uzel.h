@@ -166,6 +166,8 @@ public:
     TUzel* VratPredchozi();
     TUzel* VratAktualni() const;
     int VratPocet() const { return static_cast<int>(uzly_.size()); }
+    // The entries in list order, for a walk that leaves the cursor alone.
+    std::span<TUzel* const> Polozky() const { return uzly_; }
 
     void Pridej(TUzel* uzel)
     {

@@ -44,6 +44,8 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FMisto", "ChybnaDelka", "Místo má nepřípustnou zeměpisnou délku. Zadajte ji v rozsahu od -180° do 180°."},
     {"FMisto", "ChybnyNazev", "Místo má nepřípustný název. Zadajte jej bez počátečních a koncových mezer."},
     {"FMisto", "ChybnyDruh", "Místa tohoto druhu není možno do mapy 'ručně' přidávat."},
+    // FMisto: texts that would break the place's record
+    {"FMisto", "ZakazaneZnaky", "Název ani poznámka nesmí obsahovat znaky | ; \\, trojici @@@ ani konce řádků."},
     // FAdmin
     {"FAdmin", "OdstranitMisto", "Přejete si skutečně odstranit místo?"},
     {"FAdmin", "OdstranitCestu", "Přejete si skutečně odstranit cestu?"},
@@ -67,6 +69,8 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FObjekt", "IDExistuje", "Objekt s uvedeným ID je již v databázi."},
     {"FObjekt", "IDNevyplneno", "Je nutno vyplnit kolonku ID."},
     {"FObjekt", "OdstranitBod", "Opravdu odstranit bod?"},
+    // FObjekt: texts that would break the object's record
+    {"FObjekt", "ZakazaneZnaky", "Název ani poznámka nesmí obsahovat znaky | ; \\, trojici @@@ ani konce řádků."},
     // FTrasa
     {"FTrasa", "OdstranitTrasu", "Přejete si skutečně trasu odstranit?"},
     {"FTrasa", "PrepsatTrasu", "Přejete si skutečně přepsat tuto trasu?"},
@@ -78,6 +82,8 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     // FMedia
     {"FMedia", "OdstranitMedium", "Přejete si skutečně odstranit toto médium?"},
     {"FMedia", "NahraditMedium", "Přejete si nahradit médium #?"},
+    // FMedia: file names that would break the media record
+    {"FMedia", "ZakazaneZnaky", "Název média nesmí obsahovat znaky | ; \\, trojici @@@ ani konce řádků."},
     // FDenik
     {"FDenik", "OblastOdstranena", "Mapa svázaná s tímto výletem byla odstraněna"},
     {"FDenik", "TrasaOdstranena", "Trasa svázaná s tímto výletem byla odstraněna"},
