@@ -1,6 +1,7 @@
 // The script runner of the edit command: splitting lines into fields and dispatching on the first.
 #include "editing/SkriptUprav.h"
 
+#include "editing/PrikazyImportu.h"
 #include "editing/PrikazyMedii.h"
 #include "editing/PrikazyMist.h"
 #include "editing/PrikazyObjektu.h"
@@ -15,6 +16,7 @@ constexpr TPolozkaPrikazu Prikazy[] = {
     {"place", PrikazMisto},
     {"object", PrikazObjekt},
     {"media", PrikazMedia},
+    {"import", PrikazImport},
 };
 
 } // namespace
