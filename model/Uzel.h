@@ -59,6 +59,12 @@ public:
     TSev* VratPolozku(int i) const;
     // Takes ownership.
     void Pridej(TSev* sev);
+    // Removes and deletes the seam; nothing when the list does not hold it.
+    void Odstran(const TSev* sev)
+    {
+        if (svy_)
+            std::erase_if(*svy_, [sev](const std::unique_ptr<TSev>& s) { return s.get() == sev; });
+    }
 
 private:
     using Seznam = std::vector<std::unique_ptr<TSev>>;
