@@ -219,6 +219,16 @@ void TModelSeznamu::PridejPolozku(void* polozka)
     Serad();
 }
 
+void TModelSeznamu::PridejPolozky(const std::vector<void*>& polozky)
+{
+    if (polozky.empty())
+        return;
+    beginInsertRows({}, Pocet(), Pocet() + static_cast<int>(polozky.size()) - 1);
+    polozky_.insert(polozky_.end(), polozky.begin(), polozky.end());
+    endInsertRows();
+    Serad();
+}
+
 void TModelSeznamu::OdstranPolozku(const void* polozka)
 {
     const int i = RadekPolozky(polozka);

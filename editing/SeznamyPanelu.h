@@ -64,6 +64,8 @@ public:
     // After an item changed, was added or removed (the list is sorted again after a change).
     void ObnovPolozku(const void* polozka);
     void PridejPolozku(void* polozka);
+    // Several at once, sorted once.
+    void PridejPolozky(const std::vector<void*>& polozky);
     void OdstranPolozku(const void* polozka);
 
     int rowCount(const QModelIndex& rodic = {}) const override;
