@@ -23,6 +23,7 @@
 #include "model/Tridy.h"
 #include "platform/Kodovani.h"
 #include "route/Itinerar.h"
+#include "settings/Jazyk.h"
 
 TFPravitko* FPravitko = nullptr;
 
@@ -84,7 +85,11 @@ void TFPravitko::Zobraz(int rezim, QAction* menu, QToolButton* tlacitko, TMapa* 
     PosledniX = PosledniY = -1;
     Vzdalenost = 0;
     Aktivni = false;
-    setWindowTitle(U("Pravitko"));
+    LV->Model()->Vyprazdni();
+    // What is picked in each mode: the ruler, a new place, a path's shape, an object's shape, the
+    // place that splits a path.
+    static const char* const klice[] = {"Pravitko", "PolohaMista", "TvarCesty", "TvarObjektu", "DeliciMisto"};
+    setWindowTitle(platform::cp1250ToQString(TextZpravy("FPravitko", klice[rezim >= 0 && rezim <= 4 ? rezim : 0])));
     Panel->setVisible(rezim == 0);
     show();
 }
@@ -110,7 +115,7 @@ void TFPravitko::pridejRadek()
 
 void TFPravitko::PohybMysi(int x, int y)
 {
-    if (!mapa_ || Rezim != 0)
+    if (!mapa_)
         return;
     double delka = 0, sirka = 0;
     mapa_->PrevedNaSouradnice(x, y, delka, sirka);
@@ -129,6 +134,13 @@ void TFPravitko::Klik(int x, int y)
     }
     double delka = 0, sirka = 0;
     mapa_->PrevedNaSouradnice(x, y, delka, sirka);
+    Fixuj(x, y, delka, sirka);
+}
+
+double TFPravitko::Fixuj(int x, int y, double delka, double sirka)
+{
+    if (!mapa_)
+        return 0;
     if (Aktivni)
         Vzdalenost = std::round((Vzdalenost + mapa_->SpocitejVzdalenost(PosledniX, PosledniY, x, y)) * 1000) / 1000;
     else
@@ -140,6 +152,7 @@ void TFPravitko::Klik(int x, int y)
     pridejRadek();
     zivyRadek(Vzdalenost, delka, sirka);
     mapa_->Mereni->Pridej(delka, sirka);
+    return Vzdalenost;
 }
 
 QString TFPravitko::TextSchranky() const

@@ -38,6 +38,9 @@ public:
     void Klik(int x, int y);
     void BOdstranitVseClick();
     void BKopirovatClick();
+    // Fixes a point at map pixel (x, y) with its coordinates, as a click of the ruler does: the
+    // distance along the points so far (rounded to metres at every point) is returned.
+    double Fixuj(int x, int y, double delka, double sirka);
     // Text of the rows for the clipboard, the live row left out.
     QString TextSchranky() const;
 

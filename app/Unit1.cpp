@@ -37,6 +37,7 @@
 
 #include "app/About.h"
 #include "app/Aktualizace.h"
+#include "app/Cesta.h"
 #include "app/Geocaching.h"
 #include "app/GpsZaznamy.h"
 #include "app/NastTras.h"
@@ -45,6 +46,7 @@
 #include "app/Tisk.h"
 #include "app/Nastaveni.h"
 #include "app/Otevrioblast.h"
+#include "app/ProfilTvar.h"
 #include "app/Prubeh.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
@@ -86,7 +88,7 @@ static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
 // opening and closing of areas and routes enables and disables them as for the whole program;
 // while a command is named here it stays disabled all the same, so nothing is offered that does
 // nothing. Take a command out of the list when its handler is connected.
-const std::array<const char*, 0> CekajiciPrikazy{};
+const std::array<const char*, 3> CekajiciPrikazy{"MPanelUprav", "MMedia", "BAdministrace"};
 
 bool Ceka(const char* jmeno)
 {
@@ -263,6 +265,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FVysvetlivky = new TFVysvetlivky(this);
     if (!FGeocaching)
         FGeocaching = new TFGeocaching(this);
+    // The path dialog and its point entry, reused by every call.
+    if (!FCesta)
+        FCesta = new TFCesta(this);
+    if (!FProfilTvar)
+        FProfilTvar = new TFProfilTvar(this);
     pripojGeocaching();
     // The area commands: opening, joining, detaching, saving and the map updates.
     pripojOblasti();
@@ -270,6 +277,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     pripojNastaveni();
     pripojGps();
     pripojExporty();
+    pripojUpravy();
 
     // The waiting commands join a disabled group: an action in it cannot be enabled.
     CekajiciAkce = new QActionGroup(this);
@@ -370,7 +378,8 @@ void TForm1::vytvorMenu()
     MPripojitOblast = akce(MMapa, "MPripojitOblast", "&Připojit");
     MOdpojitOblast = akce(MMapa, "MOdpojitOblast", "O&dpojit");
     MUlozitOblast = akce(MMapa, "MUlozitOblast", "&Uložit");
-    MNacistUpravy = akce(MMapa, "MNacistUpravy", "Načíst uživatelské úpravy mapy");
+    MRezimUprav = akce(MMapa, "MRezimUprav", "&Režim úprav", true);
+    MRezimUprav->setCheckable(true);
     MStrankaOblasti = menu(MMapa, "MStrankaOblasti", "I&nformace...");
     MStrankaOblasti->menuAction()->setEnabled(false);
     MMapa->addSeparator();
@@ -425,8 +434,27 @@ void TForm1::vytvorMenu()
     MVysvtlivky = akce(MZobrazeni, "MVysvtlivky", "&Legenda", true);
 
     MUpravy = menu(mb, "MUpravy", "&Úpravy");
-    MRezimUprav = akce(MUpravy, "MRezimUprav", "&Režim úprav");
-    MRezimUprav->setCheckable(true);
+    MZpet = akce(MUpravy, "MZpet", "Zpět");
+    MZpet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    MVpred = akce(MUpravy, "MVpred", "Vpřed");
+    MVpred->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    MUpravy->addSeparator();
+    // The captions name the keys the items have; Ctrl with 1, 2 or 3 creates the same items
+    // without picking on the map.
+    MVytvoritMisto = akce(MUpravy, "MVytvoritMisto", "Vytvořit &místo", true);
+    MVytvoritMisto->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    MVytvoritCestu = akce(MUpravy, "MVytvoritCestu", "Vytvořit &cestu", true);
+    MVytvoritCestu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    MVytvoritObjekt = akce(MUpravy, "MVytvoritObjekt", "Vytvořit &objekt", true);
+    MVytvoritObjekt->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    MVlozit = akce(MUpravy, "MVlozit", "Vložit ze &schránky", true);
+    MVlozit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    MUpravy->addSeparator();
+    MPanelUprav = akce(MUpravy, "MPanelUprav", "&Panel úprav mapy...", true);
+    MPanelUprav->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    MMedia = akce(MUpravy, "MMedia", "Mé&dia...", true);
+    MNacistUpravy = akce(MUpravy, "MNacistUpravy", "Načíst uživatelské úpravy mapy");
+    MUpravy->addSeparator();
     MPravitko = akce(MUpravy, "MPravitko", "Pravítko");
     MZobrazovatOznaceni = akce(MUpravy, "MZobrazovatOznaceni", "&Zobrazovat objekty označení");
     MZobrazovatOznaceni->setCheckable(true);
@@ -505,7 +533,7 @@ void TForm1::vytvorNastroje()
         return b;
     };
     BOtevritOblast = tlacitko("BOtevritOblast", "Otevřít mapu", {}, QStyle::SP_DirOpenIcon);
-    BUlozitOblast = tlacitko("BUlozitOblast", "Uložit mapu", {}, QStyle::SP_DriveHDIcon);
+    BUlozitOblast = tlacitko("BUlozitOblast", "Uložit mapu", {}, QStyle::SP_DriveHDIcon, true);
     PHorni->addSeparator();
     BNovaTrasa = tlacitko("BNovaTrasa", "Nová trasa (Ctrl + N)", {}, QStyle::SP_FileIcon, true);
     BNovaTrasa->setEnabled(true);
@@ -543,12 +571,13 @@ void TForm1::vytvorNastroje()
     BGeocaching = tlacitko("BGeocaching", "Geocaching", U("GC"));
     BDenik = tlacitko("BDenik", "Deník (Ctrl + D)", U("D"));
     BPravitko = tlacitko("BPravitko", "Pravítko", U("📏"));
-    BAdministrace = tlacitko("BAdministrace", "Administrace", U("A"), QStyle::SP_CustomBase, true);
-    BZpet = tlacitko("BZpet", "Zpět", {}, QStyle::SP_ArrowBack, true);
-    BVpred = tlacitko("BVpred", "Vpřed", {}, QStyle::SP_ArrowForward, true);
+    BAdministrace = tlacitko("BAdministrace", "Administrace...", U("A"), QStyle::SP_CustomBase, true);
+    BZpet = tlacitko("BZpet", "Zpět (Ctrl+Z)", {}, QStyle::SP_ArrowBack, true);
+    BVpred = tlacitko("BVpred", "Vpřed (Ctrl+Y)", {}, QStyle::SP_ArrowForward, true);
     BNapoveda = tlacitko("BNapoveda", "Nápověda (F1)", U("?"));
     // Service records, on-line routes and marked-trail routes are not in this program: their
     // buttons and menu items are never made.
+    // Shown with editing mode (see pripojUpravy).
     BAdministrace->setVisible(false);
     BZpet->setVisible(false);
     BVpred->setVisible(false);
@@ -982,6 +1011,7 @@ void TForm1::FormShow()
     f.StatistikaSirkaHodnoty = LVStatistika->header()->sectionSize(1);
     f.OznaceniViditelne = MZobrazovatOznaceni->isVisible();
     f.ZobrazovatOznaceni = MZobrazovatOznaceni->isChecked();
+    f.RezimAdmin = MRezimUprav->isChecked();
     QSize obrazovka(1024, 768);
     if (const QScreen* s = screen())
         obrazovka = s->availableSize();
@@ -1000,6 +1030,9 @@ void TForm1::FormShow()
         SDolni->setSizes({celkem - f.VyskaProfilu, f.VyskaProfilu});
     }
     MZobrazovatOznaceni->setChecked(f.ZobrazovatOznaceni);
+    // Editing mode of the last close: its items are shown as its check mark says.
+    MRezimUprav->setChecked(f.RezimAdmin);
+    ZobrazPrikazyUprav(f.RezimAdmin);
     if (f.Maximalizovano)
         setWindowState(windowState() | Qt::WindowMaximized);
     NactiNastaveniOken(reg);
@@ -1177,7 +1210,7 @@ void TForm1::ulozPriZavreni()
     f.SirkaPanelu = PLevy->width();
     f.OznaceniViditelne = MZobrazovatOznaceni->isVisible();
     f.ZobrazovatOznaceni = MZobrazovatOznaceni->isChecked();
-    f.RezimAdmin = Administrator;
+    f.RezimAdmin = MRezimUprav->isChecked();
     if (Oblast)
         f.OtevrenaOblast = Oblast->Soubor;
     UlozForm1(reg, f, MeritkoObrazovky(this), Oblast != nullptr);

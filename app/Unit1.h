@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "editing/Kresleni.h"
+#include "editing/Prikazy.h"
 #include "model/NazvyKonstant.h"
 
 struct TProstrediGps;
@@ -48,6 +51,8 @@ class TKolecko;
 class THrana;
 class TUzel;
 class TZakladniInfo;
+class TEntita;
+class TFRozdeleni;
 
 // Program name and version as the caption starts.
 inline constexpr const char* TitulekProgramu = "Sordana 2.52";
@@ -650,6 +655,94 @@ public: // Mouse, wheel and keys over the map and the profile (app/Unit1Mapa.cpp
     bool OddalProfil();
     // Fills and shows the profile's pop-up menu for column x (picture pixel x, y).
     void NaplnMenuProfilu(int x);
+
+public: // Editing mode: its commands, the refresh after an edit, drawing and picking on the map,
+        // the map's pop-up edit commands, copy and paste, splitting a path (app/Unit1Upravy.cpp).
+    QAction* MZpet = nullptr;
+    QAction* MVpred = nullptr;
+    QAction* MVytvoritMisto = nullptr;
+    QAction* MVytvoritCestu = nullptr;
+    QAction* MVytvoritObjekt = nullptr;
+    QAction* MPanelUprav = nullptr;
+    QAction* MMedia = nullptr;
+    QAction* MVlozit = nullptr;
+    QAction* MOdstranit = nullptr; // "Odstranit" of the places list's pop-up menu
+    QMenu* MPridejDoTrasy = nullptr;
+    QMenu* MLocalOdstranit = nullptr;
+    QMenu* MRozdelitCestuMistem = nullptr;
+    QMenu* MLocalKopirovat = nullptr;
+    QMenu* MOtevritRychleOblast = nullptr;
+    QMenu* MPripojitRychleOblast = nullptr;
+    // The dialogs of new items (mode 0: the item gets its ID and its creation line on OK); the
+    // commands that create an item are enabled only while the dialog of its kind is set.
+    TPotvrzeniPolozek DialogyNovych;
+    // The height of a point from the elevation service; nothing when it gave none.
+    std::function<std::optional<double>(double, double)> VyskaBodu;
+    // Heights of a drawn path's points from the elevation service.
+    TVyskyBodu VyskyBodu;
+    void pripojUpravy();
+    void MRezimUpravClick();
+    // Shows or hides the items and buttons that editing mode governs.
+    void ZobrazPrikazyUprav(bool zobrazit);
+    // The enabled states of save, undo and redo (menu items and buttons alike).
+    void NastavStavUprav(const TStavUprav& stav);
+    void MZpetClick();
+    void MVpredClick();
+    void ObnovPoZmeneMista(TUzel* misto);
+    void ObnovPoPridaniMista(TUzel* misto);
+    // The place only finds its row by identity: it may be freed already.
+    void ObnovPoOdstraneniMista(const TUzel* misto);
+    void ObnovPoZmeneCesty();
+    void ObnovPoZmeneObjektu();
+    void MOdstranitClick();
+    void MVlozitClick();
+    // The map's pop-up menu for the map pixel (x, y), shown at it.
+    void NaplnMenuMapy(int x, int y);
+    void PopUpMapaSmazUzelClick(int tag);
+    void PopUpMapaSmazHranuClick(int tag);
+    void PopUpMapaSmazEntituClick(int tag);
+    void PopUpMapaKopirujUzelClick(int tag);
+    void PopUpMapaKopirujHranuClick(int tag);
+    void PopUpMapaKopirujEntituClick(int tag);
+    void PopUpMapaRozdelHranuClick(int tag);
+    void PopUpMapaPridejUzelClick(int tag);
+    void PopUpMapaPridejHranuClick(int tag);
+    // Splits the remembered path at a new place (picked, or without position).
+    void RozdelCestuMistem(std::unique_ptr<TUzel> misto);
+    void MVytvoritMistoClick();
+    void MVytvoritCestuClick();
+    void MVytvoritObjektClick();
+    void VytvorMisto(std::unique_ptr<TUzel> misto);
+    void VytvorCestu();
+    void VytvorObjekt();
+    // A new place at the map pixel (rounded position, the service's height, kind 21).
+    std::unique_ptr<TUzel> NoveMistoVBode(int x, int y);
+    // A click on the map while a point is being picked (modes 1 to 4); false when none is.
+    bool KlikVyberu(int x, int y);
+    // Esc while picking, and Ctrl with 1, 2 or 3 in editing mode; true when the key was used.
+    bool KlavesaVyberu(int klavesa, Qt::KeyboardModifiers shift);
+    // The path chosen for splitting, the path being drawn (and the drawn one, handed to its
+    // dialog) and the object being drawn.
+    THrana* RozdelovanaCesta = nullptr;
+    TKresleniCesty KresleniCesty;
+    std::unique_ptr<THrana> HotovaCesta;
+    std::unique_ptr<TEntita> NovyObjekt;
+    // A zoom rectangle is being drawn from the press point to the last point.
+    bool ZoomObdelnik = false;
+    TFRozdeleni* FRozdeleni = nullptr;
+    // The text copied by the pop-up's copy commands (also on the clipboard).
+    std::string ZkopirovanyZaznam;
+
+private:
+    bool upravyMozne() const;
+    void obnovPoZmene(int druh, TUzel* misto);
+    void krokR();
+    void krokD();
+    void pripojMenuMapy();
+    void umistiVyber(int rezim, const char* titulek);
+    void kopiruj(const std::string& zaznam);
+    void vlozRadekMista(TUzel* misto);
+    void smazRadekMista(const TUzel* misto);
 
 public: // Hover bubbles over the map and the profile (app/Unit1Bubliny.cpp).
     QTimer* TBublina = nullptr; // one-shot, 500 ms after the mouse stopped

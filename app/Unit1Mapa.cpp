@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <QPainter>
+#include <QGuiApplication>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QToolButton>
@@ -195,7 +196,7 @@ void TForm1::NastavZobrazeniMapy()
     Mapa->NastavZobrazeni(m.PesiZnaceni, m.CykloZnaceni, true, m.Meritko, m.CyklisteVitani, m.TuristickeZnamky,
                           &m.Font, m.PodkladNazvu, m.CislaTras, m.BarvaPodkladuNazvu, m.BarvaMista, m.BarvaTrasy,
                           m.SirkaTrasy, m.BarvaStopy, m.SirkaStopy, m.BarvaBodu, m.SirkaBodu,
-                          MRezimUprav->isChecked(), MZobrazovatOznaceni->isChecked(), m.StartTrasy, m.StartStopy,
+                          MUpravy->isEnabled(), MZobrazovatOznaceni->isChecked(), m.StartTrasy, m.StartStopy,
                           m.StoupaniCest, m.Media, false, m.Detail, m.Antialiasing);
 }
 
@@ -606,9 +607,8 @@ bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers shift)
         AktualizujPravitko();
         return true;
     }
-    // Esc and Ctrl + digit finish a point pick of the ruler window, which is not in this program
-    // yet; without it they do nothing here.
-    return false;
+    // Esc and Ctrl + digit finish a point pick of the ruler window.
+    return KlavesaVyberu(klavesa, shift);
 }
 
 void TForm1::CMeritkoMapySelect(int polozka)
@@ -682,11 +682,29 @@ void TForm1::Image3MouseDown(Qt::MouseButton tlacitko, int x, int y)
 {
     if (!Mapa)
         return;
+    if (ZoomObdelnik) {
+        ZoomObdelnik = false;
+        PBMapa->update();
+    }
+    if (tlacitko == Qt::RightButton) {
+        if (!Posouvani)
+            NaplnMenuMapy(x, y);
+        return;
+    }
     MysDoleX = x;
     MysDoleY = y;
     MysPosledniX = x;
     MysPosledniY = y;
     TlacitkoDrzeno = true;
+    // Ctrl with the left button, or the middle button, draws a rectangle to zoom to, unless
+    // points are being picked.
+    const bool ctrl = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
+    if (((tlacitko == Qt::LeftButton && ctrl) || tlacitko == Qt::MiddleButton) && !(FPravitko && FPravitko->Aktivni)) {
+        ZoomObdelnik = true;
+        Posouvani = false;
+        PBMapa->update();
+        return;
+    }
     Posouvani = tlacitko == Qt::LeftButton && (SBMapaHoriz->isEnabled() || SBMapaVert->isEnabled());
 }
 
@@ -700,6 +718,8 @@ void TForm1::Image3MouseMove(int x, int y)
         FPravitko->PohybMysi(x, y);
         PBMapa->update();
     }
+    if (ZoomObdelnik)
+        PBMapa->update();
     if (Posouvani && TlacitkoDrzeno) {
         // The old frame follows the mouse; one frame is drawn at the release.
         IMapa->Posun = QPoint(x - MysDoleX, y - MysDoleY);
@@ -710,6 +730,21 @@ void TForm1::Image3MouseMove(int x, int y)
 
 void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, int x, int y)
 {
+    if (ZoomObdelnik) {
+        ZoomObdelnik = false;
+        TlacitkoDrzeno = false;
+        DvojKlik = false;
+        PBMapa->update();
+        // A rectangle of no width or no height zooms to nothing.
+        if (Mapa && x != MysDoleX && y != MysDoleY) {
+            Mapa->PriblizNaObdelnik(MysDoleX, MysDoleY, x, y);
+            Progress->setValue(0);
+            KresliMapu();
+            Progress->setValue(0);
+            AktualizujPravitko();
+        }
+        return;
+    }
     const bool posun = Posouvani && (x != MysDoleX || y != MysDoleY);
     const bool tazeni = posun && (QPoint(x - MysDoleX, y - MysDoleY).manhattanLength() >= 3);
     Posouvani = false;
@@ -728,6 +763,12 @@ void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, int x, int y)
     }
     IMapa->update();
     kurzorMapy(x, y);
+    // While points are picked, the release of a double click is a click too: a second click on
+    // the same pixel finishes the pick.
+    if (tlacitko == Qt::LeftButton && !tazeni && KlikVyberu(x, y)) {
+        DvojKlik = false;
+        return;
+    }
     if (DvojKlik) {
         DvojKlik = false;
         return;
@@ -893,9 +934,9 @@ void TForm1::TProfilClickTimer()
 void TForm1::NaplnMenuProfilu(int x)
 {
     MenuZobrazeno = true;
-    MZakazatUzel->clear();
-    MLocalInformace->clear();
-    MMotivProfilu->clear();
+    for (QMenu* m : {MPridejDoTrasy, MZakazatUzel, MLocalInformace, MLocalOdstranit, MLocalKopirovat,
+                     MRozdelitCestuMistem, MOtevritRychleOblast, MPripojitRychleOblast, MMotivProfilu})
+        m->clear();
     delete MistaVOkoli;
     MistaVOkoli = Profil->NajdiMista(x, 10, 5).release();
     const bool upravy = MUpravy->isEnabled();
@@ -918,7 +959,17 @@ void TForm1::NaplnMenuProfilu(int x)
         QAction* z = MZakazatUzel->addAction(
             obrazek(u), platform::cp1250ToQString(upravy ? u->VratNazev() : u->VratAutoNazev(true)));
         connect(z, &QAction::triggered, this, [this, k] { Bezpecne([&] { PopUpMapaZakazClick(k); }); });
+        if (upravy) {
+            const QString nazev = platform::cp1250ToQString(u->VratNazev());
+            connect(MLocalOdstranit->addAction(obrazek(u), nazev), &QAction::triggered, this,
+                    [this, k] { Bezpecne([&] { PopUpMapaSmazUzelClick(k); }); });
+            connect(MLocalKopirovat->addAction(obrazek(u), nazev), &QAction::triggered, this,
+                    [this, k] { Bezpecne([&] { PopUpMapaKopirujUzelClick(k); }); });
+        }
     }
+    // The path items stand before the place items.
+    QAction* prvniOdstranit = MLocalOdstranit->actions().value(0);
+    QAction* prvniKopirovat = MLocalKopirovat->actions().value(0);
     delete CestyVOkoli;
     CestyVOkoli = Profil->NajdiCesty(x, 10, 5).release();
     for (int k = 0; k < CestyVOkoli->VratPocet(); ++k) {
@@ -928,13 +979,25 @@ void TForm1::NaplnMenuProfilu(int x)
             nazev(h->VratUzel(1)) + " | " + nazev(h->VratUzel(2)) + " [" + Zpravy("Cesta") + "]";
         QAction* a = MLocalInformace->addAction(platform::cp1250ToQString(text));
         a->setEnabled(false);
+        if (upravy) {
+            auto polozka = [&](QMenu* m, QAction* pred, const std::string& t, void (TForm1::*f)(int)) {
+                auto* b = new QAction(platform::cp1250ToQString(t), m);
+                m->insertAction(pred, b);
+                connect(b, &QAction::triggered, this, [this, k, f] { Bezpecne([&] { (this->*f)(k); }); });
+            };
+            polozka(MLocalOdstranit, prvniOdstranit, text, &TForm1::PopUpMapaSmazHranuClick);
+            polozka(MLocalKopirovat, prvniKopirovat, text, &TForm1::PopUpMapaKopirujHranuClick);
+            polozka(MRozdelitCestuMistem, nullptr, nazev(h->VratUzel(1)) + " | " + nazev(h->VratUzel(2)),
+                    &TForm1::PopUpMapaRozdelHranuClick);
+        }
     }
     // The path items stand before the place items.
     MLocalInformace->addActions(informaceMist);
     NaplnMenuMotivu(MMotivProfilu);
     MMnozstviCestMapy->menuAction()->setVisible(false);
     MLocalNastaveni->setData(1);
-    for (QMenu* m : {MZakazatUzel, MLocalInformace, MMotivProfilu})
+    for (QMenu* m : {MPridejDoTrasy, MZakazatUzel, MLocalInformace, MLocalOdstranit, MLocalKopirovat,
+                     MRozdelitCestuMistem, MOtevritRychleOblast, MPripojitRychleOblast, MMotivProfilu})
         m->menuAction()->setVisible(!m->isEmpty());
 }
 
@@ -962,6 +1025,12 @@ void TForm1::MPravitkoClick()
 
 void TForm1::KresliMereni()
 {
+    if (Mapa && ZoomObdelnik) {
+        // The rectangle to zoom to, over the map picture, which stays as drawn.
+        QPainter p(PBMapa);
+        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        p.drawRect(QRect(QPoint(MysDoleX, MysDoleY), QPoint(MysPosledniX, MysPosledniY)).normalized());
+    }
     if (!Mapa || Mapa->Mereni->VratPocet() == 0)
         return;
     // Over the map picture, which stays as drawn: the fixed points and the rubber line to the

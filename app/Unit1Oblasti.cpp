@@ -221,15 +221,14 @@ bool TForm1::UlozOblast() {
         FZprava->Zobraz(Zpravy("SouborNeulozen"), TFZprava::IkonaChyba, TFZprava::SadaOk);
         return false;
     }
-    MUlozitOblast->setEnabled(false);
-    BUlozitOblast->setEnabled(false);
-    for (QToolButton* b : {BZpet, BVpred})
-        if (b) b->setEnabled(false);
+    NastavStavUprav({false, false, false});
     return true;
 }
 
 bool TForm1::NabidniUlozeniOblasti() {
-    if (!Oblast || !MUlozitOblast->isEnabled()) return true;
+    // The button keeps its state while editing mode hides it (a hidden menu item reports itself
+    // disabled), so edits made before the mode was switched off are still offered for saving.
+    if (!Oblast || !BUlozitOblast->isEnabled()) return true;
     const std::string text = NahradText(Zpravy("UlozitOblast"), "#", Oblast->Nazev);
     switch (FZprava->Zobraz(text, TFZprava::IkonaDotaz, TFZprava::SadaAnoNeStorno)) {
     case 0: return UlozOblast();
@@ -421,10 +420,7 @@ void TForm1::MNacistUpravyClick() {
         return;
     }
     // The area is changed: it may be saved, and the replay undone.
-    MUlozitOblast->setEnabled(true);
-    BUlozitOblast->setEnabled(true);
-    if (BZpet) BZpet->setEnabled(true);
-    if (BVpred) BVpred->setEnabled(false);
+    NastavStavUprav(StavPoUprave);
     UkonciMereni();
     ObnovPolozkyMist(LVPruchoziMista);
     ObnovPolozkyMist(LVZakazanaMista);

@@ -1,10 +1,12 @@
 // The script runner of the edit command: splitting lines into fields and dispatching on the first.
 #include "editing/SkriptUprav.h"
 
+#include "editing/PrikazyCest.h"
 #include "editing/PrikazyImportu.h"
 #include "editing/PrikazyMedii.h"
 #include "editing/PrikazyMist.h"
 #include "editing/PrikazyObjektu.h"
+#include "editing/PrikazyRezimu.h"
 #include "model/Pomocne.h"
 #include "platform/Kodovani.h"
 #include "settings/Zpravy.h"
@@ -14,9 +16,16 @@ namespace {
 // Command families by their first word. A family of its own file adds one line here.
 constexpr TPolozkaPrikazu Prikazy[] = {
     {"place", PrikazMisto},
+    {"path", PrikazCesta},
     {"object", PrikazObjekt},
     {"media", PrikazMedia},
     {"import", PrikazImport},
+    {"split", PrikazRozdel},
+    {"delete", PrikazSmaz},
+    {"copy", PrikazKopiruj},
+    {"paste", PrikazVloz},
+    {"undo", PrikazZpet},
+    {"redo", PrikazVpred},
 };
 
 } // namespace

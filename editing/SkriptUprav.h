@@ -29,6 +29,10 @@ public:
     const TNazvyKonstant& Nazvy;
     // Folder that relative file names of the script are read from.
     std::filesystem::path SlozkaSkriptu;
+    // The map folder the area came from: its stored routes are checked before a deletion.
+    std::filesystem::path SlozkaMap;
+    // The record `copy` took, which `paste` pastes (the clipboard of the pop-up commands).
+    std::string Schranka;
     // One line per created item in creation order, such as "place 12".
     std::vector<std::string> Vytvorene;
     // Why the last command failed (UTF-8).

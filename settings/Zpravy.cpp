@@ -72,6 +72,10 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FCesta", "OdstranitBod", "Opravdu odstranit bod(y)?"},
     {"FCesta", "UpravCestuVarovani", "Varování: byla změněna krajní místa cesty. Přejete si pokračovat, přestože se upravovaná cesta nachází v trase #"},
     {"FCesta", "MistoJeTZ", "Turistická známka nemůže být použita jako krajní místo cesty."},
+    // FCesta: texts that would break the path's record, heights the elevation service did not give
+    {"FCesta", "ZakazaneZnaky", "Název, značení ani poznámka nesmí obsahovat znaky | ; \\, trojici @@@ ani konce řádků."},
+    {"FCesta", "VyskySelhaly", "Výšky se ze serveru výšek nepodařilo načíst; profil cesty zůstal beze změny."},
+    {"FCesta", "VyskyChybi", "Server výšek nevrátil výšku pro # bodů tvaru; tyto body nebyly do profilu přidány."},
     // FObjekt
     {"FObjekt", "IDExistuje", "Objekt s uvedeným ID je již v databázi."},
     {"FObjekt", "IDNevyplneno", "Je nutno vyplnit kolonku ID."},
@@ -176,6 +180,12 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FRozdeleni", "CasTam", "Překročen čas k dělícímu místu tam"},
     {"FRozdeleni", "CasZpet", "Překročen čas od dělícího místa zpět"},
     {"FRozdeleni", "NezadanaDelka", "Nezadána délka cesty"},
+    // FPravitko: the caption of each picking mode
+    {"FPravitko", "Pravitko", "Pravitko"},
+    {"FPravitko", "PolohaMista", "Zvolte polohu místa (esc = přeskočit)"},
+    {"FPravitko", "TvarCesty", "Zvolte tvar cesty (esc = přeskočit)"},
+    {"FPravitko", "TvarObjektu", "Zvolte tvar objektu (esc = přeskočit, dvojklik = ok)"},
+    {"FPravitko", "DeliciMisto", "Zvolte polohu místa dělícího cestu (esc = přeskočit)"},
     // FAktualizace
     {"FAktualizace", "MapyAktualni", "Všechny mapy jsou aktuální."},
     // FAktualizace: the user's edit file replayed after an install with lines left out

@@ -72,6 +72,7 @@ int main(int argc, char** argv)
 
     // Media keep the file they were read from: relative names start at the script, made absolute.
     TStavSkriptu stav(o, TNazvyKonstant::Vestavene(), fs::absolute(skript, ec).parent_path());
+    stav.SlozkaMap = mapy;
     const TVysledekSkriptu v = SpustSkript(stav, *text);
     if (v.Konec == TKonecPrikazu::Odmitnuto) {
         std::fprintf(stderr, "%s\n", stav.Zprava.c_str());

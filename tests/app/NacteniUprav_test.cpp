@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QToolButton>
 
 #include "app/Unit1Oblasti.h"
@@ -42,6 +43,9 @@ struct NacteniUprav : ::testing::Test {
         w.Stat->OtevreneOblasti.Pridej(NajdiHlavickuOblasti(w.Stat->Hlavicky, 31));
         w.OtevriOblasti(true);
         ASSERT_NE(w.Oblast, nullptr);
+        // The command stands in the editing menu.
+        w.MRezimUprav->trigger();
+        ASSERT_TRUE(w.MUpravy->isEnabled());
     }
     std::string nazev() { return w.Oblast->Uzly->NajdiPodleID(id)->Nazev; }
 };

@@ -533,7 +533,7 @@ TEST(MapaMys, ADoubleClickOnANeighboursSheetSwitchesToItAfterTheQuestions)
     QTest::mouseDClick(w.PBMapa, Qt::LeftButton, {}, t_stred(w));
     EXPECT_EQ(w.Oblast, pred);
     w.LVPruchoziMista->Model()->Vyprazdni();
-    w.MUlozitOblast->setEnabled(true);
+    w.NastavStavUprav(StavPoUprave);
     {
         okno::TUzivatel storno(2);
         QTest::mouseDClick(w.PBMapa, Qt::LeftButton, {}, venku);

@@ -181,7 +181,7 @@ TEST_F(Oblasti, NeighboursNotInstalledAreNotOfferedAndCancelChangesNothing) {
     EXPECT_EQ(polozky(w.MPripojitOblastMenu), (std::vector<int>{21}));
 
     // Unsaved edits and Cancel at the save prompt: switching from the map's pop-up keeps all.
-    w.MUlozitOblast->setEnabled(true);
+    w.NastavStavUprav(StavPoUprave);
     TOblast* pred = w.Oblast;
     w.PopUpZobrazeno = true;
     {

@@ -11,11 +11,12 @@
 TEST(Zpravy, CatalogueHoldsEveryWindowsIdsOnce)
 {
     const std::map<std::string, int> cekane = {
-        {"Form1", 22}, {"FMisto", 8}, {"FAdmin", 14}, {"FCesta", 9}, {"FObjekt", 4}, {"FTrasa", 7},
+        {"Form1", 22}, {"FMisto", 8}, {"FAdmin", 14}, {"FCesta", 12}, {"FObjekt", 4}, {"FTrasa", 7},
         {"FMedia", 3}, {"FDenik", 12}, {"FServis", 10}, {"FVylet", 4}, {"FExportObr", 1}, {"FExportHtml", 11},
         {"FExport", 3}, {"FNast", 2}, {"FOblast", 1}, {"FProfilTvar", 8}, {"FZprava", 4}, {"FBublinaOblasti", 1},
         {"FBublinaHrany", 6}, {"FBublinaUzlu", 1}, {"FRozdeleni", 4}, {"FAktualizace", 2}, {"FEmail", 3},
-        {"FGeocaching", 1}, {"FStatistika", 1}, {"FGps", 24}, {"FStopa", 4}, {"FExportGPX", 2}};
+        {"FGeocaching", 1}, {"FStatistika", 1}, {"FGps", 24}, {"FStopa", 4}, {"FExportGPX", 2},
+        {"FPravitko", 5}};
     std::map<std::string, int> pocty;
     std::set<std::string> klice;
     for (const TZpravaKatalogu& z : KatalogZprav()) {

@@ -132,6 +132,75 @@ TEST_F(Uprava, CreatesAndChangesPlacesAndLeavesAnEditFileThatGivesTheSavedArea)
     EXPECT_EQ(polozky(r), polozky(o));
 }
 
+// Paths made and changed as the path dialog's OK does it: the created IDs, the fields, the lines
+// of the edit file and the area they give when replayed on the original.
+TEST_F(Uprava, PathCommandsGoThroughThePathDialogsRules)
+{
+    const std::string skript = "path\tnew\t7\t9\t3\t1.5\n"
+                               "path\tnew\t8\t9\t0\t0.75\n"
+                               "path\tset\t1\tname=Lesní průsek\tnote=kolem potoka\tkind=2\tlength=1.3\tthere=25\tback=30\n"
+                               "path\tset\t4\tlength=2.25\n";
+    const auto b = spust(skript, ven());
+    ASSERT_EQ(b.kod, 0) << b.vystup;
+    EXPECT_EQ(b.vystup, "path 4\npath 5\n");
+    const std::string nove = readFile(ven() / "123.txt").substr(upravy.size());
+    EXPECT_EQ(std::count(nove.begin(), nove.end(), '\n'), 4) << nove;
+    EXPECT_EQ(nove.rfind("VYTVORENI HRANA|4|", 0), 0u) << nove;
+
+    TOblast o;
+    nacti(o, ven());
+    const THrana* nova = o.Hrany->NajdiPodleID(4);
+    ASSERT_NE(nova, nullptr);
+    EXPECT_EQ(nova->IDUzlu1, 7);
+    EXPECT_EQ(nova->IDUzlu2, 9);
+    EXPECT_EQ(nova->Typ, 3);
+    EXPECT_DOUBLE_EQ(nova->Delka, 2.25);
+    EXPECT_EQ(nova->Tvar->VratPocet(), 0) << "a straight path";
+    EXPECT_EQ(nova->Profil->VratPocet(), 0);
+    const THrana* zmenena = o.Hrany->NajdiPodleID(1);
+    ASSERT_NE(zmenena, nullptr);
+    EXPECT_EQ(platform::cp1250ToUtf8(zmenena->Nazev), "Lesní průsek");
+    EXPECT_EQ(platform::cp1250ToUtf8(zmenena->KratkaPoznamka), "kolem potoka");
+    EXPECT_EQ(zmenena->Typ, 2);
+    EXPECT_DOUBLE_EQ(zmenena->Delka, 1.3);
+    EXPECT_EQ(zmenena->MinutyTam, 25);
+    EXPECT_EQ(zmenena->MinutyZpet, 30);
+    EXPECT_EQ(o.Hrany->NajdiPodleID(5)->ID, 5);
+
+    TOblast r;
+    ASSERT_NO_FATAL_FAILURE(prehrajNaPuvodni(r));
+    EXPECT_EQ(polozky(r), polozky(o));
+
+    struct Pripad {
+        const char* skript;
+        int kod;
+        const char* hlaseni;
+    };
+    const Pripad pripady[] = {
+        {"path\tnew\t7\t7\t0\t1\n", 1, "Cesta nemá správě zvolena krajní místa."},
+        {"path\tnew\t7\t8\t0\t0\n", 1, "Cesta má nepřípustnou délku."},
+        {"path\tnew\t7\t8\t0\t-2\n", 1, "Cesta má nepřípustnou délku."},
+        {"path\tset\t1\tname=a|b\n", 1, "nesmí obsahovat"},
+        {"path\tset\t2\tnote=x;y\n", 1, "nesmí obsahovat"},
+        {"path\tset\t2\tname=x@@@y\n", 1, "nesmí obsahovat"},
+        {"path\tnew\t7\t99\t0\t1\n", 2, "no place with ID '99'"},
+        {"path\tset\t9\tlength=1\n", 2, "no path with ID '9'"},
+        {"path\tset\t1\tcolour=red\n", 2, "unknown path field 'colour'"},
+        {"path\tnew\t7\t8\t12\t1\n", 2, "kind must be a path kind 0 to 11"},
+        {"path\tset\t1\tlength=abc\n", 2, "length must be a number"},
+        {"path\tset\t1\tthere=-5\n", 2, "there must be whole minutes"},
+        {"path\tnew\t7\t8\t0\n", 2, "FROM_ID TO_ID KIND LENGTH_KM"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.skript);
+        const fs::path kam = d.path() / "odmitnuto";
+        const auto c = spust(p.skript, kam);
+        EXPECT_EQ(c.kod, p.kod) << c.vystup;
+        EXPECT_NE(c.vystup.find(p.hlaseni), std::string::npos) << c.vystup;
+        EXPECT_FALSE(fs::exists(kam)) << "something was written";
+    }
+}
+
 TEST_F(Uprava, EveryCommandReplayedOnTheOriginalAreaGivesTheSavedArea)
 {
     writeFile(d / "Hrad Kámen.jpg", "JPEG-bajty");
@@ -281,3 +350,119 @@ TEST_F(Uprava, RefusesAnOutFolderHoldingTheAreasFilesAndWrongArguments)
 }
 
 } // namespace
+
+// Splits, deletes, copies, pastes, undos and redos, as the editing mode's commands run them.
+TEST_F(Uprava, EditingCommandsLeaveAnEditFileThatGivesTheSavedAreaAndUndoAllGivesTheOriginal)
+{
+    // No stored routes to ask about.
+    fs::remove(mapy() / "123.trt");
+    const std::string skript = "split\t3\tnew\tNové Dvory\t49.2\t16.4\n"
+                               "split\t1\tnew\tPod lesem\t49.3\t16.5\t0.5\n"
+                               "copy\tpath\t2\n"
+                               "paste\n"
+                               "delete\tpath\t6\n"
+                               "undo\n"
+                               "redo\n"
+                               "copy\tobject\t1\n"
+                               "paste\n"
+                               "delete\tobject\t2\n"
+                               "delete\tplace\t10\n"
+                               "undo\n"
+                               "redo\n"
+                               "place\tnew\tStřed\t0\t49.3125\t16.625\t500\n"
+                               "split\t2\t12\n"
+                               // A pasted place lies exactly over the copied one; it comes last,
+                               // since path lines name their ends by position.
+                               "copy\tplace\t9\n"
+                               "paste\n"
+                               "delete\tplace\t13\n"
+                               "undo\n";
+    const auto b = spust(skript, ven());
+    ASSERT_EQ(b.kod, 0) << b.vystup;
+    EXPECT_EQ(b.vystup, "place 10\npath 4\nplace 11\npath 5\npath 6\nobject 4\nplace 12\npath 6\nplace 13\n");
+
+    TOblast o;
+    nacti(o, ven());
+    // Path 3 (2.5 km) split at Nové Dvory, then joined again when the place went.
+    EXPECT_EQ(o.Uzly->NajdiPodleID(10), nullptr);
+    EXPECT_EQ(o.Hrany->NajdiPodleID(4), nullptr);
+    const THrana* h3 = o.Hrany->NajdiPodleID(3);
+    ASSERT_NE(h3, nullptr);
+    EXPECT_DOUBLE_EQ(h3->Delka, 2.5);
+    // Path 1 (1.25 km) split 0.5 km from Babice at Pod lesem.
+    const THrana* h1 = o.Hrany->NajdiPodleID(1);
+    ASSERT_NE(h1, nullptr);
+    EXPECT_DOUBLE_EQ(h1->Delka, 0.5);
+    EXPECT_EQ(platform::cp1250ToUtf8(h1->Uzel2->Nazev), "Pod lesem");
+    EXPECT_EQ(h1->Uzel2->Druh, 21);
+    EXPECT_DOUBLE_EQ(o.Hrany->NajdiPodleID(5)->Delka, 0.75);
+    // The pasted place stayed and the pasted object is there; the pasted path went again, and
+    // the split below gave its ID, the highest + 1, to the rest of path 2.
+    ASSERT_NE(o.Uzly->NajdiPodleID(13), nullptr);
+    EXPECT_EQ(o.Entity->NajdiPodleID(2), nullptr);
+    ASSERT_NE(o.Entity->NajdiPodleID(4), nullptr);
+    EXPECT_EQ(o.Entity->NajdiPodleID(4)->Nazev, o.Entity->NajdiPodleID(1)->Nazev);
+    // Path 2 (0.875 km, 12 and 9 minutes) split half way at Střed.
+    const THrana* h2 = o.Hrany->NajdiPodleID(2);
+    const THrana* h7 = o.Hrany->NajdiPodleID(6);
+    ASSERT_NE(h7, nullptr);
+    EXPECT_NEAR(h2->Delka, 0.4375, 0.001);
+    EXPECT_NEAR(h2->Delka + h7->Delka, 0.875, 1e-9);
+    EXPECT_EQ(h2->MinutyTam + h7->MinutyTam, 12);
+    EXPECT_EQ(h2->Uzel2, h7->Uzel1);
+    EXPECT_EQ(h7->Uzel1->ID, 12);
+
+    TOblast r;
+    ASSERT_NO_FATAL_FAILURE(prehrajNaPuvodni(r));
+    EXPECT_EQ(polozky(r), polozky(o));
+
+    // The same script with every step undone gives the original area (and saves nothing new).
+    std::string zpet = skript;
+    for (int i = 0; i < 40; ++i)
+        zpet += "undo\n";
+    fs::remove_all(ven());
+    const auto c = spust(zpet, ven());
+    ASSERT_EQ(c.kod, 0) << c.vystup;
+    TOblast puvodni, vraceno;
+    nacti(puvodni, mapy());
+    nacti(vraceno, ven());
+    EXPECT_EQ(polozky(vraceno), polozky(puvodni));
+}
+
+TEST_F(Uprava, EditingCommandsRefuseWhatTheirDialogsRefuse)
+{
+    fs::remove(mapy() / "123.trt");
+    struct Pripad {
+        const char* skript;
+        int kod;
+        const char* zprava;
+    } pripady[] = {
+        // 2.5 km is the path's whole length.
+        {"split\t3\tnew\tKonec\t49.2\t16.4\t2.5\n", 1, "Překročena délka cesty"},
+        // Place 8 is an end of path 1; place 9 is joined to its end 7 by path 3.
+        {"split\t1\t8\n", 1, "cannot be split at place 8"},
+        {"split\t1\t9\n", 1, "cannot be split at place 9"},
+        {"split\t1\tnew\t Mezera\t49.3\t16.5\n", 1, "nepřípustný název"},
+        {"split\t99\t8\n", 2, "no path 99"},
+        {"delete\tplanet\t1\n", 2, "delete takes place, path or object"},
+        {"undo\tvse\n", 2, "undo takes nothing"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.skript);
+        fs::remove_all(ven());
+        const auto b = spust(p.skript, ven());
+        EXPECT_EQ(b.kod, p.kod);
+        EXPECT_NE(b.vystup.find(p.zprava), std::string::npos) << b.vystup;
+        EXPECT_FALSE(fs::exists(ven() / "123.obl"));
+    }
+    // With nothing to undo or redo (no edit file replayed) the commands do nothing, as the
+    // disabled items.
+    fs::remove(mapy() / "123.txt");
+    fs::remove_all(ven());
+    const auto b = spust("undo\nredo\n", ven());
+    ASSERT_EQ(b.kod, 0) << b.vystup;
+    TOblast puvodni, ulozena;
+    nacti(puvodni, mapy());
+    nacti(ulozena, ven());
+    EXPECT_EQ(polozky(ulozena), polozky(puvodni));
+}
