@@ -314,7 +314,11 @@ TFAdmin::TFAdmin(QWidget* parent) : QDialog(parent)
     NastavTlacitka();
 }
 
-TFAdmin::~TFAdmin() = default;
+TFAdmin::~TFAdmin()
+{
+    if (FAdmin == this)
+        FAdmin = nullptr;
+}
 
 int TFAdmin::dotaz(const std::string& t, int ikona, int sada) { return FZprava ? FZprava->Zobraz(t, ikona, sada) : 0; }
 

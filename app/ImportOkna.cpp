@@ -263,6 +263,12 @@ TFImportCest::TFImportCest(QWidget* parent)
         });
 }
 
+TFImportCest::~TFImportCest()
+{
+    if (FImportCest == this)
+        FImportCest = nullptr;
+}
+
 bool TFImportCest::Zobraz(TOblast* oblast, TModelSeznamu* seznam, const TNazvyKonstant* nazvy)
 {
     naplnKombo(CTyp, nazvy->NazevTypuCesty, 0, PiktogramTypuCesty - 1);
@@ -315,6 +321,12 @@ TFImportMist::TFImportMist(QWidget* parent)
     MPoznamka = poznamka(this, "MPoznamka");
     f->addRow(U("Krátká poznámka"), MPoznamka);
     connect(BOK, &QPushButton::clicked, this, &TFImportMist::BOKClick);
+}
+
+TFImportMist::~TFImportMist()
+{
+    if (FImportMist == this)
+        FImportMist = nullptr;
 }
 
 bool TFImportMist::Zobraz(TOblast* oblast, TModelSeznamu* seznam, const TNazvyKonstant* nazvy)
@@ -382,6 +394,12 @@ void TFImportObj::NaplnDruhy()
         naplnKombo(CDruh, Nazvy->NazevLinioveEntity);
     else
         CDruh->clear();
+}
+
+TFImportObj::~TFImportObj()
+{
+    if (FImportObj == this)
+        FImportObj = nullptr;
 }
 
 bool TFImportObj::Zobraz(TOblast* oblast, TModelSeznamu* seznam, const TNazvyKonstant* nazvy)

@@ -61,6 +61,7 @@ class TFImportCest : public TFImportZaklad {
     Q_OBJECT
 public:
     explicit TFImportCest(QWidget* parent = nullptr);
+    ~TFImportCest() override;
     QComboBox* CTyp;
     QSpinBox* SEKoeficientDelky;
     QCheckBox* CBImportProfilu;
@@ -78,6 +79,7 @@ class TFImportMist : public TFImportZaklad {
     Q_OBJECT
 public:
     explicit TFImportMist(QWidget* parent = nullptr);
+    ~TFImportMist() override;
     QComboBox* CTyp;
     QLineEdit* ENazev;
     QLineEdit* EVyska;
@@ -90,6 +92,7 @@ class TFImportObj : public TFImportZaklad {
     Q_OBJECT
 public:
     explicit TFImportObj(QWidget* parent = nullptr);
+    ~TFImportObj() override;
     QComboBox* CTyp;
     QComboBox* CDruh;
     QLineEdit* ENazev;

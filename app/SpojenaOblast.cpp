@@ -46,6 +46,12 @@ TFSpojenaOblast::TFSpojenaOblast(QWidget* parent) : QDialog(parent)
     connect(BStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+TFSpojenaOblast::~TFSpojenaOblast()
+{
+    if (FSpojenaOblast == this)
+        FSpojenaOblast = nullptr;
+}
+
 bool TFSpojenaOblast::Zobraz(TSpojOblast& spoj, const TNazvyKonstant& nazvy)
 {
     CPoloha->clear();

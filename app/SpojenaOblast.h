@@ -16,6 +16,7 @@ class TFSpojenaOblast : public QDialog {
     Q_OBJECT
 public:
     explicit TFSpojenaOblast(QWidget* parent = nullptr);
+    ~TFSpojenaOblast() override;
 
     QLabel* LIDOblasti;
     QLineEdit* EIDOblasti;

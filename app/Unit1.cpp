@@ -88,7 +88,7 @@ static_assert(std::size(SloupceItinerare) == PocetSloupcuItinerare);
 // opening and closing of areas and routes enables and disables them as for the whole program;
 // while a command is named here it stays disabled all the same, so nothing is offered that does
 // nothing. Take a command out of the list when its handler is connected.
-const std::array<const char*, 3> CekajiciPrikazy{"MPanelUprav", "MMedia", "BAdministrace"};
+const std::array<const char*, 1> CekajiciPrikazy{"MMedia"};
 
 bool Ceka(const char* jmeno)
 {
@@ -278,6 +278,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     pripojGps();
     pripojExporty();
     pripojUpravy();
+    pripojPanelUprav();
 
     // The waiting commands join a disabled group: an action in it cannot be enabled.
     CekajiciAkce = new QActionGroup(this);

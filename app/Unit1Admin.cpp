@@ -1,0 +1,67 @@
+// The main window's side of the map-editing panel: making it, handing it the working state and
+// the item dialogs, and the refresh after it reports a change.
+#include "app/Unit1.h"
+
+#include <QAction>
+#include <QProgressBar>
+#include <QToolButton>
+
+#include "app/Admin.h"
+#include "app/Cesta.h"
+#include "app/Nastaveni.h"
+#include "app/Otevrioblast.h"
+#include "model/Oblast.h"
+#include "model/Stat.h"
+#include "editing/Prikazy.h"
+
+void TForm1::pripojPanelUprav()
+{
+    if (!FAdmin)
+        FAdmin = new TFAdmin(this);
+    connect(MPanelUprav, &QAction::triggered, this, &TForm1::MPanelUpravClick);
+    connect(BAdministrace, &QToolButton::clicked, this, &TForm1::MPanelUpravClick);
+}
+
+void TForm1::MPanelUpravClick()
+{
+    if (!Oblast || !FAdmin)
+        return;
+    TFAdmin& p = *FAdmin;
+    p.Oblast = Oblast;
+    p.Stat = Stat;
+    p.Trasa = Trasa;
+    p.Nazvy = &Nazvy;
+    p.SlozkaMap = FNast ? FNast->Prostredi.SlozkaMap : std::string();
+    p.DialogCesty = FCesta ? std::function<bool(THrana*, int)>([this](THrana* h, int rezim) {
+        return FCesta->Zobraz(rezim, Oblast, Stat, h, &Nazvy);
+    })
+                           : nullptr;
+    // The place and object dialogs confirm new items only (the main window's own dialogs).
+    p.DialogMista = DialogyNovych.Misto ? std::function<bool(TUzel*, int)>([this](TUzel* u, int rezim) {
+        return rezim == 0 && DialogyNovych.Misto(u);
+    })
+                                        : nullptr;
+    p.DialogObjektu = DialogyNovych.Objekt ? std::function<bool(TEntita*, int)>([this](TEntita* e, int rezim) {
+        return rezim == 0 && DialogyNovych.Objekt(e);
+    })
+                                           : nullptr;
+    p.VyberOblast = [this]() -> std::string {
+        if (!FOblast || !Stat || !FOblast->Zobraz(false, &Stat->Hlavicky))
+            return {};
+        return FOblast->VybranySoubor;
+    };
+    Progress->setValue(0);
+    p.NaplnSeznamy(30, 50, 20);
+    Progress->setValue(0);
+    if (!p.Zobraz())
+        return;
+    UkonciMereni();
+    NastavStavUprav(StavPoUprave);
+    ObnovPolozkyMist(LVPruchoziMista);
+    ObnovPolozkyMist(LVZakazanaMista);
+    krokR();
+    krokD();
+    smazRadekMista(nullptr);
+    NaplnMenuPripojit();
+    Progress->setValue(0);
+}

@@ -1,0 +1,333 @@
+// The map-editing panel driven through its controls: opened from editing mode's menu item, the
+// filters typed into its edits, the header clicks, the enabling by selection, deleting objects
+// with their journal lines, the maintainer tools' refusal and confirmation, the stamp import, the
+// connectable maps with their dialog, and a batch import through its dialog.
+#include "app/Admin.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "app/ImportOkna.h"
+#include "app/SpojenaOblast.h"
+#include "editing/Prikazy.h"
+#include "model/Entita.h"
+#include "model/Stat.h"
+#include "model/Zurnal.h"
+#include "platform/Kodovani.h"
+#include "tests/app/Unit1Okno.h"
+#include "tests/model/MalaOblast.h"
+#include "tools/gen/Sousede.h"
+
+namespace {
+
+std::vector<std::string> nazvy(const TModelSeznamu& m, int sloupec = 0)
+{
+    std::vector<std::string> v;
+    for (int i = 0; i < m.Pocet(); ++i) {
+        const platform::TRadek r = m.Radek(i);
+        v.push_back(platform::cp1250ToUtf8(sloupec == 0 ? r.Caption : r.SubItems.at(std::size_t(sloupec - 1))));
+    }
+    return v;
+}
+
+void klikniZahlavi(QTableView* v, int sloupec)
+{
+    QHeaderView* h = v->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(sloupec) + 5, 5));
+}
+
+void vyber(QTableView* v, std::initializer_list<int> radky)
+{
+    v->clearSelection();
+    for (int r : radky)
+        v->selectionModel()->select(v->model()->index(r, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+// A panel over a small area of country 1 in 16..17 E, 49..50 N.
+struct Panel : ::testing::Test {
+    okno::TOkno o;
+    TOblast oblast;
+    TNazvyKonstant jmena;
+    TFAdmin* p = nullptr;
+
+    void SetUp() override
+    {
+        jmena.NastavVestavene();
+        oblast.NastavSoubor("5");
+        oblast.ID = 5;
+        oblast.Stat = 1;
+        oblast.Zapad = 16;
+        oblast.Vychod = 17;
+        oblast.Jih = 49;
+        oblast.Sever = 50;
+        oblast.Sousede = std::make_unique<TSpojOblasti>();
+        TUzel* a = mala::misto(oblast, 10, "Sokolov", 16.1, 49.1);
+        TUzel* b = mala::misto(oblast, 9, "\x8aumperk", 16.2, 49.2); // Šumperk
+        TUzel* c = mala::misto(oblast, 11, "sad", 16.3, 49.3);
+        mala::misto(oblast, 30, "", 16.4, 49.4);
+        mala::cesta(oblast, 1, a, b, 1);
+        mala::cesta(oblast, 2, b, a, 2);
+        mala::cesta(oblast, 3, a, c, 3);
+        mala::objekt(oblast, 1, "Les");
+        mala::objekt(oblast, 2, "Louka");
+        mala::objekt(oblast, 3, "Rybnik");
+        p = FAdmin;
+        ASSERT_NE(p, nullptr);
+        p->Oblast = &oblast;
+        p->Stat = o.w->Stat;
+        p->Trasa = nullptr;
+        p->Nazvy = &jmena;
+        p->SlozkaMap = o.mapy.path();
+        p->Zmena = false;
+        for (QLineEdit* e : {p->EUzel, p->EUzel1, p->EUzel2, p->EObjekt}) {
+            const QSignalBlocker b(e);
+            e->clear();
+        }
+        p->NaplnSeznamy();
+        p->show();
+    }
+    void TearDown() override
+    {
+        p->hide();
+        p->Oblast = nullptr;
+    }
+};
+
+TEST_F(Panel, TypedFiltersMatchPrefixesInAnyCaseKeepingDiacriticsAndPathsInBothDirections)
+{
+    // Unnamed places show "(ID)"; the list opens sorted by name.
+    EXPECT_EQ(nazvy(*p->MUzly), (std::vector<std::string>{"(30)", "sad", "Sokolov", "Šumperk"}));
+    QTest::keyClicks(p->EUzel, "s");
+    EXPECT_EQ(nazvy(*p->MUzly), (std::vector<std::string>{"sad", "Sokolov"}));
+    p->EUzel->clear();
+    p->EUzel->insert(QString::fromUtf8("Š")); // typed: the key helper takes ASCII only
+    EXPECT_EQ(nazvy(*p->MUzly), (std::vector<std::string>{"Šumperk"}));
+
+    QTest::keyClicks(p->EUzel1, "so");
+    p->EUzel2->insert(QString::fromUtf8("šu"));
+    EXPECT_EQ(nazvy(*p->MHrany), (std::vector<std::string>{"1", "2"}));
+
+    // With complete lists off the lists stay empty until something is typed, and again once the
+    // text is deleted.
+    FNast->Prostredi.UplneSeznamy = false;
+    p->EUzel->clear();
+    p->EUzel1->clear();
+    p->EUzel2->clear();
+    p->NaplnSeznamy();
+    EXPECT_EQ(p->MUzly->Pocet(), 0);
+    EXPECT_EQ(p->MHrany->Pocet(), 0);
+    EXPECT_EQ(p->MEntity->Pocet(), 0);
+    QTest::keyClicks(p->EObjekt, "l");
+    EXPECT_EQ(nazvy(*p->MEntity), (std::vector<std::string>{"Les", "Louka"}));
+    QTest::keyClick(p->EObjekt, Qt::Key_Backspace);
+    EXPECT_EQ(p->MEntity->Pocet(), 0);
+    FNast->Prostredi.UplneSeznamy = true;
+}
+
+TEST_F(Panel, HeaderClicksSortByTheColumnAndTheSortColumnAgainReverses)
+{
+    klikniZahlavi(p->LVUzly, 1);
+    EXPECT_EQ(nazvy(*p->MUzly, 1), (std::vector<std::string>{"9", "10", "11", "30"}));
+    klikniZahlavi(p->LVUzly, 1);
+    EXPECT_EQ(nazvy(*p->MUzly, 1), (std::vector<std::string>{"30", "11", "10", "9"}));
+    klikniZahlavi(p->LVUzly, 0);
+    EXPECT_EQ(nazvy(*p->MUzly), (std::vector<std::string>{"(30)", "sad", "Sokolov", "Šumperk"}));
+}
+
+TEST_F(Panel, TwoSelectedObjectsLeaveOnlyDeleteWhichAsksOnceAndJournalsBothAsOneStep)
+{
+    p->PC->setCurrentWidget(p->TabSheet1);
+    EXPECT_FALSE(p->BSmazEntitu->isEnabled());
+    vyber(p->LVEntity, {0});
+    EXPECT_TRUE(p->BSmazEntitu->isEnabled());
+    EXPECT_TRUE(p->BKopirujEntitu->isEnabled());
+    vyber(p->LVEntity, {0, 2});
+    EXPECT_TRUE(p->BSmazEntitu->isEnabled());
+    EXPECT_FALSE(p->BUpravEntitu->isEnabled());
+    EXPECT_FALSE(p->BKopirujEntitu->isEnabled());
+    okno::TUzivatel u(0);
+    QTest::mouseClick(p->BSmazEntitu, Qt::LeftButton);
+    ASSERT_EQ(u.Videl.size(), 1u);
+    EXPECT_EQ(u.Videl[0].text, "Přejete si skutečně odstranit objekt(y)?");
+    EXPECT_EQ(nazvy(*p->MEntity), (std::vector<std::string>{"Louka"}));
+    ASSERT_EQ(oblast.Report.size(), 4u);
+    EXPECT_EQ(oblast.Report[0], "ZACATEK");
+    EXPECT_TRUE(oblast.Report[1].starts_with("ODSTRANENI ENTITA|1|Les|"));
+    EXPECT_EQ(oblast.Report[3], "KONEC");
+    EXPECT_TRUE(p->Zmena);
+    int druh = 0;
+    Zpet(oblast, nullptr, druh);
+    EXPECT_EQ(oblast.Entity->VratPocet(), 3);
+
+    // One object alone: a lone line.
+    p->NaplnSeznamy();
+    vyber(p->LVEntity, {1});
+    QTest::mouseClick(p->BSmazEntitu, Qt::LeftButton);
+    // (The undone group is dropped by the new edit, as after any undo.)
+    ASSERT_EQ(oblast.Report.size(), 1u);
+    EXPECT_TRUE(oblast.Report.back().starts_with("ODSTRANENI ENTITA|2|Louka|"));
+}
+
+TEST_F(Panel, CroppingAndTheMaintainerAreRefusedWhileEditsArePendingAndConfirmedOtherwise)
+{
+    PridejUpravu(oblast, "VYTVORENI " + oblast.Uzly->VratPrvni()->PrevedNaText());
+    {
+        okno::TUzivatel u(0);
+        QTest::mouseClick(p->Button4, Qt::LeftButton);
+        ASSERT_EQ(u.Videl.size(), 1u);
+        EXPECT_NE(u.Videl[0].text.find("neuložené úpravy"), std::string::npos) << u.Videl[0].text;
+        EXPECT_FALSE(p->Zmena);
+        QTest::mouseClick(p->Button3, Qt::LeftButton);
+        EXPECT_EQ(u.Videl.size(), 2u);
+        EXPECT_FALSE(p->Zmena);
+    }
+    oblast.Report.clear();
+    oblast.IndexReportu = -1;
+    // Declined: nothing changes.
+    {
+        okno::TUzivatel u(1);
+        QTest::mouseClick(p->Button4, Qt::LeftButton);
+        ASSERT_EQ(u.Videl.size(), 1u);
+        EXPECT_EQ(u.Videl[0].sada, TFZprava::SadaAnoNe);
+        EXPECT_EQ(oblast.Uzly->VratPocet(), 4);
+        EXPECT_FALSE(p->Zmena);
+    }
+    // Confirmed: everything west of the line goes and the panel reports the change.
+    {
+        okno::TUzivatel u(0);
+        QTest::mouseClick(p->Button4, Qt::LeftButton);
+        EXPECT_EQ(oblast.Uzly->VratPocet(), 0);
+        EXPECT_EQ(p->MUzly->Pocet(), 0);
+        EXPECT_TRUE(p->Zmena);
+    }
+}
+
+TEST_F(Panel, TheStampImportReportsItsCountsAndRefillsThePlaces)
+{
+    p->VyberSoubor = [](const QString&) {
+        return QString::fromStdString((testsupport::dataDir() / "editing" / "znamky.csv").string());
+    };
+    okno::TUzivatel u(0);
+    QTest::mouseClick(p->BCVTZ, Qt::LeftButton);
+    ASSERT_EQ(u.Videl.size(), 1u);
+    EXPECT_EQ(u.Videl[0].text, "Přidaných turistických známek: 2, upravených turistických známek: 0");
+    EXPECT_EQ(u.Videl[0].ikona, TFZprava::IkonaInfo);
+    EXPECT_EQ(p->MUzly->Pocet(), 6);
+    EXPECT_TRUE(p->Zmena);
+    p->VyberSoubor = nullptr;
+}
+
+TEST_F(Panel, ConnectableMapsAreAddedEditedAndDeletedThroughTheDialogWithOneLineEach)
+{
+    p->PC->setCurrentWidget(p->TabSheet2);
+    auto dialog = [](const char* id, int poloha) {
+        okno::Potom(FSpojenaOblast, [=] {
+            FSpojenaOblast->EIDOblasti->setText(QString::fromLatin1(id));
+            FSpojenaOblast->CPoloha->setCurrentIndex(poloha);
+            QTest::mouseClick(FSpojenaOblast->BOK, Qt::LeftButton);
+        });
+    };
+    dialog("0", 3);
+    QTest::mouseClick(p->BNovaOblast, Qt::LeftButton);
+    dialog("", 0);
+    QTest::mouseClick(p->BNovaOblast, Qt::LeftButton);
+    EXPECT_EQ(oblast.Sousede->PrevedNaText(), "000V0;-1S0;");
+    ASSERT_EQ(oblast.Report.size(), 2u);
+    EXPECT_EQ(oblast.Report[0], "UPRAVA SPOJ|@@@000V0;");
+    EXPECT_EQ(p->MOblasti->Pocet(), 2);
+
+    // A text that is no integer: the system's conversion message, nothing changed.
+    dialog("12a", 1);
+    {
+        okno::TUzivatel u(0);
+        QTest::mouseClick(p->BNovaOblast, Qt::LeftButton);
+        ASSERT_EQ(u.Videl.size(), 1u);
+        EXPECT_EQ(u.Videl[0].text, "'12a' není platná celočíselná hodnota.");
+    }
+    EXPECT_EQ(oblast.Report.size(), 2u);
+
+    vyber(p->LVOblasti, {0, 1});
+    EXPECT_FALSE(p->BUpravOblast->isEnabled());
+    okno::TUzivatel u(0);
+    QTest::mouseClick(p->BSmazOblast, Qt::LeftButton);
+    EXPECT_EQ(oblast.Report.back(), "UPRAVA SPOJ|000V0;-1S0;@@@");
+    EXPECT_EQ(p->MOblasti->Pocet(), 0);
+}
+
+TEST_F(Panel, ABatchImportThroughItsDialogAddsRowsAndIsOneUndoStep)
+{
+    testsupport::ScratchDir d;
+    testsupport::writeFile(d / "a.gpx", "<gpx><trk><trkseg><trkpt lat=\"49.1\" lon=\"16.1\"/><trkpt lat=\"49.15\" lon=\"16.15\"/>"
+                                        "<trkpt lat=\"49.3\" lon=\"16.3\"/></trkseg></trk>"
+                                        "<trk><trkseg><trkpt lat=\"49.2\" lon=\"16.2\"/><trkpt lat=\"49.3\" lon=\"16.3\"/>"
+                                        "</trkseg></trk></gpx>");
+    p->PC->setCurrentWidget(p->TSCesty);
+    if (!FImportCest)
+        FImportCest = new TFImportCest(p);
+    FImportCest->VyberSoubory = [&](const QString&) { return QStringList{QString::fromStdString((d / "a.gpx").string())}; };
+    okno::Potom(FImportCest, [] {
+        EXPECT_FALSE(FImportCest->BOK->isEnabled());
+        QTest::mouseClick(FImportCest->BProchazet, Qt::LeftButton);
+        EXPECT_TRUE(FImportCest->BOK->isEnabled());
+        FImportCest->SEKoeficientDelky->setValue(5);
+        QTest::mouseClick(FImportCest->BOK, Qt::LeftButton);
+    });
+    p->Zmena = false;
+    QTest::mouseClick(p->BImportHran, Qt::LeftButton);
+    EXPECT_TRUE(p->Zmena);
+    EXPECT_EQ(p->MHrany->Pocet(), 5);
+    EXPECT_EQ(oblast.Report.size(), 4u);
+    int druh = 0;
+    Zpet(oblast, nullptr, druh);
+    EXPECT_EQ(oblast.Hrany->VratPocet(), 3);
+    FImportCest->VyberSoubory = nullptr;
+}
+
+TEST(PanelOkna, EditingModesMenuItemOpensThePanelOverTheOpenAreaAndItsButtonToo)
+{
+    okno::TOkno o;
+    TForm1& w = *o.w;
+    gen::NastaveniSousedu n;
+    n.zaklad.mist = 60;
+    n.zaklad.seed = 5;
+    n.cisla = {21};
+    ASSERT_TRUE(gen::generujSousedy(n, o.mapy.path()).Ok());
+    w.Stat->NactiHlavickyOblasti(o.mapy.path());
+    w.Stat->OtevreneOblasti.Vyprazdni();
+    w.Stat->OtevreneOblasti.Pridej(NajdiHlavickuOblasti(w.Stat->Hlavicky, 21));
+    w.OtevriOblasti(true);
+    ASSERT_NE(w.Oblast, nullptr);
+    w.MRezimUprav->trigger();
+    ASSERT_TRUE(w.MPanelUprav->isEnabled());
+    int radku = -1;
+    QString titulek;
+    okno::Potom(FAdmin, [&] {
+        radku = FAdmin->MUzly->Pocet();
+        titulek = FAdmin->windowTitle();
+        QTest::mouseClick(FAdmin->BZavrit, Qt::LeftButton);
+    });
+    w.MPanelUprav->trigger();
+    EXPECT_EQ(radku, w.Oblast->Uzly->VratPocet());
+    EXPECT_TRUE(titulek.startsWith(QString::fromUtf8("Úpravy mapy : "))) << titulek.toStdString();
+    EXPECT_EQ(FAdmin->windowTitle(), QString::fromUtf8("Úpravy mapy"));
+
+    bool otevreno = false;
+    okno::Potom(FAdmin, [&] {
+        otevreno = true;
+        FAdmin->reject();
+    });
+    QTest::mouseClick(w.BAdministrace, Qt::LeftButton);
+    EXPECT_TRUE(otevreno);
+}
+
+} // namespace
