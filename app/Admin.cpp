@@ -274,7 +274,7 @@ TFAdmin::TFAdmin(QWidget* parent) : QDialog(parent)
     connect(LVOblasti, &QTableView::doubleClicked, this, [this] { if (BUpravOblast->isEnabled()) BUpravOblastClick(); });
     const std::pair<QPushButton*, void (TFAdmin::*)()> prikazy[] = {
         {BNovyUzel, &TFAdmin::BNovyUzelClick},       {BUpravUzel, &TFAdmin::BUpravUzelClick},
-        {BSmazUzel, &TFAdmin::BSmazUzelClick},       {BNovaHrana, &TFAdmin::BNovaHranaClick},
+        {BSmazUzel, &TFAdmin::BSmazUzelClick},       {BNovaHrana, &TFAdmin::BNovaHranaClick},   {BRozdelit, &TFAdmin::BRozdelitClick},
         {BUpravHranu, &TFAdmin::BUpravHranuClick},   {BSmazHranu, &TFAdmin::BSmazHranuClick},
         {BNovaEntita, &TFAdmin::BNovaEntitaClick},   {BUpravEntitu, &TFAdmin::BUpravEntituClick},
         {BSmazEntitu, &TFAdmin::BSmazEntituClick},   {BKopirujUzel, &TFAdmin::BKopirujUzelClick},
@@ -404,7 +404,7 @@ void TFAdmin::NastavTlacitka()
     BUpravHranu->setEnabled(cesta && DialogCesty);
     BSmazHranu->setEnabled(cesta);
     BKopirujHranu->setEnabled(cesta);
-    BRozdelit->setEnabled(false); // the split dialog of the main window is not connected to the panel
+    BRozdelit->setEnabled(cesta && RozdelCestu);
     const auto objektu = pocet(LVEntity);
     BSmazEntitu->setEnabled(objektu >= 1);
     BUpravEntitu->setEnabled(objektu == 1 && DialogObjektu);
@@ -523,6 +523,22 @@ void TFAdmin::BNovaHranaClick()
         Oblast->Hrany->OdstranPosledni();
         delete h;
     }
+}
+
+void TFAdmin::BRozdelitClick()
+{
+    const auto v = vybrane(LVHrany, MHrany);
+    if (!Oblast || v.empty() || !RozdelCestu)
+        return;
+    auto* h = static_cast<THrana*>(v.front());
+    THrana* nova = RozdelCestu(h);
+    if (!nova)
+        return;
+    // The new place joins the places list, the path's row changes and the rest gets a row.
+    EUzelChange();
+    MHrany->ObnovPolozku(h);
+    MHrany->PridejPolozku(nova);
+    Zmena = true;
 }
 
 void TFAdmin::BUpravHranuClick()

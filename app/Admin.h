@@ -46,6 +46,9 @@ public:
     std::function<bool(THrana*, int)> DialogCesty;
     std::function<bool(TEntita*, int)> DialogObjektu;
     std::function<bool()> Kontrolor;
+    // Splits the path by a new place (the split dialog, then the place dialog, one journal step);
+    // the new second path, null when cancelled.
+    std::function<THrana*(THrana*)> RozdelCestu;
     std::function<void()> MediaOblasti;
     // The area chosen in the single-choice area dialog (its file base name), empty when cancelled.
     std::function<std::string()> VyberOblast;
@@ -95,6 +98,7 @@ public:
     void BUpravUzelClick();
     void BSmazUzelClick();
     void BNovaHranaClick();
+    void BRozdelitClick();
     void BUpravHranuClick();
     void BSmazHranuClick();
     void BNovaEntitaClick();

@@ -8,16 +8,27 @@
 
 #include "app/Admin.h"
 #include "app/Cesta.h"
+#include "app/ImportOkna.h"
 #include "app/Nastaveni.h"
 #include "app/Otevrioblast.h"
+#include "app/RozdeleniCesty.h"
+#include "editing/Rozdeleni.h"
 #include "model/Oblast.h"
+#include "model/Uzel.h"
 #include "model/Stat.h"
 #include "editing/Prikazy.h"
 
 void TForm1::pripojPanelUprav()
 {
+    // Made at start with the other windows, so the first settings load reaches their keys.
     if (!FAdmin)
         FAdmin = new TFAdmin(this);
+    if (!FImportCest)
+        FImportCest = new TFImportCest(FAdmin);
+    if (!FImportMist)
+        FImportMist = new TFImportMist(FAdmin);
+    if (!FImportObj)
+        FImportObj = new TFImportObj(FAdmin);
     connect(MPanelUprav, &QAction::triggered, this, &TForm1::MPanelUpravClick);
     connect(BAdministrace, &QToolButton::clicked, this, &TForm1::MPanelUpravClick);
 }
@@ -45,6 +56,15 @@ void TForm1::MPanelUpravClick()
         return rezim == 0 && DialogyNovych.Objekt(e);
     })
                                            : nullptr;
+    p.RozdelCestu = DialogyNovych.Misto ? std::function<THrana*(THrana*)>([this](THrana* h) -> THrana* {
+        if (!FRozdeleni)
+            FRozdeleni = new TFRozdeleni(this);
+        auto misto = std::make_unique<TUzel>();
+        if (!FRozdeleni->Zobraz(h, misto.get()))
+            return nullptr;
+        return RozdelNovymMistem(*Oblast, h, std::move(misto), FRozdeleni->Rozdeleni, DialogyNovych.Misto);
+    })
+                                        : nullptr;
     p.VyberOblast = [this]() -> std::string {
         if (!FOblast || !Stat || !FOblast->Zobraz(false, &Stat->Hlavicky))
             return {};

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "app/ImportOkna.h"
+#include "app/RozdeleniCesty.h"
 #include "app/SpojenaOblast.h"
 #include "editing/Prikazy.h"
 #include "model/Entita.h"
@@ -293,6 +294,39 @@ TEST_F(Panel, ABatchImportThroughItsDialogAddsRowsAndIsOneUndoStep)
     FImportCest->VyberSoubory = nullptr;
 }
 
+TEST_F(Panel, TheSeamsImportTakesOverTheChosenAreasSeamsAndSaysHowMany)
+{
+    {
+        TOblast z;
+        z.NastavSoubor("9");
+        z.ID = 9;
+        z.ZalohovatOblast = false;
+        for (int id : {100, 101}) {
+            TUzel* u = mala::misto(z, id, "Hranice " + std::to_string(id), 16.1, 49.1);
+            auto* s = new TSev;
+            s->IDOblasti = 5;
+            s->IDUzlu = 10;
+            u->Svy->Pridej(s);
+        }
+        ASSERT_TRUE(z.Uloz(o.mapy.path()).Ok());
+    }
+    p->VyberOblast = [] { return std::string("9"); };
+    p->NastavTlacitka();
+    ASSERT_TRUE(p->BImportSvu->isEnabled());
+    okno::TUzivatel u(0);
+    QTest::mouseClick(p->BImportSvu, Qt::LeftButton);
+    ASSERT_EQ(u.Videl.size(), 1u);
+    EXPECT_EQ(u.Videl[0].text, "Z oblasti 9 zkopírováno do oblasti 5 celkem 2 švů.");
+    EXPECT_EQ(oblast.Uzly->NajdiPodleID(10)->Svy->PrevedNaText(), "9-100;9-101;");
+    EXPECT_TRUE(p->Zmena);
+    // An area that cannot be read changes nothing and counts 0.
+    p->VyberOblast = [] { return std::string("77"); };
+    QTest::mouseClick(p->BImportSvu, Qt::LeftButton);
+    ASSERT_EQ(u.Videl.size(), 2u);
+    EXPECT_EQ(u.Videl[1].text, "Z oblasti 77 zkopírováno do oblasti 5 celkem 0 švů.");
+    p->VyberOblast = nullptr;
+}
+
 TEST(PanelOkna, EditingModesMenuItemOpensThePanelOverTheOpenAreaAndItsButtonToo)
 {
     okno::TOkno o;
@@ -328,6 +362,64 @@ TEST(PanelOkna, EditingModesMenuItemOpensThePanelOverTheOpenAreaAndItsButtonToo)
     });
     QTest::mouseClick(w.BAdministrace, Qt::LeftButton);
     EXPECT_TRUE(otevreno);
+}
+
+TEST(PanelOkna, SplittingAPathByANewPlaceIsOneStepAndCancellingItLeavesNoLine)
+{
+    okno::TOkno o;
+    TForm1& w = *o.w;
+    gen::NastaveniSousedu n;
+    n.zaklad.mist = 60;
+    n.zaklad.seed = 5;
+    n.cisla = {21};
+    ASSERT_TRUE(gen::generujSousedy(n, o.mapy.path()).Ok());
+    w.Stat->NactiHlavickyOblasti(o.mapy.path());
+    w.Stat->OtevreneOblasti.Vyprazdni();
+    w.Stat->OtevreneOblasti.Pridej(NajdiHlavickuOblasti(w.Stat->Hlavicky, 21));
+    w.OtevriOblasti(true);
+    ASSERT_NE(w.Oblast, nullptr);
+    w.DialogyNovych = PotvrzeniBezDialogu(*w.Oblast);
+    w.MRezimUprav->trigger();
+    const int cest = w.Oblast->Hrany->VratPocet();
+    const int mist = w.Oblast->Uzly->VratPocet();
+    w.FRozdeleni = new TFRozdeleni(&w);
+    for (const bool potvrdit : {false, true}) {
+        int radkuCest = -1;
+        okno::Potom(FAdmin, [&] {
+            FAdmin->PC->setCurrentWidget(FAdmin->TSCesty);
+            FAdmin->LVHrany->selectRow(0);
+            ASSERT_TRUE(FAdmin->BRozdelit->isEnabled());
+            okno::Potom(w.FRozdeleni, [&] {
+                // No place position yet: the user types the distance and the times.
+                w.FRozdeleni->EDelka->setText(QStringLiteral("0.1"));
+                w.FRozdeleni->ECasTam->setText(w.FRozdeleni->LAktCasTam->text());
+                w.FRozdeleni->ECasZpet->setText(w.FRozdeleni->LAktCasZpet->text());
+                if (potvrdit)
+                    w.FRozdeleni->BOK->click();
+                else
+                    w.FRozdeleni->reject();
+            });
+            QTest::mouseClick(FAdmin->BRozdelit, Qt::LeftButton);
+            radkuCest = FAdmin->MHrany->Pocet();
+            FAdmin->reject();
+        });
+        w.MPanelUprav->trigger();
+        if (!potvrdit) {
+            EXPECT_TRUE(w.Oblast->Report.empty());
+            EXPECT_EQ(radkuCest, cest);
+            continue;
+        }
+        EXPECT_EQ(w.Oblast->Hrany->VratPocet(), cest + 1);
+        EXPECT_EQ(w.Oblast->Uzly->VratPocet(), mist + 1);
+        EXPECT_EQ(radkuCest, cest + 1);
+        ASSERT_GE(w.Oblast->Report.size(), 4u);
+        EXPECT_EQ(w.Oblast->Report.front(), "ZACATEK");
+        EXPECT_EQ(w.Oblast->Report.back(), "KONEC");
+        // The main window took the change: undo takes the whole split back in one step.
+        w.MZpet->trigger();
+        EXPECT_EQ(w.Oblast->Hrany->VratPocet(), cest);
+        EXPECT_EQ(w.Oblast->Uzly->VratPocet(), mist);
+    }
 }
 
 } // namespace
