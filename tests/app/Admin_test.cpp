@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QSpinBox>
@@ -24,6 +25,8 @@
 #include "model/Stat.h"
 #include "model/Zurnal.h"
 #include "platform/Kodovani.h"
+#include "platform/Registr.h"
+#include "settings/NastaveniOken.h"
 #include "tests/app/Unit1Okno.h"
 #include "tests/model/MalaOblast.h"
 #include "tools/gen/Sousede.h"
@@ -325,6 +328,31 @@ TEST_F(Panel, TheSeamsImportTakesOverTheChosenAreasSeamsAndSaysHowMany)
     ASSERT_EQ(u.Videl.size(), 2u);
     EXPECT_EQ(u.Videl[1].text, "Z oblasti 77 zkopírováno do oblasti 5 celkem 0 švů.");
     p->VyberOblast = nullptr;
+}
+
+TEST_F(Panel, TheSortStateAndTheImportOptionsAreKeptInTheirSections)
+{
+    klikniZahlavi(p->LVHrany, 3);
+    klikniZahlavi(p->LVHrany, 3);
+    ASSERT_NE(FImportCest, nullptr);
+    FImportCest->SEKoeficientDelky->setValue(7);
+    FImportCest->CBImportProfilu->setChecked(false);
+    platform::TRegistr reg;
+    UlozNastaveniOken(reg);
+    EXPECT_EQ(reg.ReadInteger("FAdmin", "CestyRaditSloupec", -1), 3);
+    EXPECT_FALSE(reg.ReadBool("FAdmin", "CestyRaditVzestupne", true));
+    EXPECT_EQ(reg.ReadInteger("FAdmin", "MistaRaditSloupec", -1), 0);
+    EXPECT_EQ(reg.ReadInteger("FImportCest", "KoeficientDelky", -1), 7);
+    EXPECT_FALSE(reg.ReadBool("FImportCest", "ImportProfilu", true));
+
+    reg.WriteInteger("FAdmin", "ObjektyRaditSloupec", 4);
+    reg.WriteBool("FAdmin", "ObjektyRaditVzestupne", false);
+    reg.WriteInteger("FImportCest", "KoeficientDelky", 40); // outside the form's range
+    NactiNastaveniOken(reg);
+    EXPECT_EQ(p->MEntity->Razeni.Sloupec, 4);
+    EXPECT_FALSE(p->MEntity->Razeni.Vzestupne);
+    EXPECT_EQ(p->MHrany->Razeni.Sloupec, 3);
+    EXPECT_EQ(FImportCest->SEKoeficientDelky->value(), 10);
 }
 
 TEST(PanelOkna, EditingModesMenuItemOpensThePanelOverTheOpenAreaAndItsButtonToo)
