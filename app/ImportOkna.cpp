@@ -14,12 +14,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/Ovladace.h"
 #include "editing/HromadnyImport.h"
 #include "editing/SeznamyPanelu.h"
 #include "mapview/Piktogramy.h"
+#include "model/Dotazy.h"
 #include "model/Entita.h"
 #include "model/NazvyKonstant.h"
 #include "platform/Kodovani.h"
@@ -320,7 +322,45 @@ TFImportMist::TFImportMist(QWidget* parent)
     f->addRow(U("Nadmořská výška [m n.m.]"), EVyska);
     MPoznamka = poznamka(this, "MPoznamka");
     f->addRow(U("Krátká poznámka"), MPoznamka);
+    THledani = new QTimer(this);
+    THledani->setObjectName("THledani");
+    THledani->setSingleShot(true);
+    THledani->setInterval(2000);
+    connect(THledani, &QTimer::timeout, this, &TFImportMist::THledaniTimer);
+    CTyp->installEventFilter(this);
     connect(BOK, &QPushButton::clicked, this, &TFImportMist::BOKClick);
+}
+
+void TFImportMist::CTypKeyPress(const QString& znak)
+{
+    THledani->stop();
+    Hledani += MalaPismena(t(znak));
+    for (int i = 0; i < CTyp->count(); ++i)
+        if (MalaPismena(t(CTyp->itemText(i))).starts_with(Hledani)) {
+            CTyp->setCurrentIndex(i);
+            break;
+        }
+    THledani->start();
+}
+
+void TFImportMist::THledaniTimer()
+{
+    THledani->stop();
+    Hledani.clear();
+}
+
+bool TFImportMist::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == CTyp && e->type() == QEvent::FocusIn)
+        THledaniTimer();
+    if (o == CTyp && e->type() == QEvent::KeyPress) {
+        const QString znak = static_cast<QKeyEvent*>(e)->text();
+        if (!znak.isEmpty() && znak[0].isPrint()) {
+            CTypKeyPress(znak);
+            return true;
+        }
+    }
+    return TFImportZaklad::eventFilter(o, e);
 }
 
 TFImportMist::~TFImportMist()

@@ -15,6 +15,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QTimer;
 class QVBoxLayout;
 class TOblast;
 class TModelSeznamu;
@@ -84,8 +85,17 @@ public:
     QLineEdit* ENazev;
     QLineEdit* EVyska;
     QPlainTextEdit* MPoznamka;
+    // The kind-name prefix typed so far, cleared 2000 ms after the last key or when CTyp is entered.
+    QTimer* THledani;
+    std::string Hledani;
     bool Zobraz(TOblast* oblast, TModelSeznamu* seznam, const TNazvyKonstant* nazvy);
     void BOKClick();
+    // A key typed into CTyp: the first kind whose lower-cased name begins with the prefix.
+    void CTypKeyPress(const QString& znak);
+    void THledaniTimer();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 };
 
 class TFImportObj : public TFImportZaklad {

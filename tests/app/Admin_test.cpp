@@ -21,6 +21,7 @@
 #include "app/RozdeleniCesty.h"
 #include "app/SpojenaOblast.h"
 #include "editing/Prikazy.h"
+#include "model/Dotazy.h"
 #include "model/Entita.h"
 #include "model/Stat.h"
 #include "model/Zurnal.h"
@@ -353,6 +354,30 @@ TEST_F(Panel, TheSortStateAndTheImportOptionsAreKeptInTheirSections)
     EXPECT_FALSE(p->MEntity->Razeni.Vzestupne);
     EXPECT_EQ(p->MHrany->Razeni.Sloupec, 3);
     EXPECT_EQ(FImportCest->SEKoeficientDelky->value(), 10);
+}
+
+TEST_F(Panel, ThePlaceKindListSelectsByTheTypedPrefixUntilTwoSecondsPass)
+{
+    ASSERT_NE(FImportMist, nullptr);
+    int zvoleno = -1;
+    okno::Potom(FImportMist, [&] {
+        QTest::keyClicks(FImportMist->CTyp, "ro");
+        zvoleno = FImportMist->CTyp->currentIndex();
+        EXPECT_TRUE(FImportMist->THledani->isActive());
+        EXPECT_EQ(FImportMist->THledani->interval(), 2000);
+        FImportMist->THledani->stop();
+        emit FImportMist->THledani->timeout({});
+        QTest::keyClicks(FImportMist->CTyp, "k");
+        EXPECT_EQ(FImportMist->Hledani, "k");
+        FImportMist->reject();
+    });
+    FImportMist->Zobraz(&oblast, p->MUzly, &jmena);
+    int prvni = -1;
+    for (int i = 0; i < jmena.NazevTypuMista.VratPocet() && prvni < 0; ++i)
+        if (MalaPismena(jmena.NazevTypuMista[i]).starts_with("ro"))
+            prvni = i;
+    ASSERT_GE(prvni, 0);
+    EXPECT_EQ(zvoleno, prvni);
 }
 
 TEST(PanelOkna, EditingModesMenuItemOpensThePanelOverTheOpenAreaAndItsButtonToo)
