@@ -89,7 +89,7 @@ std::string C(const char* utf8) { return platform::utf8ToCp1250(utf8); }
 // opening and closing of areas and routes enables and disables them as for the whole program;
 // while a command is named here it stays disabled all the same, so nothing is offered that does
 // nothing. Take a command out of the list when its handler is connected.
-const std::array<const char*, 3> CekajiciPrikazy{"MPanelUprav", "MMedia", "BAdministrace"};
+const std::array<const char*, 1> CekajiciPrikazy{"MMedia"};
 
 bool Ceka(const char* jmeno)
 {
@@ -298,6 +298,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     pripojUpravy();
     // The map checker, the elevation reviews and the route paths' properties.
     pripojKontroly();
+    pripojPanelUprav();
 
     // The waiting commands join a disabled group: an action in it cannot be enabled.
     CekajiciAkce = new QActionGroup(this);

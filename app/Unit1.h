@@ -719,6 +719,10 @@ public: // Editing mode: its commands, the refresh after an edit, drawing and pi
     // Heights of a drawn path's points from the elevation service.
     TVyskyBodu VyskyBodu;
     void pripojUpravy();
+    // The editing panel (app/Unit1Admin.cpp): made at start, opened by MPanelUprav and
+    // BAdministrace.
+    void pripojPanelUprav();
+    void MPanelUpravClick();
     void MRezimUpravClick();
     // Shows or hides the items and buttons that editing mode governs.
     void ZobrazPrikazyUprav(bool zobrazit);

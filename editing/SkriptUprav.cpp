@@ -2,6 +2,7 @@
 #include "editing/SkriptUprav.h"
 
 #include "editing/PrikazyCest.h"
+#include "editing/PrikazyImportu.h"
 #include "editing/PrikazyMedii.h"
 #include "editing/PrikazyMist.h"
 #include "editing/PrikazyObjektu.h"
@@ -18,6 +19,7 @@ constexpr TPolozkaPrikazu Prikazy[] = {
     {"path", PrikazCesta},
     {"object", PrikazObjekt},
     {"media", PrikazMedia},
+    {"import", PrikazImport},
     {"split", PrikazRozdel},
     {"delete", PrikazSmaz},
     {"copy", PrikazKopiruj},

@@ -43,18 +43,6 @@ bool obsahuje(const std::string& text, const std::string& cast)
     return !cast.empty() && text.find(cast) != std::string::npos;
 }
 
-// Whether the text, lower-cased, starts with the lower-case prefix; without building a copy.
-bool zacinaMalymi(const std::string& text, const std::string& predpona)
-{
-    if (predpona.size() > text.size())
-        return false;
-    const auto& t = tabulkaMalych();
-    for (std::size_t i = 0; i < predpona.size(); ++i)
-        if (t[static_cast<unsigned char>(text[i])] != static_cast<unsigned char>(predpona[i]))
-            return false;
-    return true;
-}
-
 std::string bezDiakritiky(const std::string& text) { return MalaPismena(OdstranDiakritiku(text)); }
 
 // Moves the bar every 100 items walked.
@@ -65,6 +53,17 @@ void posun(TPrubeh* prubeh, int start, long long prosle, long long celkem, int r
 }
 
 } // namespace
+
+bool ZacinaMalymi(std::string_view text, std::string_view predpona)
+{
+    if (predpona.size() > text.size())
+        return false;
+    const auto& t = tabulkaMalych();
+    for (std::size_t i = 0; i < predpona.size(); ++i)
+        if (t[static_cast<unsigned char>(text[i])] != static_cast<unsigned char>(predpona[i]))
+            return false;
+    return true;
+}
 
 std::string MalaPismena(const std::string& text)
 {
@@ -135,7 +134,7 @@ void ZobrazMistaVSeznamu(TOblast& oblast, TRadkySeznamu& seznam, const std::stri
         return;
     long long prosle = 0;
     for (TUzel* u = oblast.Uzly->VratPrvni(); u; u = oblast.Uzly->VratDalsi()) {
-        if (f.empty() || (u->Nazev.empty() ? zacinaMalymi(u->VratNazev(), f) : zacinaMalymi(u->Nazev, f))) {
+        if (f.empty() || (u->Nazev.empty() ? ZacinaMalymi(u->VratNazev(), f) : ZacinaMalymi(u->Nazev, f))) {
             seznam.emplace_back();
             u->ZobrazVSeznamu(seznam.back(), nazvy);
         }
@@ -154,7 +153,7 @@ void ZobrazObjektyVSeznamu(TOblast& oblast, TRadkySeznamu& seznam, const std::st
         return;
     long long prosle = 0;
     for (TEntita* e = oblast.Entity->VratPrvni(); e; e = oblast.Entity->VratDalsi()) {
-        if (f.empty() || (e->Nazev.empty() ? zacinaMalymi(e->VratNazev(), f) : zacinaMalymi(e->Nazev, f))) {
+        if (f.empty() || (e->Nazev.empty() ? ZacinaMalymi(e->VratNazev(), f) : ZacinaMalymi(e->Nazev, f))) {
             seznam.emplace_back();
             e->ZobrazVSeznamu(seznam.back(), &nazvy);
         }

@@ -2,6 +2,7 @@
 // prefix-filtered lists of places, paths, map objects and media of the editing windows.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Radek.h"
@@ -15,6 +16,9 @@ using TRadkySeznamu = std::vector<platform::TRadek>;
 
 // The text lower-cased letter by letter (windows-1250, Czech letters included).
 std::string MalaPismena(const std::string& text);
+// Whether the text, lower-cased letter by letter, starts with the lower-case prefix (diacritics
+// count: "s" does not start "Š"); builds no copy.
+bool ZacinaMalymi(std::string_view text, std::string_view malaPredpona);
 
 // Places whose display name starts with the text, or (from three characters on) contains it or
 // whose kind name starts with it, names compared without diacritics and case; then the end places

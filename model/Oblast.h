@@ -84,6 +84,11 @@ public:
     TSpojOblast* VratPolozku(int i) const;
     // Takes ownership.
     void Pridej(TSpojOblast* spoj);
+    // Removes and deletes the entry; nothing when the list does not hold it.
+    void Odstran(const TSpojOblast* spoj)
+    {
+        std::erase_if(spoje_, [spoj](const std::unique_ptr<TSpojOblast>& s) { return s.get() == spoj; });
+    }
     void SmazVse() { spoje_.clear(); }
 
     std::string PrevedNaText() const;

@@ -7,6 +7,7 @@
 #include "model/Hrana.h"
 #include "model/NazvyKonstant.h"
 #include "model/Zaznam.h"
+#include "model/Zurnal.h"
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
 #include "platform/Radek.h"
@@ -283,10 +284,10 @@ void TUzel::UlozDoSouboru(std::string& vystup, std::uint8_t konec) const
 std::string TUzel::PrevedNaText() const
 {
     const std::string pole[16] = {
-        std::to_string(ID),     Nazev,           obecne(Vyska),           std::to_string(Druh),
-        obecne(ZemDelka),       obecne(ZemSirka), Text,                   std::to_string(Dulezitost),
-        Media->PrevedNaText(),  KratkaPoznamka,  Priznak10 ? "1" : "0",   ZobrazovatVysku ? "1" : "0",
-        Svy->PrevedNaText(),    Text13,          IDCertifikace,           Text15,
+        std::to_string(ID),     KodujTextZurnalu(Nazev),    obecne(Vyska),         std::to_string(Druh),
+        obecne(ZemDelka),       obecne(ZemSirka),           KodujTextZurnalu(Text), std::to_string(Dulezitost),
+        Media->PrevedNaText(),  KodujTextZurnalu(KratkaPoznamka), Priznak10 ? "1" : "0", ZobrazovatVysku ? "1" : "0",
+        Svy->PrevedNaText(),    KodujTextZurnalu(Text13),   KodujTextZurnalu(IDCertifikace), KodujTextZurnalu(Text15),
     };
     std::string radek = "UZEL|";
     for (const auto& hodnota : pole) {
@@ -309,10 +310,12 @@ bool TUzel::NactiZTextu(const std::string& radek, const TUkazateleNaData* media)
             kus += znak;
             continue;
         }
+        // The text fields come in the journal's form (line breaks written as escapes).
+        const bool text = kod == 1 || kod == 6 || kod == 9 || kod == 13 || kod == 14 || kod == 15;
         if (kod == 8) {
             if (media)
                 Media->NactiZTextu(kus, *media);
-        } else if (!NactiPole(kod, kus)) {
+        } else if (!NactiPole(kod, text ? DekodujTextZurnalu(kus) : kus)) {
             return false;
         }
         ++kod;

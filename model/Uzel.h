@@ -61,6 +61,12 @@ public:
     void Pridej(TSev* sev);
     // Deletes seam i counted from 0; nothing outside the list.
     void Odstran(int i);
+    // Removes and deletes the seam; nothing when the list does not hold it.
+    void Odstran(const TSev* sev)
+    {
+        if (svy_)
+            std::erase_if(*svy_, [sev](const std::unique_ptr<TSev>& s) { return s.get() == sev; });
+    }
 
 private:
     using Seznam = std::vector<std::unique_ptr<TSev>>;

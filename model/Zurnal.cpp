@@ -1613,6 +1613,40 @@ bool jeKonec(const std::string& r) { return r == ZurnalKonec || r == ZurnalKonec
 
 // -------------------------------------------------------------------------------------------------
 
+std::string KodujTextZurnalu(std::string_view text)
+{
+    std::string v;
+    v.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '~': v += "~~"; break;
+        case '\n': v += "~n"; break;
+        case '\r': v += "~r"; break;
+        default: v += c;
+        }
+    }
+    return v;
+}
+
+std::string DekodujTextZurnalu(std::string_view text)
+{
+    if (text.find('~') == std::string_view::npos)
+        return std::string(text);
+    std::string v;
+    v.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const char dalsi = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (c == '~' && (dalsi == '~' || dalsi == 'n' || dalsi == 'r')) {
+            v += dalsi == '~' ? '~' : dalsi == 'n' ? '\n' : '\r';
+            ++i;
+        } else {
+            v += c;
+        }
+    }
+    return v;
+}
+
 bool JeTextZurnalu(std::string_view text)
 {
     return text.find('|') == std::string_view::npos && text.find(ZurnalOddelovac) == std::string_view::npos

@@ -58,6 +58,13 @@ struct TVysledekZurnalu {
     explicit operator bool() const { return ok; }
 };
 
+// Texts of a place line may hold line breaks (tourist stamps' descriptions end in one): the place
+// line writes them as "~n" (LF) and "~r" (CR) and a '~' as "~~", and reading the line turns them
+// back, so the area, undo, redo and the edit file keep them. A '~' followed by anything else reads
+// as itself, so lines written before this form read as they were.
+std::string KodujTextZurnalu(std::string_view text);
+std::string DekodujTextZurnalu(std::string_view text);
+
 // True when the text may stand in a field of a journal line: no '|', no "@@@", no line break and
 // none of the bytes 0x00 to 0x03.
 bool JeTextZurnalu(std::string_view text);

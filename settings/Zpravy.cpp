@@ -55,6 +55,13 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FAdmin", "OdstranCestuVarovani", "Varování: přejete si pokračovat, přestože se odstraňovaná cesta nachází v trase #"},
     {"FAdmin", "OdstranMistoVNoveTrase", "Odstraňované místo se nachází v nové trase a nemůže být proto odstraněno."},
     {"FAdmin", "OdstranCestuVNoveTrase", "Odstraňovaná cesta se nachází v nové trase a nemůže být proto odstraněna."},
+    // FAdmin: the stamp and seams imports, the maintainer tools and the connectable-map dialog
+    {"FAdmin", "PridanoZnamek", "Přidaných turistických známek: #, upravených turistických známek: #"},
+    {"FAdmin", "ImportSvu", "Z oblasti # zkopírováno do oblasti # celkem # švů."},
+    {"FAdmin", "OriznoutOblast", "Přejete si skutečně oříznout mapu? Odstraněná místa, cesty, objekty a média nelze vrátit zpět."},
+    {"FAdmin", "NastavitSpravce", "Přejete si nastavit správce mapy na #?"},
+    {"FAdmin", "NeulozeneUpravy", "Mapa obsahuje neuložené úpravy. Tento nástroj nezapisuje do záznamu úprav a vymaže jeho historii; uložte proto mapu nejdříve."},
+    {"FAdmin", "ChybneIDOblasti", "'#' není platná celočíselná hodnota."},
     // FCesta
     {"FCesta", "IDExistuje", "Cesta s uvedeným ID je již v databázi."},
     {"FCesta", "IDNevyplneno", "Je nutno vyplnit kolonku ID."},

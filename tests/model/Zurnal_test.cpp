@@ -86,9 +86,11 @@ TEST(ZurnalRadky, RefusesTextsThatBreakALine)
         EXPECT_FALSE(JeTextZurnalu(p.text)) << p.popis;
         TUzel zly;
         zly.Nazev = p.text;
-        EXPECT_FALSE(OverRadekZurnalu("VYTVORENI " + zly.PrevedNaText())) << p.popis;
-        EXPECT_FALSE(OverRadekZurnalu(uprava(dobryUzel, zly.PrevedNaText()))) << p.popis;
-        EXPECT_FALSE(OverRadekZurnalu(uprava(zly.PrevedNaText(), dobryUzel))) << p.popis;
+        // A place line writes its line breaks as escapes, so a place with one is journalled.
+        const bool zlom = p.text.find_first_of("\r\n") != std::string::npos;
+        EXPECT_EQ(bool(OverRadekZurnalu("VYTVORENI " + zly.PrevedNaText())), zlom) << p.popis;
+        EXPECT_EQ(bool(OverRadekZurnalu(uprava(dobryUzel, zly.PrevedNaText()))), zlom) << p.popis;
+        EXPECT_EQ(bool(OverRadekZurnalu(uprava(zly.PrevedNaText(), dobryUzel))), zlom) << p.popis;
         THrana zla;
         zla.KratkaPoznamka = p.text;
         EXPECT_FALSE(OverRadekZurnalu("ODSTRANENI " + zla.PrevedNaText())) << p.popis;
