@@ -284,7 +284,7 @@ TFAdmin::TFAdmin(QWidget* parent) : QDialog(parent)
         {BImportHran, &TFAdmin::BImportHranClick},   {BImportEntit, &TFAdmin::BImportEntitClick},
         {BCVTZ, &TFAdmin::BCVTZClick},               {BImportSvu, &TFAdmin::BImportSvuClick},
         {BNovaOblast, &TFAdmin::BNovaOblastClick},   {BUpravOblast, &TFAdmin::BUpravOblastClick},
-        {BSmazOblast, &TFAdmin::BSmazOblastClick},   {BitBtn2, &TFAdmin::BitBtn2Click},
+        {BSmazOblast, &TFAdmin::BSmazOblastClick},   {BitBtn2, &TFAdmin::BitBtn2Click}, {Button11, &TFAdmin::Button11Click}, {Button12, &TFAdmin::Button12Click},
         {BAdminMedii, &TFAdmin::DoOziExploreru1Click}, {Button1, &TFAdmin::Button1Click},
         {Button2, &TFAdmin::Button2Click},           {Button3, &TFAdmin::Button3Click},
         {Button4, &TFAdmin::Button4Click},           {Button6, &TFAdmin::Button6Click},
@@ -421,8 +421,8 @@ void TFAdmin::NastavTlacitka()
     BitBtn2->setEnabled(bool(Kontrolor));
     BAdminMedii->setEnabled(bool(MediaOblasti));
     BImportSvu->setEnabled(bool(VyberOblast));
-    Button11->setEnabled(false);
-    Button12->setEnabled(false);
+    Button11->setEnabled(bool(RevizeVysek));
+    Button12->setEnabled(bool(RevizeCest));
 }
 
 bool TFAdmin::eventFilter(QObject* o, QEvent* e)
@@ -848,6 +848,24 @@ void TFAdmin::BSmazOblastClick()
 }
 
 // --- other windows ---------------------------------------------------------------------------
+
+void TFAdmin::Button11Click()
+{
+    if (!RevizeVysek || !RevizeVysek())
+        return;
+    Zmena = true;
+    const QSignalBlocker b1(EUzel), b2(EUzel1), b3(EUzel2), b4(EObjekt);
+    NaplnSeznamy(40, 55, 5);
+}
+
+void TFAdmin::Button12Click()
+{
+    if (!RevizeCest || !RevizeCest())
+        return;
+    Zmena = true;
+    const QSignalBlocker b1(EUzel), b2(EUzel1), b3(EUzel2), b4(EObjekt);
+    NaplnSeznamy(40, 55, 5);
+}
 
 void TFAdmin::BitBtn2Click()
 {

@@ -50,6 +50,9 @@ public:
     // the new second path, null when cancelled.
     std::function<THrana*(THrana*)> RozdelCestu;
     std::function<void()> MediaOblasti;
+    // The reviews of the places' heights and of the paths' lengths and profiles; true when they
+    // changed the area.
+    std::function<bool()> RevizeVysek, RevizeCest;
     // The area chosen in the single-choice area dialog (its file base name), empty when cancelled.
     std::function<std::string()> VyberOblast;
     // The file the open dialog chose, empty when cancelled (a test stands in for the user here).
@@ -119,6 +122,8 @@ public:
     void BUpravOblastClick();
     void BSmazOblastClick();
     void BitBtn2Click();
+    void Button11Click();
+    void Button12Click();
     void DoOziExploreru1Click();
     void Button1Click();
     void Button2Click();

@@ -1,17 +1,20 @@
 // The main window's side of the map-editing panel: making it, handing it the working state and
 // the item dialogs, and the refresh after it reports a change.
-#include "app/Kontrolor.h"
 #include "app/Unit1.h"
 
 #include <QAction>
 #include <QProgressBar>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include "app/Admin.h"
 #include "app/Cesta.h"
 #include "app/ImportOkna.h"
+#include "app/KontrolaVysek.h"
+#include "app/Kontrolor.h"
 #include "app/Nastaveni.h"
 #include "app/Otevrioblast.h"
+#include "app/Prubeh.h"
 #include "app/RozdeleniCesty.h"
 #include "editing/Rozdeleni.h"
 #include "model/Oblast.h"
@@ -56,6 +59,15 @@ void TForm1::MPanelUpravClick()
         return rezim == 0 ? DialogyNovych.Objekt && DialogyNovych.Objekt(e) : ZobrazObjekt(e);
     };
     p.Kontrolor = [this] { return FKontrolor && FKontrolor->Zobraz(Oblast, Stat, &Nazvy); };
+    p.RevizeVysek = [this] {
+        TPrubehOkna prubeh(Progress);
+        return FSrtm && FSrtm->Porovnej(Oblast, Stat, &Nazvy, &prubeh);
+    };
+    p.RevizeCest = [this] {
+        TPrubehOkna prubeh(Progress);
+        const int koeficient = FCesta ? FCesta->SEKoeficientDelky->value() : 0;
+        return FSrtmHran && FSrtmHran->Porovnej(Oblast, Stat, &Nazvy, koeficient, &prubeh);
+    };
     p.RozdelCestu = DialogyNovych.Misto ? std::function<THrana*(THrana*)>([this](THrana* h) -> THrana* {
         if (!FRozdeleni)
             FRozdeleni = new TFRozdeleni(this);

@@ -3,6 +3,8 @@
 // with their journal lines, the maintainer tools' refusal and confirmation, the stamp import, the
 // connectable maps with their dialog, and a batch import through its dialog.
 #include "app/Admin.h"
+#include "app/KontrolaVysek.h"
+#include "app/Kontrolor.h"
 
 #include <gtest/gtest.h>
 
@@ -415,6 +417,21 @@ TEST(PanelOkna, EditingModesMenuItemOpensThePanelOverTheOpenAreaAndItsButtonToo)
     });
     QTest::mouseClick(w.BAdministrace, Qt::LeftButton);
     EXPECT_TRUE(otevreno);
+
+    // The checker opens from the panel's button; both reviews' buttons are on.
+    bool kontrolor = false;
+    okno::Potom(FAdmin, [&] {
+        EXPECT_TRUE(FAdmin->Button11->isEnabled());
+        EXPECT_TRUE(FAdmin->Button12->isEnabled());
+        okno::Potom(FKontrolor, [&] {
+            kontrolor = true;
+            FKontrolor->close();
+        });
+        QTest::mouseClick(FAdmin->BitBtn2, Qt::LeftButton);
+        FAdmin->reject();
+    });
+    w.MPanelUprav->trigger();
+    EXPECT_TRUE(kontrolor);
 }
 
 TEST(PanelOkna, SplittingAPathByANewPlaceIsOneStepAndCancellingItLeavesNoLine)
