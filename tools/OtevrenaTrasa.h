@@ -10,7 +10,9 @@
 #include "model/Oblast.h"
 #include "model/Pomocne.h"
 #include "model/Stat.h"
+#include "model/NazvyKonstant.h"
 #include "model/Trasa.h"
+#include "settings/Nastaveni.h"
 #include "platform/Kodovani.h"
 #include "settings/Zpravy.h"
 
@@ -38,6 +40,16 @@ inline std::string ChybaTrasy(const TTrasa& trasa)
     for (THrana* h : CestyTrasy(trasa))
         kompletni = kompletni && h;
     return kompletni ? std::string() : TextZpravy("ChybaTrasy");
+}
+
+// The stored settings and the built-in names a command works with; an empty map folder becomes the
+// settings' one.
+inline void NactiNastaveni(TNastaveni& nastaveni, TNazvyKonstant& nazvy, std::string& mapy)
+{
+    nastaveni.NactiZRegistru();
+    if (mapy.empty())
+        mapy = nastaveni.Prostredi.SlozkaMap;
+    nazvy.NastavVestavene();
 }
 
 // A route file opened as the main window opens it: the catalogue of the map folder, the join of

@@ -1,5 +1,5 @@
 // The main window's exports without the window: the whole working area's places, paths or map
-// objects as GPS files, and a route file's itinerary as a CSV table.
+// objects as GPS files, and a route file's itinerary as a CSV table or its XML description.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -14,7 +14,12 @@
 #include "model/Stat.h"
 #include "model/Trasa.h"
 #include "platform/Cisla.h"
+#include "platform/Jpeg.h"
 #include "platform/Kodovani.h"
+#include "platform/Soubor.h"
+#include "mapview/Piktogramy.h"
+#include "publishing/ExportObrazku.h"
+#include "publishing/ExportXml.h"
 #include "publishing/ItinerarCsv.h"
 #include "route/Itinerar.h"
 #include "settings/Nastaveni.h"
@@ -25,7 +30,8 @@ namespace {
 int Pouziti()
 {
     std::fprintf(stderr, "usage: sordana-export wpt|gpx|plt MAP_FOLDER AREAS OUT [--kind TAG]\n"
-                         "       sordana-export itinerary ROUTE_FILE OUT.csv [--map MAP_FOLDER]\n");
+                         "       sordana-export itinerary ROUTE_FILE OUT.csv [--map MAP_FOLDER]\n"
+                         "       sordana-export xml ROUTE_FILE OUT.xml [--map MAP_FOLDER]\n");
     return 2;
 }
 
@@ -93,7 +99,42 @@ int ExportOblasti(const std::string& druh, int argc, char** argv)
     return Vysledek(UlozCestyDoPlt(*oblast.Hrany, vystup));
 }
 
-int ExportItinerare(int argc, char** argv)
+// The XML description with its two pictures, as the XML export dialog writes it with its sizes
+// and quality.
+int ExportXml(const otevrenatrasa::TTrasaSOblastmi& t, const std::filesystem::path& vystup,
+              const std::vector<platform::TRadek>& statistika, const TNazvyKonstant& nazvy, const TNastaveni& nastaveni)
+{
+    const TSouboryXml soubory = SouboryXml(vystup);
+    TPodkladyObrazku z;
+    z.Trasa = t.trasa.get();
+    z.Oblast = t.oblast.get();
+    z.Stat = const_cast<TStat*>(&t.stat);
+    z.Obrazky = &ILItinerar();
+    z.Nastaveni = &nastaveni;
+    z.RezimGps = 0;
+    TVolbyObrazku v;
+    v.OkrajMapy = 10;
+    QImage profil, mapa;
+    if (VykresliProfilObrazku(profil, 750, 250, false, true, v, z, 0) != TDuvodObrazku::Nakresleno ||
+        VykresliMapuObrazku(mapa, 750, 500, v, z) != TDuvodObrazku::Nakresleno)
+        return Chyba("the route's pictures cannot be drawn");
+    for (const auto& [obraz, soubor] : {std::pair{&profil, soubory.Profil()}, {&mapa, soubory.Mapa()}}) {
+        std::string data;
+        std::string chyba;
+        if (!jpeg::encode(*obraz, 80, data, &chyba) || !platform::writeFileAtomic(soubor, data, &chyba))
+            return Chyba("cannot write " + soubor.string() + ": " + chyba);
+    }
+    TVolbyXml volby;
+    volby.AutoNazev = nastaveni.Itinerar.AutoNazev;
+    volby.ZapisPolohy = nastaveni.Prostredi.ZapisPolohy;
+    std::string chyba;
+    if (!UlozXml(soubory, *t.trasa, *t.oblast, statistika, nazvy, volby, chyba))
+        return Chyba(chyba);
+    std::printf("%s\n", soubory.Xml.string().c_str());
+    return 0;
+}
+
+int ExportTrasy(int argc, char** argv)
 {
     if (argc < 4)
         return Pouziti();
@@ -107,17 +148,16 @@ int ExportItinerare(int argc, char** argv)
             return Pouziti();
     }
     TNastaveni nastaveni;
-    nastaveni.NactiZRegistru();
-    if (mapy.empty())
-        mapy = nastaveni.Prostredi.SlozkaMap;
     TNazvyKonstant nazvy;
-    nazvy.NastavVestavene();
+    otevrenatrasa::NactiNastaveni(nastaveni, nazvy, mapy);
     otevrenatrasa::TTrasaSOblastmi otevrena;
     if (const std::string chyba = otevrenatrasa::OtevriTrasu(otevrena, mapy, soubor); !chyba.empty())
         return Chyba(chyba);
     const TTrasa& trasa = *otevrena.trasa;
     std::vector<platform::TRadek> itinerar, statistika;
     VyplnItinerar(trasa, &itinerar, nazvy, nastaveni, false, statistika, nullptr, 0);
+    if (std::strcmp(argv[1], "xml") == 0)
+        return ExportXml(otevrena, vystup, statistika, nazvy, nastaveni);
     std::vector<TSloupecItinerare> sloupce;
     for (int c = 0; c < PocetSloupcuItinerare; ++c)
         sloupce.push_back({platform::utf8ToCp1250(SloupceItinerare[c]), VychoziSirkySloupcuItinerare[c]});
@@ -138,7 +178,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Sordana"));
     if (druh == "wpt" || druh == "gpx" || druh == "plt")
         return ExportOblasti(druh, argc, argv);
-    if (druh == "itinerary")
-        return ExportItinerare(argc, argv);
+    if (druh == "itinerary" || druh == "xml")
+        return ExportTrasy(argc, argv);
     return Pouziti();
 }

@@ -97,6 +97,26 @@ TEST(ExportNastroj, TheItineraryOfAStoredRouteHasEveryDefaultColumn)
     EXPECT_EQ(std::count(hlavicka.begin(), hlavicka.end(), ';'), PocetSloupcuItinerare - 2) << "all but Foto and Text";
 }
 
+TEST(ExportNastroj, TheXmlDescriptionOfAStoredRouteWithItsPictures)
+{
+    TMapy m;
+    testsupport::DocasneNastaveni nastaveni;
+    const std::unique_ptr<TTrasa> trasa = trasapresoblast::NajdiTrasu(m.o, 6.0, 3);
+    trasa->Nazev = "Okruh & spol.";
+    ASSERT_TRUE(UlozTrasuDoSouboru(m.o, m.d / "okruh.t", *trasa));
+    const auto b = m.spust("xml " + (m.d / "okruh.t").string() + " " + (m.d / "Okruh.XML").string() + " --map " +
+                           m.mapy.string());
+    ASSERT_EQ(b.kod, 0) << b.vystup;
+    const std::string xml = testsupport::readFile(m.d / "Okruh.XML");
+    EXPECT_EQ(xml.substr(0, 47), "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n");
+    EXPECT_EQ(xml.substr(xml.size() - 9), "\r\n</data>");
+    EXPECT_NE(xml.find("  <nazev>Okruh &amp; spol.</nazev>\r\n"), std::string::npos);
+    EXPECT_NE(xml.find("  <vyskovy_profil>Okruh-profil.jpg</vyskovy_profil>"), std::string::npos);
+    EXPECT_EQ(std::count(xml.begin(), xml.end(), '\n') > 20, true);
+    for (const char* f : {"Okruh-profil.jpg", "Okruh-mapa.jpg"})
+        EXPECT_EQ(testsupport::readFile(m.d / f).substr(0, 2), "\xFF\xD8") << f;
+}
+
 TEST(ExportNastroj, BadArgumentsGiveTwoAndWhatCannotBeReadGivesOne)
 {
     TMapy m;
@@ -114,6 +134,8 @@ TEST(ExportNastroj, BadArgumentsGiveTwoAndWhatCannotBeReadGivesOne)
         {"wpt " + m.mapy.string() + " 8 " + ven, 1},
         {"wpt " + m.mapy.string() + " '7;x' " + ven, 1},
         {"itinerary " + (m.d / "none.t").string() + " " + ven + " --map " + m.mapy.string(), 1},
+        {"xml " + (m.d / "none.t").string() + " " + ven + " --map " + m.mapy.string(), 1},
+        {"xml", 2},
         {"gpx " + m.mapy.string() + " 7 " + (m.d / "nofolder" / "x").string(), 1},
     };
     for (const auto& p : pripady) {
