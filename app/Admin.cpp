@@ -510,19 +510,25 @@ void TFAdmin::BSmazUzelClick()
     Progress->setValue(0);
 }
 
+// A new item at the end of the area's list, kept and given a row when its dialog confirms it.
+template <class T, class Seznam>
+bool vytvorPolozku(Seznam& seznam, const std::function<bool(T*, int)>& dialog, TModelSeznamu& model)
+{
+    auto* x = new T;
+    seznam.Pridej(x);
+    if (dialog(x, 0)) {
+        model.PridejPolozku(x);
+        return true;
+    }
+    seznam.OdstranPosledni();
+    delete x;
+    return false;
+}
+
 void TFAdmin::BNovaHranaClick()
 {
-    if (!Oblast || !DialogCesty)
-        return;
-    auto* h = new THrana;
-    Oblast->Hrany->Pridej(h);
-    if (DialogCesty(h, 0)) {
-        MHrany->PridejPolozku(h);
+    if (Oblast && DialogCesty && vytvorPolozku(*Oblast->Hrany, DialogCesty, *MHrany))
         Zmena = true;
-    } else {
-        Oblast->Hrany->OdstranPosledni();
-        delete h;
-    }
 }
 
 void TFAdmin::BRozdelitClick()
@@ -571,17 +577,8 @@ void TFAdmin::BSmazHranuClick()
 
 void TFAdmin::BNovaEntitaClick()
 {
-    if (!Oblast || !DialogObjektu)
-        return;
-    auto* e = new TEntita;
-    Oblast->Entity->Pridej(e);
-    if (DialogObjektu(e, 0)) {
-        MEntity->PridejPolozku(e);
+    if (Oblast && DialogObjektu && vytvorPolozku(*Oblast->Entity, DialogObjektu, *MEntity))
         Zmena = true;
-    } else {
-        Oblast->Entity->OdstranPosledni();
-        delete e;
-    }
 }
 
 void TFAdmin::BUpravEntituClick()

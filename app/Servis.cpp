@@ -32,6 +32,7 @@
 #include "model/Slozky.h"
 #include "platform/Cisla.h"
 #include "platform/Kodovani.h"
+#include "publishing/Html.h"
 #include "platform/Registr.h"
 #include "platform/Soubor.h"
 #include "settings/Jazyk.h"
@@ -65,24 +66,6 @@ protected:
 
 int Znamenko(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }
 int Znamenko(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
-
-// Text of a web page: the characters that mark up HTML written as entities; other bytes stay.
-std::string Html(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 std::string BezPripony(const std::string& soubor)
 {
@@ -753,7 +736,7 @@ bool TFServis::ExportujCsv(const fs::path& soubor)
 
 bool TFServis::ExportujHtml(const fs::path& soubor)
 {
-    const std::string titulek = Html(Titulek());
+    const std::string titulek = EscapujHtml(Titulek());
     std::string s;
     s += "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
          "\"http://www.w3.org/TR/html4/loose.dtd\">\n";
@@ -770,7 +753,7 @@ bool TFServis::ExportujHtml(const fs::path& soubor)
         if (!h->isSectionHidden(i) && h->sectionSize(i) > 0)
             sloupce.push_back(i);
     for (int i : sloupce)
-        s += "<th>" + Html(C(LVZaznamy->Model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString())) + "</th>";
+        s += "<th>" + EscapujHtml(C(LVZaznamy->Model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString())) + "</th>";
     s += "</tr>\n";
     for (const platform::TRadek& r : LVZaznamy->Model()->Radky()) {
         s += "    <tr>";
@@ -778,7 +761,7 @@ bool TFServis::ExportujHtml(const fs::path& soubor)
             const std::size_t k = static_cast<std::size_t>(i);
             const std::string text = i == 0 ? r.Caption : (k <= r.SubItems.size() ? r.SubItems[k - 1] : std::string());
             const bool vpravo = i == 3 || i == SloupecVzdalenosti;
-            s += std::string(vpravo ? "<td align=\"right\">" : "<td>") + Html(text) + "</td>";
+            s += std::string(vpravo ? "<td align=\"right\">" : "<td>") + EscapujHtml(text) + "</td>";
         }
         s += "</tr>\n";
     }
@@ -787,43 +770,43 @@ bool TFServis::ExportujHtml(const fs::path& soubor)
     return platform::writeFileAtomic(soubor, s);
 }
 
-void TFServis::Exportdotabulky1Click()
+std::optional<fs::path> TFServis::ZeptejSeNaExport(const char* titulek, const char* filtr)
 {
-    QFileDialog d(this, U("Export servisu do tabulky"));
+    QFileDialog d(this, U(titulek));
     d.setObjectName(QStringLiteral("SD"));
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setNameFilter(U("CSV soubor (*.csv)"));
+    d.setNameFilter(U(filtr));
     if (!AdresarUlozeni.empty())
         d.setDirectory(QString::fromStdString(AdresarUlozeni));
     d.selectFile(QString::fromStdString(BezPripony(NazevServisu)));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return;
-    fs::path soubor = d.selectedFiles().front().toStdString();
+        return std::nullopt;
+    const fs::path soubor = d.selectedFiles().front().toStdString();
     AdresarUlozeni = soubor.parent_path().string();
-    if (!KonciNa(soubor, ".csv"))
-        soubor += ".csv";
-    if (ExportujCsv(soubor) && FZprava)
+    return soubor;
+}
+
+void TFServis::Exportdotabulky1Click()
+{
+    std::optional<fs::path> soubor = ZeptejSeNaExport("Export servisu do tabulky", "CSV soubor (*.csv)");
+    if (!soubor)
+        return;
+    if (!KonciNa(*soubor, ".csv"))
+        *soubor += ".csv";
+    if (ExportujCsv(*soubor) && FZprava)
         FZprava->Zobraz(Zprava("ExportUspesny"), TFZprava::IkonaInfo, TFZprava::SadaOk);
 }
 
 void TFServis::Webovstrnka1Click()
 {
-    QFileDialog d(this, U("Export servisu do webové stránky"));
-    d.setObjectName(QStringLiteral("SD"));
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setNameFilter(U("Webová stránka (*.html *.htm)"));
-    if (!AdresarUlozeni.empty())
-        d.setDirectory(QString::fromStdString(AdresarUlozeni));
-    d.selectFile(QString::fromStdString(BezPripony(NazevServisu)));
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+    std::optional<fs::path> soubor =
+        ZeptejSeNaExport("Export servisu do webové stránky", "Webová stránka (*.html *.htm)");
+    if (!soubor)
         return;
-    fs::path soubor = d.selectedFiles().front().toStdString();
-    AdresarUlozeni = soubor.parent_path().string();
-    if (!KonciNa(soubor, ".html") && !KonciNa(soubor, ".htm"))
-        soubor += ".htm";
-    if (ExportujHtml(soubor) && FZprava)
+    if (!KonciNa(*soubor, ".html") && !KonciNa(*soubor, ".htm"))
+        *soubor += ".htm";
+    if (ExportujHtml(*soubor) && FZprava)
         FZprava->Zobraz(Zprava("ExportUspesny"), TFZprava::IkonaInfo, TFZprava::SadaOk);
 }
 

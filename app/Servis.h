@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ public:
     void MNacistKmClick();
     void Exportdotabulky1Click();
     void Webovstrnka1Click();
+    // The export save dialog in the last export folder, proposing the book name; nothing when
+    // cancelled.
+    std::optional<std::filesystem::path> ZeptejSeNaExport(const char* titulek, const char* filtr);
     void LVZaznamySelectItem();
     void LVZaznamyColumnClick(int sloupec);
     // -1, 0 or 1 by the sort column, negated when descending.
