@@ -1060,6 +1060,10 @@ void TForm1::FormShow()
         const int celkem = std::max(SDolni->height(), f.VyskaProfilu + 100);
         SDolni->setSizes({celkem - f.VyskaProfilu, f.VyskaProfilu});
     }
+    // The application's title, only when one was put into the settings by hand: setting it makes
+    // the desktop add it to every window's caption.
+    if (reg.ValueExists("Form1", "NazevProgramu"))
+        QGuiApplication::setApplicationDisplayName(platform::cp1250ToQString(f.NazevProgramu));
     // The starting folders of the route open and save dialogs.
     SlozkaOtevreni = f.AdresarOtevreni;
     SlozkaTras = f.AdresarUlozeni;

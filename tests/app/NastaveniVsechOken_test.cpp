@@ -350,3 +350,34 @@ TEST(NastaveniVsechOken, TheWebExportsColumnTicksOutliveALanguageChange)
     s.Zavri();
     EXPECT_EQ(platform::TRegistr().ReadString("FExportHtml", "SloupceItinerare", ""), "01100000000000000000001");
 }
+
+// "NazevProgramu" exists only when put into the settings by hand: it then becomes the
+// application's title, an empty one too; without it the title stays as it was.
+TEST(NastaveniVsechOken, AProgramNamePutInByHandBecomesTheApplicationsTitle)
+{
+    const QString predtim = QGuiApplication::applicationDisplayName();
+    const struct {
+        const char* ulozeno; // windows-1250; null: no value
+        QString titulek;
+    } pripady[] = {
+        {nullptr, predtim},
+        {"V\xFDlety", QString::fromUtf8("Výlety")},
+        {"", QString()},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.ulozeno ? p.ulozeno : "(none)");
+        testsupport::DocasneNastaveni nastaveni;
+        QGuiApplication::setApplicationDisplayName(predtim);
+        if (p.ulozeno) {
+            platform::TRegistr reg;
+            reg.WriteString("Form1", "NazevProgramu", p.ulozeno);
+            reg.Sync();
+        }
+        TSpusteni s;
+        EXPECT_EQ(QGuiApplication::applicationDisplayName(), p.titulek);
+        Vymaz();
+        s.Zavri();
+        EXPECT_FALSE(platform::TRegistr().ValueExists("Form1", "NazevProgramu"));
+    }
+    QGuiApplication::setApplicationDisplayName(predtim);
+}
