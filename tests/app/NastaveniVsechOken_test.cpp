@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QSettings>
+#include <QTimer>
 #include <QTreeView>
 #include <cmath>
 #include <filesystem>
@@ -380,4 +382,44 @@ TEST(NastaveniVsechOken, AProgramNamePutInByHandBecomesTheApplicationsTitle)
         EXPECT_FALSE(platform::TRegistr().ValueExists("Form1", "NazevProgramu"));
     }
     QGuiApplication::setApplicationDisplayName(predtim);
+}
+
+// The main window's route open dialog starts in the folder the last close stored, and the folder
+// chosen in it is what the next close stores for both route dialogs.
+TEST(NastaveniVsechOken, TheRouteDialogsStartInTheFoldersOfTheLastClose)
+{
+    testsupport::DocasneNastaveni nastaveni;
+    testsupport::ScratchDir data;
+    const fs::path otevreni = data / "otevreni", ulozeni = data / "ulozeni", jina = data / "jina";
+    for (const fs::path& p : {otevreni, ulozeni, jina})
+        fs::create_directories(p);
+    testsupport::writeFile(jina / "okruh.t", "");
+    {
+        platform::TRegistr reg;
+        reg.WriteCesta("Form1", "AdresarOtevreni", otevreni.string());
+        reg.WriteCesta("Form1", "AdresarUlozeni", ulozeni.string());
+        reg.Sync();
+    }
+    TSpusteni s;
+    QString start;
+    QTimer t;
+    t.setInterval(5);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (auto* d = qobject_cast<QFileDialog*>(m)) {
+            start = d->directory().absolutePath();
+            d->selectFile(QString::fromStdString((jina / "okruh.t").string()));
+            static_cast<QDialog*>(d)->accept();
+        } else if (auto* d = qobject_cast<QDialog*>(m)) {
+            d->reject(); // the message that the empty file is no route
+        }
+    });
+    t.start();
+    s.w->MOtevritSoub->trigger();
+    t.stop();
+    EXPECT_EQ(start.toStdString(), otevreni.string());
+    s.Zavri();
+    const platform::TRegistr reg;
+    EXPECT_EQ(reg.ReadCesta("Form1", "AdresarOtevreni", ""), jina.string());
+    EXPECT_EQ(reg.ReadCesta("Form1", "AdresarUlozeni", ""), jina.string());
 }
