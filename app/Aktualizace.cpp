@@ -26,6 +26,7 @@
 #include "platform/Http.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
+#include "settings/NastaveniOken.h"
 #include "platform/Slozky.h"
 #include "platform/Soubor.h"
 #include "settings/Jazyk.h"
@@ -149,6 +150,14 @@ TFAktualizace::TFAktualizace(QWidget* parent) : QDialog(parent) {
     connect(BZrusOznaceni, &QPushButton::clicked, this, [this] { BZrusOznaceniClick(); });
     connect(BPrerusit, &QPushButton::clicked, this, [this] { BPrerusitClick(); });
     NactiNastaveni();
+    // The start-up load and the close: the check boxes come with the other windows' sections,
+    // the list's sort order later in the load.
+    RegistrujSekciOkna(
+        this, "FAktualizace", [this](const platform::TRegistr& reg) { NactiVolby(reg); },
+        [this](platform::TRegistr& reg) { UlozVolby(reg); });
+    RegistrujSekciOkna(
+        this, "FAktualizace#Razeni", [this](const platform::TRegistr& reg) { NactiRazeniOblasti(reg); },
+        [this](platform::TRegistr& reg) { UlozRazeniOblasti(reg); });
 }
 
 TFAktualizace::~TFAktualizace() {
@@ -160,20 +169,37 @@ TFAktualizace::~TFAktualizace() {
 fs::path TFAktualizace::slozkaMap() const { return FNast ? fs::path(FNast->Prostredi.SlozkaMap) : fs::path(); }
 
 void TFAktualizace::NactiNastaveni() {
-    platform::TRegistr reg;
-    CBNacistUpravy->setChecked(reg.ReadBool("FAktualizace", "NacistUpravy", true));
-    CBUpozorneniNaAktualizace->setChecked(reg.ReadBool("FAktualizace", "UpozorneniNaAktualizace", false));
-    RaditSloupec = std::clamp(reg.ReadInteger("FAktualizace", "OblastiRaditSloupec", 0), 0, 3);
-    RaditVzestupne = reg.ReadBool("FAktualizace", "OblastiRaditVzestupne", true);
+    const platform::TRegistr reg;
+    NactiVolby(reg);
+    NactiRazeniOblasti(reg);
 }
 
 void TFAktualizace::UlozNastaveni() {
     platform::TRegistr reg;
+    UlozVolby(reg);
+    UlozRazeniOblasti(reg);
+    reg.Sync();
+}
+
+void TFAktualizace::NactiVolby(const platform::TRegistr& reg) {
+    CBNacistUpravy->setChecked(reg.ReadBool("FAktualizace", "NacistUpravy", CBNacistUpravy->isChecked()));
+    CBUpozorneniNaAktualizace->setChecked(
+        reg.ReadBool("FAktualizace", "UpozorneniNaAktualizace", CBUpozorneniNaAktualizace->isChecked()));
+}
+
+void TFAktualizace::UlozVolby(platform::TRegistr& reg) const {
     reg.WriteBool("FAktualizace", "NacistUpravy", CBNacistUpravy->isChecked());
     reg.WriteBool("FAktualizace", "UpozorneniNaAktualizace", CBUpozorneniNaAktualizace->isChecked());
-    reg.WriteInteger("FAktualizace", "OblastiRaditSloupec", RaditSloupec);
-    reg.WriteBool("FAktualizace", "OblastiRaditVzestupne", RaditVzestupne);
-    reg.Sync();
+}
+
+void TFAktualizace::NactiRazeniOblasti(const platform::TRegistr& reg) {
+    const TRazeni r = NactiRazeni(reg, "FAktualizace", "Oblasti");
+    RaditSloupec = std::clamp(r.Sloupec, 0, 3);
+    RaditVzestupne = r.Vzestupne;
+}
+
+void TFAktualizace::UlozRazeniOblasti(platform::TRegistr& reg) const {
+    UlozRazeni(reg, "FAktualizace", "Oblasti", {RaditSloupec, RaditVzestupne});
 }
 
 bool TFAktualizace::Zobraz(TStat* stat) {

@@ -20,6 +20,7 @@
 
 namespace platform {
 struct THttpOdpoved;
+class TRegistr;
 }
 
 class QCheckBox;
@@ -111,6 +112,11 @@ public:
     // The section "FAktualizace" of the settings.
     void NactiNastaveni();
     void UlozNastaveni();
+    // The two check boxes and the area list's sort order, from and to a settings file.
+    void NactiVolby(const platform::TRegistr& reg);
+    void UlozVolby(platform::TRegistr& reg) const;
+    void NactiRazeniOblasti(const platform::TRegistr& reg);
+    void UlozRazeniOblasti(platform::TRegistr& reg) const;
 
     // Compares two rows by the sort column and direction: -1, 0 or 1.
     int LVOblastiCompare(QTreeWidgetItem* a, QTreeWidgetItem* b) const;

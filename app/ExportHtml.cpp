@@ -285,7 +285,7 @@ TFExportHtml::TFExportHtml(QWidget* parent) : QDialog(parent)
         QImage obraz;
         return VykresliMapuObrazku(obraz, sirka, vyska, v, z) == TDuvodObrazku::Nakresleno ? obraz : QImage();
     };
-    NastavSloupce(TNazvyKonstant::Vestavene());
+    NastavSloupce({});
     LVPoradi->NastavPoradi(VychoziPoradi, TNazvyKonstant::Vestavene());
     for (int i = 0; i < CLBItinerar->count(); ++i)
         CLBItinerar->item(i)->setCheckState(i < 14 && VychoziSloupce[i] == '1' ? Qt::Checked : Qt::Unchecked);
@@ -296,15 +296,15 @@ TFExportHtml::TFExportHtml(QWidget* parent) : QDialog(parent)
         FExportHtml = this;
 }
 
-void TFExportHtml::NastavSloupce(const TNazvyKonstant&)
+void TFExportHtml::NastavSloupce(const QStringList& popisky)
 {
-    // The captions of the main window's itinerary, kept checked as they were.
     std::vector<Qt::CheckState> stav;
     for (int i = 0; i < CLBItinerar->count(); ++i)
         stav.push_back(CLBItinerar->item(i)->checkState());
     CLBItinerar->clear();
     for (int i = 0; i < PocetSloupcuItinerare; ++i) {
-        auto* p = new QListWidgetItem(U(SloupceItinerare[i]), CLBItinerar);
+        const QString text = i < popisky.size() ? popisky[i] : U(SloupceItinerare[i]);
+        auto* p = new QListWidgetItem(text, CLBItinerar);
         p->setFlags(p->flags() | Qt::ItemIsUserCheckable);
         p->setCheckState(std::size_t(i) < stav.size() ? stav[std::size_t(i)] : Qt::Unchecked);
     }

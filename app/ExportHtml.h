@@ -79,8 +79,9 @@ public:
     // Section "FExportHtml".
     void NactiZRegistru(const platform::TRegistr& reg);
     void UlozDoRegistru(platform::TRegistr& reg) const;
-    // The chooser's captions in the interface language.
-    void NastavSloupce(const TNazvyKonstant& nazvy);
+    // The chooser refilled with one entry per itinerary column, with these captions (the main
+    // window's itinerary headers after a language load); the entries keep their ticks.
+    void NastavSloupce(const QStringList& popisky);
 
     bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -81,6 +81,7 @@ TFNastTras::TFNastTras(QWidget* parent) : QDialog(parent)
         [this](const platform::TRegistr& reg) {
             Detaily = reg.ReadBool("FNastTras", "Detaily", Detaily);
             AutoNarocnost = reg.ReadBool("FNastTras", "AutoNarocnost", AutoNarocnost);
+            AutoTyp = reg.ReadBool("FNastTras", "AutoTyp", AutoTyp);
             LehkaVzdalenost = reg.ReadInteger("FNastTras", "LehkaVzdalenost", 15);
             StredniVzdalenost = reg.ReadInteger("FNastTras", "StredniVzdalenost", 25);
             LehkeStoupani = reg.ReadInteger("FNastTras", "LehkeStoupani", 300);
@@ -89,6 +90,7 @@ TFNastTras::TFNastTras(QWidget* parent) : QDialog(parent)
         [this](platform::TRegistr& reg) {
             reg.WriteBool("FNastTras", "Detaily", Detaily);
             reg.WriteBool("FNastTras", "AutoNarocnost", AutoNarocnost);
+            reg.WriteBool("FNastTras", "AutoTyp", AutoTyp);
             reg.WriteInteger("FNastTras", "LehkaVzdalenost", LehkaVzdalenost);
             reg.WriteInteger("FNastTras", "StredniVzdalenost", StredniVzdalenost);
             reg.WriteInteger("FNastTras", "LehkeStoupani", LehkeStoupani);

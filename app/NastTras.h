@@ -18,6 +18,7 @@ public:
     bool Potvrzeno = false;
     bool Detaily = true;       // the route list as a table rather than a plain list
     bool AutoNarocnost = true; // a route without a difficulty gets one from the thresholds
+    bool AutoTyp = true;       // kept for the settings file: no control of this build sets it
     int LehkaVzdalenost = 15;  // km
     int StredniVzdalenost = 25;
     int LehkeStoupani = 300; // m

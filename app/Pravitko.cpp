@@ -24,6 +24,7 @@
 #include "platform/Kodovani.h"
 #include "route/Itinerar.h"
 #include "settings/Jazyk.h"
+#include "settings/NastaveniOken.h"
 
 TFPravitko* FPravitko = nullptr;
 
@@ -67,6 +68,8 @@ TFPravitko::TFPravitko(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowS
     connect(LV->Model(), &QAbstractItemModel::rowsInserted, this, tlacitka);
     connect(LV->Model(), &QAbstractItemModel::rowsRemoved, this, tlacitka);
     connect(LV->Model(), &QAbstractItemModel::modelReset, this, tlacitka);
+    // Its size and column widths outlive the run.
+    RegistrujOknoSGeometrii(this);
 }
 
 TFPravitko::~TFPravitko()

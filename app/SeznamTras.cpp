@@ -34,6 +34,8 @@
 #include "route/RadkyTras.h"
 #include "model/Trasa.h"
 #include "model/TrasyOblasti.h"
+#include "platform/Registr.h"
+#include "settings/NastaveniOken.h"
 #include "settings/Zpravy.h"
 
 TFTrasa* FTrasa = nullptr;
@@ -205,6 +207,21 @@ TFTrasa::TFTrasa(QWidget* parent) : QDialog(parent)
     IProfil->installEventFilter(this);
     ENazev->installEventFilter(this);
     CUzel->installEventFilter(this);
+
+    // The tolerance and the sort order outlive the run; the size and columns too.
+    RegistrujOknoSGeometrii(this);
+    RegistrujSekciOkna(
+        this, "FTrasa",
+        [this](const platform::TRegistr& reg) {
+            SETolerance->setValue(reg.ReadInteger("FTrasa", "Tolerance", SETolerance->value()));
+            const TRazeni r = NactiRazeni(reg, "FTrasa", "Trasy");
+            RaditSloupec = r.Sloupec;
+            RaditVzestupne = r.Vzestupne;
+        },
+        [this](platform::TRegistr& reg) {
+            reg.WriteInteger("FTrasa", "Tolerance", SETolerance->value());
+            UlozRazeni(reg, "FTrasa", "Trasy", {RaditSloupec, RaditVzestupne});
+        });
 }
 
 TFTrasa::~TFTrasa()

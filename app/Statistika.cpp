@@ -206,7 +206,10 @@ TFStatistika::TFStatistika(QWidget* parent) : QDialog(parent)
     RegistrujOknoSGeometrii(this);
     RegistrujSekciOkna(
         this, Sekce, [this](const platform::TRegistr& reg) { UlozenyGraf = reg.ReadInteger(Sekce, "Graf", 0); },
-        [this](platform::TRegistr& reg) { reg.WriteInteger(Sekce, "Graf", CGraf->currentIndex()); });
+        [this](platform::TRegistr& reg) {
+            // Until the window is first opened its list is empty: the stored choice stands.
+            reg.WriteInteger(Sekce, "Graf", CGraf->count() > 0 ? CGraf->currentIndex() : UlozenyGraf);
+        });
     // Made after the start-up load: its key is read now.
     UlozenyGraf = platform::TRegistr().ReadInteger(Sekce, "Graf", 0);
 }

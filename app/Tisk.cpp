@@ -14,6 +14,8 @@
 #include "app/Ovladace.h"
 #include "app/Zprava.h"
 #include "platform/Kodovani.h"
+#include "platform/Registr.h"
+#include "settings/NastaveniOken.h"
 
 TFTisk* FTisk = nullptr;
 TFTiskItinerare* FTiskItinerare = nullptr;
@@ -153,6 +155,9 @@ TFTiskItinerare::TFTiskItinerare(QWidget* parent) : QDialog(parent)
     connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
     connect(BStorno, &QPushButton::clicked, this, [this] { BStornoClick(); });
     NactiNastaveni();
+    RegistrujSekciOkna(
+        this, "FTiskItinerare", [this](const platform::TRegistr& reg) { NactiNastaveni(reg); },
+        [this](platform::TRegistr& reg) { UlozVolbyItinerare(reg, Volby()); });
 }
 
 bool TFTiskItinerare::Zobraz(const std::string& titulek)
@@ -202,9 +207,12 @@ void TFTiskItinerare::BOKClick()
 
 void TFTiskItinerare::BStornoClick() { reject(); }
 
-void TFTiskItinerare::NactiNastaveni()
+void TFTiskItinerare::NactiNastaveni() { NactiNastaveni(platform::TRegistr()); }
+
+void TFTiskItinerare::NactiNastaveni(const platform::TRegistr& reg)
 {
-    const TVolbyItinerare v = NactiVolbyItinerare();
+    TVolbyItinerare v = Volby();
+    NactiVolbyItinerare(reg, v);
     Sloupce = v.Sloupce;
     Nepojmenovane = v.Nepojmenovane;
     AutoNazev = v.AutoNazev;

@@ -80,8 +80,10 @@ public:
     void BTiskarnaClick();
     void BOKClick();
     void BStornoClick();
-    // The choices in the settings store (section FTiskItinerare), read at creation.
+    // The choices in the settings store (section FTiskItinerare), read at creation and with the
+    // other windows' sections, written with them at close.
     void NactiNastaveni();
+    void NactiNastaveni(const platform::TRegistr& reg);
     void UlozNastaveni() const;
 };
 

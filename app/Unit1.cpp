@@ -53,7 +53,10 @@
 #include "app/Objekt.h"
 #include "app/Svy.h"
 #include "app/Otevrioblast.h"
+#include "app/Pravitko.h"
 #include "app/ProfilTvar.h"
+#include "app/Servis.h"
+#include "app/SeznamTras.h"
 #include "app/Prubeh.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
@@ -286,6 +289,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         FCesta = new TFCesta(this);
     if (!FProfilTvar)
         FProfilTvar = new TFProfilTvar(this);
+    // The route list, the ruler and the service records keep their sizes and options between
+    // runs, so they exist when the start-up load runs.
+    SeznamTras(this);
+    if (!FPravitko)
+        FPravitko = new TFPravitko(this);
+    if (!FServis)
+        FServis = new TFServis(this);
     pripojGeocaching();
     // The area commands: opening, joining, detaching, saving and the map updates.
     pripojOblasti();
@@ -1050,6 +1060,13 @@ void TForm1::FormShow()
         const int celkem = std::max(SDolni->height(), f.VyskaProfilu + 100);
         SDolni->setSizes({celkem - f.VyskaProfilu, f.VyskaProfilu});
     }
+    // The application's title, only when one was put into the settings by hand: setting it makes
+    // the desktop add it to every window's caption.
+    if (reg.ValueExists("Form1", "NazevProgramu"))
+        QGuiApplication::setApplicationDisplayName(platform::cp1250ToQString(f.NazevProgramu));
+    // The starting folders of the route open and save dialogs.
+    SlozkaOtevreni = f.AdresarOtevreni;
+    SlozkaTras = f.AdresarUlozeni;
     MZobrazovatOznaceni->setChecked(f.ZobrazovatOznaceni);
     // Editing mode of the last close: its items are shown as its check mark says.
     MRezimUprav->setChecked(f.RezimAdmin);
@@ -1233,13 +1250,13 @@ void TForm1::ulozPriZavreni()
     f.OznaceniViditelne = MZobrazovatOznaceni->isVisible();
     f.ZobrazovatOznaceni = MZobrazovatOznaceni->isChecked();
     f.RezimAdmin = MRezimUprav->isChecked();
+    f.AdresarOtevreni = SlozkaOtevreni.string();
+    f.AdresarUlozeni = SlozkaTras.string();
     if (Oblast)
         f.OtevrenaOblast = Oblast->Soubor;
     UlozForm1(reg, f, MeritkoObrazovky(this), Oblast != nullptr);
     UlozZmenyMimoDialog(reg, *FNast);
     UlozNastaveniOken(reg);
-    if (FTiskItinerare)
-        FTiskItinerare->UlozNastaveni();
     std::string chybaSync;
     ok = reg.Sync(&chybaSync) && ok;
     if (!ok)

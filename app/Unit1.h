@@ -350,6 +350,7 @@ public:
     // The properties of the current route's paths changed at once (editing mode).
     void MVlastnostiCestClick();
     std::filesystem::path SlozkaTras; // the route file dialogs' starting folder
+    std::filesystem::path SlozkaOtevreni; // the route open dialog's, when it has one of its own
 
     // Makes the first show a program start: the splash comes up and the start-up timer runs. The
     // program calls it once before showing the window (tests that show the window do not, so no

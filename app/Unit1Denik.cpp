@@ -5,6 +5,7 @@
 #include "app/Denik.h"
 #include "app/ImportVyletuOkno.h"
 #include "app/SouhrnDenikuOkno.h"
+#include "app/Statistika.h"
 #include "app/Unit1.h"
 #include "app/Unit1Udalosti.h"
 #include "app/Vylet.h"
@@ -28,6 +29,8 @@ void TForm1::pripojDenik()
         FImportVyletu = new TFImportVyletu(FDenik);
     if (!FSouhrnDeniku)
         FSouhrnDeniku = new TFSouhrnDeniku(FDenik);
+    if (!FStatistika)
+        FStatistika = new TFStatistika(FDenik);
     MDenik->setEnabled(true);
     BDenik->setEnabled(true);
     connect(MDenik, &QAction::triggered, this, [this] { Bezpecne([&] { MDenikClick(); }); });

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "app/ExportHtml.h"
 #include "app/Nastaveni.h"
 #include "app/Tisk.h"
 #include "app/Unit1.h"
@@ -36,14 +37,15 @@ void TForm1::pripojNastaveni()
             return MNastaveniClick(stranka == platform::utf8ToCp1250("Výškový profil") ? 1 : 2);
         };
     // After every language load the dialog's lists take the new names of the tables and of the
-    // itinerary's columns.
+    // itinerary's columns; the web export's column chooser takes the same captions and keeps its ticks.
     PoNacteniJazyka(this, [this](const platform::TIniSoubor&) {
-        if (!FNast)
-            return;
         QStringList sloupce;
         for (int i = 0; i < LVItinerar->model()->columnCount(); ++i)
             sloupce << LVItinerar->model()->headerData(i, Qt::Horizontal).toString();
-        FNast->NaplnSeznamy(Nazvy, sloupce);
+        if (FNast)
+            FNast->NaplnSeznamy(Nazvy, sloupce);
+        if (FExportHtml)
+            FExportHtml->NastavSloupce(sloupce);
     });
 }
 

@@ -198,12 +198,14 @@ void TForm1::MImportTrasyClick()
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFile);
     d.setNameFilter(QString::fromUtf8("Samostatné trasy (*.t??? *.t)"));
-    if (!SlozkaTras.empty())
-        d.setDirectory(QString::fromStdString(SlozkaTras.string()));
+    const std::filesystem::path& start = SlozkaOtevreni.empty() ? SlozkaTras : SlozkaOtevreni;
+    if (!start.empty())
+        d.setDirectory(QString::fromStdString(start.string()));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return;
     const std::filesystem::path soubor = d.selectedFiles().front().toStdString();
     SlozkaTras = soubor.parent_path();
+    SlozkaOtevreni = SlozkaTras;
     OtevriTrasuZeSouboru(soubor, false);
 }
 

@@ -488,19 +488,28 @@ bool Tiskni(QPrinter& tiskarna, const std::string& titulek,
 
 TVolbyItinerare NactiVolbyItinerare()
 {
-    platform::TRegistr reg;
     TVolbyItinerare v;
-    const std::string s = reg.ReadString("FTiskItinerare", "Sloupce", "1111111111");
-    for (size_t i = 0; i < v.Sloupce.size(); ++i)
-        v.Sloupce[i] = i >= s.size() || s[i] != '0';
-    v.Nepojmenovane = reg.ReadBool("FTiskItinerare", "Nepojmenovane", true);
-    v.AutoNazev = reg.ReadBool("FTiskItinerare", "AutoNazev", true);
+    NactiVolbyItinerare(platform::TRegistr(), v);
     return v;
 }
 
 void UlozVolbyItinerare(const TVolbyItinerare& volby)
 {
     platform::TRegistr reg;
+    UlozVolbyItinerare(reg, volby);
+}
+
+void NactiVolbyItinerare(const platform::TRegistr& reg, TVolbyItinerare& v)
+{
+    const std::string s = reg.ReadString("FTiskItinerare", "Sloupce", "1111111111");
+    for (size_t i = 0; i < v.Sloupce.size() && i < s.size(); ++i)
+        v.Sloupce[i] = s[i] == '1';
+    v.Nepojmenovane = reg.ReadBool("FTiskItinerare", "Nepojmenovane", true);
+    v.AutoNazev = reg.ReadBool("FTiskItinerare", "AutoNazev", true);
+}
+
+void UlozVolbyItinerare(platform::TRegistr& reg, const TVolbyItinerare& volby)
+{
     std::string s;
     for (bool b : volby.Sloupce)
         s += b ? '1' : '0';

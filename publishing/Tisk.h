@@ -53,6 +53,14 @@ struct TVolbyItinerare {
 };
 TVolbyItinerare NactiVolbyItinerare();
 void UlozVolbyItinerare(const TVolbyItinerare& volby);
+// The same over a settings file already open. A column is printed when its character of
+// "Sloupce" is '1'; columns past a shorter text keep what `volby` holds, and characters past the
+// tenth are ignored. Ten characters are always written.
+namespace platform {
+class TRegistr;
+}
+void NactiVolbyItinerare(const platform::TRegistr& reg, TVolbyItinerare& volby);
+void UlozVolbyItinerare(platform::TRegistr& reg, const TVolbyItinerare& volby);
 
 // The rows to print: the screen itinerary of the route with the dialog's two switches, and the
 // statistics rows beside it.

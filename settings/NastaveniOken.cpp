@@ -71,11 +71,11 @@ std::optional<int> Cele(const platform::TRegistr& reg, std::string_view sekce, s
 constexpr const char* PoradiNacteni[] = {
     "FDenik", "FVylet", "FServis", "FNastTras", "FTrasa", "FExportObr", "FHtml", "FExportHtml", "FAdmin",
     "FMedia", "FKontrolor", "FGeocaching", "FGps", "FStopa", "FAktualizace", "FMisto", "FCesta", "FObjekt",
-    "FImportCest", "FImportMist", "FImportObj", "FImportVyletu", "FExportGPX", "FProfilTvar",
+    "FImportCest", "FImportCest#volby", "FImportMist", "FImportObj", "FImportVyletu", "FExportGPX", "FProfilTvar",
     "FAktualizace#Razeni", "FEmail", "FLogin", "FExport", "FTiskItinerare", "FHromadnyExport", "FStatistika"};
 constexpr const char* PoradiUlozeni[] = {
     "FDenik", "FServis", "FNastTras", "FTrasa", "FExportObr", "FExportHtml", "FHtml", "FAdmin", "FMedia",
-    "FKontrolor", "FGeocaching", "FGps", "FStopa", "FMisto", "FCesta", "FObjekt", "FImportCest", "FImportMist",
+    "FKontrolor", "FGeocaching", "FGps", "FStopa", "FMisto", "FCesta", "FObjekt", "FImportCest", "FImportCest#volby", "FImportMist",
     "FImportObj", "FExportGPX", "FProfilTvar", "FAktualizace", "FAktualizace#Razeni", "FEmail", "FLogin",
     "FExport", "FTiskItinerare", "FHromadnyExport", "FStatistika"};
 constexpr const char* PoradiGeometrie[] = {"FAdmin", "FDenik", "FStatistika",
@@ -104,7 +104,7 @@ std::vector<TSekceOkna>& RegistrovaneSekce()
     return s;
 }
 
-std::vector<QPointer<QWidget>>& OknaSGeometrii()
+std::vector<QPointer<QWidget>>& RegistrovanaOkna()
 {
     static std::vector<QPointer<QWidget>> o;
     return o;
@@ -125,7 +125,7 @@ std::vector<TSekceOkna> PodlePoradi(const char* const (&poradi)[N])
 std::vector<QWidget*> GeometriePodlePoradi()
 {
     std::vector<QWidget*> v;
-    for (const auto& o : OknaSGeometrii())
+    for (const auto& o : RegistrovanaOkna())
         if (o)
             v.push_back(o);
     std::stable_sort(v.begin(), v.end(), [](QWidget* a, QWidget* b) {
@@ -211,8 +211,10 @@ void NactiOkno(const platform::TRegistr& reg, QWidget* okno)
 
 void UlozOkno(platform::TRegistr& reg, QWidget* okno) { UlozOkno(reg, okno, MeritkoOkna(okno)); }
 
-void UlozOkno(platform::TRegistr& reg, QWidget* okno, const TMeritko& m)
+void UlozOkno(platform::TRegistr& reg, QWidget* okno, const TMeritko& zaznam)
 {
+    // A window that recorded no pixels per inch is stored at its screen's.
+    const TMeritko m = zaznam.q > 0 && zaznam.dpr > 0 ? zaznam : MeritkoObrazovky(okno);
     const std::string sekce = Sekce(okno);
     const bool max = okno->isMaximized();
     if (!max) {
@@ -250,13 +252,23 @@ void RegistrujSekciOkna(QObject* vlastnik, std::string sekce, std::function<void
 
 void RegistrujOknoSGeometrii(QWidget* okno)
 {
-    auto& o = OknaSGeometrii();
+    auto& o = RegistrovanaOkna();
     o.erase(std::remove_if(o.begin(), o.end(), [](const QPointer<QWidget>& p) { return p.isNull(); }), o.end());
     if (okno && std::find(o.begin(), o.end(), okno) == o.end()) {
         o.emplace_back(okno);
         ZaznamenavejDpi(okno);
     }
 }
+
+std::vector<TSekceVPruchodu> SekceNacteni()
+{
+    std::vector<TSekceVPruchodu> v;
+    for (const TSekceOkna& s : PodlePoradi(PoradiNacteni))
+        v.push_back({s.sekce, bool(s.nacti), bool(s.uloz)});
+    return v;
+}
+
+std::vector<QWidget*> OknaSGeometrii() { return GeometriePodlePoradi(); }
 
 void NactiNastaveniOken(const platform::TRegistr& reg)
 {

@@ -61,6 +61,16 @@ void RegistrujSekciOkna(QObject* vlastnik, std::string sekce, std::function<void
 // recording the window's pixels per inch.
 void RegistrujOknoSGeometrii(QWidget* okno);
 
+// What the passes would visit now, in their order: the registered sections whose owner still
+// exists (with whether each is read and written), and the windows with generic geometry.
+struct TSekceVPruchodu {
+    std::string Sekce;
+    bool Nacita = false;
+    bool Uklada = false;
+};
+std::vector<TSekceVPruchodu> SekceNacteni();
+std::vector<QWidget*> OknaSGeometrii();
+
 // Loader steps of the other windows: their sections, then the generic geometry.
 void NactiNastaveniOken(const platform::TRegistr& reg);
 // Saver steps: their sections, then the generic geometry.

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <algorithm>
 #include <functional>
 
 #include "app/DetailTrasy.h"
@@ -23,7 +24,9 @@
 #include "app/Unit1Seznamy.h"
 #include "mapview/Piktogramy.h"
 #include "platform/Kodovani.h"
+#include "platform/Registr.h"
 #include "model/TrasyOblasti.h"
+#include "settings/NastaveniOken.h"
 #include "tests/app/Unit1Okno.h"
 
 namespace fs = std::filesystem;
@@ -461,4 +464,37 @@ TEST_F(SeznamTrasOkno, EnterThatEndsARenameOnlyEndsTheRename)
     });
     EXPECT_TRUE(potvrzeno);
     EXPECT_EQ(VeSouboru(), 3);
+}
+
+// The start-up load gives the window its stored tolerance and sort order; the close writes them.
+TEST_F(SeznamTrasOkno, TheStoredToleranceAndSortOrderComeWithTheStartUpLoadAndGoBackAtClose)
+{
+    {
+        platform::TRegistr reg;
+        reg.WriteInteger("FTrasa", "Tolerance", 5);
+        reg.WriteInteger("FTrasa", "TrasyRaditSloupec", 1);
+        reg.WriteBool("FTrasa", "TrasyRaditVzestupne", false);
+        NactiNastaveniOken(reg);
+    }
+    EXPECT_EQ(f->SETolerance->value(), 5);
+    std::vector<std::pair<double, std::string>> delky;
+    for (TTrasa* t = w.Oblast->Trasy->VratPrvni(); t; t = w.Oblast->Trasy->VratDalsi())
+        delky.emplace_back(t->Delka, platform::cp1250ToUtf8(t->Nazev));
+    std::stable_sort(delky.begin(), delky.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    ASSERT_GT(delky.front().first, delky.back().first) << "the routes differ in length";
+    std::vector<std::string> cekam;
+    for (const auto& d : delky)
+        cekam.push_back(d.second);
+    std::vector<std::string> videl;
+    Zobraz([&] {
+        videl = Nazvy(*f);
+        f->reject();
+    });
+    EXPECT_EQ(videl, cekam);
+    f->SETolerance->setValue(7);
+    platform::TRegistr ven;
+    UlozNastaveniOken(ven);
+    EXPECT_EQ(ven.ReadInteger("FTrasa", "Tolerance", -1), 7);
+    EXPECT_EQ(ven.ReadInteger("FTrasa", "TrasyRaditSloupec", -1), 1);
+    EXPECT_FALSE(ven.ReadBool("FTrasa", "TrasyRaditVzestupne", true));
 }

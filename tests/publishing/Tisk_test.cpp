@@ -16,6 +16,7 @@
 #include "model/Grafika.h"
 #include "model/Pomocne.h"
 #include "platform/Kodovani.h"
+#include "platform/Registr.h"
 #include "settings/Jazyk.h"
 #include "settings/Nastaveni.h"
 #include "model/NazvyKonstant.h"
@@ -23,6 +24,7 @@
 #include "platform/Radek.h"
 #include "publishing/Tisk.h"
 #include "tests/model/MalaOblast.h"
+#include "tests/support/DocasneNastaveni.h"
 #include "tests/support/Pdf.h"
 #include "tests/support/TestSupport.h"
 
@@ -133,6 +135,35 @@ struct TTiskPdf {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 } // namespace
+
+// The printed columns in the settings: a column is printed only when its character is '1', those
+// past a short text keep what the dialog held, characters past the tenth are ignored, and ten
+// are always written back.
+TEST(TiskItinerare, TheStoredColumnsReachNoFurtherThanTheTenColumns)
+{
+    testsupport::DocasneNastaveni nastaveni;
+    const struct {
+        const char* ulozeno;
+        bool predtim;
+        const char* nactene;
+    } pripady[] = {
+        {"1x0", true, "1001111111"},
+        {"1x0", false, "1000000000"},
+        {"010101010111", true, "0101010101"},
+        {"", false, "0000000000"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.ulozeno);
+        platform::TRegistr reg;
+        reg.WriteString("FTiskItinerare", "Sloupce", p.ulozeno);
+        TVolbyItinerare v;
+        v.Sloupce.fill(p.predtim);
+        NactiVolbyItinerare(reg, v);
+        platform::TRegistr ven;
+        UlozVolbyItinerare(ven, v);
+        EXPECT_EQ(ven.ReadString("FTiskItinerare", "Sloupce", ""), p.nactene);
+    }
+}
 
 TEST(TiskItinerare, EveryPageRepeatsTheHeadAndStartsItsShadingWithAShadedRow)
 {

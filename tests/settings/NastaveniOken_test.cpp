@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTreeWidget>
 #include <cstdlib>
+#include <functional>
 
 #include "app/Nastaveni.h"
 #include "platform/Registr.h"
@@ -156,6 +157,42 @@ TEST(NastaveniOken, AWindowThatRecordedNoScaleUsesItsScreen)
     EXPECT_GT(MeritkoOkna(&w).q, 0);
     ZaznamenavejDpi(&w);
     EXPECT_EQ(w.property("PPI").toInt(), MeritkoObrazovky(&w).q);
+}
+
+// The panel, the diary and the statistics window may still hold no recorded pixels per inch when
+// the program closes: their sizes and columns are stored at the screen's, never divided by 0.
+TEST(NastaveniOken, AWindowWithoutRecordedPixelsPerInchIsStoredAtItsScreens)
+{
+    // Run on a screen of 144 pixels per inch, where 96 in place of the screen's value shows.
+    if (!VeZmenenemMeritku()) {
+        std::string vystup;
+        const int rc = testsupport::SpustTest(
+            "NastaveniOken.AWindowWithoutRecordedPixelsPerInchIsStoredAtItsScreens",
+            {{"QT_ENABLE_HIGHDPI_SCALING", "0"}, {"QT_FONT_DPI", "144"}, {"SORDANA_MERITKO", "1"}}, &vystup);
+        EXPECT_EQ(rc, 0) << vystup;
+        EXPECT_NE(vystup.find("[  PASSED  ] 1 test"), std::string::npos) << vystup;
+        return;
+    }
+    testsupport::DocasneNastaveni nast;
+    Okno o("FStatistika");
+    o.w.resize(480, 330);
+    ASSERT_EQ(MeritkoObrazovky(&o.w).q, 144);
+    const struct {
+        const char* jak;
+        std::function<void(TRegistr&)> uloz;
+    } pripady[] = {
+        {"recorded 0", [&](TRegistr& reg) { o.w.setProperty("PPI", 0); UlozOkno(reg, &o.w); }},
+        {"handed 0", [&](TRegistr& reg) { UlozOkno(reg, &o.w, TMeritko{0, 1.0}); }},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.jak);
+        TRegistr reg;
+        reg.EraseSection("FStatistika");
+        p.uloz(reg);
+        EXPECT_EQ(reg.ReadInteger("FStatistika", "Sirka", -1), 320);
+        EXPECT_EQ(reg.ReadInteger("FStatistika", "Vyska", -1), 220);
+        EXPECT_EQ(reg.ReadInteger("FStatistika", "LVTrasy0", -1), 80);
+    }
 }
 
 TEST(NastaveniOken, PassesVisitSectionsInTheirFixedOrder)
