@@ -1,23 +1,19 @@
 // The main window's start removes what a dead run left in the map folder.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "tests/app/Unit1Okno.h"
+#include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 TEST(UklidPriStartu, StartRemovesTheRouteTemporariesOfADeadRun)
 {
-    const pid_t p = ::fork();
-    if (p == 0)
-        ::_exit(0);
-    int stav = 0;
-    ::waitpid(p, &stav, 0);
+    const long p = testsupport::ProcesKteryNebezi();
     okno::TOkno o;
     const std::string mrtvy = ".7.trt." + std::to_string(p) + ".0.tmp";
     const std::string zivy = ".7.trt." + std::to_string(::getpid()) + ".0.tmp";

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -21,16 +20,7 @@ using testsupport::writeFile;
 
 namespace {
 
-// The ID of a process that has ended (a child that exited at once and was waited for).
-long mrtvyProces()
-{
-    const pid_t p = ::fork();
-    if (p == 0)
-        ::_exit(0);
-    int stav = 0;
-    ::waitpid(p, &stav, 0);
-    return static_cast<long>(p);
-}
+long mrtvyProces() { return testsupport::ProcesKteryNebezi(); }
 
 std::set<std::string> obsah(const fs::path& slozka)
 {

@@ -74,4 +74,12 @@ FileSizeLimit::~FileSizeLimit()
     std::signal(SIGXFSZ, signal_);
 }
 
+long ProcesKteryNebezi()
+{
+    long pidMax = 4194304; // the kernel's largest
+    std::ifstream f("/proc/sys/kernel/pid_max");
+    f >> pidMax;
+    return pidMax;
+}
+
 } // namespace testsupport

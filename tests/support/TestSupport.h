@@ -31,6 +31,11 @@ private:
 std::string readFile(const std::filesystem::path& p);
 void writeFile(const std::filesystem::path& p, const std::string& bytes);
 
+// A process ID that no process has: the kernel hands out IDs below pid_max. (A child that exited
+// and was waited for is not enough: with a small pid_max its ID goes to another process of a busy
+// machine soon.)
+long ProcesKteryNebezi();
+
 // While it lives, no file of the process can grow beyond `bytes` (RLIMIT_FSIZE, with SIGXFSZ
 // ignored): a write past the limit is cut short and the next one fails, as on a full disk. Keep
 // it alive only around the call under test, since it holds for every file, logs included.
