@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QThread>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -39,9 +40,11 @@
 #include "platform/Registr.h"
 #include "route/Profil.h"
 #include "settings/NastaveniOken.h"
+#include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
 #include "tests/app/Orezani.h"
 #include "tests/app/Unit1Okno.h"
+#include "tools/gen/Sousede.h"
 
 namespace {
 
@@ -343,6 +346,135 @@ TEST(TrackWindow, ATrackBecomesPlacesAndPathsReusingAPlaceWithin50Metres)
         }
         EXPECT_FALSE(t.s.isVisible()) << "the window closes";
     }
+}
+
+// The main window in editing mode over a generated area, with the GPS window loading a file of two
+// tracks: a closed one ("Okruh") and an open one ("Cesta") of four points about 300 m apart.
+struct TUpravyZGps {
+    okno::TOkno o;
+    TForm1& w = *o.w;
+    testsupport::ScratchDir d;
+    std::vector<std::pair<double, double>> cesta;
+
+    TUpravyZGps()
+    {
+        gen::NastaveniSousedu n;
+        n.zaklad.mist = 60;
+        n.zaklad.seed = 5;
+        n.cisla = {21, 22};
+        EXPECT_TRUE(gen::generujSousedy(n, o.mapy.path()).Ok());
+        w.Stat->NactiHlavickyOblasti(o.mapy.path());
+        w.Stat->OtevreneOblasti.Vyprazdni();
+        w.Stat->OtevreneOblasti.Pridej(NajdiHlavickuOblasti(w.Stat->Hlavicky, 22));
+        w.OtevriOblasti(true);
+        QApplication::processEvents();
+        w.MRezimUprav->trigger();
+        // Points far from every place of the area, so that each makes a new one.
+        const double x0 = (w.Oblast->Zapad + w.Oblast->Vychod) / 2, y0 = (w.Oblast->Jih + w.Oblast->Sever) / 2;
+        const double krok = 0.3 / SpocitejVzdalenostKm(x0, y0, x0, y0 + 1);
+        for (double dx = 0; cesta.empty() && dx < 0.2; dx += 0.001) {
+            std::vector<std::pair<double, double>> v;
+            for (int i = 0; i < 4; ++i)
+                v.push_back({x0 + dx, y0 + i * krok});
+            bool daleko = true;
+            for (const auto& [x, y] : v) {
+                const TUzel* u = w.Oblast->Uzly->NajdiNejblizsi(x, y);
+                daleko = daleko && (!u || SpocitejVzdalenostKm(u->ZemDelka, u->ZemSirka, x, y) > 0.2);
+            }
+            if (daleko)
+                cesta = v;
+        }
+        EXPECT_FALSE(cesta.empty());
+        auto stopa = [](const char* nazev, const std::vector<std::pair<double, double>>& body) {
+            std::string s = std::string("<trk><name>") + nazev + "</name><trkseg>";
+            for (const auto& [x, y] : body)
+                s += "<trkpt lat=\"" + platform::formatGeneral(y) + "\" lon=\"" + platform::formatGeneral(x) +
+                     "\"><ele>500</ele></trkpt>";
+            return s + "</trkseg></trk>";
+        };
+        std::vector<std::pair<double, double>> okruh = cesta;
+        okruh.back() = {cesta.front().first, cesta.front().second + krok / 20}; // 15 m from the start
+        testsupport::writeFile(d / "stopy.gpx", "<?xml version=\"1.0\"?><gpx version=\"1.1\">" + stopa("Okruh", okruh) +
+                                                    stopa("Cesta", cesta) + "</gpx>");
+    }
+    void vyberStopu(const char* nazev)
+    {
+        for (int r = 0; r < FGps->LVTracks->Model()->VratPocet(); ++r)
+            if (Text(FGps->LVTracks, r, 0) == QString::fromLatin1(nazev)) {
+                FGps->LVTracks->clearSelection();
+                FGps->LVTracks->Vyber(r);
+            }
+    }
+    int radkuMist() const { return w.LVMista->Model()->VratPocet(); }
+};
+
+TEST(TrackWindow, InEditingModeTheGpsWindowsTrackBecomesPlacesAndPathsThatTheMainWindowUndoes)
+{
+    TUpravyZGps t;
+    ASSERT_TRUE(t.w.Mapa && t.w.Mapa->RezimUprav);
+    ASSERT_FALSE(t.cesta.empty());
+    NactiDoGps(t.o, t.d / "stopy.gpx");
+    ASSERT_EQ(FGps->LVTracks->Model()->VratPocet(), 2);
+    TOblast& oblast = *t.w.Oblast;
+    const int mist = oblast.Uzly->VratPocet(), cest = oblast.Hrany->VratPocet(), radek = t.radkuMist();
+    ASSERT_TRUE(oblast.Report.empty());
+    ASSERT_FALSE(t.w.MZpet->isEnabled());
+
+    // The closed track would give a path from its first place back to it: refused, nothing made,
+    // the window stays open.
+    t.vyberStopu("Okruh");
+    std::vector<okno::TDialog> videl;
+    bool administrace = false, otevreno = false;
+    okno::Potom(FStopa, [&] {
+        administrace = FStopa->MAdministrace->menuAction()->isVisible();
+        {
+            okno::TUzivatel uzivatel;
+            FStopa->Pevenamstaacesty1->trigger();
+            videl = uzivatel.Videl;
+        }
+        otevreno = FStopa->isVisible();
+        FStopa->MZavrit->trigger();
+    });
+    FGps->BDetail->click();
+    EXPECT_TRUE(administrace) << "the command is there in editing mode";
+    EXPECT_TRUE(otevreno);
+    ASSERT_EQ(videl.size(), 1u);
+    EXPECT_NE(videl[0].text.find("Bod 4 by ukon\xC4\x8Dil cestu"), std::string::npos) << videl[0].text;
+    EXPECT_EQ(oblast.Uzly->VratPocet(), mist);
+    EXPECT_EQ(oblast.Hrany->VratPocet(), cest);
+    EXPECT_TRUE(oblast.Report.empty());
+    EXPECT_FALSE(t.w.MZpet->isEnabled());
+
+    // The open track with its third point marked: three places, two paths, one line each; the main
+    // window lists the places and offers undo and save.
+    t.vyberStopu("Cesta");
+    okno::Potom(FStopa, [] {
+        Vyber(FStopa->LVTrack, {2});
+        FStopa->Pevenamstaacesty1->trigger();
+    });
+    FGps->BDetail->click();
+    EXPECT_FALSE(FStopa->isVisible());
+    EXPECT_EQ(oblast.Uzly->VratPocet(), mist + 3);
+    EXPECT_EQ(oblast.Hrany->VratPocet(), cest + 2);
+    EXPECT_EQ(oblast.Report.size(), 5u);
+    EXPECT_EQ(t.radkuMist(), radek + 3);
+    EXPECT_TRUE(t.w.MZpet->isEnabled() && t.w.BZpet->isEnabled());
+    EXPECT_TRUE(t.w.MUlozitOblast->isEnabled() && t.w.BUlozitOblast->isEnabled());
+    EXPECT_FALSE(t.w.MVpred->isEnabled());
+    TUzel* u = oblast.Uzly->NajdiNejblizsi(t.cesta[2].first, t.cesta[2].second);
+    ASSERT_NE(u, nullptr);
+    EXPECT_LT(SpocitejVzdalenostKm(u->ZemDelka, u->ZemSirka, t.cesta[2].first, t.cesta[2].second), 1e-6);
+    EXPECT_EQ(u->VratPocetHran(), 2) << "the marked point ends one path and starts the other";
+
+    // The main window's undo takes the five lines back one by one, places' rows with them.
+    for (int i = 0; i < 5; ++i)
+        t.w.MZpet->trigger();
+    EXPECT_EQ(oblast.Uzly->VratPocet(), mist);
+    EXPECT_EQ(oblast.Hrany->VratPocet(), cest);
+    EXPECT_EQ(t.radkuMist(), radek);
+    EXPECT_FALSE(t.w.MZpet->isEnabled());
+    EXPECT_TRUE(t.w.MVpred->isEnabled());
+    FGps->close();
 }
 
 TEST(TrackWindow, SavesInEveryFormatOfTheSaveDialog)
