@@ -26,6 +26,7 @@
 #include <set>
 
 #include "app/ExportGpx.h"
+#include "app/ExportHtml.h"
 #include "app/ExportObr.h"
 #include "app/Nastaveni.h"
 #include "app/Ovladace.h"
@@ -110,8 +111,6 @@ TFStopa::TFStopa(QWidget* parent) : QDialog(parent)
     QMenu* mExport = mStopa->addMenu(U("Export"));
     MExportHtml = akce(mExport, "MExportHtml", " &Webová stránka...");
     MExportObr = akce(mExport, "MExportObr", " &Obrázek...");
-    // The web page export has no dialog in this build.
-    MExportHtml->setEnabled(false);
     QMenu* mTisk = mStopa->addMenu(U("&Tisk"));
     MTiskMapy = akce(mTisk, "MTiskMapy", "&Mapy...");
     MTiskVyskovehoProfilu = akce(mTisk, "MTiskVyskovehoProfilu", "&Výškového profilu...");
@@ -204,6 +203,7 @@ TFStopa::TFStopa(QWidget* parent) : QDialog(parent)
     };
     spoj(MUlozitJako, &TFStopa::MUlozitJakoClick);
     spoj(MTiskMapy, &TFStopa::MTiskMapyClick);
+    spoj(MExportHtml, &TFStopa::MExportHtmlClick);
     spoj(MExportObr, &TFStopa::MExportObrClick);
     spoj(MTiskVyskovehoProfilu, &TFStopa::MTiskVyskovehoProfiluClick);
     spoj(MTiskRychlostnihoProfilu, &TFStopa::MTiskVyskovehoProfiluClick);
@@ -619,6 +619,23 @@ void TFStopa::TiskniMapu(const std::string& titulek)
         &chyba);
     Progress->setValue(0);
     HlasTisk(ok, chyba);
+}
+
+void TFStopa::MExportHtmlClick()
+{
+    if (!FExportHtml || !trasaVysky_)
+        return;
+    // A track page: no itinerary list, the speed route for the speed profile.
+    TParametryExportuHtml p;
+    p.Titulek = VychoziTitulek();
+    p.Trasa = trasaVysky_.get();
+    p.RychlostniTrasa = trasaRychlosti_.get();
+    p.Oblast = oblast_;
+    p.Stat = stat_;
+    p.Statistika = LVStatistika;
+    p.ObrazkyStatistiky = &ILStatistika();
+    p.Nazvy = nazvy_;
+    FExportHtml->Zobraz(p);
 }
 
 void TFStopa::MExportObrClick()

@@ -102,6 +102,7 @@ public:
 
     // Handlers.
     void MUlozitJakoClick();
+    void MExportHtmlClick();
     void MExportObrClick();
     void MTiskMapyClick();
     void MTiskVyskovehoProfiluClick();

@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "app/ExportGpx.h"
+#include "app/ExportHtml.h"
 #include "app/GpsZaznamy.h"
 #include "app/Nastaveni.h"
 #include "app/Stopa.h"
@@ -38,12 +39,14 @@
 #include "platform/Cisla.h"
 #include "platform/DatumCas.h"
 #include "platform/Registr.h"
+#include "publishing/StrankaTrasy.h"
 #include "route/Profil.h"
 #include "settings/NastaveniOken.h"
 #include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
 #include "tests/app/Orezani.h"
 #include "tests/app/Unit1Okno.h"
+#include "tests/support/StrankaHtml.h"
 #include "tools/gen/Sousede.h"
 
 namespace {
@@ -511,6 +514,57 @@ TEST(TrackWindow, SavesInEveryFormatOfTheSaveDialog)
     okno::TUzivatel uzivatel(0);
     EXPECT_FALSE(t.s.UlozJako(d / "chybi" / "b", 2, nullptr));
     ASSERT_EQ(uzivatel.Videl.size(), 1u);
+}
+
+TEST(TrackWindow, ItsWebPageIsATrackPageWithTheSpeedProfileAndNoItinerary)
+{
+    TStopaOkno t(6);
+    t.stopa.Nazev = "<b>&\"x\"</b>";
+    testsupport::ScratchDir ven;
+    FExportHtml->CBTrasa->setChecked(true);
+    FExportHtml->CBItinerar->setChecked(true);
+    bool stopovyRezim = false;
+    okno::Potom(FExportHtml, [&] {
+        stopovyRezim = !FExportHtml->CBTrasa->isVisible() && !FExportHtml->CBItinerar->isVisible() &&
+                       FExportHtml->CBRychlostniProfil->isVisible() && FExportHtml->CBMapa->isEnabled() &&
+                       FExportHtml->ETitulek->text() == QStringLiteral("<b>&\"x\"</b>");
+        FExportHtml->CBRychlostniProfil->setChecked(true);
+        okno::TUzivatel uzivatel(0, QString::fromStdString((ven / "stopa").string()));
+        FExportHtml->BExport->click();
+    });
+    // The result message comes once the dialog has closed.
+    std::vector<std::string> zpravy;
+    okno::Potom(FZprava, [&] {
+        zpravy.push_back(FZprava->LText->text().toStdString());
+        FZprava->B1Click();
+    });
+    ASSERT_TRUE(t.s.MExportHtml->isEnabled());
+    t.s.MExportHtml->trigger();
+    EXPECT_TRUE(stopovyRezim) << "no place line or itinerary, a speed profile and a map";
+    EXPECT_TRUE(FExportHtml->CBTrasa->isChecked() && FExportHtml->CBItinerar->isChecked()) << "given back";
+    EXPECT_EQ(zpravy, (std::vector<std::string>{"Export do HTML prob\xC4\x9Bhl \xC3\xBAp\xC4\x9B\xC5\xA1n\xC4\x9B."}));
+    ASSERT_TRUE(fs::exists(ven / "stopa.htm"));
+    const std::string s = testsupport::readFile(ven / "stopa.htm");
+
+    // The name shows as text; both profiles and the map; the statistics table; no itinerary.
+    const TTextyStranky texty;
+    EXPECT_NE(s.find("<title>&lt;b&gt;&amp;&quot;x&quot;&lt;/b&gt;</title>"), std::string::npos);
+    EXPECT_EQ(s.find("<b>&"), std::string::npos);
+    EXPECT_NE(s.find("src='Obrazky/stopa-profil.jpg'"), std::string::npos);
+    EXPECT_NE(s.find("src='Obrazky/stopa-profil-rychlosti.jpg'"), std::string::npos);
+    EXPECT_NE(s.find("src='Obrazky/stopa-mapa.jpg'"), std::string::npos);
+    EXPECT_NE(s.find("<h2>" + texty.Statistika + "</h2>"), std::string::npos);
+    EXPECT_NE(s.find("<h2>" + texty.RychlostniProfil + "</h2>"), std::string::npos);
+    EXPECT_EQ(s.find("<h2>" + texty.Itinerar + "</h2>"), std::string::npos);
+    EXPECT_NE(s.find("href='Obrazky/stopa.gpx'"), std::string::npos);
+
+    // CR LF, every relative href and src beside the page, windows-1250 as declared, and HTML
+    // that the tools read.
+    const testsupport::TKontrolaStranky k = testsupport::KontrolujStranku(ven / "stopa.htm");
+    EXPECT_GE(k.Odkazu, 6);
+    if (k.BezNastroju)
+        GTEST_SKIP() << "iconv or xmllint is not installed";
+    EXPECT_TRUE(k.Utf8.contains(QString::fromUtf8("Rychlostní profil")));
 }
 
 TEST(TrackWindow, TheMapPrintGoesToAPdfFile)
