@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "editing/Prikazy.h"
+#include "editing/TextyZeSouboru.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Pomocne.h"
@@ -27,26 +28,6 @@ double delka3d(const TBodPrevodu& a, const TBodPrevodu& b)
 }
 
 } // namespace
-
-std::string NazevProUpravu(std::string_view nazev)
-{
-    std::string s;
-    s.reserve(nazev.size());
-    for (const char c : nazev) {
-        const auto b = static_cast<unsigned char>(c);
-        if (c == '|' || c == '\\')
-            s += '/';
-        else if (c == ';')
-            s += ',';
-        else if (c == '\n' || c == '\r' || b <= 0x03)
-            s += ' ';
-        else if (c == '@' && s.size() >= 2 && s[s.size() - 1] == '@' && s[s.size() - 2] == '@')
-            continue;
-        else
-            s += c;
-    }
-    return s;
-}
 
 TVysledekPrevodu PrevedStopuNaMistaACesty(TOblast& oblast, const std::vector<TBodPrevodu>& body)
 {
@@ -119,7 +100,7 @@ TVysledekPrevodu PrevedStopuNaMistaACesty(TOblast& oblast, const std::vector<TBo
             misto->ZemDelka = b.Delka;
             misto->ZemSirka = b.Sirka;
             misto->Vyska = b.Vyska;
-            misto->Nazev = NazevProUpravu(b.Nazev);
+            misto->Nazev = TextZeSouboru(b.Nazev);
             oblast.Uzly->PridejPodleNazvu(misto);
             // The next place ID: the highest in the area + 1.
             ZapisNoveMisto(oblast, misto);

@@ -4,7 +4,6 @@
 // undo takes them back one by one.
 #pragma once
 #include <string>
-#include <string_view>
 #include <vector>
 
 class TOblast;
@@ -30,10 +29,6 @@ struct TVysledekPrevodu {
     std::vector<TUzel*> NovaMista;
     std::vector<THrana*> NoveCesty;
 };
-
-// A point name as a journalled name may hold it: '|' and '\' become '/', ';' becomes ',', line
-// breaks and the bytes 0x00 to 0x03 a blank, and "@@@" is cut to "@@".
-std::string NazevProUpravu(std::string_view nazev);
 
 // The first and the last point always stand for a place. A path that would start and end at one
 // place (a closed track, or two marked points at one place) cannot be kept in the area's file: the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/TextyUprav.h"
+#include "editing/TextyZeSouboru.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
 #include "model/Pomocne.h"
@@ -123,21 +124,28 @@ TEST(StopaNaMista, ThePathsShapeProfileAndLengthAndTheClosedTrackBackAtItsFirstP
     EXPECT_EQ(prvni->Delka, std::round((d1 + d2 + d3) * 1000) / 1000) << "rounded to whole metres";
 }
 
-TEST(StopaNaMista, NamesFromAFileAreMadeFitForTheJournal)
+TEST(StopaNaMista, TextsFromAFileAreMadeFitForTheJournal)
 {
     const struct {
         const char* nazev;
+        bool radky;
         const char* ocekavany;
     } pripady[] = {
-        {"Chata|U lesa", "Chata/U lesa"}, {"Hrad; zricenina", "Hrad, zricenina"},
-        {"a\\b", "a/b"},                  {"ř\r\nádek", "ř  ádek"},
-        {"x@@@@y", "x@@y"},               {"\x01\x02\x03", "   "},
-        {"\x8a" "umava", "\x8a" "umava"},
+        {"Chata|U lesa", false, "Chata/U lesa"},
+        {"Hrad; zricenina", false, "Hrad, zricenina"},
+        {"a\\b", false, "a/b"},
+        {"r\r\nadek", false, "r  adek"},
+        {"r\r\nadek", true, "r\r\nadek"},
+        {"x@@@@y", false, "x@@y"},
+        {"\x01\x02\x03", true, "   "},
+        {"\x8a" "umava", false, "\x8a" "umava"},
     };
     for (const auto& p : pripady) {
-        const std::string s = NazevProUpravu(p.nazev);
+        const std::string s = TextZeSouboru(p.nazev, p.radky);
         EXPECT_EQ(s, p.ocekavany) << p.nazev;
-        EXPECT_TRUE(JeTextUpravy(s)) << p.nazev;
+        if (!p.radky) {
+            EXPECT_TRUE(JeTextUpravy(s)) << p.nazev;
+        }
     }
     // A point named so in its file still gives its place and its journal line.
     Oblast ob;
