@@ -47,7 +47,6 @@
 #include "tests/app/Orezani.h"
 #include "tests/app/Unit1Okno.h"
 #include "tests/support/StrankaHtml.h"
-#include "tools/gen/Sousede.h"
 
 namespace {
 
@@ -361,17 +360,7 @@ struct TUpravyZGps {
 
     TUpravyZGps()
     {
-        gen::NastaveniSousedu n;
-        n.zaklad.mist = 60;
-        n.zaklad.seed = 5;
-        n.cisla = {21, 22};
-        EXPECT_TRUE(gen::generujSousedy(n, o.mapy.path()).Ok());
-        w.Stat->NactiHlavickyOblasti(o.mapy.path());
-        w.Stat->OtevreneOblasti.Vyprazdni();
-        w.Stat->OtevreneOblasti.Pridej(NajdiHlavickuOblasti(w.Stat->Hlavicky, 22));
-        w.OtevriOblasti(true);
-        QApplication::processEvents();
-        w.MRezimUprav->trigger();
+        o.OtevriVRezimuUprav({21, 22}, 22);
         // Points far from every place of the area, so that each makes a new one.
         const double x0 = (w.Oblast->Zapad + w.Oblast->Vychod) / 2, y0 = (w.Oblast->Jih + w.Oblast->Sever) / 2;
         const double krok = 0.3 / SpocitejVzdalenostKm(x0, y0, x0, y0 + 1);
