@@ -1,5 +1,6 @@
 // The track window: its point rows, removing points, the wheel zoom of its profile, the waypoint
-// search, the conversion into places and paths, the saves and the map print; and how the GPS
+// search, the conversion into places and paths (also from the GPS records window in editing mode,
+// with the main window's undo), the saves, the web page and the map print; and how the GPS
 // records window opens it.
 #include <gtest/gtest.h>
 
@@ -440,6 +441,7 @@ TEST(TrackWindow, InEditingModeTheGpsWindowsTrackBecomesPlacesAndPathsThatTheMai
     // The open track with its third point marked: three places, two paths, one line each; the main
     // window lists the places and offers undo and save.
     t.vyberStopu("Cesta");
+    const int kresleni = t.w.PocetKresleniMapy;
     okno::Potom(FStopa, [] {
         Vyber(FStopa->LVTrack, {2});
         FStopa->Pevenamstaacesty1->trigger();
@@ -453,6 +455,7 @@ TEST(TrackWindow, InEditingModeTheGpsWindowsTrackBecomesPlacesAndPathsThatTheMai
     EXPECT_TRUE(t.w.MZpet->isEnabled() && t.w.BZpet->isEnabled());
     EXPECT_TRUE(t.w.MUlozitOblast->isEnabled() && t.w.BUlozitOblast->isEnabled());
     EXPECT_FALSE(t.w.MVpred->isEnabled());
+    EXPECT_GT(t.w.PocetKresleniMapy, kresleni) << "the map is drawn with the new paths";
     TUzel* u = oblast.Uzly->NajdiNejblizsi(t.cesta[2].first, t.cesta[2].second);
     ASSERT_NE(u, nullptr);
     EXPECT_LT(SpocitejVzdalenostKm(u->ZemDelka, u->ZemSirka, t.cesta[2].first, t.cesta[2].second), 1e-6);
