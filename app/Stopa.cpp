@@ -26,6 +26,7 @@
 #include <set>
 
 #include "app/ExportGpx.h"
+#include "app/ExportHtml.h"
 #include "app/ExportObr.h"
 #include "app/Nastaveni.h"
 #include "app/Ovladace.h"
@@ -35,6 +36,7 @@
 #include "app/Unit1Seznamy.h"
 #include "app/Unit1Udalosti.h"
 #include "app/Zprava.h"
+#include "editing/StopaNaMista.h"
 #include "gps/ExportOzi.h"
 #include "gps/Gps.h"
 #include "gps/GpxZapis.h"
@@ -47,7 +49,6 @@
 #include "model/Pomocne.h"
 #include "model/Stat.h"
 #include "model/Uzel.h"
-#include "model/Zurnal.h"
 #include "platform/DatumCas.h"
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
@@ -86,9 +87,6 @@ protected:
     }
 };
 
-// Rounded half away from zero to 0.001.
-double NaMetry(double km) { return std::round(km * 1000) / 1000; }
-
 } // namespace
 
 TFStopa::TFStopa(QWidget* parent) : QDialog(parent)
@@ -113,8 +111,6 @@ TFStopa::TFStopa(QWidget* parent) : QDialog(parent)
     QMenu* mExport = mStopa->addMenu(U("Export"));
     MExportHtml = akce(mExport, "MExportHtml", " &Webová stránka...");
     MExportObr = akce(mExport, "MExportObr", " &Obrázek...");
-    // The web page export has no dialog in this build.
-    MExportHtml->setEnabled(false);
     QMenu* mTisk = mStopa->addMenu(U("&Tisk"));
     MTiskMapy = akce(mTisk, "MTiskMapy", "&Mapy...");
     MTiskVyskovehoProfilu = akce(mTisk, "MTiskVyskovehoProfilu", "&Výškového profilu...");
@@ -207,6 +203,7 @@ TFStopa::TFStopa(QWidget* parent) : QDialog(parent)
     };
     spoj(MUlozitJako, &TFStopa::MUlozitJakoClick);
     spoj(MTiskMapy, &TFStopa::MTiskMapyClick);
+    spoj(MExportHtml, &TFStopa::MExportHtmlClick);
     spoj(MExportObr, &TFStopa::MExportObrClick);
     spoj(MTiskVyskovehoProfilu, &TFStopa::MTiskVyskovehoProfiluClick);
     spoj(MTiskRychlostnihoProfilu, &TFStopa::MTiskVyskovehoProfiluClick);
@@ -521,63 +518,26 @@ void TFStopa::Pevenamstaacesty1Click()
     if (!rezimUprav_ || !oblast_ || !oblast_->Uzly || !oblast_->Hrany)
         return;
     TModelRadku* m = LVTrack->Model();
-    const int n = m->VratPocet();
-    if (n == 0)
-        return;
-    std::set<int> vybrane;
-    for (int i : LVTrack->Vybrane())
-        vybrane.insert(i);
-    int32_t idMista = oblast_->Uzly->ZjistiNejvyssiID() + 1;
-    int32_t idCesty = oblast_->Hrany->ZjistiNejvyssiID(nullptr) + 1;
-    double L = 0;
-    THrana* cesta = nullptr;
-    const TPlt* predchozi = nullptr;
-    for (int i = 0; i < n; ++i) {
+    std::vector<TBodPrevodu> body(static_cast<std::size_t>(m->VratPocet()));
+    for (int i = 0; i < m->VratPocet(); ++i) {
         const auto* b = static_cast<const TPlt*>(m->Radek(i)->Data);
-        if (predchozi) {
-            const double d = SpocitejVzdalenostKm(predchozi->ZemDelka, predchozi->ZemSirka, b->ZemDelka, b->ZemSirka);
-            const double dh = (predchozi->Vyska - b->Vyska) / 1000;
-            L += std::sqrt(dh * dh + d * d);
-        }
-        predchozi = b;
-        const bool prvni = i == 0, posledni = i == n - 1;
-        if (!prvni && !posledni && !vybrane.count(i)) {
-            if (cesta) {
-                cesta->Tvar->Pridej(b->ZemDelka, b->ZemSirka);
-                if (b->Vyska != 0)
-                    cesta->Profil->Pridej(L, b->Vyska);
-            }
-            continue;
-        }
-        TUzel* misto = oblast_->Uzly->NajdiNejblizsi(b->ZemDelka, b->ZemSirka);
-        if (!misto || SpocitejVzdalenostKm(misto->ZemDelka, misto->ZemSirka, b->ZemDelka, b->ZemSirka) > 0.05) {
-            misto = new TUzel;
-            misto->ZemDelka = b->ZemDelka;
-            misto->ZemSirka = b->ZemSirka;
-            misto->Vyska = b->Vyska;
-            misto->Nazev = b->Nazev;
-            misto->ID = idMista++;
-            oblast_->Uzly->PridejPodleNazvu(misto);
-            PridejUpravu(*oblast_, "VYTVORENI " + misto->PrevedNaText());
-        }
-        if (!prvni && cesta) {
-            cesta->Delka = NaMetry(L);
-            cesta->IDUzlu2 = misto->ID;
-            cesta->Uzel2 = misto;
-            misto->PridejHranu(cesta);
-            PridejUpravu(*oblast_, "VYTVORENI " + cesta->PrevedNaText());
-        }
-        if (!posledni) {
-            cesta = new THrana;
-            cesta->ID = idCesty++;
-            cesta->Uzel1 = misto;
-            cesta->IDUzlu1 = misto->ID;
-            misto->PridejHranu(cesta);
-            oblast_->Hrany->Pridej(cesta);
-            L = 0;
-        }
+        body[std::size_t(i)] = {b->ZemDelka, b->ZemSirka, b->Vyska, b->Nazev, false};
     }
+    for (int i : LVTrack->Vybrane())
+        body[std::size_t(i)].Misto = true;
+    const TVysledekPrevodu r = PrevedStopuNaMistaACesty(*oblast_, body);
+    if (r.Stav == TVysledekPrevodu::StejnaMista) {
+        // The point is shown so the user sees where to mark one more.
+        LVTrack->scrollTo(m->index(r.Bod, 0));
+        if (FZprava)
+            FZprava->Zobraz(NahradText(Zprava("StejnaMista"), "#", std::to_string(r.Bod + 1)), TFZprava::IkonaVarovani,
+                            TFZprava::SadaOk);
+        return;
+    }
+    if (r.Stav != TVysledekPrevodu::Prevedeno)
+        return;
     vysledek_.OblastZmenena = true;
+    vysledek_.NovaMista = r.NovaMista;
     close();
 }
 
@@ -659,6 +619,23 @@ void TFStopa::TiskniMapu(const std::string& titulek)
         &chyba);
     Progress->setValue(0);
     HlasTisk(ok, chyba);
+}
+
+void TFStopa::MExportHtmlClick()
+{
+    if (!FExportHtml || !trasaVysky_)
+        return;
+    // A track page: no itinerary list, the speed route for the speed profile.
+    TParametryExportuHtml p;
+    p.Titulek = VychoziTitulek();
+    p.Trasa = trasaVysky_.get();
+    p.RychlostniTrasa = trasaRychlosti_.get();
+    p.Oblast = oblast_;
+    p.Stat = stat_;
+    p.Statistika = LVStatistika;
+    p.ObrazkyStatistiky = &ILStatistika();
+    p.Nazvy = nazvy_;
+    FExportHtml->Zobraz(p);
 }
 
 void TFStopa::MExportObrClick()

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gps/StopaNaTrasu.h"
 
@@ -31,6 +32,7 @@ class TSeznamRadku;
 class TStat;
 class TPlt;
 class TTrack;
+class TUzel;
 class TWpt;
 struct TVolbyGpx;
 struct TSluzbaVysek;
@@ -40,6 +42,7 @@ struct TVysledekStopy {
     bool StopaZmenena = false;      // points were removed
     bool OblastZmenena = false;     // places and paths were made from the track
     bool NastaveniZmenena = false;  // a print dialog changed the page appearance
+    std::vector<TUzel*> NovaMista;  // the places made from the track, for the caller's lists
 };
 
 class TFStopa : public QDialog {
@@ -99,6 +102,7 @@ public:
 
     // Handlers.
     void MUlozitJakoClick();
+    void MExportHtmlClick();
     void MExportObrClick();
     void MTiskMapyClick();
     void MTiskVyskovehoProfiluClick();

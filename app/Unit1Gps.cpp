@@ -10,8 +10,11 @@
 #include "app/Stopa.h"
 #include "app/Unit1.h"
 #include "app/Unit1Udalosti.h"
+#include "editing/Prikazy.h"
 #include "mapview/Mapa.h"
+#include "model/Oblast.h"
 #include "model/Stat.h"
+#include "model/Trasa.h"
 
 void TForm1::pripojGps()
 {
@@ -30,6 +33,17 @@ void TForm1::pripojGps()
         oblastZmenena = r.OblastZmenena;
         if (r.NastaveniZmenena)
             PoZmeneVzhledu();
+        // Places and paths made from the track: they are journalled, so undo is offered at once;
+        // the new places get their rows and stored legs are searched again over the new paths.
+        if (r.OblastZmenena && Oblast) {
+            UkonciMereni();
+            Oblast->SpocitejOkraje();
+            for (TUzel* u : r.NovaMista)
+                vlozRadekMista(u);
+            if (Oblast->Mezivysledky)
+                Oblast->Mezivysledky->SmazVse();
+            NastavStavUprav(StavPoUprave);
+        }
     };
     connect(MGps, &QAction::triggered, this, [this] { Bezpecne([&] { MGpsClick(); }); });
     connect(BGps, &QAbstractButton::clicked, this, [this] { Bezpecne([&] { MGpsClick(); }); });

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "diary/Denik.h"
+#include "editing/TextyZeSouboru.h"
 #include "gps/ImportCest.h"
 #include "model/Entita.h"
 #include "model/Hrana.h"
@@ -187,7 +188,7 @@ TVysledekHromadnehoImportu ImportujMista(TOblast& oblast, const std::vector<fs::
         vysledek.NeplatnyText = true;
         return vysledek;
     }
-    std::vector<std::string> radky;
+    std::vector<std::string> radky; // the readers want it; the lines are made again below
     TVystupImportuMist vystup;
     vystup.Zurnal = &radky;
     for (const fs::path& soubor : soubory) {
@@ -209,11 +210,26 @@ TVysledekHromadnehoImportu ImportujMista(TOblast& oblast, const std::vector<fs::
             if (i++ >= pred)
                 vysledek.Mista.push_back(u);
     }
-    // A waypoint's own name may hold what a journal line cannot: such a place stays out.
+    // A waypoint's own name or note may hold what a journal line cannot: those texts are made
+    // fit, and a place whose line still cannot be journalled is taken out again, so that every
+    // place the import leaves in the area has its line.
     std::vector<std::string> platne;
-    for (std::size_t i = 0; i < radky.size(); ++i)
-        if (OverRadekZurnalu(radky[i]))
-            platne.push_back(radky[i]);
+    std::vector<TUzel*> zurnalovana;
+    for (TUzel* u : vysledek.Mista) {
+        std::string radek = std::string(ZurnalVytvoreni) + u->PrevedNaText();
+        if (!OverRadekZurnalu(radek)) {
+            u->Nazev = TextZeSouboru(u->Nazev);
+            u->Text = TextZeSouboru(u->Text, true);
+            radek = std::string(ZurnalVytvoreni) + u->PrevedNaText();
+        }
+        if (OverRadekZurnalu(radek)) {
+            platne.push_back(std::move(radek));
+            zurnalovana.push_back(u);
+        } else {
+            oblast.Uzly->Smaz(u);
+        }
+    }
+    vysledek.Mista = std::move(zurnalovana);
     if (platne.size() >= 2)
         PridejUpravu(oblast, std::string(ZurnalZacatek));
     for (std::string& r : platne)

@@ -252,6 +252,9 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FStopa", "BezVysky", "Bodů stopy zapsaných bez nadmořské výšky: #"},
     {"FStopa", "ChybaVysek", "Výšky bodů se nepodařilo získat z výškové služby."},
     {"FStopa", "SluzbaNenastavena", "Výšky bodů nelze doplnit: není nastavena adresa a klíč výškové služby."},
+    // FStopa: turning the track into places and paths
+    {"FStopa", "StejnaMista", "Bod # by ukončil cestu na místě, kde začíná (body leží nejvýše 50 m od sebe nebo od téhož místa). "
+                              "Označte mezi nimi další bod. Nic nebylo převedeno."},
     // FExportGPX
     {"FExportGPX", "ChybnaRychlost", "'#' není platné číslo. Zadejte průměrnou rychlost v km/h."},
     {"FExportGPX", "NulovaRychlost", "Pro časové údaje stopy musí být průměrná rychlost větší než 0 km/h."},

@@ -1,5 +1,6 @@
 // The track window: its point rows, removing points, the wheel zoom of its profile, the waypoint
-// search, the conversion into places and paths, the saves and the map print; and how the GPS
+// search, the conversion into places and paths (also from the GPS records window in editing mode,
+// with the main window's undo), the saves, the web page and the map print; and how the GPS
 // records window opens it.
 #include <gtest/gtest.h>
 
@@ -18,10 +19,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QThread>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <cmath>
 
 #include "app/ExportGpx.h"
+#include "app/ExportHtml.h"
 #include "app/GpsZaznamy.h"
 #include "app/Nastaveni.h"
 #include "app/Stopa.h"
@@ -37,11 +40,14 @@
 #include "platform/Cisla.h"
 #include "platform/DatumCas.h"
 #include "platform/Registr.h"
+#include "publishing/StrankaTrasy.h"
 #include "route/Profil.h"
 #include "settings/NastaveniOken.h"
+#include "mapview/Mapa.h"
 #include "mapview/Piktogramy.h"
 #include "tests/app/Orezani.h"
 #include "tests/app/Unit1Okno.h"
+#include "tests/support/StrankaHtml.h"
 
 namespace {
 
@@ -345,6 +351,127 @@ TEST(TrackWindow, ATrackBecomesPlacesAndPathsReusingAPlaceWithin50Metres)
     }
 }
 
+// The main window in editing mode over a generated area, with the GPS window loading a file of two
+// tracks: a closed one ("Okruh") and an open one ("Cesta") of four points about 300 m apart.
+struct TUpravyZGps {
+    okno::TOkno o;
+    TForm1& w = *o.w;
+    testsupport::ScratchDir d;
+    std::vector<std::pair<double, double>> cesta;
+
+    TUpravyZGps()
+    {
+        o.OtevriVRezimuUprav({21, 22}, 22);
+        // Points far from every place of the area, so that each makes a new one.
+        const double x0 = (w.Oblast->Zapad + w.Oblast->Vychod) / 2, y0 = (w.Oblast->Jih + w.Oblast->Sever) / 2;
+        const double krok = 0.3 / SpocitejVzdalenostKm(x0, y0, x0, y0 + 1);
+        for (double dx = 0; cesta.empty() && dx < 0.2; dx += 0.001) {
+            std::vector<std::pair<double, double>> v;
+            for (int i = 0; i < 4; ++i)
+                v.push_back({x0 + dx, y0 + i * krok});
+            bool daleko = true;
+            for (const auto& [x, y] : v) {
+                const TUzel* u = w.Oblast->Uzly->NajdiNejblizsi(x, y);
+                daleko = daleko && (!u || SpocitejVzdalenostKm(u->ZemDelka, u->ZemSirka, x, y) > 0.2);
+            }
+            if (daleko)
+                cesta = v;
+        }
+        EXPECT_FALSE(cesta.empty());
+        auto stopa = [](const char* nazev, const std::vector<std::pair<double, double>>& body) {
+            std::string s = std::string("<trk><name>") + nazev + "</name><trkseg>";
+            for (const auto& [x, y] : body)
+                s += "<trkpt lat=\"" + platform::formatGeneral(y) + "\" lon=\"" + platform::formatGeneral(x) +
+                     "\"><ele>500</ele></trkpt>";
+            return s + "</trkseg></trk>";
+        };
+        std::vector<std::pair<double, double>> okruh = cesta;
+        okruh.back() = {cesta.front().first, cesta.front().second + krok / 20}; // 15 m from the start
+        testsupport::writeFile(d / "stopy.gpx", "<?xml version=\"1.0\"?><gpx version=\"1.1\">" + stopa("Okruh", okruh) +
+                                                    stopa("Cesta", cesta) + "</gpx>");
+    }
+    void vyberStopu(const char* nazev)
+    {
+        for (int r = 0; r < FGps->LVTracks->Model()->VratPocet(); ++r)
+            if (Text(FGps->LVTracks, r, 0) == QString::fromLatin1(nazev)) {
+                FGps->LVTracks->clearSelection();
+                FGps->LVTracks->Vyber(r);
+            }
+    }
+    int radkuMist() const { return w.LVMista->Model()->VratPocet(); }
+};
+
+TEST(TrackWindow, InEditingModeTheGpsWindowsTrackBecomesPlacesAndPathsThatTheMainWindowUndoes)
+{
+    TUpravyZGps t;
+    ASSERT_TRUE(t.w.Mapa && t.w.Mapa->RezimUprav);
+    ASSERT_FALSE(t.cesta.empty());
+    NactiDoGps(t.o, t.d / "stopy.gpx");
+    ASSERT_EQ(FGps->LVTracks->Model()->VratPocet(), 2);
+    TOblast& oblast = *t.w.Oblast;
+    const int mist = oblast.Uzly->VratPocet(), cest = oblast.Hrany->VratPocet(), radek = t.radkuMist();
+    ASSERT_TRUE(oblast.Report.empty());
+    ASSERT_FALSE(t.w.MZpet->isEnabled());
+
+    // The closed track would give a path from its first place back to it: refused, nothing made,
+    // the window stays open.
+    t.vyberStopu("Okruh");
+    std::vector<okno::TDialog> videl;
+    bool administrace = false, otevreno = false;
+    okno::Potom(FStopa, [&] {
+        administrace = FStopa->MAdministrace->menuAction()->isVisible();
+        {
+            okno::TUzivatel uzivatel;
+            FStopa->Pevenamstaacesty1->trigger();
+            videl = uzivatel.Videl;
+        }
+        otevreno = FStopa->isVisible();
+        FStopa->MZavrit->trigger();
+    });
+    FGps->BDetail->click();
+    EXPECT_TRUE(administrace) << "the command is there in editing mode";
+    EXPECT_TRUE(otevreno);
+    ASSERT_EQ(videl.size(), 1u);
+    EXPECT_NE(videl[0].text.find("Bod 4 by ukon\xC4\x8Dil cestu"), std::string::npos) << videl[0].text;
+    EXPECT_EQ(oblast.Uzly->VratPocet(), mist);
+    EXPECT_EQ(oblast.Hrany->VratPocet(), cest);
+    EXPECT_TRUE(oblast.Report.empty());
+    EXPECT_FALSE(t.w.MZpet->isEnabled());
+
+    // The open track with its third point marked: three places, two paths, one line each; the main
+    // window lists the places and offers undo and save.
+    t.vyberStopu("Cesta");
+    const int kresleni = t.w.PocetKresleniMapy;
+    okno::Potom(FStopa, [] {
+        Vyber(FStopa->LVTrack, {2});
+        FStopa->Pevenamstaacesty1->trigger();
+    });
+    FGps->BDetail->click();
+    EXPECT_FALSE(FStopa->isVisible());
+    EXPECT_EQ(oblast.Uzly->VratPocet(), mist + 3);
+    EXPECT_EQ(oblast.Hrany->VratPocet(), cest + 2);
+    EXPECT_EQ(oblast.Report.size(), 5u);
+    EXPECT_EQ(t.radkuMist(), radek + 3);
+    EXPECT_TRUE(t.w.MZpet->isEnabled() && t.w.BZpet->isEnabled());
+    EXPECT_TRUE(t.w.MUlozitOblast->isEnabled() && t.w.BUlozitOblast->isEnabled());
+    EXPECT_FALSE(t.w.MVpred->isEnabled());
+    EXPECT_GT(t.w.PocetKresleniMapy, kresleni) << "the map is drawn with the new paths";
+    TUzel* u = oblast.Uzly->NajdiNejblizsi(t.cesta[2].first, t.cesta[2].second);
+    ASSERT_NE(u, nullptr);
+    EXPECT_LT(SpocitejVzdalenostKm(u->ZemDelka, u->ZemSirka, t.cesta[2].first, t.cesta[2].second), 1e-6);
+    EXPECT_EQ(u->VratPocetHran(), 2) << "the marked point ends one path and starts the other";
+
+    // The main window's undo takes the five lines back one by one, places' rows with them.
+    for (int i = 0; i < 5; ++i)
+        t.w.MZpet->trigger();
+    EXPECT_EQ(oblast.Uzly->VratPocet(), mist);
+    EXPECT_EQ(oblast.Hrany->VratPocet(), cest);
+    EXPECT_EQ(t.radkuMist(), radek);
+    EXPECT_FALSE(t.w.MZpet->isEnabled());
+    EXPECT_TRUE(t.w.MVpred->isEnabled());
+    FGps->close();
+}
+
 TEST(TrackWindow, SavesInEveryFormatOfTheSaveDialog)
 {
     TStopaOkno t(4);
@@ -379,6 +506,57 @@ TEST(TrackWindow, SavesInEveryFormatOfTheSaveDialog)
     okno::TUzivatel uzivatel(0);
     EXPECT_FALSE(t.s.UlozJako(d / "chybi" / "b", 2, nullptr));
     ASSERT_EQ(uzivatel.Videl.size(), 1u);
+}
+
+TEST(TrackWindow, ItsWebPageIsATrackPageWithTheSpeedProfileAndNoItinerary)
+{
+    TStopaOkno t(6);
+    t.stopa.Nazev = "<b>&\"x\"</b>";
+    testsupport::ScratchDir ven;
+    FExportHtml->CBTrasa->setChecked(true);
+    FExportHtml->CBItinerar->setChecked(true);
+    bool stopovyRezim = false;
+    okno::Potom(FExportHtml, [&] {
+        stopovyRezim = !FExportHtml->CBTrasa->isVisible() && !FExportHtml->CBItinerar->isVisible() &&
+                       FExportHtml->CBRychlostniProfil->isVisible() && FExportHtml->CBMapa->isEnabled() &&
+                       FExportHtml->ETitulek->text() == QStringLiteral("<b>&\"x\"</b>");
+        FExportHtml->CBRychlostniProfil->setChecked(true);
+        okno::TUzivatel uzivatel(0, QString::fromStdString((ven / "stopa").string()));
+        FExportHtml->BExport->click();
+    });
+    // The result message comes once the dialog has closed.
+    std::vector<std::string> zpravy;
+    okno::Potom(FZprava, [&] {
+        zpravy.push_back(FZprava->LText->text().toStdString());
+        FZprava->B1Click();
+    });
+    ASSERT_TRUE(t.s.MExportHtml->isEnabled());
+    t.s.MExportHtml->trigger();
+    EXPECT_TRUE(stopovyRezim) << "no place line or itinerary, a speed profile and a map";
+    EXPECT_TRUE(FExportHtml->CBTrasa->isChecked() && FExportHtml->CBItinerar->isChecked()) << "given back";
+    EXPECT_EQ(zpravy, (std::vector<std::string>{"Export do HTML prob\xC4\x9Bhl \xC3\xBAp\xC4\x9B\xC5\xA1n\xC4\x9B."}));
+    ASSERT_TRUE(fs::exists(ven / "stopa.htm"));
+    const std::string s = testsupport::readFile(ven / "stopa.htm");
+
+    // The name shows as text; both profiles and the map; the statistics table; no itinerary.
+    const TTextyStranky texty;
+    EXPECT_NE(s.find("<title>&lt;b&gt;&amp;&quot;x&quot;&lt;/b&gt;</title>"), std::string::npos);
+    EXPECT_EQ(s.find("<b>&"), std::string::npos);
+    EXPECT_NE(s.find("src='Obrazky/stopa-profil.jpg'"), std::string::npos);
+    EXPECT_NE(s.find("src='Obrazky/stopa-profil-rychlosti.jpg'"), std::string::npos);
+    EXPECT_NE(s.find("src='Obrazky/stopa-mapa.jpg'"), std::string::npos);
+    EXPECT_NE(s.find("<h2>" + texty.Statistika + "</h2>"), std::string::npos);
+    EXPECT_NE(s.find("<h2>" + texty.RychlostniProfil + "</h2>"), std::string::npos);
+    EXPECT_EQ(s.find("<h2>" + texty.Itinerar + "</h2>"), std::string::npos);
+    EXPECT_NE(s.find("href='Obrazky/stopa.gpx'"), std::string::npos);
+
+    // CR LF, every relative href and src beside the page, windows-1250 as declared, and HTML
+    // that the tools read.
+    const testsupport::TKontrolaStranky k = testsupport::KontrolujStranku(ven / "stopa.htm");
+    EXPECT_GE(k.Odkazu, 6);
+    if (k.BezNastroju)
+        GTEST_SKIP() << "iconv or xmllint is not installed";
+    EXPECT_TRUE(k.Utf8.contains(QString::fromUtf8("Rychlostní profil")));
 }
 
 TEST(TrackWindow, TheMapPrintGoesToAPdfFile)

@@ -21,11 +21,13 @@
 #include "model/Grafika.h"
 #include "model/Hrana.h"
 #include "model/Oblast.h"
+#include "model/Stat.h"
 #include "model/Uzel.h"
 #include "model/Trasa.h"
 #include "tests/support/DocasneNastaveni.h"
 #include "tests/support/TestSupport.h"
 #include "tools/gen/Generator.h"
+#include "tools/gen/Sousede.h"
 
 namespace okno {
 
@@ -217,6 +219,23 @@ struct TOkno {
         w->Mapa = new TMapa;
         w->PrizpusobVelikost();
         QApplication::processEvents();
+    }
+
+    // Generates neighbouring areas of 60 places with these numbers into the map folder, opens area
+    // `otevrit` of them as the opening of areas does and switches editing mode on.
+    void OtevriVRezimuUprav(std::vector<int> cisla, int otevrit)
+    {
+        gen::NastaveniSousedu n;
+        n.zaklad.mist = 60;
+        n.zaklad.seed = 5;
+        n.cisla = std::move(cisla);
+        ASSERT_TRUE(gen::generujSousedy(n, mapy.path()).Ok());
+        w->Stat->NactiHlavickyOblasti(mapy.path());
+        w->Stat->OtevreneOblasti.Vyprazdni();
+        w->Stat->OtevreneOblasti.Pridej(NajdiHlavickuOblasti(w->Stat->Hlavicky, otevrit));
+        w->OtevriOblasti(true);
+        QApplication::processEvents();
+        w->MRezimUprav->trigger();
     }
 };
 

@@ -202,4 +202,24 @@ TEST(HromadnyImport, OneWaypointIsALoneLineAndSeveralAGroup)
     }
 }
 
+TEST(HromadnyImport, WaypointTextsThatNoJournalLineHoldsAreMadeFitSoEveryPlaceIsJournalledAndUndone)
+{
+    testsupport::ScratchDir dir;
+    testsupport::writeFile(dir / "1.gpx", "<gpx><wpt lat=\"49.1\" lon=\"16.1\"><name>Chata|Pod lesem</name></wpt>"
+                                          "<wpt lat=\"49.15\" lon=\"16.1\"><name>Studna</name><cmt>a|b@@@c</cmt></wpt>"
+                                          "<wpt lat=\"49.2\" lon=\"16.1\"><name>Vrch</name></wpt></gpx>");
+    TNazvyKonstant nazvy;
+    Oblast ob;
+    const auto r = ImportujMista(ob.o, {dir / "1.gpx"}, TVychoziMisto{}, nazvy);
+    ASSERT_EQ(r.Mista.size(), 3u);
+    EXPECT_TRUE(r.Vytvoreno);
+    EXPECT_EQ(r.Mista[0]->Nazev, "Chata/Pod lesem");
+    EXPECT_EQ(r.Mista[1]->Text, "a/b@@c");
+    ASSERT_EQ(ob.o.Report.size(), 5u) << "a group of three lines";
+    EXPECT_TRUE(ob.o.Report[1].starts_with("VYTVORENI UZEL|4|Chata/Pod lesem|")) << ob.o.Report[1];
+    int druh = 0;
+    Zpet(ob.o, nullptr, druh);
+    EXPECT_EQ(ob.o.Uzly->VratPocet(), 3) << "one undo takes every place the import made";
+}
+
 } // namespace

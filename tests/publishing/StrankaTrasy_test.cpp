@@ -6,9 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 
 #include "mapview/Piktogramy.h"
 #include "model/NazvyKonstant.h"
@@ -16,6 +13,7 @@
 #include "platform/Kodovani.h"
 #include "route/Itinerar.h"
 #include "tests/route/GrafTras.h"
+#include "tests/support/StrankaHtml.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -146,41 +144,14 @@ TEST(StrankaTrasy, TheWholePageInTheDefaultOrderWithItsFilesAndLinks)
         EXPECT_TRUE(fs::exists(p.d / "Obrazky" / f)) << f;
     EXPECT_NE(s.find("<a href='javascript:self.history.back();'>&lt; Zp\xECt</a>"), std::string::npos);
     EXPECT_EQ(s.substr(s.size() - 26), "</div>\r\n</body>\r\n</html>\r\n");
-    for (std::size_t i = s.find('\n'); i != std::string::npos; i = s.find('\n', i + 1))
-        ASSERT_EQ(s[i - 1], '\r');
 
-    // Every relative href and src exists beside the page.
-    const QString html = QString::fromLatin1(s.data(), qsizetype(s.size()));
-    const QRegularExpression odkaz(QStringLiteral("(?:href|src)='([^']+)'"));
-    int odkazu = 0;
-    for (auto m = odkaz.globalMatch(html); m.hasNext();) {
-        const QString cil = m.next().captured(1);
-        if (cil.startsWith("javascript:") || cil.startsWith("https:"))
-            continue;
-        ++odkazu;
-        EXPECT_TRUE(fs::exists(p.d / cil.toStdString())) << cil.toStdString();
-    }
-    EXPECT_GT(odkazu, 6);
-
-    // The page is windows-1250 as declared, and HTML that the tools read.
-    const QString iconv = QStandardPaths::findExecutable(QStringLiteral("iconv"));
-    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    if (iconv.isEmpty() || xmllint.isEmpty())
+    // CR LF, every relative href and src beside the page, windows-1250 as declared, and HTML
+    // that the tools read.
+    const testsupport::TKontrolaStranky k = testsupport::KontrolujStranku(p.d / "Okruh.htm");
+    EXPECT_GT(k.Odkazu, 6);
+    if (k.BezNastroju)
         GTEST_SKIP() << "iconv or xmllint is not installed";
-    QProcess i;
-    i.start(iconv, {"-f", "windows-1250", "-t", "utf-8", QString::fromStdString((p.d / "Okruh.htm").string())});
-    ASSERT_TRUE(i.waitForFinished(30000));
-    EXPECT_EQ(i.exitCode(), 0);
-    EXPECT_TRUE(QString::fromUtf8(i.readAllStandardOutput()).contains(QString::fromUtf8("Vygenerováno počítačovým")));
-    QProcess x;
-    x.start(xmllint, {"--html", "--noout", QString::fromStdString((p.d / "Okruh.htm").string())});
-    ASSERT_TRUE(x.waitForFinished(30000));
-    const QStringList hlaseni = QString::fromUtf8(x.readAllStandardError()).split(QLatin1Char(10));
-    for (const QString& radek : hlaseni) {
-        if (radek.contains(QStringLiteral("error"))) {
-            EXPECT_TRUE(radek.contains(QStringLiteral("Unexpected end tag : p"))) << radek.toStdString();
-        }
-    }
+    EXPECT_TRUE(k.Utf8.contains(QString::fromUtf8("Vygenerováno počítačovým")));
 }
 
 TEST(StrankaTrasy, WithoutAnAreaEmailModeBackLinksAndTheSectionOrder)
