@@ -5,95 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <memory>
 
 #include "platform/Kodovani.h"
 #include "platform/Smtp.h"
+#include "tests/support/SmtpServer.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A local server of tests/support/smtp_server.py in one of its modes; it stops when destroyed.
-class TServer {
-public:
-    TServer(const std::string& rezim, const fs::path& certifikaty, bool prihlaseni = false)
-    {
-        fs::create_directories(vystup.path());
-        QStringList argumenty{QString::fromStdString((testsupport::sourceDir() / "tests/support/smtp_server.py").string()),
-                              "--mode", QString::fromStdString(rezim), "--out",
-                              QString::fromStdString(vystup.path().string()), "--cert",
-                              QString::fromStdString((certifikaty / "srv.crt").string()), "--key",
-                              QString::fromStdString((certifikaty / "srv.key").string())};
-        if (prihlaseni)
-            argumenty << "--auth";
-        p_.start(QStringLiteral("/usr/bin/python3"), argumenty);
-        if (!p_.waitForStarted(10000))
-            return;
-        while (p_.waitForReadyRead(10000)) {
-            const QString radek = QString::fromUtf8(p_.readAllStandardOutput()).trimmed();
-            if (radek.startsWith(QStringLiteral("READY "))) {
-                Port = radek.mid(6).toInt();
-                break;
-            }
-        }
-    }
-    ~TServer()
-    {
-        p_.closeWriteChannel();
-        if (!p_.waitForFinished(5000))
-            p_.kill();
-        p_.waitForFinished(2000);
-    }
-    int Port = 0;
-    testsupport::ScratchDir vystup;
-    int Zprav() const
-    {
-        int n = 0;
-        for (const auto& f : fs::directory_iterator(vystup.path()))
-            n += f.path().extension() == ".eml";
-        return n;
-    }
-    std::string Obalka(int i) const { return testsupport::readFile(vystup / (std::to_string(i) + ".env")); }
-    std::string Prihlaseni() const
-    {
-        return fs::exists(vystup / "auth.log") ? testsupport::readFile(vystup / "auth.log") : std::string();
-    }
-
-private:
-    QProcess p_;
-};
-
-bool MaServer()
-{
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {"-c", "import aiosmtpd"});
-    return p.waitForFinished(20000) && p.exitCode() == 0 && !QStandardPaths::findExecutable("openssl").isEmpty();
-}
-
-// A test authority and a server certificate for 127.0.0.1 signed by it; a second authority that
-// signed nothing the server shows.
-void Certifikaty(const fs::path& d)
-{
-    const std::string o = "openssl";
-    auto spust = [&](const QStringList& a) {
-        QProcess p;
-        p.setWorkingDirectory(QString::fromStdString(d.string()));
-        p.start(QString::fromStdString(o), a);
-        ASSERT_TRUE(p.waitForFinished(60000));
-        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    };
-    testsupport::writeFile(d / "ext.cnf", "subjectAltName=IP:127.0.0.1\n");
-    for (const char* ca : {"ca", "cizi"})
-        spust({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", QString(ca) + ".key", "-out",
-               QString(ca) + ".crt", "-days", "2", "-subj", "/CN=Test " + QString(ca)});
-    spust({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", "srv.key", "-out", "srv.csr", "-subj", "/CN=127.0.0.1"});
-    spust({"x509", "-req", "-in", "srv.csr", "-CA", "ca.crt", "-CAkey", "ca.key", "-CAcreateserial", "-out", "srv.crt",
-           "-days", "2", "-extfile", "ext.cnf"});
-}
 
 TEmail Zprava()
 {
@@ -189,14 +110,14 @@ TEST(Email, TheMessageHasTheTextFirstThenTheFilesWithTheirContentIds)
 
 TEST(Email, LocalServersPlainStartTlsTlsAndALoginOnlyOverTls)
 {
-    if (!MaServer())
+    if (!smtpserver::MaServer())
         GTEST_SKIP() << "python3-aiosmtpd or openssl is not installed";
     testsupport::ScratchDir cert;
-    ASSERT_NO_FATAL_FAILURE(Certifikaty(cert.path()));
+    ASSERT_NO_FATAL_FAILURE(smtpserver::Certifikaty(cert.path()));
     std::string chyba;
     const std::string zprava = *SestavEmail(Zprava(), {"a@x", "b@x"}, chyba);
     using platform::TSifrovani;
-    auto server = [&](const TServer& s, TSifrovani sifrovani, bool prihlaseni, const char* ca) {
+    auto server = [&](const smtpserver::TServer& s, TSifrovani sifrovani, bool prihlaseni, const char* ca) {
         platform::TSmtpServer v;
         v.Adresa = "127.0.0.1";
         v.Port = s.Port;
@@ -212,7 +133,7 @@ TEST(Email, LocalServersPlainStartTlsTlsAndALoginOnlyOverTls)
 
     {   // Plain, no STARTTLS offered: one message with two recipients; TLS chosen is refused
         // before any login, and a login without encryption is never sent.
-        TServer s("plain", cert.path());
+        smtpserver::TServer s("plain", cert.path());
         ASSERT_GT(s.Port, 0);
         EXPECT_TRUE(platform::PosliEmail(server(s, TSifrovani::Zadne, false, nullptr), "jan@example.org", {"a@x", "b@x"},
                                          zprava, chyba))
@@ -228,7 +149,7 @@ TEST(Email, LocalServersPlainStartTlsTlsAndALoginOnlyOverTls)
         EXPECT_EQ(s.Zprav(), 1);
     }
     {   // STARTTLS with the test authority and a login; an unknown authority is refused.
-        TServer s("starttls", cert.path(), true);
+        smtpserver::TServer s("starttls", cert.path(), true);
         ASSERT_GT(s.Port, 0);
         EXPECT_FALSE(platform::PosliEmail(server(s, TSifrovani::StartTls, true, "cizi.crt"), "jan@example.org", {"a@x"},
                                           zprava, chyba));
@@ -244,7 +165,7 @@ TEST(Email, LocalServersPlainStartTlsTlsAndALoginOnlyOverTls)
         EXPECT_EQ(s.Zprav(), 1);
     }
     {   // TLS from the first byte.
-        TServer s("tls", cert.path());
+        smtpserver::TServer s("tls", cert.path());
         ASSERT_GT(s.Port, 0);
         EXPECT_TRUE(platform::PosliEmail(server(s, TSifrovani::Tls, false, "ca.crt"), "jan@example.org", {"c@x"}, zprava,
                                          chyba))
