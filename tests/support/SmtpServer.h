@@ -94,26 +94,41 @@ inline void Certifikaty(const fs::path& d)
            "-days", "2", "-extfile", "ext.cnf"});
 }
 
-// A received message as a MIME reader takes it apart: "Subject: " and the decoded subject, then
-// one line per part: its content type, Content-ID and file name, separated by blanks.
-inline std::vector<std::string> CastiZpravy(const fs::path& eml)
+// What Python's MIME reader prints of the message file for `program` (a script that finds the
+// message as `m`), one entry a line.
+inline std::vector<std::string> CtiZpravu(const fs::path& eml, const char* program)
 {
     QProcess p;
     p.start(QStringLiteral("/usr/bin/python3"),
             {"-c",
-             "import sys, email\n"
-             "from email import policy\n"
-             "m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=policy.default)\n"
-             "print('Subject: ' + str(m['Subject']))\n"
-             "for c in m.iter_parts():\n"
-             "    print(c.get_content_type(), c.get('Content-ID', '-'), c.get_filename() or '-')\n",
+             QStringLiteral("import sys, email\n"
+                            "from email import policy\n"
+                            "m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=policy.default)\n") +
+                 QString::fromUtf8(program),
              QString::fromStdString(eml.string())});
     std::vector<std::string> v;
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return v;
-    for (const QString& radek : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    for (const QString& radek : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
         v.push_back(radek.toStdString());
+    while (!v.empty() && v.back().empty())
+        v.pop_back();
     return v;
+}
+
+// "Subject: " and the decoded subject, then one line per part: its content type, Content-ID and
+// file name, separated by blanks.
+inline std::vector<std::string> CastiZpravy(const fs::path& eml)
+{
+    return CtiZpravu(eml, "print('Subject: ' + str(m['Subject']))\n"
+                          "for c in m.iter_parts():\n"
+                          "    print(c.get_content_type(), c.get('Content-ID', '-'), c.get_filename() or '-')\n");
+}
+
+// The decoded text of the message's first part, by its lines.
+inline std::vector<std::string> TextZpravy(const fs::path& eml)
+{
+    return CtiZpravu(eml, "sys.stdout.write(next(m.iter_parts()).get_content())\n");
 }
 
 } // namespace smtpserver
