@@ -164,9 +164,11 @@ std::optional<std::string> SestavEmail(const TEmail& email, const std::vector<st
     s += "Subject: " + KodujHlavicku(email.Predmet) + Konec;
     s += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toStdString() + Konec;
     s += "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + "@sordana>" + Konec;
+    // The receipt header always names the sender, with an empty quoted name when there is none.
     if (email.Potvrzeni)
-        s += "Disposition-Notification-To: " + adresa(email.JmenoOdesilatele.empty() ? " " : email.JmenoOdesilatele,
-                                                      email.AdresaOdesilatele) +
+        s += "Disposition-Notification-To: " +
+             (bezRidicich(email.JmenoOdesilatele).empty() ? "\"\" <" + bezRidicich(email.AdresaOdesilatele) + ">"
+                                                          : adresa(email.JmenoOdesilatele, email.AdresaOdesilatele)) +
              Konec;
     s += std::string("MIME-Version: 1.0") + Konec;
     s += "Content-Type: multipart/mixed; boundary=\"" + hranice + "\"" + Konec + Konec;

@@ -119,6 +119,7 @@ TEST(EmailOkno, TheSendButtonFollowsTheRecipientsAndEscapeOrStornoCloseWithoutSe
         EXPECT_EQ(FEmail->MKomuHrom->toPlainText(), QString()) << "emptied at each opening";
         EXPECT_EQ(FEmail->EPredmet->text(), QStringLiteral("Okruh"));
         EXPECT_EQ(FEmail->focusWidget(), FEmail->MKomuHrom);
+        EXPECT_EQ(FEmail->BOdeslat->text(), QStringLiteral("&Odeslat"));
         EXPECT_FALSE(FEmail->BOdeslat->isEnabled());
         QTest::keyClicks(FEmail->MKomuHrom, QStringLiteral("a"));
         EXPECT_TRUE(FEmail->BOdeslat->isEnabled());

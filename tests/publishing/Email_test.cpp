@@ -103,6 +103,14 @@ TEST(Email, TheMessageHasTheTextFirstThenTheFilesWithTheirContentIds)
     for (unsigned char c : s)
         ASSERT_LT(c, 0x80) << "nothing but ASCII on the wire";
 
+    // Without a sender's name the receipt header has an empty quoted name; without the receipt
+    // there is no such header.
+    e.JmenoOdesilatele = "";
+    EXPECT_NE(SestavEmail(e, {"a@x"}, chyba)->find("\r\nDisposition-Notification-To: \"\" <jan@example.org>\r\n"),
+              std::string::npos);
+    e.Potvrzeni = false;
+    EXPECT_EQ(SestavEmail(e, {"a@x"}, chyba)->find("Disposition-Notification-To"), std::string::npos);
+
     e.Prilohy.push_back({(d / "chybi.t").string(), "trasa.t", "application/octet-stream"});
     EXPECT_FALSE(SestavEmail(e, {"a@x"}, chyba));
     EXPECT_NE(chyba.find("chybi.t"), std::string::npos);
