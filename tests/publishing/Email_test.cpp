@@ -184,3 +184,90 @@ TEST(Email, LocalServersPlainStartTlsTlsAndALoginOnlyOverTls)
             << "the test authority is not among the system's";
     }
 }
+
+TEST(Email, TheSendingPicksTheTitlesWritesThePartsAfreshAndStopsWhenThePageFails)
+{
+    if (!smtpserver::MaServer())
+        GTEST_SKIP() << "python3-aiosmtpd or openssl is not installed";
+    testsupport::ScratchDir cert, slozka;
+    smtpserver::TServer s("plain", cert.path());
+    ASSERT_GT(s.Port, 0);
+    TOdeslaniTrasy o;
+    o.Server.Adresa = "127.0.0.1";
+    o.Server.Port = s.Port;
+    o.Server.CasovyLimitMs = 15000;
+    o.AdresaOdesilatele = "jan@example.org";
+    o.VychoziNadpis = "Trasa";
+    o.NeodeslanyEmail = "neodesl\xC3\xA1no";
+    o.Html = false;
+    o.Volby = TVolbyStranky{};
+    o.Volby.Kml = o.Volby.T = o.Volby.Plt = o.Volby.Mapa = false;
+    o.Radky = {"a@x"};
+    // A page writer that writes the page and the parts the choices ask for, and remembers the
+    // title it was given.
+    std::string nadpis;
+    bool piseGpx = true;
+    auto pisatel = [&](const fs::path& stranka, const std::string& titulek) {
+        nadpis = titulek;
+        fs::create_directories(stranka.parent_path() / "trasa");
+        testsupport::writeFile(stranka, "<html></html>");
+        testsupport::writeFile(stranka.parent_path() / "trasa" / "trasa-profil.jpg", "JPEG");
+        if (piseGpx)
+            testsupport::writeFile(stranka.parent_path() / "trasa" / "trasa.gpx", "<gpx/>");
+        return TVysledekWebu{true, {}};
+    };
+
+    // The page prefers its own title, the subject the subject field; "Trasa" when both are empty.
+    const struct {
+        const char* predmet;
+        const char* titulek;
+        std::string nadpisStranky; // windows-1250
+        const char* predmetZpravy;
+    } tituly[] = {
+        {"", "", "Trasa", "Trasa"},
+        {"V\xC3\xBDlet", "", "V\xFDlet", "V\xC3\xBDlet"},
+        {"", "Str\xC3\xA1nka", "Str\xE1nka", "Str\xC3\xA1nka"},
+        {"V\xC3\xBDlet", "Str\xC3\xA1nka", "Str\xE1nka", "V\xC3\xBDlet"},
+    };
+    int zprav = 0;
+    for (const auto& t : tituly) {
+        SCOPED_TRACE(std::string(t.predmet) + " / " + t.titulek);
+        o.Predmet = t.predmet;
+        o.TitulekStranky = t.titulek;
+        const TVysledekOdeslani r = OdesliTrasu(slozka.path(), o, pisatel);
+        ASSERT_EQ(r.Stav, TVysledekOdeslani::Odeslano) << (r.Chyby.empty() ? "" : r.Chyby[0]);
+        EXPECT_EQ(r.Odeslanych, 1);
+        EXPECT_EQ(nadpis, t.nadpisStranky);
+        ASSERT_EQ(s.Zprav(), ++zprav);
+        const std::vector<std::string> casti = smtpserver::CastiZpravy(s.Zprava(zprav));
+        EXPECT_EQ(casti, (std::vector<std::string>{std::string("Subject: ") + t.predmetZpravy, "text/plain - -",
+                                                   "image/jpeg <trasa-profil.jpg> trasa-profil.jpg",
+                                                   "application/xml <trasa.gpx> trasa.gpx"}));
+    }
+
+    // A part the writer did not write this time is not taken from an earlier sending: the line
+    // fails and nothing goes.
+    piseGpx = false;
+    o.Radky = {"a@x", "b@x"};
+    TVysledekOdeslani r = OdesliTrasu(slozka.path(), o, pisatel);
+    EXPECT_EQ(r.Stav, TVysledekOdeslani::NeodeslaneRadky);
+    ASSERT_EQ(r.Chyby.size(), 2u);
+    EXPECT_EQ(r.Chyby[1].rfind("Chyba: ", 0), 0u);
+    EXPECT_NE(r.Chyby[1].find("trasa.gpx"), std::string::npos) << r.Chyby[1];
+    EXPECT_EQ(r.Chyby[1].substr(r.Chyby[1].size() - 18), " : neodesl\xC3\xA1no b@x");
+    EXPECT_EQ(s.Zprav(), zprav);
+
+    // A page that was not written stops the sending with the writer's reasons.
+    r = OdesliTrasu(slozka.path(), o, [](const fs::path&, const std::string&) {
+        return TVysledekWebu{true, {"the map picture was not drawn"}};
+    });
+    EXPECT_EQ(r.Stav, TVysledekOdeslani::NeulozenaStranka);
+    EXPECT_EQ(r.Chyby, std::vector<std::string>{"the map picture was not drawn"});
+    EXPECT_FALSE(fs::exists(slozka / "trasa")) << "the parts of the earlier sending are gone";
+    // The page as the body, but no page to read: nothing goes and nothing is said.
+    o.Html = true;
+    r = OdesliTrasu(slozka.path(), o, [](const fs::path&, const std::string&) { return TVysledekWebu{true, {}}; });
+    EXPECT_EQ(r.Stav, TVysledekOdeslani::NeprectenaStranka);
+    EXPECT_TRUE(r.Chyby.empty());
+    EXPECT_EQ(s.Zprav(), zprav);
+}
