@@ -18,6 +18,7 @@
 #include "app/ExportHtml.h"
 #include "app/Html.h"
 #include "model/Slozky.h"
+#include "platform/Registr.h"
 #include "tests/app/Unit1Okno.h"
 #include "tests/support/SmtpServer.h"
 
@@ -331,4 +332,90 @@ TEST(EmailOkno, AServerThatIsNotThereGivesAMessagePerLineAndTheDialogStaysOpen)
         EXPECT_EQ(zpravy[i].text.substr(zpravy[i].text.size() - konec.size()), konec);
     }
     EXPECT_TRUE(FHtml->RBDefinovanyNazev->isChecked()) << "given back also when nothing went";
+}
+
+TEST(EmailOkno, TheKeysOfTheDialogAndTheLoginWithThePasswordNeverInTheSettings)
+{
+    testsupport::DocasneNastaveni nastaveni;
+    {
+        platform::TRegistr reg;
+        reg.WriteString("FEmail", "Server", "smtp.example.org");
+        reg.WriteString("FEmail", "Port", "2525");
+        reg.WriteInteger("FEmail", "TLS", 1);
+        reg.WriteString("FEmail", "Jmeno", "Jan Nov\xE1k");
+        reg.WriteString("FEmail", "Email", "jan@example.org");
+        reg.WriteBool("FEmail", "Autorizace", true);
+        reg.WriteBool("FEmail", "FormatovanyText", false);
+        reg.WriteBool("FEmail", "Potvrzeni", true);
+        reg.WriteString("FLogin", "Uzivatel", "jan");
+        reg.Sync();
+    }
+    // Read when the main window first shows; the encryption choice does not replace the port.
+    auto w = std::make_unique<TForm1>();
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(FEmail->EServer->text(), QStringLiteral("smtp.example.org"));
+    EXPECT_EQ(FEmail->EPort->text(), QStringLiteral("2525"));
+    EXPECT_TRUE(FEmail->RBTls->isChecked());
+    EXPECT_EQ(FEmail->EJmeno->text(), QString::fromUtf8("Jan Nov\xC3\xA1k"));
+    EXPECT_EQ(FEmail->EEmail->text(), QStringLiteral("jan@example.org"));
+    EXPECT_TRUE(FEmail->CBAutorizace->isChecked());
+    EXPECT_TRUE(FEmail->RBProstyText->isChecked());
+    EXPECT_FALSE(FEmail->RBFormatovanyText->isChecked());
+    EXPECT_TRUE(FEmail->CBPotvrzeni->isChecked());
+    EXPECT_EQ(FLogin->ELogin->text(), QStringLiteral("jan"));
+
+    // Each encryption number checks its button only; any other checks none and saves as 2.
+    const struct {
+        int ulozene;
+        QRadioButton* TFEmail::*tlacitko;
+        int zapsane;
+    } sifrovani[] = {{0, &TFEmail::RBBez, 0}, {1, &TFEmail::RBTls, 1}, {2, &TFEmail::RBSsl, 2}, {7, nullptr, 2}};
+    for (const auto& s : sifrovani) {
+        SCOPED_TRACE(s.ulozene);
+        platform::TRegistr reg;
+        reg.WriteInteger("FEmail", "TLS", s.ulozene);
+        reg.WriteString("FEmail", "Port", "99");
+        FEmail->NactiZRegistru(reg);
+        for (QRadioButton* TFEmail::*rb : {&TFEmail::RBBez, &TFEmail::RBTls, &TFEmail::RBSsl})
+            EXPECT_EQ((FEmail->*rb)->isChecked(), rb == s.tlacitko);
+        EXPECT_EQ(FEmail->EPort->text(), QStringLiteral("99"));
+        FEmail->UlozDoRegistru(reg);
+        EXPECT_EQ(reg.ReadInteger("FEmail", "TLS", -1), s.zapsane);
+        EXPECT_EQ(reg.ReadString("FEmail", "Port", ""), "99");
+    }
+    {   // Nothing stored: port 25, formatted text, no login, no receipt.
+        platform::TRegistr reg;
+        for (const char* k : {"Server", "Port", "TLS", "Jmeno", "Email", "Autorizace", "FormatovanyText", "Potvrzeni"})
+            reg.DeleteKey("FEmail", k);
+        FEmail->NactiZRegistru(reg);
+        EXPECT_EQ(FEmail->EPort->text(), QStringLiteral("25"));
+        EXPECT_TRUE(FEmail->RBBez->isChecked());
+        EXPECT_TRUE(FEmail->RBFormatovanyText->isChecked());
+        EXPECT_FALSE(FEmail->CBAutorizace->isChecked());
+        EXPECT_FALSE(FEmail->CBPotvrzeni->isChecked());
+        EXPECT_EQ(FEmail->EServer->text(), QString());
+    }
+
+    // The login typed in the dialog: the name is kept plainly, the password never in the settings.
+    okno::Potom(FLogin, [] {
+        FLogin->ELogin->setText(QStringLiteral("eva"));
+        FLogin->EHeslo->setText(QStringLiteral("tajne-heslo"));
+        FLogin->BOK->click();
+    });
+    EXPECT_TRUE(FLogin->Zobraz());
+    EXPECT_EQ(FLogin->EHeslo->echoMode(), QLineEdit::Password);
+    {
+        platform::TRegistr reg;
+        FLogin->UlozDoRegistru(reg);
+        reg.Sync();
+        EXPECT_EQ(reg.ReadString("FLogin", "Uzivatel", ""), "eva");
+    }
+    const std::string soubor = nastaveni.Obsah();
+    EXPECT_NE(soubor.find("eva"), std::string::npos);
+    EXPECT_EQ(soubor.find("tajne"), std::string::npos) << soubor;
+    // Cancelled, the login says so.
+    okno::Potom(FLogin, [] { FLogin->BSorno->click(); });
+    EXPECT_FALSE(FLogin->Zobraz());
+    w->TrasaZmenena = false;
 }
