@@ -155,7 +155,7 @@ TEST(BalikDeniku, ThePackageHoldsEightMembersInOrderAndNoPassword)
     }
 }
 
-TEST(BalikDeniku, TheButtonsChecksComeInOrderAndThePasswordNeverReachesThePackage)
+TEST(BalikDeniku, TheButtonsChecksComeInOrderAndGlobalIdsOnBothSidesOfTheBound)
 {
     graftras::Graf g;
     TUzel* a = g.Misto(1, "A", 500);
@@ -201,30 +201,4 @@ TEST(BalikDeniku, TheButtonsChecksComeInOrderAndThePasswordNeverReachesThePackag
     } id[] = {{3, 7, 300007}, {3, 99999, 399999}, {12, 100000, 100000}, {12, 100001, 100001}, {900, 1, 90000001}};
     for (const auto& i : id)
         EXPECT_EQ(GlobalniID(i.oblast, i.id), i.globalni) << i.oblast << " " << i.id;
-
-    // A package built after the checks holds the login name but not the password, in no member.
-    const std::string heslo = "tajne'Heslo99";
-    ASSERT_TRUE(ZkontrolujUpload("uzivatel", heslo, nullptr, "Jaro", t.get()).Ok);
-    testsupport::ScratchDir d;
-    TOblast oblast;
-    oblast.NastavSoubor("4");
-    oblast.ID = 4;
-    TBalikVyletu balik;
-    balik.Trasa = t.get();
-    balik.Oblast = &oblast;
-    balik.Nazvy = &TNazvyKonstant::Vestavene();
-    balik.Nazev = "Jaro";
-    balik.Jmeno = "uzivatel";
-    QImage obraz(90, 70, QImage::Format_RGB32);
-    obraz.fill(Qt::white);
-    std::string chyba;
-    ASSERT_TRUE(VytvorBalik(balik, obraz, obraz, d.path(), chyba)) << chyba;
-    platform::TZip zip;
-    ASSERT_TRUE(zip.Otevri(testsupport::readFile(d / "vylet.zip"), chyba)) << chyba;
-    ASSERT_EQ(zip.Nazvy().size(), 8u);
-    for (const std::string& clen : zip.Nazvy()) {
-        const std::string obsah = *zip.Precti(clen, chyba);
-        EXPECT_EQ(obsah.find("tajne"), std::string::npos) << clen;
-    }
-    EXPECT_NE(zip.Precti("prihlaseni.php", chyba)->find("$username='uzivatel';$password='';"), std::string::npos);
 }
