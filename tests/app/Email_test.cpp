@@ -419,3 +419,24 @@ TEST(EmailOkno, TheKeysOfTheDialogAndTheLoginWithThePasswordNeverInTheSettings)
     EXPECT_FALSE(FLogin->Zobraz());
     w->TrasaZmenena = false;
 }
+
+TEST(EmailOkno, TheLookButtonOpensThePageDialogWithoutItsExportButtonAndTheSpeedProfile)
+{
+    TOknoSTrasou t;
+    FExportHtml->CBRychlostniProfil->setChecked(true);
+    bool videl = false;
+    t.VDialogu([&] {
+        okno::Potom(FExportHtml, [&] {
+            videl = true;
+            EXPECT_TRUE(FExportHtml->BExport->isHidden());
+            EXPECT_TRUE(FExportHtml->CBRychlostniProfil->isHidden());
+            EXPECT_FALSE(FExportHtml->CBRychlostniProfil->isChecked());
+            EXPECT_EQ(FExportHtml->ETitulek->text(), QStringLiteral("Okruh"));
+            FExportHtml->BStorno->click();
+        });
+        FEmail->BVzhled->click();
+        EXPECT_TRUE(FEmail->isVisible());
+    });
+    EXPECT_TRUE(videl);
+    EXPECT_FALSE(FExportHtml->BExport->isHidden()) << "shown again for the page export";
+}
