@@ -256,11 +256,13 @@ TVysledekOdeslani OdesliTrasu(const std::filesystem::path& slozka, const TOdesla
     }
     email.Prilohy = PrilohyStranky(slozka / "trasa", o.Volby, o.Bmp);
 
+    // One session for every line: its connection serves the next line while it stays open.
+    platform::TSmtpRelace relace(o.Server);
     for (const std::string& radek : o.Radky) {
         const std::vector<std::string> komu = AdresyRadku(radek);
         std::string duvod = "no address";
         const std::optional<std::string> zprava = komu.empty() ? std::nullopt : SestavEmail(email, komu, duvod);
-        if (zprava && platform::PosliEmail(o.Server, email.AdresaOdesilatele, komu, *zprava, duvod)) {
+        if (zprava && relace.Posli(email.AdresaOdesilatele, komu, *zprava, duvod)) {
             ++v.Odeslanych;
             continue;
         }

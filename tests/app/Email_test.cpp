@@ -255,6 +255,9 @@ TEST(EmailOkno, TheSendButtonSendsEachLineWithThePartsInOrderAndGivesThePictures
     EXPECT_EQ(s.Obalka(1), "jan@example.org\na@x\n");
     EXPECT_EQ(s.Obalka(2), "jan@example.org\nb@x\n");
     EXPECT_EQ(s.Obalka(3), "jan@example.org\nc@x\nd@x\n");
+    EXPECT_NE(s.Spojeni(1), "");
+    EXPECT_EQ(s.Spojeni(2), s.Spojeni(1)) << "one connection serves every line";
+    EXPECT_EQ(s.Spojeni(3), s.Spojeni(1));
     for (int i = 1; i <= 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(smtpserver::CastiZpravy(s.Zprava(i)),

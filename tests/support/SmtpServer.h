@@ -56,6 +56,8 @@ public:
         return n;
     }
     std::string Obalka(int i) const { return testsupport::readFile(vystup / (std::to_string(i) + ".env")); }
+    // The connection that carried message i, as the client's address and port.
+    std::string Spojeni(int i) const { return testsupport::readFile(vystup / (std::to_string(i) + ".peer")); }
     fs::path Zprava(int i) const { return vystup / (std::to_string(i) + ".eml"); }
     std::string Prihlaseni() const
     {

@@ -93,6 +93,8 @@ TEST(EmailNastroj, OneMessagePerLineWithThePageAndItsPartsInOrderAndTheSubjectEn
     ASSERT_EQ(b.kod, 0) << b.vystup;
     EXPECT_EQ(Zpravy(b.vystup), std::vector<std::string>{});
     ASSERT_EQ(s.Zprav(), 3);
+    EXPECT_EQ(s.Spojeni(2), s.Spojeni(1)) << "one connection serves every line";
+    EXPECT_EQ(s.Spojeni(3), s.Spojeni(1));
     const char* prijemci[] = {"a@x", "b@x", "c@x"};
     for (int i = 1; i <= 3; ++i) {
         SCOPED_TRACE(i);
@@ -154,10 +156,11 @@ TEST(EmailNastroj, TheLoginGoesOnlyOverTlsToAServerWithATrustedCertificate)
         EXPECT_NE(cizi.kod, 0);
         EXPECT_NE(cizi.vystup.find(Neodeslany + "a@x\n"), std::string::npos) << cizi.vystup;
         EXPECT_EQ(s.Prihlaseni(), "");
-        const auto b = p.Spust(zaklad + (p.cert / "ca.crt").string(), heslo);
+        const auto b = p.Spust(zaklad + (p.cert / "ca.crt").string() + " --to b@x", heslo);
         ASSERT_EQ(b.kod, 0) << b.vystup;
-        EXPECT_EQ(s.Zprav(), 1);
-        EXPECT_NE(s.Prihlaseni().find("jan " + heslo), std::string::npos);
+        EXPECT_EQ(s.Zprav(), 2);
+        EXPECT_EQ(s.Spojeni(2), s.Spojeni(1)) << "the second line goes over the same encrypted connection";
+        EXPECT_EQ(s.Prihlaseni(), "PLAIN jan " + heslo + "\n") << "one login for both lines";
         EXPECT_EQ(b.vystup.find(heslo), std::string::npos);
     }
     {   // "ssl": TLS from the first byte; without the test authority the system's refuse it.
