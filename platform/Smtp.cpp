@@ -133,6 +133,11 @@ bool TSmtpRelace::Posli(const std::string& odesilatel, const std::vector<std::st
         chyba = "no recipient";
         return false;
     }
+    // A line break in an address would end the command it stands in and start another.
+    if (odesilatel.find_first_of("\r\n") != std::string::npos) {
+        chyba = "the sender's address holds a line break";
+        return false;
+    }
     for (const std::string& a : prijemci)
         if (a.find_first_of("\r\n") != std::string::npos) {
             chyba = "an address holds a line break";

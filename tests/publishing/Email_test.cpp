@@ -148,6 +148,15 @@ TEST(Email, LocalServersPlainStartTlsTlsAndALoginOnlyOverTls)
             << chyba;
         ASSERT_EQ(s.Zprav(), 1);
         EXPECT_EQ(s.Obalka(1), "jan@example.org\na@x\nb@x\n");
+        // A line break in an address could start a command of its own: refused before sending.
+        for (const auto& [od, komu] : {std::pair<std::string, std::string>{"jan@x>\r\nRCPT TO:<eva@x", "a@x"},
+                                       {"jan@x", "a@x>\r\nRCPT TO:<eva@x"},
+                                       {"jan@x\n", "a@x"}}) {
+            EXPECT_FALSE(platform::PosliEmail(server(s, TSifrovani::Zadne, false, nullptr), od, {komu}, zprava, chyba))
+                << od << " " << komu;
+            EXPECT_NE(chyba.find("line break"), std::string::npos) << chyba;
+        }
+        EXPECT_EQ(s.Zprav(), 1);
         EXPECT_FALSE(platform::PosliEmail(server(s, TSifrovani::StartTls, true, "ca.crt"), "jan@example.org", {"a@x"},
                                           zprava, chyba));
         EXPECT_FALSE(platform::PosliEmail(server(s, TSifrovani::Zadne, true, nullptr), "jan@example.org", {"a@x"},
