@@ -280,99 +280,66 @@ void TFEmail::BOdeslatClick()
     if (!FExportHtml || !FExportHtml->Parametry.Trasa)
         return;
 
-    // The page and its parts, written afresh into the temporary folder beside a folder of its name.
-    const std::filesystem::path slozka = VratDocasnouSlozku();
-    std::error_code e;
-    std::filesystem::remove_all(slozka / "trasa", e);
-    const bool stejnyNazev = FHtml && FHtml->RBStejnyNazev->isChecked();
-    if (FHtml)
-        FHtml->RBStejnyNazev->setChecked(true);
-    std::string titulek = platform::qStringToCp1250(FExportHtml->ETitulek->text());
-    if (titulek.empty())
-        titulek = platform::qStringToCp1250(EPredmet->text());
-    if (titulek.empty())
-        titulek = TextZpravy(Sekce, "NadpisEmailu");
-    const TVolbyGpx gpx = FExportGPX ? static_cast<const TVolbyGpx&>(*FExportGPX) : TVolbyGpx{};
-    const TVysledekWebu stranka = FExportHtml->UlozStranku(slozka / "trasa.html", titulek, "", {}, gpx.Start, gpx.Rychlost);
-    if (FHtml) {
-        FHtml->RBStejnyNazev->setChecked(stejnyNazev);
-        FHtml->RBDefinovanyNazev->setChecked(!stejnyNazev);
+    TOdeslaniTrasy o;
+    o.Server.Adresa = Utf8(EServer->text());
+    o.Server.Port = *port;
+    o.Server.Sifrovani = RBTls->isChecked()   ? platform::TSifrovani::StartTls
+                         : RBSsl->isChecked() ? platform::TSifrovani::Tls
+                                              : platform::TSifrovani::Zadne;
+    o.Server.Prihlaseni = CBAutorizace->isChecked();
+    if (o.Server.Prihlaseni && FLogin) {
+        o.Server.Jmeno = Utf8(FLogin->ELogin->text());
+        o.Server.Heslo = Utf8(FLogin->EHeslo->text());
     }
-    if (!stranka.Ok || !stranka.Chyby.empty()) {
+    o.Server.SouborCa = SouborCa;
+    o.JmenoOdesilatele = Utf8(EJmeno->text());
+    o.AdresaOdesilatele = Utf8(EEmail->text());
+    o.Predmet = Utf8(EPredmet->text());
+    o.TitulekStranky = Utf8(FExportHtml->ETitulek->text());
+    o.VychoziNadpis = platform::cp1250ToUtf8(TextZpravy(Sekce, "NadpisEmailu"));
+    o.Potvrzeni = CBPotvrzeni->isChecked();
+    o.Html = RBFormatovanyText->isChecked();
+    o.Volby = FExportHtml->Volby();
+    o.Bmp = FHtml && FHtml->RBBmp->isChecked();
+    o.NeodeslanyEmail = platform::cp1250ToUtf8(TextZpravy(Sekce, "NeodeslanyEmail"));
+    for (const QString& radek : MKomuHrom->toPlainText().split(QLatin1Char('\n')))
+        o.Radky.push_back(Utf8(radek));
+
+    // The page writer puts the pictures and route files into a folder named like the page; the
+    // look's own choice is given back before anything else can happen.
+    const TVolbyGpx gpx = FExportGPX ? static_cast<const TVolbyGpx&>(*FExportGPX) : TVolbyGpx{};
+    const TVysledekOdeslani r =
+        OdesliTrasu(VratDocasnouSlozku(), o, [&](const std::filesystem::path& stranka, const std::string& titulek) {
+            const bool stejnyNazev = FHtml && FHtml->RBStejnyNazev->isChecked();
+            if (FHtml)
+                FHtml->RBStejnyNazev->setChecked(true);
+            const TVysledekWebu w = FExportHtml->UlozStranku(stranka, titulek, "", {}, gpx.Start, gpx.Rychlost);
+            if (FHtml) {
+                FHtml->RBStejnyNazev->setChecked(stejnyNazev);
+                FHtml->RBDefinovanyNazev->setChecked(!stejnyNazev);
+            }
+            return w;
+        });
+    switch (r.Stav) {
+    case TVysledekOdeslani::Odeslano:
+        close();
+        break;
+    case TVysledekOdeslani::NeprectenaStranka:
+        break;
+    case TVysledekOdeslani::NeulozenaStranka: {
         std::string text = TextZpravy(Sekce, "NeulozenaStranka");
-        for (const std::string& c : stranka.Chyby)
+        for (const std::string& c : r.Chyby)
             text += "\n" + platform::utf8ToCp1250(c);
         if (FZprava)
             FZprava->Zobraz(text, TFZprava::IkonaChyba, TFZprava::SadaOk);
-        return;
+        break;
     }
-
-    TEmail email;
-    email.JmenoOdesilatele = Utf8(EJmeno->text());
-    email.AdresaOdesilatele = Utf8(EEmail->text());
-    email.Predmet = Utf8(EPredmet->text());
-    if (email.Predmet.empty())
-        email.Predmet = Utf8(FExportHtml->ETitulek->text());
-    if (email.Predmet.empty())
-        email.Predmet = platform::cp1250ToUtf8(TextZpravy(Sekce, "NadpisEmailu"));
-    email.Potvrzeni = CBPotvrzeni->isChecked();
-    email.Html = RBFormatovanyText->isChecked();
-    if (email.Html) {
-        const std::optional<std::string> html = platform::readFile(slozka / "trasa.html");
-        if (!html)
-            return;
-        email.Telo = StrankaDoEmailu(*html);
-    } else {
-        email.Telo = ProstyTextEmailu(email.JmenoOdesilatele);
-    }
-    const TVolbyStranky v = FExportHtml->Volby();
-    const bool bmp = FHtml && FHtml->RBBmp->isChecked();
-    const struct {
-        bool ano;
-        const char* soubor;
-        const char* typ;
-    } casti[] = {
-        {v.Profil && bmp, "trasa-profil.bmp", "image/bmp"},   {v.Profil && !bmp, "trasa-profil.jpg", "image/jpeg"},
-        {v.Mapa && bmp, "trasa-mapa.bmp", "image/bmp"},       {v.Mapa && !bmp, "trasa-mapa.jpg", "image/jpeg"},
-        {v.T, "trasa.t", "application/octet-stream"},         {v.Kml, "trasa.kml", "application/xml"},
-        {v.Plt, "trasa.plt", "application/octet-stream"},     {v.Gpx, "trasa.gpx", "application/xml"},
-    };
-    for (const auto& c : casti)
-        if (c.ano)
-            email.Prilohy.push_back({(slozka / "trasa" / c.soubor).string(), c.soubor, c.typ});
-
-    platform::TSmtpServer server;
-    server.Adresa = Utf8(EServer->text());
-    server.Port = *port;
-    server.Sifrovani = RBTls->isChecked() ? platform::TSifrovani::StartTls
-                       : RBSsl->isChecked() ? platform::TSifrovani::Tls
-                                            : platform::TSifrovani::Zadne;
-    server.Prihlaseni = CBAutorizace->isChecked();
-    if (server.Prihlaseni && FLogin) {
-        server.Jmeno = Utf8(FLogin->ELogin->text());
-        server.Heslo = Utf8(FLogin->EHeslo->text());
-    }
-    server.SouborCa = SouborCa;
-
-    bool chyba = false;
-    const QStringList radky = MKomuHrom->toPlainText().split(QLatin1Char('\n'));
-    for (const QString& radek : radky) {
-        const std::vector<std::string> komu = AdresyRadku(Utf8(radek));
-        std::string duvod;
-        const std::optional<std::string> zprava = komu.empty() ? std::nullopt : SestavEmail(email, komu, duvod);
-        if (komu.empty())
-            duvod = "no address";
-        const bool ok = zprava && platform::PosliEmail(server, email.AdresaOdesilatele, komu, *zprava, duvod);
-        if (!ok) {
-            chyba = true;
+    case TVysledekOdeslani::NeodeslaneRadky:
+        for (const std::string& c : r.Chyby)
             if (FZprava)
-                FZprava->Zobraz("Chyba: " + platform::utf8ToCp1250(duvod) + " : " + TextZpravy(Sekce, "NeodeslanyEmail") +
-                                    " " + platform::qStringToCp1250(radek),
-                                TFZprava::IkonaChyba, TFZprava::SadaOk);
-        }
+                FZprava->Zobraz(platform::utf8ToCp1250(c), TFZprava::IkonaChyba, TFZprava::SadaOk);
+        break;
     }
-    if (!chyba)
-        close();
 }
 
 void TFEmail::NactiZRegistru(const platform::TRegistr& reg)

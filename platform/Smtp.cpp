@@ -63,42 +63,40 @@ std::string obalka(const std::string& adresa)
 
 } // namespace
 
-bool PosliEmail(const TSmtpServer& server, const std::string& odesilatel, const std::vector<std::string>& prijemci,
-                const std::string& zprava, std::string& chyba)
+TSmtpRelace::TSmtpRelace(TSmtpServer server) : server_(std::move(server))
 {
-    if (server.Adresa.empty() || server.Port <= 0 || server.Port > 65535) {
-        chyba = "no server or no valid port";
-        return false;
+    if (server_.Adresa.empty() || server_.Port <= 0 || server_.Port > 65535) {
+        chyba_ = "no server or no valid port";
+        return;
     }
-    if (prijemci.empty()) {
-        chyba = "no recipient";
-        return false;
+    if (server_.Prihlaseni && server_.Sifrovani == TSifrovani::Zadne) {
+        chyba_ = "a login is sent only over an encrypted connection (choose TLS or SSL)";
+        return;
     }
-    for (const std::string& a : prijemci)
-        if (a.find_first_of("\r\n") != std::string::npos) {
-            chyba = "an address holds a line break";
-            return false;
+    std::string ca;
+    if (!server_.SouborCa.empty()) {
+        const std::string dalsi = precti(server_.SouborCa);
+        if (dalsi.empty()) {
+            chyba_ = "the certificate file " + server_.SouborCa + " cannot be read";
+            return;
         }
-    if (server.Prihlaseni && server.Sifrovani == TSifrovani::Zadne) {
-        chyba = "a login is sent only over an encrypted connection (choose TLS or SSL)";
-        return false;
+        ca = systemoveCa() + "\n" + dalsi;
     }
     inicializuj();
     CURL* c = curl_easy_init();
     if (!c) {
-        chyba = "the SMTP client could not be created";
-        return false;
+        chyba_ = "the SMTP client could not be created";
+        return;
     }
-    char text[CURL_ERROR_SIZE] = {};
-    const std::string url = std::string(server.Sifrovani == TSifrovani::Tls ? "smtps://" : "smtp://") + server.Adresa +
-                            ":" + std::to_string(server.Port);
+    curl_ = c;
+    const std::string url = std::string(server_.Sifrovani == TSifrovani::Tls ? "smtps://" : "smtp://") +
+                            server_.Adresa + ":" + std::to_string(server_.Port);
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, text);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(server.CasovyLimitMs, 20000L));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, server.CasovyLimitMs);
-    if (server.Sifrovani != TSifrovani::Zadne) {
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(server_.CasovyLimitMs, 20000L));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, server_.CasovyLimitMs);
+    if (server_.Sifrovani != TSifrovani::Zadne) {
         curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
         curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -106,22 +104,48 @@ bool PosliEmail(const TSmtpServer& server, const std::string& odesilatel, const 
     } else {
         curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_NONE));
     }
-    std::string ca;
-    if (!server.SouborCa.empty()) {
-        const std::string dalsi = precti(server.SouborCa);
-        if (dalsi.empty()) {
-            curl_easy_cleanup(c);
-            chyba = "the certificate file " + server.SouborCa + " cannot be read";
-            return false;
-        }
-        ca = systemoveCa() + "\n" + dalsi;
-        curl_blob blob{ca.data(), ca.size(), CURL_BLOB_NOCOPY};
+    if (!ca.empty()) {
+        curl_blob blob{ca.data(), ca.size(), CURL_BLOB_COPY};
         curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
     }
-    if (server.Prihlaseni) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, server.Jmeno.c_str());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, server.Heslo.c_str());
+    if (server_.Prihlaseni) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, server_.Jmeno.c_str());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, server_.Heslo.c_str());
     }
+    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(c, CURLOPT_READFUNCTION, posli);
+}
+
+TSmtpRelace::~TSmtpRelace()
+{
+    if (curl_)
+        curl_easy_cleanup(static_cast<CURL*>(curl_));
+}
+
+bool TSmtpRelace::Posli(const std::string& odesilatel, const std::vector<std::string>& prijemci,
+                        const std::string& zprava, std::string& chyba)
+{
+    if (!chyba_.empty() || !curl_) {
+        chyba = chyba_.empty() ? "the SMTP client could not be created" : chyba_;
+        return false;
+    }
+    if (prijemci.empty()) {
+        chyba = "no recipient";
+        return false;
+    }
+    // A line break in an address would end the command it stands in and start another.
+    if (odesilatel.find_first_of("\r\n") != std::string::npos) {
+        chyba = "the sender's address holds a line break";
+        return false;
+    }
+    for (const std::string& a : prijemci)
+        if (a.find_first_of("\r\n") != std::string::npos) {
+            chyba = "an address holds a line break";
+            return false;
+        }
+    CURL* c = static_cast<CURL*>(curl_);
+    char text[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, text);
     const std::string od = obalka(odesilatel);
     curl_easy_setopt(c, CURLOPT_MAIL_FROM, od.c_str());
     curl_slist* komu = nullptr;
@@ -129,17 +153,25 @@ bool PosliEmail(const TSmtpServer& server, const std::string& odesilatel, const 
         komu = curl_slist_append(komu, obalka(a).c_str());
     curl_easy_setopt(c, CURLOPT_MAIL_RCPT, komu);
     TCteni cteni{&zprava};
-    curl_easy_setopt(c, CURLOPT_READFUNCTION, posli);
     curl_easy_setopt(c, CURLOPT_READDATA, &cteni);
-    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
     const CURLcode r = curl_easy_perform(c);
+    // Nothing of this message stays set on the handle.
+    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, nullptr);
+    curl_easy_setopt(c, CURLOPT_READDATA, nullptr);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
     curl_slist_free_all(komu);
-    curl_easy_cleanup(c);
     if (r != CURLE_OK) {
         chyba = *text ? text : curl_easy_strerror(r);
         return false;
     }
     return true;
+}
+
+bool PosliEmail(const TSmtpServer& server, const std::string& odesilatel, const std::vector<std::string>& prijemci,
+                const std::string& zprava, std::string& chyba)
+{
+    TSmtpRelace relace(server);
+    return relace.Posli(odesilatel, prijemci, zprava, chyba);
 }
 
 } // namespace platform

@@ -87,6 +87,18 @@ std::string OcistiText(std::string_view t, std::size_t max)
     return s;
 }
 
+TKontrolaUploadu ZkontrolujUpload(std::string_view jmeno, std::string_view heslo, const TVylet* vylet,
+                                  std::string_view nazevVyletu, const TTrasa* trasa)
+{
+    if (jmeno.size() < 3 && heslo.size() < 3)
+        return {false, "VyplnLogin"};
+    if (!vylet && nazevVyletu.empty())
+        return {false, "VyplnNazevVyletu"};
+    if (!trasa)
+        return {false, nullptr};
+    return {true, nullptr};
+}
+
 long long GlobalniID(int idOblasti, long long id)
 {
     return id < 100000 ? static_cast<long long>(idOblasti) * 100000 + id : id;

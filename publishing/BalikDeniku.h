@@ -35,6 +35,17 @@ std::string SouborPrikazu(const char* promenna, const std::string& prikaz);
 // The login file with the login name (backslashes and apostrophes escaped) and an empty password.
 std::string SouborPrihlaseni(const std::string& jmeno);
 
+// The checks of the upload's button before anything is written, in their order: a login name and
+// a password both shorter than 3 characters, no diary trip and an empty typed trip name, no route.
+// `Zprava` is the key of the message of section "FExport" to show, or null to stop silently.
+// The password is only measured here.
+struct TKontrolaUploadu {
+    bool Ok = false;
+    const char* Zprava = nullptr;
+};
+TKontrolaUploadu ZkontrolujUpload(std::string_view jmeno, std::string_view heslo, const TVylet* vylet,
+                                  std::string_view nazevVyletu, const TTrasa* trasa);
+
 // Everything the package holds for one trip.
 struct TBalikVyletu {
     const TTrasa* Trasa = nullptr;

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QUuid>
+#include <cstring>
 
 #include "platform/Kodovani.h"
 #include "platform/Soubor.h"
@@ -163,9 +164,11 @@ std::optional<std::string> SestavEmail(const TEmail& email, const std::vector<st
     s += "Subject: " + KodujHlavicku(email.Predmet) + Konec;
     s += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toStdString() + Konec;
     s += "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + "@sordana>" + Konec;
+    // The receipt header always names the sender, with an empty quoted name when there is none.
     if (email.Potvrzeni)
-        s += "Disposition-Notification-To: " + adresa(email.JmenoOdesilatele.empty() ? " " : email.JmenoOdesilatele,
-                                                      email.AdresaOdesilatele) +
+        s += "Disposition-Notification-To: " +
+             (bezRidicich(email.JmenoOdesilatele).empty() ? "\"\" <" + bezRidicich(email.AdresaOdesilatele) + ">"
+                                                          : adresa(email.JmenoOdesilatele, email.AdresaOdesilatele)) +
              Konec;
     s += std::string("MIME-Version: 1.0") + Konec;
     s += "Content-Type: multipart/mixed; boundary=\"" + hranice + "\"" + Konec + Konec;
@@ -190,4 +193,81 @@ std::optional<std::string> SestavEmail(const TEmail& email, const std::vector<st
     }
     s += "--" + hranice + "--" + Konec;
     return s;
+}
+
+std::vector<TPrilohaEmailu> PrilohyStranky(const std::filesystem::path& slozka, const TVolbyStranky& v, bool bmp)
+{
+    // Route files without a subtype of their own go as octet streams.
+    const struct {
+        bool ano;
+        const char* soubor;
+        const char* typ;
+    } casti[] = {
+        {v.Profil && bmp, "trasa-profil.bmp", "image/bmp"},   {v.Profil && !bmp, "trasa-profil.jpg", "image/jpeg"},
+        {v.Mapa && bmp, "trasa-mapa.bmp", "image/bmp"},       {v.Mapa && !bmp, "trasa-mapa.jpg", "image/jpeg"},
+        {v.T, "trasa.t", "application/octet-stream"},         {v.Kml, "trasa.kml", "application/xml"},
+        {v.Plt, "trasa.plt", "application/octet-stream"},     {v.Gpx, "trasa.gpx", "application/xml"},
+    };
+    std::vector<TPrilohaEmailu> prilohy;
+    for (const auto& c : casti)
+        if (c.ano)
+            prilohy.push_back({(slozka / c.soubor).string(), c.soubor, c.typ});
+    return prilohy;
+}
+
+std::string ZpravaNeodeslaneRadky(const std::string& duvod, const std::string& neodeslany, const std::string& radek)
+{
+    return "Chyba: " + duvod + " : " + neodeslany + " " + radek;
+}
+
+TVysledekOdeslani OdesliTrasu(const std::filesystem::path& slozka, const TOdeslaniTrasy& o,
+                              const TUlozeniStranky& ulozStranku)
+{
+    TVysledekOdeslani v;
+    // The page and its parts are written afresh: no part of an earlier sending may go along.
+    std::error_code e;
+    std::filesystem::remove_all(slozka / "trasa", e);
+    std::filesystem::remove(slozka / "trasa.html", e);
+    const std::string titulek = !o.TitulekStranky.empty() ? o.TitulekStranky
+                          : !o.Predmet.empty()      ? o.Predmet
+                                                    : o.VychoziNadpis;
+    const TVysledekWebu stranka = ulozStranku(slozka / "trasa.html", platform::utf8ToCp1250(titulek));
+    if (!stranka.Ok || !stranka.Chyby.empty()) {
+        v.Stav = TVysledekOdeslani::NeulozenaStranka;
+        v.Chyby = stranka.Chyby;
+        return v;
+    }
+
+    TEmail email;
+    email.JmenoOdesilatele = o.JmenoOdesilatele;
+    email.AdresaOdesilatele = o.AdresaOdesilatele;
+    email.Predmet = !o.Predmet.empty() ? o.Predmet : !o.TitulekStranky.empty() ? o.TitulekStranky : o.VychoziNadpis;
+    email.Potvrzeni = o.Potvrzeni;
+    email.Html = o.Html;
+    if (email.Html) {
+        const std::optional<std::string> html = platform::readFile(slozka / "trasa.html");
+        if (!html) {
+            v.Stav = TVysledekOdeslani::NeprectenaStranka;
+            return v;
+        }
+        email.Telo = StrankaDoEmailu(*html);
+    } else {
+        email.Telo = ProstyTextEmailu(email.JmenoOdesilatele);
+    }
+    email.Prilohy = PrilohyStranky(slozka / "trasa", o.Volby, o.Bmp);
+
+    // One session for every line: its connection serves the next line while it stays open.
+    platform::TSmtpRelace relace(o.Server);
+    for (const std::string& radek : o.Radky) {
+        const std::vector<std::string> komu = AdresyRadku(radek);
+        std::string duvod = "no address";
+        const std::optional<std::string> zprava = komu.empty() ? std::nullopt : SestavEmail(email, komu, duvod);
+        if (zprava && relace.Posli(email.AdresaOdesilatele, komu, *zprava, duvod)) {
+            ++v.Odeslanych;
+            continue;
+        }
+        v.Stav = TVysledekOdeslani::NeodeslaneRadky;
+        v.Chyby.push_back(ZpravaNeodeslaneRadky(duvod, o.NeodeslanyEmail, radek));
+    }
+    return v;
 }

@@ -21,6 +21,7 @@
 #include "route/Itinerar.h"
 #include "settings/Nastaveni.h"
 #include "tools/OtevrenaTrasa.h"
+#include "tools/StrankaNastroje.h"
 
 namespace {
 
@@ -29,56 +30,6 @@ int Pouziti()
     std::fprintf(stderr, "usage: sordana-webpage ROUTE_FILE OUT_PAGE [--map MAP_FOLDER]\n"
                          "       sordana-webpage --diary DIARY OUT_PAGE [--map MAP_FOLDER]\n");
     return 2;
-}
-
-// The lists a page shows of one route, kept while the page is written.
-struct TSeznamy {
-    std::vector<platform::TRadek> itinerar, statistika;
-    void Napln(const TTrasa& trasa, const TNazvyKonstant& nazvy, const TNastaveni& nastaveni)
-    {
-        itinerar.clear();
-        VyplnItinerar(trasa, &itinerar, nazvy, nastaveni, false, statistika, nullptr, 0);
-    }
-    TTabulkaStranky Itinerar() const
-    {
-        TTabulkaStranky t{"LVItinerar", {}, &itinerar, &ILItinerar()};
-        for (int c = 0; c < PocetSloupcuItinerare; ++c)
-            t.Sloupce.push_back({platform::utf8ToCp1250(SloupceItinerare[c])});
-        return t;
-    }
-    TTabulkaStranky Statistika() const
-    {
-        return {"LVStatistika", {{platform::utf8ToCp1250("Název")}, {"Hodnota"}}, &statistika, &ILStatistika()};
-    }
-};
-
-// The renderers of the image export, as the web page dialog uses them.
-void Kreslici(TObsahStranky& o, TStat* stat, const TNastaveni* nastaveni)
-{
-    o.KresliProfil = [stat, nastaveni](const TTrasa& trasa, int sirka, int vyska) {
-        TPodkladyObrazku z;
-        z.Trasa = const_cast<TTrasa*>(&trasa);
-        z.Stat = stat;
-        z.Obrazky = &ILItinerar();
-        z.Nastaveni = nastaveni;
-        QImage obraz;
-        return VykresliProfilObrazku(obraz, sirka, vyska, false, true, TVolbyObrazku{}, z, 0) == TDuvodObrazku::Nakresleno
-                   ? obraz
-                   : QImage();
-    };
-    o.KresliMapu = [stat, nastaveni](const TTrasa& trasa, TOblast& oblast, int sirka, int vyska, int okraj) {
-        TPodkladyObrazku z;
-        z.Trasa = const_cast<TTrasa*>(&trasa);
-        z.Oblast = &oblast;
-        z.Stat = stat;
-        z.Obrazky = &ILItinerar();
-        z.Nastaveni = nastaveni;
-        z.RezimGps = 0;
-        TVolbyObrazku v;
-        v.OkrajMapy = okraj;
-        QImage obraz;
-        return VykresliMapuObrazku(obraz, sirka, vyska, v, z) == TDuvodObrazku::Nakresleno ? obraz : QImage();
-    };
 }
 
 int Vysledek(bool ok, const std::vector<std::string>& chyby)
@@ -126,7 +77,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "sordana-webpage: %s\n", chyba.c_str());
             return 1;
         }
-        TSeznamy seznamy;
+        webnastroje::TSeznamy seznamy;
         seznamy.Napln(*t.trasa, nazvy, nastaveni);
         TObsahStranky o;
         o.Trasa = t.trasa.get();
@@ -134,7 +85,7 @@ int main(int argc, char** argv)
         o.Nazvy = &nazvy;
         o.Itinerar = seznamy.Itinerar();
         o.Statistika = seznamy.Statistika();
-        Kreslici(o, &t.stat, &nastaveni);
+        webnastroje::Kreslici(o, &t.stat, &nastaveni);
         const TVysledekWebu r = UlozStranku(stranka, t.trasa->VratNazev(vstup), "", {}, 0, 0, o, volby, vzhled, texty);
         return Vysledek(r.Ok, r.Chyby);
     }
@@ -149,11 +100,11 @@ int main(int argc, char** argv)
     stat.NactiHlavickyOblasti(mapy);
     std::unique_ptr<TOblast> oblast;
     std::unique_ptr<TTrasa> trasa;
-    TSeznamy seznamy;
+    webnastroje::TSeznamy seznamy;
     TObsahDeniku o;
     o.Denik = &d;
     o.Stranka.Nazvy = &nazvy;
-    Kreslici(o.Stranka, &stat, &nastaveni);
+    webnastroje::Kreslici(o.Stranka, &stat, &nastaveni);
     o.NactiTrasu = [&](const TVylet& v, bool sMapou, TTrasaVyletu& t) {
         trasa.reset();
         const std::filesystem::path soubor = d.PripravTrasuVyletu(v, stat, oblast, trasa, sMapou, mapy, nullptr);

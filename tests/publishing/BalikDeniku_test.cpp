@@ -1,5 +1,6 @@
 // Tests of the on-line diary package: the sanitiser, global IDs, the three statements, the login
-// file without a password, and the archive's members in the service's order.
+// file without a password, the archive's members in the service's order, and the checks before
+// anything is built.
 #include "publishing/BalikDeniku.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "model/Oblast.h"
 #include "platform/Kodovani.h"
 #include "platform/Zip.h"
+#include "settings/Zpravy.h"
 #include "tests/route/GrafTras.h"
 #include "tests/support/TestSupport.h"
 
@@ -151,4 +153,52 @@ TEST(BalikDeniku, ThePackageHoldsEightMembersInOrderAndNoPassword)
         ASSERT_GE(i, 0) << clen << "\n" << vypis.toStdString();
         od = i + 1;
     }
+}
+
+TEST(BalikDeniku, TheButtonsChecksComeInOrderAndGlobalIdsOnBothSidesOfTheBound)
+{
+    graftras::Graf g;
+    TUzel* a = g.Misto(1, "A", 500);
+    TUzel* b = g.Misto(2, "B", 510);
+    THrana* h = g.Cesta(3, a, b, 2.0);
+    auto t = graftras::Trasa(a, {{h, b}});
+    TVylet vylet;
+    vylet.Nazev = "Jaro";
+    const struct {
+        const char* jmeno;
+        const char* heslo;
+        const TVylet* vylet;
+        const char* nazev;
+        const TTrasa* trasa;
+        bool ok;
+        const char* zprava;
+    } pripady[] = {
+        {"ab", "abc", nullptr, "Jaro", t.get(), true, nullptr},
+        {"abc", "", nullptr, "Jaro", t.get(), true, nullptr},
+        {"ab", "ab", nullptr, "Jaro", t.get(), false, "VyplnLogin"},
+        {"", "", &vylet, "", t.get(), false, "VyplnLogin"},
+        {"ab", "ab", nullptr, "", nullptr, false, "VyplnLogin"}, // the login is checked first
+        {"abc", "abc", nullptr, "", t.get(), false, "VyplnNazevVyletu"},
+        {"abc", "abc", &vylet, "", t.get(), true, nullptr},       // the diary trip's name is used
+        {"abc", "abc", nullptr, "Jaro", nullptr, false, nullptr}, // no route: nothing said
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.jmeno) + " / " + p.heslo + " / " + p.nazev);
+        const TKontrolaUploadu k = ZkontrolujUpload(p.jmeno, p.heslo, p.vylet, p.nazev, p.trasa);
+        EXPECT_EQ(k.Ok, p.ok);
+        EXPECT_STREQ(k.Zprava, p.zprava);
+    }
+    // The messages are the dialog's own.
+    EXPECT_EQ(platform::cp1250ToUtf8(TZpravyOken::Vestaveny(IndexZpravy("FExport", "VyplnLogin"))),
+              "Vypl\xC5\x88te, pros\xC3\xADm, p\xC5\x99ihla\xC5\xA1ovac\xC3\xAD \xC3\xBA" "daje.");
+    EXPECT_EQ(platform::cp1250ToUtf8(TZpravyOken::Vestaveny(IndexZpravy("FExport", "VyplnNazevVyletu"))),
+              "Vypl\xC5\x88te, pros\xC3\xADm, n\xC3\xA1zev v\xC3\xBDletu.");
+
+    // Global IDs on both sides of the bound.
+    const struct {
+        int oblast;
+        long long id, globalni;
+    } id[] = {{3, 7, 300007}, {3, 99999, 399999}, {12, 100000, 100000}, {12, 100001, 100001}, {900, 1, 90000001}};
+    for (const auto& i : id)
+        EXPECT_EQ(GlobalniID(i.oblast, i.id), i.globalni) << i.oblast << " " << i.id;
 }

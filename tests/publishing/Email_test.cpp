@@ -5,95 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <memory>
 
 #include "platform/Kodovani.h"
 #include "platform/Smtp.h"
+#include "tests/support/SmtpServer.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A local server of tests/support/smtp_server.py in one of its modes; it stops when destroyed.
-class TServer {
-public:
-    TServer(const std::string& rezim, const fs::path& certifikaty, bool prihlaseni = false)
-    {
-        fs::create_directories(vystup.path());
-        QStringList argumenty{QString::fromStdString((testsupport::sourceDir() / "tests/support/smtp_server.py").string()),
-                              "--mode", QString::fromStdString(rezim), "--out",
-                              QString::fromStdString(vystup.path().string()), "--cert",
-                              QString::fromStdString((certifikaty / "srv.crt").string()), "--key",
-                              QString::fromStdString((certifikaty / "srv.key").string())};
-        if (prihlaseni)
-            argumenty << "--auth";
-        p_.start(QStringLiteral("/usr/bin/python3"), argumenty);
-        if (!p_.waitForStarted(10000))
-            return;
-        while (p_.waitForReadyRead(10000)) {
-            const QString radek = QString::fromUtf8(p_.readAllStandardOutput()).trimmed();
-            if (radek.startsWith(QStringLiteral("READY "))) {
-                Port = radek.mid(6).toInt();
-                break;
-            }
-        }
-    }
-    ~TServer()
-    {
-        p_.closeWriteChannel();
-        if (!p_.waitForFinished(5000))
-            p_.kill();
-        p_.waitForFinished(2000);
-    }
-    int Port = 0;
-    testsupport::ScratchDir vystup;
-    int Zprav() const
-    {
-        int n = 0;
-        for (const auto& f : fs::directory_iterator(vystup.path()))
-            n += f.path().extension() == ".eml";
-        return n;
-    }
-    std::string Obalka(int i) const { return testsupport::readFile(vystup / (std::to_string(i) + ".env")); }
-    std::string Prihlaseni() const
-    {
-        return fs::exists(vystup / "auth.log") ? testsupport::readFile(vystup / "auth.log") : std::string();
-    }
-
-private:
-    QProcess p_;
-};
-
-bool MaServer()
-{
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {"-c", "import aiosmtpd"});
-    return p.waitForFinished(20000) && p.exitCode() == 0 && !QStandardPaths::findExecutable("openssl").isEmpty();
-}
-
-// A test authority and a server certificate for 127.0.0.1 signed by it; a second authority that
-// signed nothing the server shows.
-void Certifikaty(const fs::path& d)
-{
-    const std::string o = "openssl";
-    auto spust = [&](const QStringList& a) {
-        QProcess p;
-        p.setWorkingDirectory(QString::fromStdString(d.string()));
-        p.start(QString::fromStdString(o), a);
-        ASSERT_TRUE(p.waitForFinished(60000));
-        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    };
-    testsupport::writeFile(d / "ext.cnf", "subjectAltName=IP:127.0.0.1\n");
-    for (const char* ca : {"ca", "cizi"})
-        spust({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", QString(ca) + ".key", "-out",
-               QString(ca) + ".crt", "-days", "2", "-subj", "/CN=Test " + QString(ca)});
-    spust({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", "srv.key", "-out", "srv.csr", "-subj", "/CN=127.0.0.1"});
-    spust({"x509", "-req", "-in", "srv.csr", "-CA", "ca.crt", "-CAkey", "ca.key", "-CAcreateserial", "-out", "srv.crt",
-           "-days", "2", "-extfile", "ext.cnf"});
-}
 
 TEmail Zprava()
 {
@@ -182,6 +103,14 @@ TEST(Email, TheMessageHasTheTextFirstThenTheFilesWithTheirContentIds)
     for (unsigned char c : s)
         ASSERT_LT(c, 0x80) << "nothing but ASCII on the wire";
 
+    // Without a sender's name the receipt header has an empty quoted name; without the receipt
+    // there is no such header.
+    e.JmenoOdesilatele = "";
+    EXPECT_NE(SestavEmail(e, {"a@x"}, chyba)->find("\r\nDisposition-Notification-To: \"\" <jan@example.org>\r\n"),
+              std::string::npos);
+    e.Potvrzeni = false;
+    EXPECT_EQ(SestavEmail(e, {"a@x"}, chyba)->find("Disposition-Notification-To"), std::string::npos);
+
     e.Prilohy.push_back({(d / "chybi.t").string(), "trasa.t", "application/octet-stream"});
     EXPECT_FALSE(SestavEmail(e, {"a@x"}, chyba));
     EXPECT_NE(chyba.find("chybi.t"), std::string::npos);
@@ -189,14 +118,14 @@ TEST(Email, TheMessageHasTheTextFirstThenTheFilesWithTheirContentIds)
 
 TEST(Email, LocalServersPlainStartTlsTlsAndALoginOnlyOverTls)
 {
-    if (!MaServer())
+    if (!smtpserver::MaServer())
         GTEST_SKIP() << "python3-aiosmtpd or openssl is not installed";
     testsupport::ScratchDir cert;
-    ASSERT_NO_FATAL_FAILURE(Certifikaty(cert.path()));
+    ASSERT_NO_FATAL_FAILURE(smtpserver::Certifikaty(cert.path()));
     std::string chyba;
     const std::string zprava = *SestavEmail(Zprava(), {"a@x", "b@x"}, chyba);
     using platform::TSifrovani;
-    auto server = [&](const TServer& s, TSifrovani sifrovani, bool prihlaseni, const char* ca) {
+    auto server = [&](const smtpserver::TServer& s, TSifrovani sifrovani, bool prihlaseni, const char* ca) {
         platform::TSmtpServer v;
         v.Adresa = "127.0.0.1";
         v.Port = s.Port;
@@ -212,13 +141,22 @@ TEST(Email, LocalServersPlainStartTlsTlsAndALoginOnlyOverTls)
 
     {   // Plain, no STARTTLS offered: one message with two recipients; TLS chosen is refused
         // before any login, and a login without encryption is never sent.
-        TServer s("plain", cert.path());
+        smtpserver::TServer s("plain", cert.path());
         ASSERT_GT(s.Port, 0);
         EXPECT_TRUE(platform::PosliEmail(server(s, TSifrovani::Zadne, false, nullptr), "jan@example.org", {"a@x", "b@x"},
                                          zprava, chyba))
             << chyba;
         ASSERT_EQ(s.Zprav(), 1);
         EXPECT_EQ(s.Obalka(1), "jan@example.org\na@x\nb@x\n");
+        // A line break in an address could start a command of its own: refused before sending.
+        for (const auto& [od, komu] : {std::pair<std::string, std::string>{"jan@x>\r\nRCPT TO:<eva@x", "a@x"},
+                                       {"jan@x", "a@x>\r\nRCPT TO:<eva@x"},
+                                       {"jan@x\n", "a@x"}}) {
+            EXPECT_FALSE(platform::PosliEmail(server(s, TSifrovani::Zadne, false, nullptr), od, {komu}, zprava, chyba))
+                << od << " " << komu;
+            EXPECT_NE(chyba.find("line break"), std::string::npos) << chyba;
+        }
+        EXPECT_EQ(s.Zprav(), 1);
         EXPECT_FALSE(platform::PosliEmail(server(s, TSifrovani::StartTls, true, "ca.crt"), "jan@example.org", {"a@x"},
                                           zprava, chyba));
         EXPECT_FALSE(platform::PosliEmail(server(s, TSifrovani::Zadne, true, nullptr), "jan@example.org", {"a@x"},
@@ -228,7 +166,7 @@ TEST(Email, LocalServersPlainStartTlsTlsAndALoginOnlyOverTls)
         EXPECT_EQ(s.Zprav(), 1);
     }
     {   // STARTTLS with the test authority and a login; an unknown authority is refused.
-        TServer s("starttls", cert.path(), true);
+        smtpserver::TServer s("starttls", cert.path(), true);
         ASSERT_GT(s.Port, 0);
         EXPECT_FALSE(platform::PosliEmail(server(s, TSifrovani::StartTls, true, "cizi.crt"), "jan@example.org", {"a@x"},
                                           zprava, chyba));
@@ -244,7 +182,7 @@ TEST(Email, LocalServersPlainStartTlsTlsAndALoginOnlyOverTls)
         EXPECT_EQ(s.Zprav(), 1);
     }
     {   // TLS from the first byte.
-        TServer s("tls", cert.path());
+        smtpserver::TServer s("tls", cert.path());
         ASSERT_GT(s.Port, 0);
         EXPECT_TRUE(platform::PosliEmail(server(s, TSifrovani::Tls, false, "ca.crt"), "jan@example.org", {"c@x"}, zprava,
                                          chyba))
@@ -254,4 +192,91 @@ TEST(Email, LocalServersPlainStartTlsTlsAndALoginOnlyOverTls)
                                           chyba))
             << "the test authority is not among the system's";
     }
+}
+
+TEST(Email, TheSendingPicksTheTitlesWritesThePartsAfreshAndStopsWhenThePageFails)
+{
+    if (!smtpserver::MaServer())
+        GTEST_SKIP() << "python3-aiosmtpd or openssl is not installed";
+    testsupport::ScratchDir cert, slozka;
+    smtpserver::TServer s("plain", cert.path());
+    ASSERT_GT(s.Port, 0);
+    TOdeslaniTrasy o;
+    o.Server.Adresa = "127.0.0.1";
+    o.Server.Port = s.Port;
+    o.Server.CasovyLimitMs = 15000;
+    o.AdresaOdesilatele = "jan@example.org";
+    o.VychoziNadpis = "Trasa";
+    o.NeodeslanyEmail = "neodesl\xC3\xA1no";
+    o.Html = false;
+    o.Volby = TVolbyStranky{};
+    o.Volby.Kml = o.Volby.T = o.Volby.Plt = o.Volby.Mapa = false;
+    o.Radky = {"a@x"};
+    // A page writer that writes the page and the parts the choices ask for, and remembers the
+    // title it was given.
+    std::string nadpis;
+    bool piseGpx = true;
+    auto pisatel = [&](const fs::path& stranka, const std::string& titulek) {
+        nadpis = titulek;
+        fs::create_directories(stranka.parent_path() / "trasa");
+        testsupport::writeFile(stranka, "<html></html>");
+        testsupport::writeFile(stranka.parent_path() / "trasa" / "trasa-profil.jpg", "JPEG");
+        if (piseGpx)
+            testsupport::writeFile(stranka.parent_path() / "trasa" / "trasa.gpx", "<gpx/>");
+        return TVysledekWebu{true, {}};
+    };
+
+    // The page prefers its own title, the subject the subject field; "Trasa" when both are empty.
+    const struct {
+        const char* predmet;
+        const char* titulek;
+        std::string nadpisStranky; // windows-1250
+        const char* predmetZpravy;
+    } tituly[] = {
+        {"", "", "Trasa", "Trasa"},
+        {"V\xC3\xBDlet", "", "V\xFDlet", "V\xC3\xBDlet"},
+        {"", "Str\xC3\xA1nka", "Str\xE1nka", "Str\xC3\xA1nka"},
+        {"V\xC3\xBDlet", "Str\xC3\xA1nka", "Str\xE1nka", "V\xC3\xBDlet"},
+    };
+    int zprav = 0;
+    for (const auto& t : tituly) {
+        SCOPED_TRACE(std::string(t.predmet) + " / " + t.titulek);
+        o.Predmet = t.predmet;
+        o.TitulekStranky = t.titulek;
+        const TVysledekOdeslani r = OdesliTrasu(slozka.path(), o, pisatel);
+        ASSERT_EQ(r.Stav, TVysledekOdeslani::Odeslano) << (r.Chyby.empty() ? "" : r.Chyby[0]);
+        EXPECT_EQ(r.Odeslanych, 1);
+        EXPECT_EQ(nadpis, t.nadpisStranky);
+        ASSERT_EQ(s.Zprav(), ++zprav);
+        const std::vector<std::string> casti = smtpserver::CastiZpravy(s.Zprava(zprav));
+        EXPECT_EQ(casti, (std::vector<std::string>{std::string("Subject: ") + t.predmetZpravy, "text/plain - -",
+                                                   "image/jpeg <trasa-profil.jpg> trasa-profil.jpg",
+                                                   "application/xml <trasa.gpx> trasa.gpx"}));
+    }
+
+    // A part the writer did not write this time is not taken from an earlier sending: the line
+    // fails and nothing goes.
+    piseGpx = false;
+    o.Radky = {"a@x", "b@x"};
+    TVysledekOdeslani r = OdesliTrasu(slozka.path(), o, pisatel);
+    EXPECT_EQ(r.Stav, TVysledekOdeslani::NeodeslaneRadky);
+    ASSERT_EQ(r.Chyby.size(), 2u);
+    EXPECT_EQ(r.Chyby[1].rfind("Chyba: ", 0), 0u);
+    EXPECT_NE(r.Chyby[1].find("trasa.gpx"), std::string::npos) << r.Chyby[1];
+    EXPECT_EQ(r.Chyby[1].substr(r.Chyby[1].size() - 18), " : neodesl\xC3\xA1no b@x");
+    EXPECT_EQ(s.Zprav(), zprav);
+
+    // A page that was not written stops the sending with the writer's reasons.
+    r = OdesliTrasu(slozka.path(), o, [](const fs::path&, const std::string&) {
+        return TVysledekWebu{true, {"the map picture was not drawn"}};
+    });
+    EXPECT_EQ(r.Stav, TVysledekOdeslani::NeulozenaStranka);
+    EXPECT_EQ(r.Chyby, std::vector<std::string>{"the map picture was not drawn"});
+    EXPECT_FALSE(fs::exists(slozka / "trasa")) << "the parts of the earlier sending are gone";
+    // The page as the body, but no page to read: nothing goes and nothing is said.
+    o.Html = true;
+    r = OdesliTrasu(slozka.path(), o, [](const fs::path&, const std::string&) { return TVysledekWebu{true, {}}; });
+    EXPECT_EQ(r.Stav, TVysledekOdeslani::NeprectenaStranka);
+    EXPECT_TRUE(r.Chyby.empty());
+    EXPECT_EQ(s.Zprav(), zprav);
 }

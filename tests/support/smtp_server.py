@@ -1,6 +1,7 @@
 # A local SMTP server for the e-mail tests: plain, STARTTLS or TLS from the first byte, with an
 # optional required login. Each message is stored as N.eml (the data) and N.env (the envelope's
-# sender and recipients, one a line) in --out; every login attempt is appended to auth.log there.
+# sender and recipients, one a line) and N.peer (the client's address and port, which tells the
+# connection apart) in --out; every login attempt is appended to auth.log there.
 # Prints "READY <port>" once it listens on 127.0.0.1 and stops when its standard input closes.
 import sys, os, ssl, socket, time, argparse
 from aiosmtpd.controller import Controller
@@ -18,6 +19,8 @@ class H:
             f.write(envelope.original_content)
         with open(os.path.join(a.out, '%d.env' % H.n), 'w') as f:
             f.write(envelope.mail_from + '\n' + '\n'.join(envelope.rcpt_tos) + '\n')
+        with open(os.path.join(a.out, '%d.peer' % H.n), 'w') as f:
+            f.write('%s %s\n' % tuple(session.peer[:2]))
         return '250 OK'
 def auth(server, session, envelope, mechanism, data):
     with open(os.path.join(a.out, 'auth.log'), 'a') as f:
