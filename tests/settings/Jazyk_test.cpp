@@ -30,21 +30,14 @@
 #include "settings/Jazyk.h"
 #include "settings/Zpravy.h"
 #include "tests/support/DocasneNastaveni.h"
+#include "tests/support/Komponenty.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-template <class T>
-T* Pridej(QWidget* rodic, const char* jmeno, const char* text = "")
-{
-    auto* w = new T(rodic);
-    w->setObjectName(QString::fromLatin1(jmeno));
-    if constexpr (std::is_base_of_v<QAbstractButton, T> || std::is_base_of_v<QLabel, T>)
-        w->setText(U(text));
-    return w;
-}
+using testsupport::Pridej;
 
 // A main window and a settings window with one component of every kind the loader knows.
 struct Okna {
