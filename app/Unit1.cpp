@@ -501,6 +501,7 @@ void TForm1::vytvorMenu()
     MFunkce->addSeparator();
     MNastaveni = akce(MFunkce, "MNastaveni", "&Nastavení...");
     MJazyk = akce(MFunkce, "MJazyk", "Vygeneruj jazykový soubor");
+    MJazyk->setProperty("Tag", -1); // no translation needs the generator's own command
 
     MNapoveda = menu(mb, "MNapoveda", "&Nápověda");
     MTemataNapovedy = akce(MNapoveda, "MTemataNapovedy", "&Témata nápovědy...");

@@ -32,12 +32,34 @@ void TZapisJazyka::Uloz()
     neulozeno_ = false;
 }
 
+namespace {
+
+// A value is one line: each line break of a text (a label over two lines, a message of two
+// paragraphs) becomes a space, so the words stay apart.
+std::string JedenRadek(std::string_view text)
+{
+    std::string r;
+    r.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            r += ' ';
+        } else {
+            r += text[i];
+        }
+    }
+    return r;
+}
+
+} // namespace
+
 void TZapisJazyka::Zapis(std::string_view sekce, std::string_view klic, std::string_view hodnota)
 {
     if (neulozeno_ && !platform::TIniSoubor::StejnyNazev(sekce_, sekce))
         Uloz();
     sekce_ = std::string(sekce);
-    ini_.WriteString(sekce, klic, hodnota);
+    ini_.WriteString(sekce, klic, JedenRadek(hodnota));
     neulozeno_ = true;
 }
 

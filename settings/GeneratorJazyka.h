@@ -30,7 +30,8 @@ public:
     TZapisJazyka(const TZapisJazyka&) = delete;
     TZapisJazyka& operator=(const TZapisJazyka&) = delete;
 
-    // Writes the entry, replacing the file's value (windows-1250 texts).
+    // Writes the entry, replacing the file's value (windows-1250 texts). A value is one line:
+    // a line break of the text is written as a space.
     void Zapis(std::string_view sekce, std::string_view klic, std::string_view hodnota);
     // Writes the entry only when the section does not hold the key yet; the file's value,
     // an empty one too, is kept otherwise.

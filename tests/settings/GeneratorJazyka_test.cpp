@@ -393,6 +393,10 @@ TEST(ZapisJazyka, SavesEachSectionWhenTheNextBegins)
     zapis.ZapisNovy("FNast", "bok", "ignored");
     zapis.Zapis("Form1", "MMapa", "&Map");
     EXPECT_EQ(testsupport::readFile(soubor), C("[Form1]\r\nMMapa=&Mapa\r\nMKonec=&Konec\r\n[FNast]\r\nFNast=Nastavení\r\nBOK=OK\r\n"));
+    // Line breaks of a text become spaces: a value is one line.
+    zapis.Zapis("FNast", "LKoeficient", "Koef.\nd\xE9lky");
+    zapis.Zapis("FNast", "ChybaTrasy", "Chyba.\r\nOpravte ji.\r\rKonec");
     zapis.Dokonci();
-    EXPECT_EQ(testsupport::readFile(soubor), C("[Form1]\r\nMMapa=&Map\r\nMKonec=&Konec\r\n[FNast]\r\nFNast=Nastavení\r\nBOK=OK\r\n"));
+    EXPECT_EQ(testsupport::readFile(soubor), C("[Form1]\r\nMMapa=&Map\r\nMKonec=&Konec\r\n[FNast]\r\nFNast=Nastavení\r\nBOK=OK\r\n"
+                                               "LKoeficient=Koef. délky\r\nChybaTrasy=Chyba. Opravte ji.  Konec\r\n"));
 }
