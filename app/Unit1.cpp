@@ -299,6 +299,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     // The map checker, the elevation reviews and the route paths' properties.
     pripojKontroly();
     pripojPanelUprav();
+    pripojJazyk();
 
     // The waiting commands join a disabled group: an action in it cannot be enabled.
     CekajiciAkce = new QActionGroup(this);

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <set>
 
 #include "app/Nastaveni.h"
+#include "app/Zprava.h"
 #include "app/Unit1.h"
 #include "platform/Ini.h"
 #include "platform/Kodovani.h"
@@ -170,4 +173,57 @@ TEST_F(GeneratorOken, TheFileLoadedAsAnotherLanguageBringsBackEveryText)
     // A second run into the file changes nothing.
     Generuj(soubor);
     EXPECT_EQ(testsupport::readFile(soubor), bajty);
+}
+
+TEST_F(GeneratorOken, TheHiddenCommandAsksForTheFileAndReportsAFailedWrite)
+{
+    EXPECT_FALSE(w->MJazyk->isVisible());
+    const struct {
+        const char* jmeno; // chosen in the save dialog, empty to cancel
+        bool zapsano;
+        const char* zprava; // the message box's text, empty for none
+    } pripady[] = {
+        {"Preklad", true, ""},
+        {"", false, ""},
+        {"chybi/Preklad.ini", false, "Chyba: Unable to write to "},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.jmeno);
+        const std::filesystem::path soubor = jazyky / p.jmeno;
+        QString navrh, filtr;
+        std::string zprava;
+        QTimer uzivatel;
+        uzivatel.setInterval(5);
+        QObject::connect(&uzivatel, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (auto* d = qobject_cast<QFileDialog*>(m)) {
+                navrh = d->selectedFiles().value(0);
+                filtr = d->selectedNameFilter();
+                if (*p.jmeno) {
+                    d->selectFile(QString::fromStdString(soubor.string()));
+                    static_cast<QDialog*>(d)->accept();
+                } else {
+                    d->reject();
+                }
+            } else if (m == FZprava) {
+                zprava = FZprava->LText->text().toStdString();
+                FZprava->B1Click();
+            }
+        });
+        uzivatel.start();
+        w->MJazyk->trigger();
+        uzivatel.stop();
+        EXPECT_TRUE(navrh.endsWith(QString::fromUtf8("/Jazyky/(Nový).ini"))) << navrh.toStdString();
+        EXPECT_EQ(filtr, QString::fromUtf8("Jazykové soubory (*.ini)"));
+        if (p.zapsano)
+            EXPECT_EQ(testsupport::readFile(soubor).rfind("[Form1]\r\n", 0), 0u);
+        // The failure names the file as the dialog gave it back.
+        EXPECT_EQ(zprava.rfind(p.zprava, 0), 0u) << zprava;
+        EXPECT_TRUE(zprava.ends_with(*p.zprava ? std::string("/") + p.jmeno : std::string())) << zprava;
+        // Only the chosen file is ever written, with no extension added.
+        std::vector<std::string> soubory;
+        for (const auto& e : std::filesystem::directory_iterator(jazyky.path()))
+            soubory.push_back(e.path().filename().string());
+        EXPECT_EQ(soubory, std::vector<std::string>{"Preklad"});
+    }
 }
