@@ -333,6 +333,18 @@ void NactiJazyk(const TNacteniJazyka& n)
         for (QWidget* okno : OknaJazyka())
             PrelozOkno(ini, okno, okno == n.hlavniOkno);
 
+    // The settings window's font sample and the main window's route tabs are read in every load,
+    // the Czech one at start-up too: an absent entry keeps the text, an empty one empties it.
+    if (QWidget* nast = OknoJazyka("FNast"))
+        if (auto* ukazka = nast->findChild<QLineEdit*>(QStringLiteral("EMUkazkovyText")))
+            if (const auto h = ini.Hodnota("FNast", "UkazkovyText"))
+                ukazka->setText(platform::cp1250ToQString(*h));
+    if (n.hlavniOkno)
+        if (auto* trasa = n.hlavniOkno->findChild<QTabBar*>(QStringLiteral("TSTrasa")))
+            for (int i = 0; i < trasa->count(); ++i)
+                if (const auto h = ini.Hodnota("Form1", "TSTrasa" + std::to_string(i)))
+                    trasa->setTabText(i, platform::cp1250ToQString(*h));
+
     if (n.nazvy) {
         const auto vestavene = TNazvyKonstant::Vestavene().Tabulky();
         auto tabulky = n.nazvy->Tabulky();

@@ -48,7 +48,9 @@ struct TNacteniJazyka {
 // Loads the language. A missing file is no error: every read then gives its default. At start-up
 // the Czech language leaves the windows' own texts alone; every other call replaces each text the
 // file has (a key that is absent or empty keeps the text already there), and sets every message
-// and table entry from the file or from its built-in Czech text. Qt's own texts follow the
+// and table entry from the file or from its built-in Czech text. The settings window's font
+// sample (FNast/UkazkovyText) and the main window's route tabs (Form1/TSTrasa0, ...) are read in
+// every call, an empty value included. Qt's own texts follow the
 // language too (JazykPrekladuQt), before the windows' follow-up work runs.
 void NactiJazyk(const TNacteniJazyka& n);
 

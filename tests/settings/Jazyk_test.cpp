@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMenu>
@@ -200,6 +201,24 @@ TEST_F(Jazyk, CzechAtStartUpLeavesComponentsButReadsMessagesAndTables)
     // Later calls in Czech do run the component pass.
     Nacti("Česky", false);
     EXPECT_EQ(okna.BStorno->text(), U("Zrušit"));
+}
+
+TEST_F(Jazyk, SampleTextAndRouteTabsAreReadInEveryLoad)
+{
+    auto* ukazka = Pridej<QLineEdit>(&okna.nast, "EMUkazkovyText");
+    ukazka->setText(U("Ukázkový text"));
+    Soubor("Česky", "[FNast]\nUkazkovyText=Vzorek\nBStorno=Zrušit\n[Form1]\nTSTrasa0= Profil! \nTSTrasa1=\n");
+    Nacti("Česky", true);
+    EXPECT_EQ(ukazka->text(), "Vzorek");
+    EXPECT_EQ(okna.TSTrasa->tabText(0), " Profil! ");
+    EXPECT_EQ(okna.TSTrasa->tabText(1), ""); // an empty value too, unlike the component pass
+    EXPECT_EQ(okna.BStorno->text(), "Storno");
+    // A file without them keeps the texts.
+    Soubor("English", "[FNast]\nBStorno=Cancel\n");
+    Nacti("English", false);
+    EXPECT_EQ(ukazka->text(), "Vzorek");
+    EXPECT_EQ(okna.TSTrasa->tabText(0), " Profil! ");
+    EXPECT_EQ(okna.BStorno->text(), "Cancel");
 }
 
 TEST_F(Jazyk, SwitchingKeepsComponentTextsButMessagesFallBackToCzech)
