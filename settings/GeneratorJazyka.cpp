@@ -16,12 +16,7 @@ TZapisJazyka::TZapisJazyka(std::filesystem::path soubor) : soubor_(std::move(sou
 {
     // A file that is there but cannot be read (a folder of that name too) must not be replaced
     // by what this run writes.
-    bool precteno = false;
-    try {
-        precteno = ini_.Nacti(soubor_).stav != platform::TIniSoubor::Stav::Chyba;
-    } catch (const std::exception&) {
-    }
-    if (!precteno)
+    if (ini_.Nacti(soubor_).stav == platform::TIniSoubor::Stav::Chyba)
         throw TChybaZapisuJazyka(soubor_);
 }
 

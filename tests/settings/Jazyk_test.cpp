@@ -203,6 +203,15 @@ TEST_F(Jazyk, CzechAtStartUpLeavesComponentsButReadsMessagesAndTables)
     EXPECT_EQ(okna.BStorno->text(), U("Zrušit"));
 }
 
+TEST_F(Jazyk, AFolderInPlaceOfTheFileLoadsLikeAMissingFile)
+{
+    std::filesystem::create_directory(dir / "English.ini");
+    Nacti("English", false);
+    EXPECT_EQ(okna.BStorno->text(), "Storno");
+    EXPECT_EQ(zpravy.Text("Form1", "UlozitTrasu"), TZpravyOken::Vestaveny(IndexZpravy("Form1", "UlozitTrasu")));
+    EXPECT_EQ(nazvy, TNazvyKonstant::Vestavene());
+}
+
 TEST_F(Jazyk, SampleTextAndRouteTabsAreReadInEveryLoad)
 {
     auto* ukazka = Pridej<QLineEdit>(&okna.nast, "EMUkazkovyText");
