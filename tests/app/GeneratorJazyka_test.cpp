@@ -169,6 +169,14 @@ TEST_F(GeneratorOken, TheFileLoadedAsAnotherLanguageBringsBackEveryText)
                                  << (o->parent() ? o->parent()->objectName().toStdString() : std::string());
     }
     EXPECT_EQ(w->Nazvy, TNazvyKonstant::Vestavene());
+    // Every message comes back, a line break as a space (the diary's base title through the
+    // diary window's caption entry).
+    for (int i = 0; i < PocetZprav; ++i) {
+        const TZpravaKatalogu& z = KatalogZprav()[std::size_t(i)];
+        std::string cekany = TZpravyOken::Vestaveny(i);
+        std::replace(cekany.begin(), cekany.end(), '\n', ' ');
+        EXPECT_EQ(ZpravyOken.Text(i), cekany) << z.Okno << "/" << z.Id;
+    }
 
     // A second run into the file changes nothing.
     Generuj(soubor);
