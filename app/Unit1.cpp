@@ -309,6 +309,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     // The map checker, the elevation reviews and the route paths' properties.
     pripojKontroly();
     pripojPanelUprav();
+    pripojJazyk();
 
     // The waiting commands join a disabled group: an action in it cannot be enabled.
     CekajiciAkce = new QActionGroup(this);
@@ -511,6 +512,7 @@ void TForm1::vytvorMenu()
     MFunkce->addSeparator();
     MNastaveni = akce(MFunkce, "MNastaveni", "&Nastavení...");
     MJazyk = akce(MFunkce, "MJazyk", "Vygeneruj jazykový soubor");
+    MJazyk->setProperty("Tag", -1); // no translation needs the generator's own command
 
     MNapoveda = menu(mb, "MNapoveda", "&Nápověda");
     MTemataNapovedy = akce(MNapoveda, "MTemataNapovedy", "&Témata nápovědy...");

@@ -450,6 +450,11 @@ public:
     // page: 1 profile, 2 map, 3 itinerary, any other the route search.
     void pripojNastaveni();
     void pripojGeocaching();
+    // The hidden command that writes a language file of what the windows show (Unit1Jazyk.cpp):
+    // its save dialog SDJazyk starts on "(Nový).ini" in the language folder; a file that cannot
+    // be written is reported by the handler's guard.
+    void pripojJazyk();
+    void MJazykClick();
     // Opens the settings on the page of the sender's tag; true when they were confirmed.
     bool MNastaveniClick(int tag);
     void PouzijNastaveni();

@@ -116,10 +116,18 @@ TIniSoubor::Vysledek TIniSoubor::Nacti(const std::filesystem::path& soubor)
     std::error_code ec;
     if (!std::filesystem::exists(soubor, ec))
         return {Stav::Chybi, {}};
+    // A folder of that name opens like a file but fails in the read, which throws.
+    if (std::filesystem::is_directory(soubor, ec))
+        return {Stav::Chyba, soubor.string() + " is a folder"};
     std::ifstream in(soubor, std::ios::binary);
     if (!in)
         return {Stav::Chyba, "cannot open " + soubor.string()};
-    std::string bajty((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bajty;
+    try {
+        bajty.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        return {Stav::Chyba, "cannot read " + soubor.string()};
+    }
     if (in.bad())
         return {Stav::Chyba, "cannot read " + soubor.string()};
     *this = ZBajtu(bajty);

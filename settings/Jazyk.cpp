@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,11 +21,14 @@
 #include <QTranslator>
 #include <QTreeView>
 #include <algorithm>
+#include <optional>
+#include <unordered_set>
 
 #include "model/NazvyKonstant.h"
 #include "model/Slozky.h"
 #include "platform/Ini.h"
 #include "platform/Kodovani.h"
+#include "settings/GeneratorJazyka.h"
 #include "settings/Nastaveni.h"
 #include "settings/Zpravy.h"
 
@@ -111,6 +115,42 @@ QTabWidget* ZalozkaStranky(QWidget* w)
     return zasobnik ? qobject_cast<QTabWidget*>(zasobnik->parentWidget()) : nullptr;
 }
 
+// The text of a component that a language file carries, by the first class that matches: a tool
+// button's hint (its caption stays), else the caption or title; a tab page's is its tab's text.
+// With `novy` the text is set first. None for every other class.
+std::optional<QString> TextKomponenty(QObject* o, const QString* novy)
+{
+    const auto text = [novy](auto* w, auto cti, auto nastav) -> std::optional<QString> {
+        if (novy)
+            (w->*nastav)(*novy);
+        return (w->*cti)();
+    };
+    if (auto* b = qobject_cast<QToolButton*>(o))
+        return text(b, &QToolButton::toolTip, &QToolButton::setToolTip);
+    if (auto* b = qobject_cast<QPushButton*>(o))
+        return text(b, &QPushButton::text, &QPushButton::setText);
+    if (auto* a = qobject_cast<QAction*>(o))
+        return text(a, &QAction::text, &QAction::setText);
+    if (auto* m = qobject_cast<QMenu*>(o))
+        return text(m, &QMenu::title, &QMenu::setTitle);
+    if (auto* l = qobject_cast<QLabel*>(o))
+        return text(l, &QLabel::text, &QLabel::setText);
+    if (auto* g = qobject_cast<QGroupBox*>(o))
+        return text(g, &QGroupBox::title, &QGroupBox::setTitle);
+    if (auto* r = qobject_cast<QRadioButton*>(o))
+        return text(r, &QRadioButton::text, &QRadioButton::setText);
+    if (auto* c = qobject_cast<QCheckBox*>(o))
+        return text(c, &QCheckBox::text, &QCheckBox::setText);
+    if (auto* w = qobject_cast<QWidget*>(o))
+        if (QTabWidget* tw = ZalozkaStranky(w)) {
+            const int i = tw->indexOf(w);
+            if (novy)
+                tw->setTabText(i, *novy);
+            return tw->tabText(i);
+        }
+    return std::nullopt;
+}
+
 void PrelozKomponentu(const platform::TIniSoubor& ini, const std::string& sekce, QObject* o)
 {
     if (o->objectName().isEmpty() || o->objectName().startsWith(QLatin1String("qt_")))
@@ -135,40 +175,26 @@ void PrelozKomponentu(const platform::TIniSoubor& ini, const std::string& sekce,
     const auto hodnota = ini.Hodnota(sekce, jmeno);
     if (!hodnota || hodnota->empty())
         return;
+    // A label whose Tag is -1 is filled at run time; every other class takes its value whatever
+    // its Tag.
+    if (qobject_cast<QLabel*>(o) && o->property("Tag").toInt() == -1)
+        return;
     const QString q = platform::cp1250ToQString(*hodnota);
-    if (auto* b = qobject_cast<QToolButton*>(o))
-        b->setToolTip(q); // the hint; a tool button's caption stays
-    else if (auto* b = qobject_cast<QPushButton*>(o))
-        b->setText(q);
-    else if (auto* a = qobject_cast<QAction*>(o))
-        a->setText(q);
-    else if (auto* m = qobject_cast<QMenu*>(o))
-        m->setTitle(q);
-    else if (auto* l = qobject_cast<QLabel*>(o)) {
-        if (l->property("Tag").toInt() != -1)
-            l->setText(q);
-    } else if (auto* g = qobject_cast<QGroupBox*>(o))
-        g->setTitle(q);
-    else if (auto* r = qobject_cast<QRadioButton*>(o))
-        r->setText(q);
-    else if (auto* c = qobject_cast<QCheckBox*>(o))
-        c->setText(q);
-    else if (auto* w = qobject_cast<QWidget*>(o)) {
-        if (QTabWidget* tw = ZalozkaStranky(w))
-            tw->setTabText(tw->indexOf(w), q);
-    }
+    TextKomponenty(o, &q);
 }
 
-// Every component the window owns: its children at any depth, but not those of another window
-// parented to it (a dialog over the main window); its pop-up menus belong to it.
-void PrelozPotomky(const platform::TIniSoubor& ini, const std::string& sekce, QObject* rodic)
+// Every component the window owns, in the window's order: its children at any depth, but not
+// those of another window parented to it (a dialog over the main window); its pop-up menus
+// belong to it.
+template <class F>
+void ProjdiKomponenty(QObject* rodic, const F& f)
 {
     for (QObject* o : rodic->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (w && w->isWindow() && !qobject_cast<QMenu*>(w))
             continue;
-        PrelozKomponentu(ini, sekce, o);
-        PrelozPotomky(ini, sekce, o);
+        f(o);
+        ProjdiKomponenty(o, f);
     }
 }
 
@@ -180,7 +206,76 @@ void PrelozOkno(const platform::TIniSoubor& ini, QWidget* okno, bool hlavni)
         if (!titul.empty())
             okno->setWindowTitle(platform::cp1250ToQString(titul));
     }
-    PrelozPotomky(ini, sekce, okno);
+    ProjdiKomponenty(okno, [&](QObject* o) { PrelozKomponentu(ini, sekce, o); });
+}
+
+// The text the generator writes for a component: none when its Tag is -1.
+std::optional<QString> TextKeZapisu(QObject* o)
+{
+    if (o->property("Tag").toInt() == -1)
+        return std::nullopt;
+    return TextKomponenty(o, nullptr);
+}
+
+// Every column caption of a report-style list, an empty one too.
+void GenerujSloupce(TZapisJazyka& zapis, const std::string& sekce, const std::string& jmeno,
+                    const QAbstractItemModel* model)
+{
+    if (!model)
+        return;
+    for (int i = 0; i < model->columnCount(); ++i)
+        zapis.Zapis(sekce, jmeno + std::to_string(i),
+                    platform::qStringToCp1250(model->headerData(i, Qt::Horizontal).toString()));
+}
+
+void GenerujKomponentu(TZapisJazyka& zapis, const std::string& sekce, QObject* o)
+{
+    // Components without a name (made at run time) and Qt's own parts have no key.
+    if (o->objectName().isEmpty() || o->objectName().startsWith(QLatin1String("qt_")))
+        return;
+    const std::string jmeno = Jmeno(o);
+    if (const auto text = TextKeZapisu(o)) {
+        const std::string t = platform::qStringToCp1250(*text);
+        // One character is a separator or a unit, which no translation changes.
+        if (t.size() >= 2) {
+            zapis.ZapisNovy(sekce, jmeno, t);
+            return;
+        }
+    }
+    if (auto* tv = qobject_cast<QTreeView*>(o))
+        GenerujSloupce(zapis, sekce, jmeno, tv->model());
+    else if (auto* tab = qobject_cast<QTableView*>(o))
+        GenerujSloupce(zapis, sekce, jmeno, tab->model());
+    else if (auto* sada = qobject_cast<QTabBar*>(o))
+        for (int i = 0; i < sada->count(); ++i)
+            zapis.Zapis(sekce, jmeno + std::to_string(i), platform::qStringToCp1250(sada->tabText(i)));
+}
+
+void GenerujOkno(TZapisJazyka& zapis, QWidget* okno, bool hlavni)
+{
+    const std::string sekce = Jmeno(okno);
+    if (sekce.empty())
+        return;
+    if (!hlavni)
+        zapis.Zapis(sekce, sekce, platform::qStringToCp1250(okno->windowTitle()));
+    ProjdiKomponenty(okno, [&](QObject* o) { GenerujKomponentu(zapis, sekce, o); });
+}
+
+// A window of the program: a named window, not a pop-up menu (which belongs to the window it
+// opens from) and none of Qt's own (a combo box's list).
+bool JeOknemProgramu(const QWidget* w)
+{
+    return w->isWindow() && !qobject_cast<const QMenu*>(w) && !w->objectName().isEmpty()
+           && !w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+// A window of the language files by its name.
+QWidget* OknoJazyka(const char* jmeno)
+{
+    for (QWidget* okno : OknaJazyka())
+        if (okno->objectName() == QLatin1String(jmeno))
+            return okno;
+    return nullptr;
 }
 
 } // namespace
@@ -235,9 +330,20 @@ void NactiJazyk(const TNacteniJazyka& n)
         ini.Nacti(soubor); // a missing or unreadable file leaves every default in force
 
     if (!(n.jazyk == VestavenyJazyk && n.spousteni))
-        for (const QPointer<QWidget>& okno : Okna())
-            if (okno)
-                PrelozOkno(ini, okno, okno == n.hlavniOkno);
+        for (QWidget* okno : OknaJazyka())
+            PrelozOkno(ini, okno, okno == n.hlavniOkno);
+
+    // The settings window's font sample and the main window's route tabs are read in every load,
+    // the Czech one at start-up too: an absent entry keeps the text, an empty one empties it.
+    if (QWidget* nast = OknoJazyka("FNast"))
+        if (auto* ukazka = nast->findChild<QLineEdit*>(QStringLiteral("EMUkazkovyText")))
+            if (const auto h = ini.Hodnota("FNast", "UkazkovyText"))
+                ukazka->setText(platform::cp1250ToQString(*h));
+    if (n.hlavniOkno)
+        if (auto* trasa = n.hlavniOkno->findChild<QTabBar*>(QStringLiteral("TSTrasa")))
+            for (int i = 0; i < trasa->count(); ++i)
+                if (const auto h = ini.Hodnota("Form1", "TSTrasa" + std::to_string(i)))
+                    trasa->setTabText(i, platform::cp1250ToQString(*h));
 
     if (n.nazvy) {
         const auto vestavene = TNazvyKonstant::Vestavene().Tabulky();
@@ -298,4 +404,43 @@ void NactiJazykProgramu(QWidget* hlavniOkno, TNazvyKonstant* nazvy, bool spouste
 {
     const std::string jazyk = NastaveniProgramu ? NastaveniProgramu->Prostredi.Jazyk : std::string(VestavenyJazyk);
     NactiJazyk({jazyk, VratSlozkuJazyku(), spousteni, hlavniOkno, nazvy, &ZpravyOken});
+}
+
+std::vector<QWidget*> OknaJazyka()
+{
+    std::vector<QWidget*> okna;
+    std::unordered_set<const QWidget*> uvedena;
+    // A window's own windows follow it in the order of their creation, which is the order of
+    // the children of their parent; a window registered by itself is listed where it is reached.
+    std::function<void(QObject*)> podrizena = [&](QObject* rodic) {
+        for (QObject* o : rodic->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w)
+                continue;
+            if (JeOknemProgramu(w) && uvedena.insert(w).second)
+                okna.push_back(w);
+            podrizena(w);
+        }
+    };
+    for (const QPointer<QWidget>& okno : Okna())
+        if (okno && uvedena.insert(okno).second) {
+            okna.push_back(okno);
+            podrizena(okno);
+        }
+    return okna;
+}
+
+void GenerujJazyk(const TGenerovaniJazyka& g)
+{
+    TZapisJazyka zapis(g.soubor);
+    for (QWidget* okno : OknaJazyka())
+        GenerujOkno(zapis, okno, okno == g.hlavniOkno);
+    if (QWidget* nast = OknoJazyka("FNast"))
+        if (auto* ukazka = nast->findChild<QLineEdit*>(QStringLiteral("EMUkazkovyText")))
+            zapis.ZapisNovy("FNast", "UkazkovyText", platform::qStringToCp1250(ukazka->text()));
+    if (g.nazvy)
+        ZapisNazvyJazyka(zapis, *g.nazvy);
+    if (g.zpravy)
+        ZapisZpravyJazyka(zapis, *g.zpravy);
+    zapis.Dokonci();
 }

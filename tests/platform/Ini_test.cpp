@@ -106,6 +106,10 @@ TEST(Ini, ReadsAndSavesFiles)
     TIniSoubor ini;
     EXPECT_EQ(ini.Nacti(dir / "none.ini").stav, TIniSoubor::Stav::Chybi);
     EXPECT_FALSE(ini.ValueExists("A", "k"));
+    // A folder with a file's name is reported, not thrown out of the read.
+    std::filesystem::create_directory(dir / "Slozka.ini");
+    EXPECT_EQ(ini.Nacti(dir / "Slozka.ini").stav, TIniSoubor::Stav::Chyba);
+    std::filesystem::remove(dir / "Slozka.ini");
 
     ini.WriteString("FNast", "BStorno", "Zru\x9A" "it");
     std::string chyba;

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMenu>
@@ -30,21 +31,14 @@
 #include "settings/Jazyk.h"
 #include "settings/Zpravy.h"
 #include "tests/support/DocasneNastaveni.h"
+#include "tests/support/Komponenty.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-template <class T>
-T* Pridej(QWidget* rodic, const char* jmeno, const char* text = "")
-{
-    auto* w = new T(rodic);
-    w->setObjectName(QString::fromLatin1(jmeno));
-    if constexpr (std::is_base_of_v<QAbstractButton, T> || std::is_base_of_v<QLabel, T>)
-        w->setText(U(text));
-    return w;
-}
+using testsupport::Pridej;
 
 // A main window and a settings window with one component of every kind the loader knows.
 struct Okna {
@@ -207,6 +201,33 @@ TEST_F(Jazyk, CzechAtStartUpLeavesComponentsButReadsMessagesAndTables)
     // Later calls in Czech do run the component pass.
     Nacti("Česky", false);
     EXPECT_EQ(okna.BStorno->text(), U("Zrušit"));
+}
+
+TEST_F(Jazyk, AFolderInPlaceOfTheFileLoadsLikeAMissingFile)
+{
+    std::filesystem::create_directory(dir / "English.ini");
+    Nacti("English", false);
+    EXPECT_EQ(okna.BStorno->text(), "Storno");
+    EXPECT_EQ(zpravy.Text("Form1", "UlozitTrasu"), TZpravyOken::Vestaveny(IndexZpravy("Form1", "UlozitTrasu")));
+    EXPECT_EQ(nazvy, TNazvyKonstant::Vestavene());
+}
+
+TEST_F(Jazyk, SampleTextAndRouteTabsAreReadInEveryLoad)
+{
+    auto* ukazka = Pridej<QLineEdit>(&okna.nast, "EMUkazkovyText");
+    ukazka->setText(U("Ukázkový text"));
+    Soubor("Česky", "[FNast]\nUkazkovyText=Vzorek\nBStorno=Zrušit\n[Form1]\nTSTrasa0= Profil! \nTSTrasa1=\n");
+    Nacti("Česky", true);
+    EXPECT_EQ(ukazka->text(), "Vzorek");
+    EXPECT_EQ(okna.TSTrasa->tabText(0), " Profil! ");
+    EXPECT_EQ(okna.TSTrasa->tabText(1), ""); // an empty value too, unlike the component pass
+    EXPECT_EQ(okna.BStorno->text(), "Storno");
+    // A file without them keeps the texts.
+    Soubor("English", "[FNast]\nBStorno=Cancel\n");
+    Nacti("English", false);
+    EXPECT_EQ(ukazka->text(), "Vzorek");
+    EXPECT_EQ(okna.TSTrasa->tabText(0), " Profil! ");
+    EXPECT_EQ(okna.BStorno->text(), "Cancel");
 }
 
 TEST_F(Jazyk, SwitchingKeepsComponentTextsButMessagesFallBackToCzech)
