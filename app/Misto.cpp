@@ -246,6 +246,22 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     ECyklisteVitani = pole(this, "ECyklisteVitani");
     mrizka->addWidget(LCyklisteVitani, 7, 0);
     mrizka->addWidget(ECyklisteVitani, 7, 1);
+    // The panels' fields start where the form's other fields do: both label columns get the
+    // width of the widest label.
+    int sirkaPopisku = 0;
+    for (int r = 0; r < mrizka->rowCount(); ++r)
+        if (QLayoutItem* i = mrizka->itemAtPosition(r, 0); i && i->widget() && qobject_cast<QLabel*>(i->widget()))
+            sirkaPopisku = std::max(sirkaPopisku, i->widget()->sizeHint().width());
+    for (QWidget* p : {PDesetiny, PMinuty, PVteriny, PVse})
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (static_cast<QGridLayout*>(p->layout())->indexOf(l) >= 0)
+                sirkaPopisku = std::max(sirkaPopisku, l->sizeHint().width());
+    mrizka->setColumnMinimumWidth(0, sirkaPopisku);
+    for (QWidget* p : {PDesetiny, PMinuty, PVteriny, PVse}) {
+        auto* l = static_cast<QGridLayout*>(p->layout());
+        l->setColumnMinimumWidth(0, sirkaPopisku);
+        l->setHorizontalSpacing(mrizka->horizontalSpacing());
+    }
     svisle->addLayout(mrizka);
 
     PCData = new QTabWidget(this);
