@@ -113,10 +113,11 @@ QLabel* minuta(QWidget* rodic) { return znacka(rodic, "'"); }
 QLabel* vterina(QWidget* rodic) { return znacka(rodic, "''"); }
 
 // One coordinate's row of a notation panel: its label, then its controls side by side.
-void radekPanelu(QWidget* panel, int radek, const char* popis, std::initializer_list<QWidget*> ovladace)
+void radekPanelu(QWidget* panel, int radek, const char* jmeno, const char* popis,
+                 std::initializer_list<QWidget*> ovladace)
 {
     auto* l = static_cast<QGridLayout*>(panel->layout());
-    l->addWidget(new QLabel(u8(popis), panel), radek, 0);
+    l->addWidget(popisek(panel, jmeno, popis), radek, 0);
     auto* h = new QHBoxLayout;
     for (QWidget* w : ovladace)
         h->addWidget(w);
@@ -210,8 +211,10 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     EDelka5 = pole(PMinuty, "EDelka5", 3);
     EDelka6 = pole(PMinuty, "EDelka6", 7);
     CDelka7 = volba(PMinuty, "CDelka7", "E", "W");
-    radekPanelu(PMinuty, 0, "Zeměpisná šířka (Y)", {ESirka5, stupen(PMinuty), ESirka6, minuta(PMinuty), CSirka7});
-    radekPanelu(PMinuty, 1, "Zeměpisná délka (X)", {EDelka5, stupen(PMinuty), EDelka6, minuta(PMinuty), CDelka7});
+    radekPanelu(PMinuty, 0, "LSirka5", "Zeměpisná šířka (Y)",
+                {ESirka5, stupen(PMinuty), ESirka6, minuta(PMinuty), CSirka7});
+    radekPanelu(PMinuty, 1, "LDelka5", "Zeměpisná délka (X)",
+                {EDelka5, stupen(PMinuty), EDelka6, minuta(PMinuty), CDelka7});
     PVteriny = panel(this, "PVteriny");
     ESirka1 = pole(PVteriny, "ESirka1", 2);
     ESirka2 = pole(PVteriny, "ESirka2", 2);
@@ -221,9 +224,9 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     EDelka2 = pole(PVteriny, "EDelka2", 2);
     EDelka3 = pole(PVteriny, "EDelka3", 5);
     CDelka4 = volba(PVteriny, "CDelka4", "v.d.", "z.d.");
-    radekPanelu(PVteriny, 0, "Zeměpisná šířka (Y)",
+    radekPanelu(PVteriny, 0, "LSirka1", "Zeměpisná šířka (Y)",
                 {ESirka1, stupen(PVteriny), ESirka2, minuta(PVteriny), ESirka3, vterina(PVteriny), CSirka4});
-    radekPanelu(PVteriny, 1, "Zeměpisná délka (X)",
+    radekPanelu(PVteriny, 1, "LDelka1", "Zeměpisná délka (X)",
                 {EDelka1, stupen(PVteriny), EDelka2, minuta(PVteriny), EDelka3, vterina(PVteriny), CDelka4});
     PVse = panel(this, "PVse");
     LVse = popisek(PVse, "LVse", "Zeměpisná poloha");
