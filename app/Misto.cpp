@@ -15,6 +15,9 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -23,13 +26,21 @@
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <filesystem>
+#include <tuple>
 
 #include "app/Aktualizace.h"
 #include "app/Media.h"
+#include "app/PosuvnikOkna.h"
+#include "app/Prubeh.h"
+#include "app/Unit1.h"
 #include "app/Svy.h"
 #include "app/Zprava.h"
 #include "app/Vstupy.h"
 #include "editing/ImportPolohy.h"
+#include "editing/Kresleni.h"
+#include "editing/PolohaMista.h"
+#include "editing/ZadaniBodu.h"
 #include "editing/TextyUprav.h"
 #include "editing/UpravaMista.h"
 #include "mapview/Mapa.h"
@@ -43,7 +54,9 @@
 #include "platform/Kodovani.h"
 #include "platform/Registr.h"
 #include "gps/Geocaching.h"
+#include "gps/Vysky.h"
 #include "settings/Jazyk.h"
+#include "settings/NastaveniOken.h"
 
 TFMisto* FMisto = nullptr;
 
@@ -65,11 +78,52 @@ QPushButton* tlacitko(QWidget* rodic, const char* jmeno, const char* text)
     return b;
 }
 
-QLineEdit* pole(QWidget* rodic, const char* jmeno)
+QLineEdit* pole(QWidget* rodic, const char* jmeno, int znaku = 0)
 {
     auto* e = new QLineEdit(rodic);
     e->setObjectName(QString::fromLatin1(jmeno));
+    if (znaku > 0) {
+        e->setMaxLength(znaku);
+        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(znaku + 1, QLatin1Char('0'))) + 12);
+    }
     return e;
+}
+
+QComboBox* volba(QWidget* rodic, const char* jmeno, const char* prvni, const char* druha)
+{
+    auto* c = new QComboBox(rodic);
+    c->setObjectName(QString::fromLatin1(jmeno));
+    c->addItems({u8(prvni), u8(druha)});
+    return c;
+}
+
+// A notation panel: a grid of label and controls, without margins.
+QWidget* panel(QWidget* rodic, const char* jmeno)
+{
+    auto* p = new QWidget(rodic);
+    p->setObjectName(QString::fromLatin1(jmeno));
+    auto* l = new QGridLayout(p);
+    l->setContentsMargins(0, 0, 0, 0);
+    return p;
+}
+
+QLabel* znacka(QWidget* rodic, const char* text) { return new QLabel(u8(text), rodic); }
+QLabel* stupen(QWidget* rodic) { return znacka(rodic, "°"); }
+QLabel* minuta(QWidget* rodic) { return znacka(rodic, "'"); }
+QLabel* vterina(QWidget* rodic) { return znacka(rodic, "''"); }
+
+// One coordinate's row of a notation panel: its label, then its controls side by side.
+void radekPanelu(QWidget* panel, int radek, const char* jmeno, const char* popis,
+                 std::initializer_list<QWidget*> ovladace)
+{
+    auto* l = static_cast<QGridLayout*>(panel->layout());
+    l->addWidget(popisek(panel, jmeno, popis), radek, 0);
+    auto* h = new QHBoxLayout;
+    for (QWidget* w : ovladace)
+        h->addWidget(w);
+    h->addStretch(1);
+    l->addLayout(h, radek, 1);
+    l->setColumnStretch(1, 1);
 }
 
 // A tab's caption without its count, then " (n)" when there are any.
@@ -92,9 +146,10 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     setMinimumSize(587, 490);
     OtevriAdresu = [](const QUrl& u) { QDesktopServices::openUrl(u); };
+    SluzbaVysek = NactiSluzbuVysek;
     VyberSoubor = [this] {
         return QFileDialog::getOpenFileName(
-            this, QString(), QString(),
+            this, QString(), QString::fromStdString(AdresarOtevreni),
             u8("OziExplorer (*.plt *.wpt *.txt);;GPS eXchange (*.gpx);;Gps utility (*.gps);;GoogleEarth (*.kml "
                "*.kmz);;Všechny soubory (*)"));
     };
@@ -128,14 +183,62 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     vyskaPopisky->addWidget(LCislo);
     mrizka->addLayout(vyskaPopisky, 3, 0);
     mrizka->addWidget(EVyska, 3, 1);
-    LSirka = popisek(this, "LSirka", "Zeměpisná šířka");
-    ESirka = pole(this, "ESirka");
-    mrizka->addWidget(LSirka, 4, 0);
-    mrizka->addWidget(ESirka, 4, 1);
-    LDelka = popisek(this, "LDelka", "Zeměpisná délka");
-    EDelka = pole(this, "EDelka");
-    mrizka->addWidget(LDelka, 5, 0);
-    mrizka->addWidget(EDelka, 5, 1);
+    LZapis = popisek(this, "LZapis", "Zápis");
+    CZapis = new QComboBox(this);
+    CZapis->setObjectName(QStringLiteral("CZapis"));
+    CZapis->addItems({u8("Des."), u8("Min."), u8("Vt."), u8("Vše")});
+    auto* radekZapisu = new QHBoxLayout;
+    radekZapisu->addWidget(CZapis);
+    radekZapisu->addStretch(1);
+    mrizka->addWidget(LZapis, 4, 0);
+    mrizka->addLayout(radekZapisu, 4, 1);
+    // The four notation panels lie on one spot; only the chosen one is shown.
+    PDesetiny = panel(this, "PDesetiny");
+    auto* pd = static_cast<QGridLayout*>(PDesetiny->layout());
+    LSirka = popisek(PDesetiny, "LSirka", "Zeměpisná šířka (Y)");
+    ESirka = pole(PDesetiny, "ESirka");
+    LDelka = popisek(PDesetiny, "LDelka", "Zeměpisná délka (X)");
+    EDelka = pole(PDesetiny, "EDelka");
+    pd->addWidget(LSirka, 0, 0);
+    pd->addWidget(ESirka, 0, 1);
+    pd->addWidget(LDelka, 1, 0);
+    pd->addWidget(EDelka, 1, 1);
+    pd->setColumnStretch(1, 1);
+    PMinuty = panel(this, "PMinuty");
+    ESirka5 = pole(PMinuty, "ESirka5", 2);
+    ESirka6 = pole(PMinuty, "ESirka6", 7);
+    CSirka7 = volba(PMinuty, "CSirka7", "N", "S");
+    EDelka5 = pole(PMinuty, "EDelka5", 3);
+    EDelka6 = pole(PMinuty, "EDelka6", 7);
+    CDelka7 = volba(PMinuty, "CDelka7", "E", "W");
+    radekPanelu(PMinuty, 0, "LSirka5", "Zeměpisná šířka (Y)",
+                {ESirka5, stupen(PMinuty), ESirka6, minuta(PMinuty), CSirka7});
+    radekPanelu(PMinuty, 1, "LDelka5", "Zeměpisná délka (X)",
+                {EDelka5, stupen(PMinuty), EDelka6, minuta(PMinuty), CDelka7});
+    PVteriny = panel(this, "PVteriny");
+    ESirka1 = pole(PVteriny, "ESirka1", 2);
+    ESirka2 = pole(PVteriny, "ESirka2", 2);
+    ESirka3 = pole(PVteriny, "ESirka3", 5);
+    CSirka4 = volba(PVteriny, "CSirka4", "s.š.", "j.š.");
+    EDelka1 = pole(PVteriny, "EDelka1", 3);
+    EDelka2 = pole(PVteriny, "EDelka2", 2);
+    EDelka3 = pole(PVteriny, "EDelka3", 5);
+    CDelka4 = volba(PVteriny, "CDelka4", "v.d.", "z.d.");
+    radekPanelu(PVteriny, 0, "LSirka1", "Zeměpisná šířka (Y)",
+                {ESirka1, stupen(PVteriny), ESirka2, minuta(PVteriny), ESirka3, vterina(PVteriny), CSirka4});
+    radekPanelu(PVteriny, 1, "LDelka1", "Zeměpisná délka (X)",
+                {EDelka1, stupen(PVteriny), EDelka2, minuta(PVteriny), EDelka3, vterina(PVteriny), CDelka4});
+    PVse = panel(this, "PVse");
+    LVse = popisek(PVse, "LVse", "Zeměpisná poloha");
+    EVse = pole(PVse, "EVse");
+    static_cast<QGridLayout*>(PVse->layout())->addWidget(LVse, 0, 0);
+    static_cast<QGridLayout*>(PVse->layout())->addWidget(EVse, 0, 1);
+    static_cast<QGridLayout*>(PVse->layout())->setColumnStretch(1, 1);
+    for (QWidget* p : {PDesetiny, PMinuty, PVteriny, PVse})
+        mrizka->addWidget(p, 5, 0, 1, 2);
+    PMinuty->hide();
+    PVteriny->hide();
+    PVse->hide();
     LPoznamka = popisek(this, "LPoznamka", "Krátká poznámka");
     MPoznamka = new QPlainTextEdit(this);
     MPoznamka->setObjectName(QStringLiteral("MPoznamka"));
@@ -146,6 +249,22 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     ECyklisteVitani = pole(this, "ECyklisteVitani");
     mrizka->addWidget(LCyklisteVitani, 7, 0);
     mrizka->addWidget(ECyklisteVitani, 7, 1);
+    // The panels' fields start where the form's other fields do: both label columns get the
+    // width of the widest label.
+    int sirkaPopisku = 0;
+    for (int r = 0; r < mrizka->rowCount(); ++r)
+        if (QLayoutItem* i = mrizka->itemAtPosition(r, 0); i && i->widget() && qobject_cast<QLabel*>(i->widget()))
+            sirkaPopisku = std::max(sirkaPopisku, i->widget()->sizeHint().width());
+    for (QWidget* p : {PDesetiny, PMinuty, PVteriny, PVse})
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (static_cast<QGridLayout*>(p->layout())->indexOf(l) >= 0)
+                sirkaPopisku = std::max(sirkaPopisku, l->sizeHint().width());
+    mrizka->setColumnMinimumWidth(0, sirkaPopisku);
+    for (QWidget* p : {PDesetiny, PMinuty, PVteriny, PVse}) {
+        auto* l = static_cast<QGridLayout*>(p->layout());
+        l->setColumnMinimumWidth(0, sirkaPopisku);
+        l->setHorizontalSpacing(mrizka->horizontalSpacing());
+    }
     svisle->addLayout(mrizka);
 
     PCData = new QTabWidget(this);
@@ -255,11 +374,32 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     sr->addStretch(1);
     gs->addLayout(sr);
     mapa->addWidget(GBSvy, 2, 0, 1, 3);
-    IMapa = new QLabel(TSMapa);
+    auto* PTvar = new QWidget(TSMapa);
+    PTvar->setObjectName(QStringLiteral("PTvar"));
+    auto* pt2 = new QGridLayout(PTvar);
+    pt2->setContentsMargins(0, 0, 0, 0);
+    pt2->setSpacing(0);
+    IMapa = new TObrazek(PTvar);
     IMapa->setObjectName(QStringLiteral("IMapa"));
     IMapa->setMinimumSize(240, 160);
-    IMapa->setAlignment(Qt::AlignCenter);
-    mapa->addWidget(IMapa, 0, 3, 3, 1);
+    IMapa->setMouseTracking(true);
+    IMapa->installEventFilter(this);
+    SBHoriz = new QScrollBar(Qt::Horizontal, PTvar);
+    SBHoriz->setObjectName(QStringLiteral("SBHoriz"));
+    SBHoriz->setPageStep(100);
+    SBHoriz->setSingleStep(20);
+    SBVert = new QScrollBar(Qt::Vertical, PTvar);
+    SBVert->setObjectName(QStringLiteral("SBVert"));
+    SBVert->setPageStep(50);
+    SBVert->setSingleStep(10);
+    SBHoriz->setEnabled(false);
+    SBVert->setEnabled(false);
+    pt2->addWidget(IMapa, 0, 0);
+    pt2->addWidget(SBVert, 0, 1);
+    pt2->addWidget(SBHoriz, 1, 0);
+    posuvnikX_ = std::make_unique<TPosuvnikOkna>(SBHoriz);
+    posuvnikY_ = std::make_unique<TPosuvnikOkna>(SBVert);
+    mapa->addWidget(PTvar, 0, 3, 3, 1);
     mapa->setColumnStretch(3, 1);
     mapa->setRowStretch(2, 1);
     TPreview = new QTimer(this);
@@ -280,6 +420,8 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     BImportujPosledni = tlacitko(this, "BImportujPosledni", "Import p&osledního místa");
     dole->addWidget(BImportujPrvni);
     dole->addWidget(BImportujPosledni);
+    BImportSRTM = tlacitko(this, "BImportSRTM", "Import SRTM");
+    dole->addWidget(BImportSRTM);
     dole->addStretch(1);
     BOK = tlacitko(this, "BOK", "OK");
     BOK->setDefault(true);
@@ -294,6 +436,7 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     Progress->setTextVisible(false);
     Progress->setMaximumHeight(10);
     svisle->addWidget(Progress);
+    prubeh_ = std::make_unique<TPrubehOkna>(Progress);
     resize(640, 560);
 
     // This build carries the certification ID through unchanged.
@@ -304,6 +447,10 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
     FiltrujDesetinneCislo(EVyska);
     FiltrujDesetinneCislo(ESirka, true);
     FiltrujDesetinneCislo(EDelka, true);
+    for (QLineEdit* e : {ESirka5, EDelka5, ESirka1, ESirka2, EDelka1, EDelka2})
+        FiltrujCeleCislo(e);
+    for (QLineEdit* e : {ESirka6, EDelka6, ESirka3, EDelka3})
+        FiltrujDesetinneCislo(e);
     const std::string hint = TextZpravy("FMisto", ZpravaZakazaneZnaky);
     FiltrujText(ENazev, hint);
     FiltrujText(MPoznamka, hint, NejdelsiPoznamkaMista);
@@ -341,6 +488,33 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
                 TPreview->start();
             }
         });
+    connect(CZapis, &QComboBox::currentIndexChanged, this, [this] { CZapisChange(); });
+    for (auto [e, sirka, vteriny] : {std::tuple{ESirka5, true, false}, {ESirka6, true, false}, {EDelka5, false, false},
+                                     {EDelka6, false, false}, {ESirka1, true, true}, {ESirka2, true, true},
+                                     {ESirka3, true, true}, {EDelka1, false, true}, {EDelka2, false, true},
+                                     {EDelka3, false, true}})
+        connect(e, &QLineEdit::textChanged, this, [this, sirka, vteriny] { panelZmenen(sirka, vteriny); });
+    for (auto [c, sirka, vteriny] :
+         {std::tuple{CSirka7, true, false}, {CDelka7, false, false}, {CSirka4, true, true}, {CDelka4, false, true}})
+        connect(c, &QComboBox::currentIndexChanged, this, [this, sirka, vteriny] { panelZmenen(sirka, vteriny); });
+    connect(EVse, &QLineEdit::textChanged, this, [this] { EVseChange(); });
+    connect(BImportSRTM, &QPushButton::clicked, this, [this] { BImportSRTMClick(); });
+    // Only the user's scrolling redraws (the view sets the bars' ranges and positions itself), once
+    // the bar has its new position; a dragged slider at its release.
+    const auto poPosunu = [this] {
+        if (mapa_) {
+            mapa_->NactiPosuvniky();
+            kresliNahled();
+        }
+    };
+    for (QScrollBar* b : {SBHoriz, SBVert}) {
+        connect(b, &QScrollBar::actionTriggered, this, [this, b, poPosunu](int akce) {
+            if (akce != QAbstractSlider::SliderMove && !b->isSliderDown())
+                QMetaObject::invokeMethod(this, poPosunu, Qt::QueuedConnection);
+        });
+        connect(b, &QScrollBar::sliderReleased, this, poPosunu);
+    }
+    SEDulezitost->installEventFilter(this);
     connect(SEDulezitost, &QSpinBox::valueChanged, this, [this](int v) {
         if (!plneni_ && misto_) {
             misto_->Dulezitost = v;
@@ -380,24 +554,37 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
         if (OtevriAdresu && JeWebovyOdkaz(u.toString().toStdString()))
             OtevriAdresu(u);
     });
+
+    RegistrujSekciOkna(
+        this, "FMisto",
+        [this](const platform::TRegistr& reg) {
+            const int z = reg.ReadInteger("FMisto", "Zapis", CZapis->currentIndex());
+            {
+                const QSignalBlocker b(CZapis);
+                CZapis->setCurrentIndex(z >= 0 && z < CZapis->count() ? z : -1);
+            }
+            ukazPanel();
+            AdresarOtevreni = reg.ReadCesta("FMisto", "AdresarOtevreni", "");
+        },
+        [this](platform::TRegistr& reg) {
+            reg.WriteInteger("FMisto", "Zapis", CZapis->currentIndex());
+            reg.WriteCesta("FMisto", "AdresarOtevreni", AdresarOtevreni);
+        });
 }
 
 bool TFMisto::VykresliNahled()
 {
     if (!misto_ || !oblast_ || PCData->currentWidget() != TSMapa)
         return false;
-    const qreal pomer = IMapa->devicePixelRatioF();
-    const int sirka = std::max(1, IMapa->width() - 2);
-    const int vyska = std::max(1, IMapa->height() - 2);
-    QImage obraz(int(sirka * pomer), int(vyska * pomer), QImage::Format_RGB32);
-    obraz.setDevicePixelRatio(pomer);
-    obraz.fill(Qt::white);
-    QPainter platno(&obraz);
+    const int sirka = std::max(1, IMapa->width());
+    const int vyska = std::max(1, IMapa->height());
+    IMapa->NastavVelikostBitmapy(sirka, vyska);
+    QPainter platno(&IMapa->Bitmapa);
     const bool novy = !mapa_;
     if (novy)
         mapa_ = std::make_unique<TMapa>();
-    mapa_->Inicializuj(oblast_, nullptr, &platno, obrazky_, 0, 0, sirka, vyska, 10, 1.0, nullptr, nullptr, nullptr,
-                       nullptr, nullptr, nullptr);
+    mapa_->Inicializuj(oblast_, stat_, &platno, obrazky_, 0, 0, sirka, vyska, 10, MeritkoOkna(this).q / 96.0,
+                       posuvnikX_.get(), posuvnikY_.get(), nullptr, nullptr, nullptr, prubeh_.get());
     if (novy) {
         // Fitted on the place whenever it has a position, in any hemisphere; else the whole area.
         if (MaPolohu(*misto_))
@@ -406,11 +593,169 @@ bool TFMisto::VykresliNahled()
             mapa_->ZobrazCelouMapu();
     }
     mapa_->NastavPosuvniky();
+    // A place the map draws no symbol for is marked by the clicked-point marker.
+    mapa_->ZobrazitKliknutyBod = misto_->Druh == 0 || misto_->Druh == 21 || misto_->JeSkrytyDruh();
+    mapa_->KliknutyBod = TBod{misto_->ZemDelka, misto_->ZemSirka};
     mapa_->Vykresli(nullptr, misto_, true, 0);
     mapa_->Platno = nullptr;
     platno.end();
-    IMapa->setPixmap(QPixmap::fromImage(obraz));
+    IMapa->update();
     return true;
+}
+
+void TFMisto::kresliNahled()
+{
+    Progress->setValue(0);
+    VykresliNahled();
+    Progress->setValue(0);
+}
+
+bool TFMisto::zoomNahledu(QPoint bod, int delta)
+{
+    if (!mapa_ || delta == 0)
+        return false;
+    // One step for each started 120 units.
+    const int kroku = (std::abs(delta) + 119) / 120;
+    for (int i = 0; i < kroku; ++i)
+        delta > 0 ? mapa_->Pribliz(bod.x(), bod.y()) : mapa_->Oddal(bod.x(), bod.y());
+    mapa_->NastavPosuvniky();
+    kresliNahled();
+    return true;
+}
+
+void TFMisto::krouzek(QPoint bod)
+{
+    IMapa->Bitmapa = podTazenim_;
+    QPainter p(&IMapa->Bitmapa);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(bod, 5, 5);
+    p.end();
+    IMapa->update();
+}
+
+bool TFMisto::mysNahledu(QEvent* udalost)
+{
+    switch (udalost->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* m = static_cast<QMouseEvent*>(udalost);
+        if (m->button() != Qt::LeftButton || !mapa_ || !misto_)
+            return true;
+        stisk_ = posledni_ = m->position().toPoint();
+        // The marker stands at the position the decimal edits hold.
+        double sirka = misto_->ZemSirka, delka = misto_->ZemDelka;
+        if (const auto v = platform::parseDouble(ESirka->text().toStdString()))
+            sirka = *v;
+        if (const auto v = platform::parseDouble(EDelka->text().toStdString()))
+            delka = *v;
+        mapa_->KliknutyBod = TBod{delka, sirka};
+        mapa_->PrepocitejKliknutyBod();
+        if (mapa_->JeNaZnacce(stisk_.x(), stisk_.y()) && rezim_ != RezimProhlizeni) {
+            tazeni_ = true;
+            podTazenim_ = IMapa->Bitmapa;
+            krouzek(stisk_);
+        } else if (SBHoriz->isEnabled() || SBVert->isEnabled()) {
+            posouvani_ = true;
+        }
+        return true;
+    }
+    case QEvent::MouseMove: {
+        const QPoint p = static_cast<QMouseEvent*>(udalost)->position().toPoint();
+        nadNahledem_ = true;
+        if (p == posledni_)
+            return true;
+        if (posouvani_ && mapa_) {
+            IMapa->setCursor(Qt::SizeAllCursor);
+            // The view follows the mouse: the bars move the other way.
+            if (SBHoriz->isEnabled())
+                posuvnikX_->NastavPozici(SBHoriz->value() - (p.x() - posledni_.x()));
+            if (SBVert->isEnabled())
+                posuvnikY_->NastavPozici(SBVert->value() - (p.y() - posledni_.y()));
+            mapa_->NactiPosuvniky();
+            kresliNahled();
+        } else if (tazeni_) {
+            krouzek(p);
+        }
+        posledni_ = p;
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(udalost);
+        if (m->button() != Qt::LeftButton)
+            return true;
+        const QPoint p = m->position().toPoint();
+        if (posouvani_ && mapa_) {
+            kresliNahled();
+        } else if (tazeni_ && mapa_ && misto_) {
+            IMapa->Bitmapa = podTazenim_;
+            IMapa->update();
+            // A press on the marker released where it began leaves the position alone.
+            if (p != stisk_) {
+                const TBod b = mapa_->NastavKliknutyBod(p.x(), p.y());
+                const double sirka = ZaokrouhliSouradnici(b.y), delka = ZaokrouhliSouradnici(b.x);
+                plneni_ = true;
+                ESirka->setText(QString::fromStdString(platform::formatGeneral(sirka)));
+                EDelka->setText(QString::fromStdString(platform::formatGeneral(delka)));
+                plneni_ = false;
+                misto_->ZemSirka = sirka;
+                misto_->ZemDelka = delka;
+                ZaznamenejZmenuGrafu();
+                kresliNahled();
+                naplnPanel();
+            }
+        }
+        if (p == stisk_ && !posouvani_)
+            BOK->setFocus();
+        posouvani_ = tazeni_ = false;
+        podTazenim_ = QImage();
+        IMapa->unsetCursor();
+        return true;
+    }
+    case QEvent::Leave:
+        nadNahledem_ = false;
+        return false;
+    case QEvent::Wheel: {
+        auto* w = static_cast<QWheelEvent*>(udalost);
+        zoomNahledu(w->position().toPoint(), w->angleDelta().y());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool TFMisto::dulezitostKoleckem(int delta)
+{
+    if (rezim_ == RezimProhlizeni || !misto_ || delta == 0)
+        return false;
+    // An empty value becomes 5; otherwise one step, within 1 and 5.
+    if (SEDulezitost->cleanText().isEmpty()) {
+        {
+            const QSignalBlocker b(SEDulezitost);
+            SEDulezitost->setValue(SEDulezitost->minimum());
+        }
+        SEDulezitost->setValue(5);
+    } else if (delta > 0 && SEDulezitost->value() < 5) {
+        SEDulezitost->setValue(SEDulezitost->value() + 1);
+    } else if (delta < 0 && SEDulezitost->value() > 1) {
+        SEDulezitost->setValue(SEDulezitost->value() - 1);
+    }
+    return true;
+}
+
+void TFMisto::wheelEvent(QWheelEvent* e)
+{
+    const int delta = e->angleDelta().y();
+    if (nadNahledem_ && mapa_) {
+        zoomNahledu(IMapa->mapFromGlobal(e->globalPosition().toPoint()), delta);
+        e->accept();
+        return;
+    }
+    if (SEDulezitost->hasFocus() && dulezitostKoleckem(delta)) {
+        e->accept();
+        return;
+    }
+    QDialog::wheelEvent(e);
 }
 
 TFMisto::~TFMisto()
@@ -441,7 +786,7 @@ void TFMisto::BPridejSevClick()
     if (!FSev)
         FSev = new TFSev(this);
     auto sev = std::make_unique<TSev>();
-    if (!FSev->Zobraz(sev.get()))
+    if (!FSev->Zobraz(sev.get(), stat_))
         return;
     svy_->Pridej(sev.release());
     naplnSvy();
@@ -456,7 +801,7 @@ void TFMisto::BUpravSevClick()
         return;
     if (!FSev)
         FSev = new TFSev(this);
-    if (FSev->Zobraz(sev))
+    if (FSev->Zobraz(sev, stat_))
         naplnSvy();
 }
 
@@ -483,13 +828,17 @@ void TFMisto::Priprav(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, con
     kopie_.reset();
     mapa_.reset();
     obrazky_ = obrazky;
+    posouvani_ = tazeni_ = nadNahledem_ = false;
 
     const bool prohlizeni = rezim == RezimProhlizeni;
     EID->setReadOnly(rezim != RezimNovy);
     BMinID->setVisible(rezim == RezimNovy);
     BMaxID->setVisible(rezim == RezimNovy);
-    for (QLineEdit* e : {ENazev, EVyska, ESirka, EDelka, ECyklisteVitani})
+    for (QLineEdit* e : {ENazev, EVyska, ESirka, EDelka, ECyklisteVitani, ESirka5, ESirka6, EDelka5, EDelka6, ESirka1,
+                         ESirka2, ESirka3, EDelka1, EDelka2, EDelka3, EVse})
         e->setReadOnly(prohlizeni);
+    for (QComboBox* c : {CSirka7, CDelka7, CSirka4, CDelka4})
+        c->setEnabled(!prohlizeni);
     MPoznamka->setReadOnly(prohlizeni);
     SEDulezitost->setReadOnly(prohlizeni);
     CTyp->setEnabled(!prohlizeni);
@@ -498,6 +847,7 @@ void TFMisto::Priprav(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, con
     BStorno->setVisible(!prohlizeni);
     BImportujPrvni->setVisible(!prohlizeni);
     BImportujPosledni->setVisible(!prohlizeni);
+    BImportSRTM->setVisible(!prohlizeni);
     const bool media = !prohlizeni && oblast->Data;
     for (QPushButton* b : {BPridejFotku, BSmazFotku, BPridejText, BSmazText})
         b->setVisible(media);
@@ -529,6 +879,7 @@ void TFMisto::Priprav(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, con
     ECyklisteVitani->setText(platform::cp1250ToQString(misto->IDCertifikace));
     stat_ = stat;
     naplnSvy();
+    naplnPanel();
     BPridejSev->setEnabled(!prohlizeni);
     BUpravSev->setEnabled(false);
     BOdstranSev->setEnabled(false);
@@ -563,6 +914,13 @@ void TFMisto::Priprav(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, con
 
 bool TFMisto::eventFilter(QObject* objekt, QEvent* udalost)
 {
+    if (objekt == IMapa)
+        return mysNahledu(udalost) || QDialog::eventFilter(objekt, udalost);
+    if (objekt == SEDulezitost && udalost->type() == QEvent::Wheel) {
+        // The importance follows the dialog's own steps, never the box's.
+        dulezitostKoleckem(static_cast<QWheelEvent*>(udalost)->angleDelta().y());
+        return true;
+    }
     if (objekt == CTyp && udalost->type() == QEvent::FocusIn)
         hledani_.clear();
     if (objekt != CTyp || udalost->type() != QEvent::KeyPress || !CTyp->isEnabled())
@@ -666,6 +1024,7 @@ void TFMisto::BImportujPrvniClick(bool prvni)
     const QString soubor = VyberSoubor();
     if (soubor.isEmpty())
         return;
+    AdresarOtevreni = std::filesystem::path(soubor.toStdString()).parent_path().string();
     const auto poloha = PolohaZeSouboru(soubor.toStdString(), prvni);
     if (!poloha)
         return;
@@ -674,6 +1033,119 @@ void TFMisto::BImportujPrvniClick(bool prvni)
         EVyska->setText(QString::fromStdString(platform::formatGeneral(*poloha->Vyska)));
     EDelka->setText(QString::fromStdString(platform::formatGeneral(poloha->Delka)));
     ESirka->setText(QString::fromStdString(platform::formatGeneral(poloha->Sirka)));
+    naplnPanel();
+}
+
+void TFMisto::BImportSRTMClick()
+{
+    if (!misto_ || rezim_ == RezimProhlizeni)
+        return;
+    const TSluzbaVysek sluzba = SluzbaVysek ? SluzbaVysek() : TSluzbaVysek{};
+    // No answer is no height: the place keeps its own rather than 0 m.
+    const std::optional<double> vyska = NactiVyskuSrtm(misto_->ZemDelka, misto_->ZemSirka, sluzba);
+    if (!vyska) {
+        chybaOk("VyskaSelhala");
+        return;
+    }
+    EVyska->setText(QString::fromStdString(platform::formatGeneral(*vyska)));
+}
+
+void TFMisto::ukazPanel()
+{
+    const int z = CZapis->currentIndex();
+    PDesetiny->setVisible(z == 0);
+    PMinuty->setVisible(z == 1);
+    PVteriny->setVisible(z == 2);
+    PVse->setVisible(z == 3);
+}
+
+void TFMisto::CZapisChange()
+{
+    naplnPanel();
+    ukazPanel();
+}
+
+void TFMisto::naplnPanel()
+{
+    const bool predtim = plneni_;
+    plneni_ = true;
+    const std::string sirka = ESirka->text().toStdString(), delka = EDelka->text().toStdString();
+    switch (CZapis->currentIndex()) {
+    case 1: {
+        const TTextyMinut y = TextyMinut(sirka), x = TextyMinut(delka);
+        ESirka5->setText(QString::fromStdString(y.Stupne));
+        ESirka6->setText(QString::fromStdString(y.Minuty));
+        CSirka7->setCurrentIndex(y.Zaporne ? 1 : 0);
+        EDelka5->setText(QString::fromStdString(x.Stupne));
+        EDelka6->setText(QString::fromStdString(x.Minuty));
+        CDelka7->setCurrentIndex(x.Zaporne ? 1 : 0);
+        break;
+    }
+    case 2: {
+        const TTextyVterin y = TextyVterin(sirka), x = TextyVterin(delka);
+        ESirka1->setText(QString::fromStdString(y.Stupne));
+        ESirka2->setText(QString::fromStdString(y.Minuty));
+        ESirka3->setText(QString::fromStdString(y.Vteriny));
+        CSirka4->setCurrentIndex(y.Zaporne ? 1 : 0);
+        EDelka1->setText(QString::fromStdString(x.Stupne));
+        EDelka2->setText(QString::fromStdString(x.Minuty));
+        EDelka3->setText(QString::fromStdString(x.Vteriny));
+        CDelka4->setCurrentIndex(x.Zaporne ? 1 : 0);
+        break;
+    }
+    case 3: {
+        const auto y = platform::parseDouble(sirka), x = platform::parseDouble(delka);
+        EVse->setText(platform::cp1250ToQString(TextPolohy(y ? *y : 0.0, x ? *x : 0.0)));
+        break;
+    }
+    default:
+        break;
+    }
+    plneni_ = predtim;
+}
+
+void TFMisto::neniCislo(QWidget* pole, const QString& text)
+{
+    std::string zprava = TextZpravy("FMisto", "NeniCislo");
+    if (const auto p = zprava.find('#'); p != std::string::npos)
+        zprava.replace(p, 1, platform::qStringToCp1250(text));
+    QToolTip::showText(pole->mapToGlobal(QPoint(0, pole->height())), platform::cp1250ToQString(zprava), pole);
+}
+
+void TFMisto::panelZmenen(bool sirka, bool vteriny)
+{
+    if (plneni_ || !misto_)
+        return;
+    QLineEdit* const stupne = vteriny ? (sirka ? ESirka1 : EDelka1) : (sirka ? ESirka5 : EDelka5);
+    QLineEdit* const minuty = vteriny ? (sirka ? ESirka2 : EDelka2) : (sirka ? ESirka6 : EDelka6);
+    QLineEdit* const sekundy = vteriny ? (sirka ? ESirka3 : EDelka3) : nullptr;
+    const QComboBox* const strana = vteriny ? (sirka ? CSirka4 : CDelka4) : (sirka ? CSirka7 : CDelka7);
+    // A text that does not convert (a lone '.') is reported and the decimal edit keeps its value.
+    for (QLineEdit* e : {stupne, minuty, sekundy})
+        if (e && !e->text().isEmpty() && !platform::parseDouble(e->text().toStdString())) {
+            neniCislo(e, e->text());
+            return;
+        }
+    const bool zaporne = strana->currentIndex() == 1;
+    const std::string text =
+        sekundy ? DesetinneZVterin(stupne->text().toStdString(), minuty->text().toStdString(),
+                                   sekundy->text().toStdString(), zaporne)
+                : DesetinneZMinut(stupne->text().toStdString(), minuty->text().toStdString(), zaporne);
+    // The decimal edit's own handler stores the value into the place.
+    (sirka ? ESirka : EDelka)->setText(QString::fromStdString(text));
+}
+
+void TFMisto::EVseChange()
+{
+    if (plneni_ || !misto_)
+        return;
+    const TRozborPolohy r = RozeberPolohu(platform::qStringToCp1250(EVse->text()));
+    if (r.Sirka)
+        ESirka->setText(QString::fromStdString(*r.Sirka));
+    if (r.Delka)
+        EDelka->setText(QString::fromStdString(*r.Delka));
+    if (!r.Chyba.empty())
+        neniCislo(EVse, platform::cp1250ToQString(r.Chyba));
 }
 
 void TFMisto::BMinIDClick()

@@ -3,6 +3,8 @@
 // completes the place and writes one journal line, cancel puts a changed place back.
 #pragma once
 #include <QDialog>
+#include <QImage>
+#include <QPoint>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -15,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
+class QScrollBar;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -26,6 +29,10 @@ class TOblast;
 class TSeznamObrazku;
 class TStat;
 class TMapa;
+class TObrazek;
+class TPosuvnikOkna;
+class TPrubehOkna;
+struct TSluzbaVysek;
 class TSvy;
 class TUzel;
 class QTimer;
@@ -47,10 +54,34 @@ public:
     QLabel* LVyska;
     QLabel* LCislo;
     QLineEdit* EVyska;
+    // The position in four notations ("Des.", "Min.", "Vt.", "Vše"), one panel shown at a time;
+    // ESirka and EDelka always hold what OK checks, every other notation writes into them.
+    QLabel* LZapis;
+    QComboBox* CZapis;
+    QWidget* PDesetiny;
     QLabel* LSirka;
     QLineEdit* ESirka;
     QLabel* LDelka;
     QLineEdit* EDelka;
+    QWidget* PMinuty;
+    QLineEdit* ESirka5;
+    QLineEdit* ESirka6;
+    QComboBox* CSirka7;
+    QLineEdit* EDelka5;
+    QLineEdit* EDelka6;
+    QComboBox* CDelka7;
+    QWidget* PVteriny;
+    QLineEdit* ESirka1;
+    QLineEdit* ESirka2;
+    QLineEdit* ESirka3;
+    QComboBox* CSirka4;
+    QLineEdit* EDelka1;
+    QLineEdit* EDelka2;
+    QLineEdit* EDelka3;
+    QComboBox* CDelka4;
+    QWidget* PVse;
+    QLabel* LVse;
+    QLineEdit* EVse;
     QLabel* LPoznamka;
     QPlainTextEdit* MPoznamka;
     QTabWidget* PCData;
@@ -85,13 +116,16 @@ public:
     QPushButton* BPridejSev;
     QPushButton* BUpravSev;
     QPushButton* BOdstranSev;
-    QLabel* IMapa; // the preview map of the tab "Mapa"
+    TObrazek* IMapa; // the preview map of the tab "Mapa"
+    QScrollBar* SBHoriz;
+    QScrollBar* SBVert;
     QTimer* TPreview;
     QTimer* THledani; // clears the typed prefix of the kind list
     QLabel* LCyklisteVitani;
     QLineEdit* ECyklisteVitani;
     QPushButton* BImportujPrvni;
     QPushButton* BImportujPosledni;
+    QPushButton* BImportSRTM;
     QPushButton* BOK;
     QPushButton* BStorno;
     QProgressBar* Progress;
@@ -129,6 +163,18 @@ public:
     // Position (and height) from the first or the last point of a GPS file.
     void BImportujPrvniClick(bool prvni);
 
+    // The folder the import's open dialog starts in (UTF-8), kept with the window's settings.
+    std::string AdresarOtevreni;
+
+    // The elevation service asked by "Import SRTM" (the settings' one; tests put their own in).
+    std::function<TSluzbaVysek()> SluzbaVysek;
+    // The place's height from the elevation service; a failed lookup is reported and leaves the
+    // height as it was.
+    void BImportSRTMClick();
+
+    // Shows the panel of the chosen notation, filled from the decimal edits.
+    void CZapisChange();
+
     // How a web page is opened (the desktop's browser; tests put their own in).
     std::function<void(const QUrl&)> OtevriAdresu;
 
@@ -143,6 +189,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // The mouse wheel turns the importance while it has the focus, and zooms the preview while
+    // the mouse is over it.
+    void wheelEvent(QWheelEvent* e) override;
     // Typing in the kind list chooses the first kind whose name begins with what was typed.
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
@@ -154,6 +203,16 @@ private:
     void tlacitkaTextu();
     void chybaOk(std::string_view id);
     void naplnSvy();
+    void ukazPanel();
+    void naplnPanel();
+    void panelZmenen(bool sirka, bool vteriny);
+    void EVseChange();
+    void neniCislo(QWidget* pole, const QString& text);
+    void kresliNahled();
+    bool mysNahledu(QEvent* udalost);
+    void krouzek(QPoint bod);
+    bool zoomNahledu(QPoint bod, int delta);
+    bool dulezitostKoleckem(int delta);
 
     TOblast* oblast_ = nullptr;
     TUzel* misto_ = nullptr;
@@ -169,6 +228,14 @@ private:
     bool plneni_ = false;
     bool vysledek_ = false;
     QString hledani_;
+    std::unique_ptr<TPosuvnikOkna> posuvnikX_, posuvnikY_;
+    std::unique_ptr<TPrubehOkna> prubeh_;
+    // The preview's mouse: press and last points, panning or dragging the place, over it.
+    QPoint stisk_, posledni_;
+    bool posouvani_ = false;
+    bool tazeni_ = false;
+    bool nadNahledem_ = false;
+    QImage podTazenim_; // the frame under the dragged circle
 };
 
 extern TFMisto* FMisto;

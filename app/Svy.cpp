@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/Otevrioblast.h"
 #include "app/Vstupy.h"
+#include "model/Stat.h"
 #include "model/Uzel.h"
 #include "platform/Cisla.h"
 #include "settings/Jazyk.h"
@@ -32,8 +34,11 @@ TFSev::TFSev(QWidget* parent) : QDialog(parent)
     BOK->setDefault(true);
     BStorno = new QPushButton(QStringLiteral("&Storno"), this);
     BStorno->setObjectName(QStringLiteral("BStorno"));
+    BOblasti = new QPushButton(QString::fromUtf8("Oblasti..."), this);
+    BOblasti->setObjectName(QStringLiteral("BOblasti"));
     m->addWidget(lo, 0, 0, 1, 2);
     m->addWidget(EIDOblasti, 1, 0, 1, 2);
+    m->addWidget(BOblasti, 1, 2);
     m->addWidget(lm, 2, 0, 1, 2);
     m->addWidget(EIDUzlu, 3, 0, 1, 2);
     m->addWidget(BOK, 4, 0);
@@ -42,6 +47,7 @@ TFSev::TFSev(QWidget* parent) : QDialog(parent)
     FiltrujCeleCislo(EIDUzlu);
     connect(BOK, &QPushButton::clicked, this, [this] { accept(); });
     connect(BStorno, &QPushButton::clicked, this, [this] { reject(); });
+    connect(BOblasti, &QPushButton::clicked, this, [this] { BOblastiClick(); });
 }
 
 TFSev::~TFSev()
@@ -50,8 +56,10 @@ TFSev::~TFSev()
         FSev = nullptr;
 }
 
-void TFSev::Priprav(const TSev& sev)
+void TFSev::Priprav(const TSev& sev, TStat* stat)
 {
+    stat_ = stat;
+    BOblasti->setEnabled(stat != nullptr);
     EIDOblasti->setText(sev.IDOblasti >= 1 ? QString::number(sev.IDOblasti) : QString());
     EIDUzlu->setText(sev.IDUzlu >= 1 ? QString::number(sev.IDUzlu) : QString());
     EIDOblasti->setFocus();
@@ -65,11 +73,22 @@ void TFSev::Prevezmi(TSev& sev) const
         sev.IDUzlu = *u;
 }
 
-bool TFSev::Zobraz(TSev* sev)
+void TFSev::BOblastiClick()
+{
+    if (!stat_)
+        return;
+    if (!FOblast)
+        FOblast = new TFOblast(parentWidget());
+    // The chosen area's number is its file's base name.
+    if (FOblast->Zobraz(false, &stat_->Hlavicky))
+        EIDOblasti->setText(QString::fromStdString(FOblast->VybranySoubor));
+}
+
+bool TFSev::Zobraz(TSev* sev, TStat* stat)
 {
     if (!sev)
         return false;
-    Priprav(*sev);
+    Priprav(*sev, stat);
     if (exec() != QDialog::Accepted)
         return false;
     Prevezmi(*sev);

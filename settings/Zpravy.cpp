@@ -46,6 +46,9 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FMisto", "ChybnyDruh", "Místa tohoto druhu není možno do mapy 'ručně' přidávat."},
     // FMisto: texts that would break the place's record
     {"FMisto", "ZakazaneZnaky", "Název ani poznámka nesmí obsahovat znaky | ; \\, trojici @@@ ani konce řádků."},
+    // FMisto: the height from the elevation service, a notation text that is no number
+    {"FMisto", "VyskaSelhala", "Server výšek nevrátil výšku místa; nadmořská výška zůstala beze změny."},
+    {"FMisto", "NeniCislo", "'#' není platná číselná hodnota."},
     // FAdmin
     {"FAdmin", "OdstranitMisto", "Přejete si skutečně odstranit místo?"},
     {"FAdmin", "OdstranitCestu", "Přejete si skutečně odstranit cestu?"},

@@ -175,6 +175,27 @@ private:
     QTimer casovac_;
 };
 
+// Answers only the message box, with its first button, and keeps its texts (UTF-8); the windows
+// under test are driven by the test itself.
+class TZpravy {
+public:
+    TZpravy()
+    {
+        casovac_.setInterval(5);
+        QObject::connect(&casovac_, &QTimer::timeout, [this] {
+            if (QApplication::activeModalWidget() != FZprava)
+                return;
+            Videl.push_back(FZprava->LText->text().toStdString());
+            FZprava->B1Click();
+        });
+        casovac_.start();
+    }
+    std::vector<std::string> Videl;
+
+private:
+    QTimer casovac_;
+};
+
 // Runs `f` once `okno` is the modal window. The timer that waits is returned; it is stopped once
 // it has run.
 inline QTimer* Potom(QWidget* okno, std::function<void()> f)
