@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QResizeEvent>
+#include <QShowEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -183,6 +183,8 @@ TFObjekt::TFObjekt(QWidget* parent) : QDialog(parent)
     BTvarOtoc = tlacitko(PTvarOvladani, "BTvarOtoc", "⇅");
     BTvarOtoc->setToolTip(u8("Otoč tvar"));
     BTvarImport = tlacitko(PTvarOvladani, "BTvarImport", "&Import");
+    for (QPushButton* b : {BTvarPred, BTvarZa, BTvarOtoc})
+        b->setMaximumWidth(36);
     for (QPushButton* b : {BTvarPred, BTvarZa, BTvarPridej, BTvarUprav, BTvarOdstran, BTvarImport, BTvarOtoc})
         ov->addWidget(b);
     ov->addStretch(1);
@@ -235,12 +237,14 @@ TFObjekt::TFObjekt(QWidget* parent) : QDialog(parent)
     nahled->addWidget(SBVert, 0, 1);
     nahled->addWidget(SBHoriz, 1, 0);
     vodorovne->addWidget(PTvar, 1);
+    vodorovne->setStretch(0, 5);
+    vodorovne->setStretch(1, 4);
     TPreview = new QTimer(this);
     TPreview->setObjectName(QStringLiteral("TPreview"));
     TPreview->setInterval(1000);
     TPreview->setSingleShot(true);
     connect(TPreview, &QTimer::timeout, this, [this] { kresliNahled(); });
-    resize(820, 560);
+    resize(860, 560);
 
     FiltrujCeleCislo(EID);
     const std::string hint = TextZpravy("FObjekt", ZpravaZakazaneZnaky);
@@ -396,14 +400,14 @@ void TFObjekt::kresliNahled()
     IMapa->update();
 }
 
-void TFObjekt::resizeEvent(QResizeEvent* e)
+void TFObjekt::showEvent(QShowEvent* e)
 {
-    QDialog::resizeEvent(e);
-    if (plneni_ || !mapa_)
-        return;
-    // The picture takes the panel's new size; the map keeps its view.
-    vazNahled();
-    kresliNahled();
+    QDialog::showEvent(e);
+    // The show handler sets the preview up at the size the shown window gives it.
+    if (mapa_ && !plneni_) {
+        vytvorNahled();
+        kresliNahled();
+    }
 }
 
 void TFObjekt::Priprav(int rezim, TOblast* oblast, TEntita* objekt, const TNazvyKonstant* nazvy, TStat* stat,
@@ -731,6 +735,13 @@ bool TFObjekt::eventFilter(QObject* o, QEvent* e)
     if (o != IMapa)
         return QDialog::eventFilter(o, e);
     switch (e->type()) {
+    case QEvent::Resize:
+        // The picture takes its new size; the map keeps its view.
+        if (mapa_ && !plneni_) {
+            vazNahled();
+            kresliNahled();
+        }
+        return false;
     case QEvent::MouseButtonDblClick:
         dvojKlik_ = true;
         return true;

@@ -105,7 +105,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void naplnDruhy();

@@ -146,6 +146,39 @@ TEST(ObjektBody, ThePointDialogAddsAndEditsRowsAndOkWritesOneLineThatUndoes)
     EXPECT_EQ(t.e->PrevedNaText(), po);
 }
 
+TEST(ObjektBody, ThePreviewIsFittedOnTheShownOutlineAndFollowsTheWindowsSize)
+{
+    TObjektOblast t;
+    const auto vsechnyVidet = [&] {
+        for (const auto& [x, y] : mala::body(*t.e->Body))
+            if (!FObjekt->IMapa->rect().adjusted(5, 5, -5, -5).contains(Pixel(x, y)))
+                return false;
+        return true;
+    };
+    okno::Potom(FObjekt, [&] {
+        const qreal dpr = FObjekt->IMapa->devicePixelRatioF();
+        EXPECT_EQ(FObjekt->IMapa->Bitmapa.size(), FObjekt->IMapa->size() * dpr);
+        EXPECT_EQ(FObjekt->Nahled()->VybranyObjekt, t.e) << "drawn highlighted";
+        EXPECT_TRUE(vsechnyVidet());
+        // A wider window: the picture takes the new size and the view stays.
+        const QPoint pred = Pixel(16.2, 49.12);
+        FObjekt->resize(FObjekt->width() + 120, FObjekt->height() + 40);
+        QApplication::processEvents();
+        EXPECT_EQ(FObjekt->IMapa->Bitmapa.size(), FObjekt->IMapa->size() * dpr);
+        EXPECT_EQ(Pixel(16.2, 49.12), pred);
+        FObjekt->BStorno->click();
+    });
+    EXPECT_FALSE(FObjekt->Zobraz(RezimZmena, &t.o, nullptr, t.e, nullptr));
+    // In view mode the object is not highlighted.
+    okno::Potom(FObjekt, [&] {
+        EXPECT_EQ(FObjekt->Nahled()->VybranyObjekt, nullptr);
+        EXPECT_TRUE(vsechnyVidet());
+        FObjekt->BOK->click();
+    });
+    FObjekt->Zobraz(RezimProhlizeni, &t.o, nullptr, t.e, nullptr);
+    EXPECT_EQ(FObjekt->Nahled(), nullptr) << "the preview goes with the closed dialog";
+}
+
 TEST(ObjektBody, ThePreviewInsertsADoubleClickedPointSelectsAPressedOneAndDragsTheMarker)
 {
     TObjektOblast t;
