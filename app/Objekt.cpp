@@ -233,6 +233,10 @@ TFObjekt::TFObjekt(QWidget* parent) : QDialog(parent)
             }
         });
     }
+    KruhTazeni = new TKolecko(11, IMapa);
+    KruhTazeni->setObjectName(QStringLiteral("KruhTazeni"));
+    KruhTazeni->Vypln = Qt::transparent;
+    KruhTazeni->Obrys = Qt::black;
     nahled->addWidget(IMapa, 0, 0);
     nahled->addWidget(SBVert, 0, 1);
     nahled->addWidget(SBHoriz, 1, 0);
@@ -756,6 +760,8 @@ bool TFObjekt::eventFilter(QObject* o, QEvent* e)
             posouvani_ = posuvne;
         } else if (mapa_->ZobrazitKliknutyBod && mapa_->JeNaZnacce(p.x(), p.y()) && !vybrane(LVTvar).empty()) {
             tazeni_ = true;
+            KruhTazeni->move(p - QPoint(5, 5));
+            KruhTazeni->show();
         } else if (TBod* b = mapa_->NajdiBod(p.x(), p.y(), objekt_->Body.get(), 5)) {
             const auto& body = objekt_->Body->Body();
             vyberRadek(int(std::find(body.begin(), body.end(), b) - body.begin()));
@@ -766,6 +772,8 @@ bool TFObjekt::eventFilter(QObject* o, QEvent* e)
     }
     case QEvent::MouseMove: {
         const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+        if (tazeni_)
+            KruhTazeni->move(p - QPoint(5, 5));
         if (posouvani_ && p != posledni_) {
             IMapa->setCursor(Qt::SizeAllCursor);
             if (SBHoriz->isEnabled())
@@ -788,6 +796,7 @@ bool TFObjekt::eventFilter(QObject* o, QEvent* e)
                 BOK->setFocus();
         }
         dvojKlik_ = tazeni_ = posouvani_ = false;
+        KruhTazeni->hide();
         IMapa->unsetCursor();
         return true;
     }

@@ -21,6 +21,7 @@ class QTreeWidget;
 class QWidget;
 class TEntita;
 class TMapa;
+class TKolecko;
 class TObrazek;
 class TPosuvnikOkna;
 class TNazvyKonstant;
@@ -61,6 +62,8 @@ public:
     QScrollBar* SBHoriz;
     QScrollBar* SBVert;
     QTimer* TPreview;
+    // The circle that follows the mouse while the marker is dragged.
+    TKolecko* KruhTazeni;
     QPushButton* BOK;
     QPushButton* BStorno;
 

@@ -205,6 +205,10 @@ TEST(ObjektBody, ThePreviewInsertsADoubleClickedPointSelectsAPressedOneAndDragsT
         const QPoint z = Pixel(16.30, 49.10), cil = z + QPoint(-25, 30);
         QTest::mousePress(m, Qt::LeftButton, {}, z);
         QTest::mouseMove(m, z + QPoint(-10, 10));
+        const QWidget* kruh = m->findChild<QWidget*>(QStringLiteral("KruhTazeni"));
+        ASSERT_NE(kruh, nullptr);
+        EXPECT_TRUE(kruh->isVisible()) << "a circle follows the dragged point";
+        EXPECT_EQ(kruh->geometry().center(), z + QPoint(-10, 10));
         QTest::mouseRelease(m, Qt::LeftButton, {}, cil);
         FObjekt->Nahled()->PrevedNaSouradnice(cil.x(), cil.y(), x, y);
         const auto [dx, dy] = Radky(FObjekt->LVTvar)[3];
@@ -214,6 +218,7 @@ TEST(ObjektBody, ThePreviewInsertsADoubleClickedPointSelectsAPressedOneAndDragsT
                   7)
             << "6 decimals";
         EXPECT_EQ(mala::body(*t.e->Body)[3], Radky(FObjekt->LVTvar)[3]);
+        EXPECT_FALSE(kruh->isVisible());
         QTest::mouseClick(FObjekt->BOK, Qt::LeftButton);
     });
     ASSERT_TRUE(FObjekt->Zobraz(RezimZmena, &t.o, nullptr, t.e, nullptr));
