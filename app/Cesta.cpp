@@ -1011,29 +1011,18 @@ void TFCesta::OtocProfil()
 
 void TFCesta::BTvarPridejClick()
 {
-    if (!FProfilTvar)
-        FProfilTvar = new TFProfilTvar(parentWidget());
-    if (!FProfilTvar->Zobraz(TFProfilTvar::DruhTvar, false))
+    QTreeWidgetItem* r = ZadejBodRadku(parentWidget(), TFProfilTvar::DruhTvar, nullptr);
+    if (!r)
         return;
-    auto* r = new QTreeWidgetItem(LVTvar);
-    r->setText(1, FProfilTvar->E1->text());
-    r->setText(2, FProfilTvar->E2->text());
+    LVTvar->addTopLevelItem(r);
     NactiTvar(true);
 }
 
 void TFCesta::BTvarUpravClick()
 {
     const auto v = Vybrane(LVTvar);
-    if (v.size() != 1)
+    if (v.size() != 1 || !ZadejBodRadku(parentWidget(), TFProfilTvar::DruhTvar, v[0]))
         return;
-    if (!FProfilTvar)
-        FProfilTvar = new TFProfilTvar(parentWidget());
-    FProfilTvar->E1->setText(v[0]->text(1));
-    FProfilTvar->E2->setText(v[0]->text(2));
-    if (!FProfilTvar->Zobraz(TFProfilTvar::DruhTvar, true))
-        return;
-    v[0]->setText(1, FProfilTvar->E1->text());
-    v[0]->setText(2, FProfilTvar->E2->text());
     NactiTvar(true);
 }
 

@@ -612,13 +612,9 @@ void TFObjekt::BTvarPridejClick()
 {
     if (!objekt_ || rezim_ == RezimProhlizeni)
         return;
-    if (!FProfilTvar)
-        FProfilTvar = new TFProfilTvar(parentWidget());
-    if (!FProfilTvar->Zobraz(TFProfilTvar::DruhTvar, false))
+    QTreeWidgetItem* r = ZadejBodRadku(parentWidget(), TFProfilTvar::DruhTvar, nullptr);
+    if (!r)
         return;
-    auto* r = new QTreeWidgetItem;
-    r->setText(1, FProfilTvar->E1->text());
-    r->setText(2, FProfilTvar->E2->text());
     LVTvar->addTopLevelItem(r);
     prevezmiTvar();
 }
@@ -630,14 +626,8 @@ void TFObjekt::BTvarUpravClick()
     const auto v = vybrane(LVTvar);
     if (v.size() != 1)
         return;
-    if (!FProfilTvar)
-        FProfilTvar = new TFProfilTvar(parentWidget());
-    FProfilTvar->E1->setText(v[0]->text(1));
-    FProfilTvar->E2->setText(v[0]->text(2));
-    if (!FProfilTvar->Zobraz(TFProfilTvar::DruhTvar, true))
+    if (!ZadejBodRadku(parentWidget(), TFProfilTvar::DruhTvar, v[0]))
         return;
-    v[0]->setText(1, FProfilTvar->E1->text());
-    v[0]->setText(2, FProfilTvar->E2->text());
     if (mapa_)
         mapa_->KliknutyBod = {hodnota(v[0]->text(2)), hodnota(v[0]->text(1))};
     prevezmiTvar();

@@ -517,28 +517,33 @@ bool VyberJedinyRadek(TSeznamRadku* seznam, const void* polozka)
     return false;
 }
 
+// Opens the GPS records window beside the map unless its command is ticked; false without the
+// window.
+bool OtevriGps(TForm1& w)
+{
+    if (!FGps)
+        return false;
+    if (!w.MGps->isChecked()) {
+        FGps->move(TForm1::PoziceVedleMapy(w.frameGeometry(), w.size(), w.PHorni->height()));
+        FGps->Zobraz(w.ProstrediGps());
+    }
+    return true;
+}
+
 } // namespace
 
 void TForm1::UkazBodVGps(TWpt* bod)
 {
-    if (!FGps)
+    if (!OtevriGps(*this))
         return;
-    if (!MGps->isChecked()) {
-        FGps->move(PoziceVedleMapy(frameGeometry(), size(), PHorni->height()));
-        FGps->Zobraz(ProstrediGps());
-    }
     FGps->PCGpx->setCurrentWidget(FGps->TSWpts);
     VyberJedinyRadek(FGps->LVWpts, bod);
 }
 
 void TForm1::UkazStopuVGps(TTrack* stopa)
 {
-    if (!FGps)
+    if (!OtevriGps(*this))
         return;
-    if (!MGps->isChecked()) {
-        FGps->move(PoziceVedleMapy(frameGeometry(), size(), PHorni->height()));
-        FGps->Zobraz(ProstrediGps());
-    }
     // A route of the window is shown on its tab, a track on its own; the waypoints' tab stays
     // when neither list holds it.
     FGps->PCGpx->setCurrentWidget(FGps->TSWpts);
