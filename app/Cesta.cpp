@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/NahledTvaru.h"
 #include "app/Nastaveni.h"
 #include "app/Ovladace.h"
 #include "app/PosuvnikOkna.h"
@@ -1422,17 +1423,8 @@ void TFCesta::LVTvarSelectItem()
 {
     if (!mapa_ || Plneni || Rezim == 2)
         return;
-    const auto v = Vybrane(LVTvar);
-    if (v.size() == 1) {
-        mapa_->ZobrazitKliknutyBod = true;
-        mapa_->KliknutyBod = {Hodnota(v[0]->text(2)), Hodnota(v[0]->text(1))};
-        mapa_->PrepocitejKliknutyBod();
+    if (ZnackaVybranehoBodu(*mapa_, Vybrane(LVTvar)))
         Prekresli();
-    } else if (mapa_->ZobrazitKliknutyBod) {
-        mapa_->ZobrazitKliknutyBod = false;
-        if (v.size() >= 2)
-            Prekresli();
-    }
 }
 
 void TFCesta::LVProfilSelectItem()
@@ -1611,12 +1603,7 @@ bool TFCesta::eventFilter(QObject* o, QEvent* e)
             return true;
         }
         if (e->type() == QEvent::Wheel && o == IMapa && mapa_) {
-            auto* w = static_cast<QWheelEvent*>(e);
-            const QPoint p = w->position().toPoint();
-            const int kroku = (std::abs(w->angleDelta().y()) + 119) / 120;
-            for (int i = 0; i < kroku; ++i)
-                w->angleDelta().y() > 0 ? mapa_->Pribliz(p.x(), p.y()) : mapa_->Oddal(p.x(), p.y());
-            if (kroku) {
+            if (PriblizKoleckem(*mapa_, *static_cast<QWheelEvent*>(e))) {
                 mapa_->NastavPosuvniky();
                 Bezpecne([&] { kresliMapu(); });
             }

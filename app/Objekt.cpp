@@ -25,6 +25,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/NahledTvaru.h"
 #include "app/Nastaveni.h"
 #include "app/PosuvnikOkna.h"
 #include "app/ProfilTvar.h"
@@ -637,17 +638,8 @@ void TFObjekt::LVTvarSelectItem()
 {
     if (!mapa_ || plneni_ || rezim_ == RezimProhlizeni)
         return;
-    const auto v = vybrane(LVTvar);
-    if (v.size() == 1) {
-        mapa_->ZobrazitKliknutyBod = true;
-        mapa_->KliknutyBod = {hodnota(v[0]->text(2)), hodnota(v[0]->text(1))};
-        mapa_->PrepocitejKliknutyBod();
+    if (ZnackaVybranehoBodu(*mapa_, vybrane(LVTvar)))
         kresliNahled();
-    } else if (mapa_->ZobrazitKliknutyBod) {
-        mapa_->ZobrazitKliknutyBod = false;
-        if (v.size() >= 2)
-            kresliNahled();
-    }
 }
 
 void TFObjekt::vyberRadek(int i)
@@ -793,18 +785,16 @@ bool TFObjekt::eventFilter(QObject* o, QEvent* e)
     case QEvent::Wheel: {
         if (!mapa_)
             return true;
-        auto* w = static_cast<QWheelEvent*>(e);
-        const QPoint p = w->position().toPoint();
-        const int kroku = (std::abs(w->angleDelta().y()) + 119) / 120;
-        for (int i = 0; i < kroku; ++i)
-            w->angleDelta().y() > 0 ? mapa_->Pribliz(p.x(), p.y()) : mapa_->Oddal(p.x(), p.y());
-        if (kroku) {
-            {
-                const QSignalBlocker bx(SBHoriz), by(SBVert);
+        bool priblizeno = false;
+        {
+            // Each step sets the bars; their signals would read a half-set view back.
+            const QSignalBlocker bx(SBHoriz), by(SBVert);
+            priblizeno = PriblizKoleckem(*mapa_, *static_cast<QWheelEvent*>(e));
+            if (priblizeno)
                 mapa_->NastavPosuvniky();
-            }
-            kresliNahled();
         }
+        if (priblizeno)
+            kresliNahled();
         return true;
     }
     default:

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -166,6 +167,13 @@ TEST(ObjektBody, ThePreviewIsFittedOnTheShownOutlineAndFollowsTheWindowsSize)
         QApplication::processEvents();
         EXPECT_EQ(FObjekt->IMapa->Bitmapa.size(), FObjekt->IMapa->size() * dpr);
         EXPECT_EQ(Pixel(16.2, 49.12), pred);
+        // Two notches of the wheel zoom in two steps about the pointer.
+        const double k = FObjekt->Nahled()->PixeluNaStupenX;
+        QWheelEvent kolecko(QPointF(pred), FObjekt->IMapa->mapToGlobal(QPointF(pred)), QPoint(), QPoint(0, 240),
+                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(FObjekt->IMapa, &kolecko);
+        EXPECT_GT(FObjekt->Nahled()->PixeluNaStupenX, 1.3 * k) << "more than one step";
+        EXPECT_LE((Pixel(16.2, 49.12) - pred).manhattanLength(), 4);
         FObjekt->BStorno->click();
     });
     EXPECT_FALSE(FObjekt->Zobraz(RezimZmena, &t.o, nullptr, t.e, nullptr));
