@@ -1603,10 +1603,8 @@ bool TFCesta::eventFilter(QObject* o, QEvent* e)
             return true;
         }
         if (e->type() == QEvent::Wheel && o == IMapa && mapa_) {
-            if (PriblizKoleckem(*mapa_, *static_cast<QWheelEvent*>(e))) {
-                mapa_->NastavPosuvniky();
+            if (PriblizKoleckem(*mapa_, *static_cast<QWheelEvent*>(e), SBHoriz, SBVert))
                 Bezpecne([&] { kresliMapu(); });
-            }
             return true;
         }
     }

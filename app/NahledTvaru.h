@@ -1,6 +1,8 @@
 // What the previews of the path dialog and the object dialog share: the marker of the row
 // selected in their shape lists and the wheel zoom.
 #pragma once
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTreeWidgetItem>
 #include <QWheelEvent>
 #include <cmath>
@@ -31,13 +33,17 @@ inline bool ZnackaVybranehoBodu(TMapa& mapa, const std::vector<QTreeWidgetItem*>
     return vybrane.size() >= 2;
 }
 
-// Zooms about the wheel's point, one step for each started 120 units; true when it zoomed (the
-// scroll bars are then the caller's to set).
-inline bool PriblizKoleckem(TMapa& mapa, const QWheelEvent& w)
+// Zooms about the wheel's point, one step for each started 120 units, and sets the preview's
+// scroll bars to the new view; true when it zoomed. The bars' signals are held meanwhile: each
+// step sets them, and a handler reading them back would move the half-set view.
+inline bool PriblizKoleckem(TMapa& mapa, const QWheelEvent& w, QScrollBar* vodorovny, QScrollBar* svisly)
 {
+    const QSignalBlocker bx(vodorovny), by(svisly);
     const QPoint p = w.position().toPoint();
     const int kroku = (std::abs(w.angleDelta().y()) + 119) / 120;
     for (int i = 0; i < kroku; ++i)
         w.angleDelta().y() > 0 ? mapa.Pribliz(p.x(), p.y()) : mapa.Oddal(p.x(), p.y());
+    if (kroku > 0)
+        mapa.NastavPosuvniky();
     return kroku > 0;
 }

@@ -785,15 +785,7 @@ bool TFObjekt::eventFilter(QObject* o, QEvent* e)
     case QEvent::Wheel: {
         if (!mapa_)
             return true;
-        bool priblizeno = false;
-        {
-            // Each step sets the bars; their signals would read a half-set view back.
-            const QSignalBlocker bx(SBHoriz), by(SBVert);
-            priblizeno = PriblizKoleckem(*mapa_, *static_cast<QWheelEvent*>(e));
-            if (priblizeno)
-                mapa_->NastavPosuvniky();
-        }
-        if (priblizeno)
+        if (PriblizKoleckem(*mapa_, *static_cast<QWheelEvent*>(e), SBHoriz, SBVert))
             kresliNahled();
         return true;
     }
