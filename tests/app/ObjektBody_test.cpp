@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -16,6 +17,7 @@
 
 #include "app/Media.h"
 #include "app/Objekt.h"
+#include "app/PosuvnikOkna.h"
 #include "app/ProfilTvar.h"
 #include "app/Unit1.h"
 #include "app/Zprava.h"
@@ -412,4 +414,21 @@ TEST(OknaObjektuAMedii, SortStateAndOpenFoldersAreKeptInTheirSections)
     EXPECT_FALSE(reg.ReadBool("FMedia", "TextyRaditVzestupne", true));
     EXPECT_EQ(reg.ReadCesta("FMedia", "AdresarOtevreni", ""), "/data/media");
     EXPECT_EQ(reg.ReadCesta("FObjekt", "AdresarOtevreni", ""), d.path().string());
+}
+
+// The previews' scroll bars as the map view sets them: a new range that clamps the position
+// sends no scroll, which would read the half-set view back.
+TEST(ObjektBody, ARangeThatClampsTheBarsPositionIsNoScroll)
+{
+    QScrollBar s(Qt::Horizontal);
+    s.setRange(0, 1000);
+    s.setValue(800);
+    int posunu = 0;
+    QObject::connect(&s, &QScrollBar::valueChanged, [&] { ++posunu; });
+    TPosuvnikOkna p(&s);
+    p.NastavMin(100);
+    p.NastavMax(500); // clamps the position to 500
+    p.NastavPozici(300);
+    EXPECT_EQ(posunu, 0);
+    EXPECT_EQ(s.value(), 300);
 }
