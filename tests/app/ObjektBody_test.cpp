@@ -276,6 +276,34 @@ TEST(ObjektBody, MovedAndDeletedRowsGiveTheOutlineAndDeletingRefitsThePreview)
     EXPECT_EQ(mala::body(*t.e->Body), (mala::Body{{16.20, 49.12}, {16.10, 49.10}}));
 }
 
+TEST(ObjektBody, InsertAndDeleteInTheListAndAStillClickOnThePreviewFocusesOk)
+{
+    TObjektOblast t;
+    okno::Potom(FObjekt, [&] {
+        FObjekt->LVTvar->setFocus();
+        okno::Potom(FProfilTvar, [] {
+            FProfilTvar->E1->setText(QStringLiteral("49.2"));
+            FProfilTvar->E2->setText(QStringLiteral("16.4"));
+            QTest::mouseClick(FProfilTvar->BOK, Qt::LeftButton);
+        });
+        QTest::keyClick(FObjekt->LVTvar, Qt::Key_Insert);
+        EXPECT_EQ(Radky(FObjekt->LVTvar).back(), (std::pair{16.4, 49.2}));
+        VyberRadky(FObjekt->LVTvar, {0});
+        okno::Potom(FZprava, [] { FZprava->B1Click(); });
+        QTest::keyClick(FObjekt->LVTvar, Qt::Key_Delete);
+        EXPECT_EQ(mala::body(*t.e->Body), (mala::Body{{16.20, 49.12}, {16.30, 49.10}, {16.4, 49.2}}));
+        // A click that neither moves nor lands on a point hands the focus to OK.
+        FObjekt->ENazev->setFocus();
+        ASSERT_EQ(FObjekt->focusWidget(), FObjekt->ENazev);
+        const QPoint prazdne = (Pixel(16.20, 49.12) + Pixel(16.30, 49.10)) / 2 + QPoint(0, 40);
+        QTest::mouseClick(FObjekt->IMapa, Qt::LeftButton, {}, prazdne);
+        EXPECT_EQ(FObjekt->focusWidget(), FObjekt->BOK);
+        QTest::mouseClick(FObjekt->BOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(FObjekt->Zobraz(RezimZmena, &t.o, nullptr, t.e, nullptr));
+    EXPECT_EQ(t.e->Body->VratPocet(), 3);
+}
+
 namespace {
 
 // Photos and texts whose names, IDs, offsets and lengths sort differently, and a summer photo
