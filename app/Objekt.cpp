@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -244,6 +245,13 @@ TFObjekt::TFObjekt(QWidget* parent) : QDialog(parent)
     vodorovne->addWidget(PTvar, 1);
     vodorovne->setStretch(0, 5);
     vodorovne->setStretch(1, 4);
+    THledani = new QTimer(this);
+    THledani->setObjectName(QStringLiteral("THledani"));
+    THledani->setInterval(1000);
+    THledani->setSingleShot(true);
+    connect(THledani, &QTimer::timeout, this, [this] { THledaniTimer(); });
+    CTyp->installEventFilter(this);
+    CDruh->installEventFilter(this);
     TPreview = new QTimer(this);
     TPreview->setObjectName(QStringLiteral("TPreview"));
     TPreview->setInterval(1000);
@@ -495,6 +503,8 @@ bool TFObjekt::Dokonci(bool ok)
     }
     kopie_.reset();
     TPreview->stop();
+    THledani->stop();
+    hledany_.clear();
     // The preview refers to the area, which may go once the dialog is closed.
     mapa_.reset();
     platno_.reset();
@@ -549,6 +559,29 @@ void TFObjekt::CDruhSelect(int druh)
     ZvolDruhObjektu(*objekt_, druh);
     zaskrtniUroven();
     kresliNahled();
+}
+
+void TFObjekt::CDruhKeyPress(QComboBox* seznam, QChar znak)
+{
+    THledani->stop();
+    hledany_ += znak.toLower();
+    for (int i = 0; i < seznam->count(); ++i)
+        if (seznam->itemText(i).toLower().startsWith(hledany_)) {
+            const bool jiny = seznam->currentIndex() != i;
+            seznam->setCurrentIndex(i);
+            if (jiny && seznam == CTyp)
+                CTypSelect(i);
+            break;
+        }
+    THledani->start();
+}
+
+void TFObjekt::THledaniTimer()
+{
+    THledani->stop();
+    hledany_.clear();
+    if (CDruh->currentIndex() >= 0)
+        CDruhSelect(CDruh->currentIndex());
 }
 
 void TFObjekt::prohod(int a, int b)
@@ -709,6 +742,28 @@ bool TFObjekt::eventFilter(QObject* o, QEvent* e)
         d->setDropAction(Qt::IgnoreAction);
         d->accept();
         return true;
+    }
+    if (o == CTyp || o == CDruh) {
+        if (e->type() == QEvent::KeyPress) {
+            const QString t = static_cast<QKeyEvent*>(e)->text();
+            if (t.size() == 1 && t[0].isPrint()) {
+                CDruhKeyPress(static_cast<QComboBox*>(o), t[0]);
+                return true;
+            }
+        } else if (o == CDruh && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+            // Only the focus moving between the dialog's controls counts, not the window's
+            // activation or a pop-up.
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
+                if (e->type() == QEvent::FocusIn) {
+                    THledani->stop();
+                    hledany_.clear();
+                } else if (THledani->isActive()) {
+                    THledaniTimer();
+                }
+            }
+        }
+        return QDialog::eventFilter(o, e);
     }
     if (o == LVTvar && e->type() == QEvent::KeyRelease && rezim_ != RezimProhlizeni) {
         const int k = static_cast<QKeyEvent*>(e)->key();

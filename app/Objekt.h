@@ -62,6 +62,8 @@ public:
     QScrollBar* SBHoriz;
     QScrollBar* SBVert;
     QTimer* TPreview;
+    // Clears the prefix typed into the type or kind list 1 s after the last key.
+    QTimer* THledani;
     // The circle that follows the mouse while the marker is dragged.
     TKolecko* KruhTazeni;
     QPushButton* BOK;
@@ -82,6 +84,11 @@ public:
     void BMaxIDClick();
     void CTypSelect(int typ);
     void CDruhSelect(int druh);
+    // A character typed into the type or the kind list: the first item beginning with the
+    // prefix typed so far is selected (a type at once as chosen).
+    void CDruhKeyPress(QComboBox* seznam, QChar znak);
+    // The prefix cleared, the selected kind applied as chosen.
+    void THledaniTimer();
     void BTvarPredClick();
     void BTvarZaClick();
     void BTvarOdstranClick();
@@ -140,6 +147,7 @@ private:
     int rezim_ = 0;
     std::unique_ptr<TEntita> kopie_;
     bool plneni_ = false;
+    QString hledany_;
     bool vysledek_ = false;
 };
 

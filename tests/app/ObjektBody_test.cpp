@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -302,6 +305,45 @@ TEST(ObjektBody, InsertAndDeleteInTheListAndAStillClickOnThePreviewFocusesOk)
     });
     ASSERT_TRUE(FObjekt->Zobraz(RezimZmena, &t.o, nullptr, t.e, nullptr));
     EXPECT_EQ(t.e->Body->VratPocet(), 3);
+}
+
+TEST(ObjektBody, TypingInTheTypeAndKindListsChoosesByThePrefixUntilASecondPasses)
+{
+    TObjektOblast t;
+    t.e->Typ = TypPlocha;
+    t.e->Druh = 1;
+    t.e->ZobrazeniNazvu = 1;
+    okno::Potom(FObjekt, [&] {
+        QComboBox* druh = FObjekt->CDruh;
+        druh->setFocus();
+        // "vod" picks "Vodní plocha" out of "Vodní plocha" and "Vojenský prostor"; the kind is
+        // taken when the second has passed.
+        QTest::keyClicks(druh, QStringLiteral("vod"));
+        EXPECT_EQ(druh->currentIndex(), 3);
+        EXPECT_EQ(t.e->Druh, 1);
+        EXPECT_TRUE(FObjekt->THledani->isActive());
+        EXPECT_EQ(FObjekt->THledani->interval(), 1000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return t.e->Druh == 3; }, 5000));
+        EXPECT_EQ(t.e->ZobrazeniNazvu, 2);
+        EXPECT_TRUE(FObjekt->RBNazevVodorovne->isChecked());
+        // A new prefix after the pause: "le" is "Les", taken when the list loses the focus.
+        QTest::keyClicks(druh, QStringLiteral("le"));
+        EXPECT_EQ(druh->currentIndex(), 0);
+        FObjekt->ENazev->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(t.e->Druh, 0);
+        EXPECT_EQ(t.e->ZobrazeniNazvu, 1);
+        // The type list applies its choice at once.
+        FObjekt->CTyp->setFocus();
+        QTest::keyClicks(FObjekt->CTyp, QStringLiteral("l"));
+        EXPECT_EQ(t.e->Typ, TypLinie);
+        EXPECT_EQ(FObjekt->CDruh->count(), 15);
+        EXPECT_EQ(t.e->ZobrazeniNazvu, 3);
+        QTest::mouseClick(FObjekt->BOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(FObjekt->Zobraz(RezimZmena, &t.o, nullptr, t.e, nullptr));
+    EXPECT_EQ(t.e->Typ, TypLinie);
+    EXPECT_EQ(t.e->Druh, 0);
 }
 
 namespace {
