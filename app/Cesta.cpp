@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/NahledTvaru.h"
 #include "app/Nastaveni.h"
 #include "app/Ovladace.h"
 #include "app/PosuvnikOkna.h"
@@ -1011,29 +1012,18 @@ void TFCesta::OtocProfil()
 
 void TFCesta::BTvarPridejClick()
 {
-    if (!FProfilTvar)
-        FProfilTvar = new TFProfilTvar(parentWidget());
-    if (!FProfilTvar->Zobraz(TFProfilTvar::DruhTvar, false))
+    QTreeWidgetItem* r = ZadejBodRadku(parentWidget(), TFProfilTvar::DruhTvar, nullptr);
+    if (!r)
         return;
-    auto* r = new QTreeWidgetItem(LVTvar);
-    r->setText(1, FProfilTvar->E1->text());
-    r->setText(2, FProfilTvar->E2->text());
+    LVTvar->addTopLevelItem(r);
     NactiTvar(true);
 }
 
 void TFCesta::BTvarUpravClick()
 {
     const auto v = Vybrane(LVTvar);
-    if (v.size() != 1)
+    if (v.size() != 1 || !ZadejBodRadku(parentWidget(), TFProfilTvar::DruhTvar, v[0]))
         return;
-    if (!FProfilTvar)
-        FProfilTvar = new TFProfilTvar(parentWidget());
-    FProfilTvar->E1->setText(v[0]->text(1));
-    FProfilTvar->E2->setText(v[0]->text(2));
-    if (!FProfilTvar->Zobraz(TFProfilTvar::DruhTvar, true))
-        return;
-    v[0]->setText(1, FProfilTvar->E1->text());
-    v[0]->setText(2, FProfilTvar->E2->text());
     NactiTvar(true);
 }
 
@@ -1433,17 +1423,8 @@ void TFCesta::LVTvarSelectItem()
 {
     if (!mapa_ || Plneni || Rezim == 2)
         return;
-    const auto v = Vybrane(LVTvar);
-    if (v.size() == 1) {
-        mapa_->ZobrazitKliknutyBod = true;
-        mapa_->KliknutyBod = {Hodnota(v[0]->text(2)), Hodnota(v[0]->text(1))};
-        mapa_->PrepocitejKliknutyBod();
+    if (ZnackaVybranehoBodu(*mapa_, Vybrane(LVTvar)))
         Prekresli();
-    } else if (mapa_->ZobrazitKliknutyBod) {
-        mapa_->ZobrazitKliknutyBod = false;
-        if (v.size() >= 2)
-            Prekresli();
-    }
 }
 
 void TFCesta::LVProfilSelectItem()
@@ -1622,15 +1603,8 @@ bool TFCesta::eventFilter(QObject* o, QEvent* e)
             return true;
         }
         if (e->type() == QEvent::Wheel && o == IMapa && mapa_) {
-            auto* w = static_cast<QWheelEvent*>(e);
-            const QPoint p = w->position().toPoint();
-            const int kroku = (std::abs(w->angleDelta().y()) + 119) / 120;
-            for (int i = 0; i < kroku; ++i)
-                w->angleDelta().y() > 0 ? mapa_->Pribliz(p.x(), p.y()) : mapa_->Oddal(p.x(), p.y());
-            if (kroku) {
-                mapa_->NastavPosuvniky();
+            if (PriblizKoleckem(*mapa_, *static_cast<QWheelEvent*>(e), SBHoriz, SBVert))
                 Bezpecne([&] { kresliMapu(); });
-            }
             return true;
         }
     }

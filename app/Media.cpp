@@ -16,6 +16,8 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 #include "app/Vstupy.h"
 #include "app/Zprava.h"
@@ -25,6 +27,7 @@
 #include "model/Oblast.h"
 #include "model/Pomocne.h"
 #include "platform/Kodovani.h"
+#include "platform/Registr.h"
 #include "settings/Jazyk.h"
 
 TFMedia* FMedia = nullptr;
@@ -41,7 +44,8 @@ QTreeWidget* seznamMedii(QWidget* rodic, const char* jmeno)
     s->setRootIsDecorated(false);
     s->setSelectionMode(QAbstractItemView::ExtendedSelection);
     s->setSelectionBehavior(QAbstractItemView::SelectRows);
-    s->setSortingEnabled(true);
+    s->header()->setSectionsClickable(true);
+    s->header()->setSortIndicatorShown(true);
     s->setHeaderLabels({u8("Nazev souboru"), u8("ID"), u8("Pozice"), u8("Velikost"), u8("Typ"), u8("Poznamka")});
     // Wide enough for the captions in the fonts this platform has.
     const int sirky[] = {118, 30, 55, 60, 50, 70};
@@ -62,7 +66,11 @@ QPushButton* tlacitko(QWidget* rodic, const char* jmeno, const char* text)
     return b;
 }
 
-// Numbers sort as numbers in the ID, offset and length columns.
+// The role under which a row keeps its item's kind, which the kind column sorts by.
+constexpr int RoleDruhu = Qt::UserRole + 1;
+
+// The sort keys of the columns: the name and the note as texts of the user's locale, the ID,
+// offset and length as numbers, the kind by its number as a text.
 class TRadekMedia : public QTreeWidgetItem {
 public:
     using QTreeWidgetItem::QTreeWidgetItem;
@@ -71,7 +79,9 @@ public:
         const int s = treeWidget() ? treeWidget()->sortColumn() : 0;
         if (s >= 1 && s <= 3)
             return text(s).toLongLong() < jiny.text(s).toLongLong();
-        return QTreeWidgetItem::operator<(jiny);
+        if (s == 4)
+            return QString::number(data(4, RoleDruhu).toInt()) < QString::number(jiny.data(4, RoleDruhu).toInt());
+        return QString::localeAwareCompare(text(s), jiny.text(s)) < 0;
     }
 };
 
@@ -137,9 +147,25 @@ TFMedia::TFMedia(QWidget* parent) : QDialog(parent)
 
     VyberSoubory = [this] {
         return QFileDialog::getOpenFileNames(
-            this, u8("Otevřít"), QString(),
+            this, u8("Otevřít"), QString::fromStdString(AdresarOtevreni),
             u8("Vše (*.jpg *.jpeg *.txt *.rtf);;Obrázky (*.jpg *.jpeg);;Texty (*.txt *.rtf)"));
     };
+    for (QTreeWidget* s : {LVObrazky, LVTexty})
+        connect(s->header(), &QHeaderView::sectionClicked, this, [this, s](int i) { LVObrazkyColumnClick(s, i); });
+    RegistrujSekciOkna(
+        this, "FMedia",
+        [this](const platform::TRegistr& reg) {
+            for (auto [r, slovo] : {std::pair{&RazeniObr, "Obr"}, std::pair{&RazeniTexty, "Texty"}}) {
+                *r = NactiRazeni(reg, "FMedia", slovo);
+                r->Sloupec = std::clamp(r->Sloupec, 0, 5);
+            }
+            AdresarOtevreni = reg.ReadCesta("FMedia", "AdresarOtevreni", "");
+        },
+        [this](platform::TRegistr& reg) {
+            UlozRazeni(reg, "FMedia", "Obr", RazeniObr);
+            UlozRazeni(reg, "FMedia", "Texty", RazeniTexty);
+            reg.WriteCesta("FMedia", "AdresarOtevreni", AdresarOtevreni);
+        });
     connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
     connect(BStorno, &QPushButton::clicked, this, [this] { reject(); });
     connect(BPripojitSoubor, &QPushButton::clicked, this, [this] { BPripojitSouborClick(); });
@@ -204,6 +230,7 @@ void TFMedia::naplnSeznam(QTreeWidget* seznam, bool fotky)
         r->setText(2, QString::number(d->Pozice));
         r->setText(3, QString::number(d->Delka));
         r->setText(4, platform::cp1250ToQString(d->VratNazevDruhu()));
+        r->setData(4, RoleDruhu, d->Druh);
         r->setText(5, platform::cp1250ToQString(d->Text));
         r->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(d)));
     }
@@ -213,7 +240,29 @@ void TFMedia::FormShow()
 {
     naplnSeznam(LVObrazky, true);
     naplnSeznam(LVTexty, false);
+    serad(LVObrazky);
+    serad(LVTexty);
     VyberZmenen();
+}
+
+TRazeni& TFMedia::razeni(QTreeWidget* seznam) { return seznam == LVObrazky ? RazeniObr : RazeniTexty; }
+
+void TFMedia::serad(QTreeWidget* seznam)
+{
+    const TRazeni& r = razeni(seznam);
+    seznam->sortItems(std::clamp(r.Sloupec, 0, 5), r.Vzestupne ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void TFMedia::LVObrazkyColumnClick(QTreeWidget* seznam, int sloupec)
+{
+    TRazeni& r = razeni(seznam);
+    if (sloupec == r.Sloupec) {
+        r.Vzestupne = !r.Vzestupne;
+    } else {
+        r.Sloupec = sloupec;
+        r.Vzestupne = true;
+    }
+    serad(seznam);
 }
 
 QTreeWidget* TFMedia::aktivniSeznam() const
@@ -267,6 +316,7 @@ void TFMedia::BPripojitSouborClick()
     const QStringList soubory = VyberSoubory();
     if (soubory.isEmpty())
         return;
+    AdresarOtevreni = QFileInfo(soubory.front()).absolutePath().toStdString();
     std::vector<std::filesystem::path> cesty;
     for (const QString& s : soubory)
         cesty.emplace_back(s.toStdString());

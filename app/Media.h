@@ -5,7 +5,10 @@
 #include <QDialog>
 #include <QStringList>
 #include <functional>
+#include <string>
 #include <vector>
+
+#include "settings/NastaveniOken.h"
 
 class QComboBox;
 class QLabel;
@@ -50,17 +53,26 @@ public:
     // The files to attach; the file dialog's choice unless a test puts its own in.
     std::function<QStringList()> VyberSoubory;
 
+    // Sort state of the photo and text lists and the open dialog's folder (section FMedia).
+    TRazeni RazeniObr, RazeniTexty;
+    std::string AdresarOtevreni;
+
     void FormShow();
     void BOKClick();
     void BPripojitSouborClick();
     void BOdstranitClick();
     void BUpravitClick();
     void VyberZmenen();
+    // A click on a column heading: the sort column again reverses the direction, another column
+    // sorts ascending by it.
+    void LVObrazkyColumnClick(QTreeWidget* seznam, int sloupec);
 
 private:
     QTreeWidget* aktivniSeznam() const;
     TData* vybrane() const;
     void naplnSeznam(QTreeWidget* seznam, bool fotky);
+    TRazeni& razeni(QTreeWidget* seznam);
+    void serad(QTreeWidget* seznam);
 
     TOblast* oblast_ = nullptr;
     bool vyber_ = false;

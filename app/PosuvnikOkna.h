@@ -13,8 +13,18 @@ public:
     int Max() const override { return s_->maximum(); }
     int Pozice() const override { return s_->value(); }
     bool Povoleny() const override { return s_->isEnabled(); }
-    void NastavMin(int v) override { s_->setMinimum(v); }
-    void NastavMax(int v) override { s_->setMaximum(v); }
+    // A new range may clamp the position; the view sets that position itself right after, so
+    // the bar's handler must not read the clamped one back as a scroll.
+    void NastavMin(int v) override
+    {
+        const QSignalBlocker b(s_);
+        s_->setMinimum(v);
+    }
+    void NastavMax(int v) override
+    {
+        const QSignalBlocker b(s_);
+        s_->setMaximum(v);
+    }
     void NastavPozici(int v) override
     {
         const QSignalBlocker b(s_);

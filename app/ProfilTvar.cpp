@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "app/Ovladace.h"
@@ -221,6 +222,22 @@ bool TFProfilTvar::Zobraz(int druh, bool uprava)
     Priprav(druh, uprava);
     exec();
     return Vysledek;
+}
+
+QTreeWidgetItem* ZadejBodRadku(QWidget* rodic, int druh, QTreeWidgetItem* radek)
+{
+    if (!FProfilTvar)
+        FProfilTvar = new TFProfilTvar(rodic);
+    if (radek) {
+        FProfilTvar->E1->setText(radek->text(1));
+        FProfilTvar->E2->setText(radek->text(2));
+    }
+    if (!FProfilTvar->Zobraz(druh, radek != nullptr))
+        return nullptr;
+    QTreeWidgetItem* r = radek ? radek : new QTreeWidgetItem;
+    r->setText(1, FProfilTvar->E1->text());
+    r->setText(2, FProfilTvar->E2->text());
+    return r;
 }
 
 void TFProfilTvar::BOKClick()

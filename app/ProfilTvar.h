@@ -72,3 +72,9 @@ private:
 };
 
 extern TFProfilTvar* FProfilTvar;
+
+class QTreeWidgetItem;
+// The point dialog of a kind for one row of a shape or profile list (values in columns 1 and 2):
+// a new point when `radek` is null, else the row's values, which OK writes back. The row, a new
+// one for a new point (the caller's to insert), or null when the dialog was cancelled.
+QTreeWidgetItem* ZadejBodRadku(QWidget* rodic, int druh, QTreeWidgetItem* radek);

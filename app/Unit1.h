@@ -43,6 +43,7 @@ class TStat;
 class TEntita;
 class TTrasa;
 class TWpt;
+class TTrack;
 class TVektorUzlu;
 class TVektorHran;
 class TVektorEntit;
@@ -688,6 +689,10 @@ public: // Mouse, wheel and keys over the map and the profile (app/Unit1Mapa.cpp
     void OtevriKesePriStartu(const std::filesystem::path& soubor);
     // A geocache clicked on the map: the geocache window opens with its row the only one selected.
     void UkazKes(TWpt* kes);
+    // A waypoint or a track clicked on the map: the GPS records window opens when it is not open
+    // and shows the item's row as the only one selected.
+    void UkazBodVGps(TWpt* bod);
+    void UkazStopuVGps(TTrack* stopa);
     // A double click outside the working area on another area's sheet opens that area; false
     // when the click was not one.
     bool DvojklikNaList(int x, int y);

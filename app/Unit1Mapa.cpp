@@ -19,8 +19,10 @@
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QToolBar>
 #include <QToolButton>
 
+#include "app/GpsZaznamy.h"
 #include "app/Misto.h"
 #include "app/Nastaveni.h"
 #include "app/Objekt.h"
@@ -498,6 +500,59 @@ void TForm1::propojMysAKlavesy()
         w->installEventFilter(filtr);
 }
 
+namespace {
+
+// Makes the list's row whose data is the item the only selected row and scrolls it into view;
+// false, with every row deselected, when no row holds the item.
+bool VyberJedinyRadek(TSeznamRadku* seznam, const void* polozka)
+{
+    seznam->clearSelection();
+    TModelRadku* m = seznam->Model();
+    for (int i = 0; i < m->VratPocet(); ++i)
+        if (const platform::TRadek* r = m->Radek(i); r && r->Data == polozka) {
+            seznam->Vyber(i);
+            seznam->scrollTo(m->index(i, 0));
+            return true;
+        }
+    return false;
+}
+
+// Opens the GPS records window beside the map unless its command is ticked; false without the
+// window.
+bool OtevriGps(TForm1& w)
+{
+    if (!FGps)
+        return false;
+    if (!w.MGps->isChecked()) {
+        FGps->move(TForm1::PoziceVedleMapy(w.frameGeometry(), w.size(), w.PHorni->height()));
+        FGps->Zobraz(w.ProstrediGps());
+    }
+    return true;
+}
+
+} // namespace
+
+void TForm1::UkazBodVGps(TWpt* bod)
+{
+    if (!OtevriGps(*this))
+        return;
+    FGps->PCGpx->setCurrentWidget(FGps->TSWpts);
+    VyberJedinyRadek(FGps->LVWpts, bod);
+}
+
+void TForm1::UkazStopuVGps(TTrack* stopa)
+{
+    if (!OtevriGps(*this))
+        return;
+    // A route of the window is shown on its tab, a track on its own; the waypoints' tab stays
+    // when neither list holds it.
+    FGps->PCGpx->setCurrentWidget(FGps->TSWpts);
+    if (VyberJedinyRadek(FGps->LVRoutes, stopa))
+        FGps->PCGpx->setCurrentWidget(FGps->TSRoutes);
+    if (VyberJedinyRadek(FGps->LVTracks, stopa))
+        FGps->PCGpx->setCurrentWidget(FGps->TSTracks);
+}
+
 QPoint TForm1::bodMapy(const QPoint& globalni) const
 {
     return PBMapa->mapFromGlobal(globalni);
@@ -775,9 +830,13 @@ void TForm1::TMapaClickTimer()
         return;
     TUzel* misto = Mapa->NajdiMisto(MysDoleX, MysDoleY, 10, true, true, false);
     if (!misto) {
-        // A geocache under the pointer is shown in the geocache window.
-        if (TWpt* w = Mapa->NajdiWpt(MysPosledniX, MysPosledniY, 20); w && w->Druh != 0) {
-            UkazKes(w);
+        // A waypoint under the pointer is shown in the GPS records window, a geocache in the
+        // geocache window.
+        if (TWpt* w = Mapa->NajdiWpt(MysPosledniX, MysPosledniY, 20)) {
+            if (w->Druh != 0)
+                UkazKes(w);
+            else
+                UkazBodVGps(w);
             return;
         }
         // A path under the press opens the path dialog.
@@ -790,7 +849,11 @@ void TForm1::TMapaClickTimer()
         if (TEntita* objekt = Mapa->NajdiObjekt(MysDoleX, MysDoleY, 10)) {
             SkryjBubliny();
             ZobrazObjekt(objekt);
+            return;
         }
+        // A track or route of the GPS records window, where the button was released.
+        if (TTrack* stopa = Mapa->NajdiStopu(MysPosledniX, MysPosledniY, 20))
+            UkazStopuVGps(stopa);
         return;
     }
     // In editing mode the place opens for editing at once, the passing places untouched.

@@ -405,10 +405,16 @@ TEST(CestaOkno, TheWheelZoomsTheMapPreviewAndADragPansItByItsScrollBars)
     ASSERT_NE(m, nullptr);
     const double pred = m->PixeluNaStupenX;
     const QPoint stred(FCesta->IMapa->width() / 2, FCesta->IMapa->height() / 2);
+    double delka = 0, sirka = 0;
+    m->PrevedNaSouradnice(stred.x(), stred.y(), delka, sirka);
     QWheelEvent kolecko(QPointF(stred), FCesta->IMapa->mapToGlobal(QPointF(stred)), QPoint(), QPoint(0, 240),
                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(FCesta->IMapa, &kolecko);
-    EXPECT_GT(m->PixeluNaStupenX, pred) << "two steps of 120 zoom in";
+    EXPECT_GT(m->PixeluNaStupenX, 1.3 * pred) << "two steps of 120 zoom in";
+    int x = 0, y = 0;
+    m->PrevedNaPixely(delka, sirka, x, y);
+    // About the pointer, as far as the area's edge lets the view go.
+    EXPECT_TRUE(FCesta->IMapa->rect().contains(QPoint(x, y))) << x << ", " << y;
     ASSERT_TRUE(FCesta->SBHoriz->isEnabled());
     const double vlevo = m->DelkaVlevo;
     // Dragged towards the side with room left on the scroll bar, the view moves by the drag.

@@ -10,10 +10,14 @@
 #include <QToolButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
 #include <functional>
 
+#include "app/GpsZaznamy.h"
+#include "model/ZaznamyGps.h"
 #include "app/Misto.h"
 #include "app/Nastaveni.h"
 #include "app/Objekt.h"
@@ -741,5 +745,123 @@ TEST(MapaMys, ClicksOnTheMapAndTheProfileOpenTheItemsWindowAsViewerOrForEditing)
     }
     w.MUpravy->setEnabled(false);
     // Nothing was confirmed: no journal line.
+    EXPECT_TRUE(w.Oblast->Report.empty());
+}
+
+namespace {
+
+// Runs the event loop until the GPS records window has shown what it loaded.
+void PockejNaGps()
+{
+    for (int i = 0; FGps->Nacitani() && i < 20000; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(1);
+    }
+    QApplication::processEvents();
+}
+
+// The data of the selected rows of a GPS list.
+std::vector<void*> VybranaData(const TSeznamRadku* lv)
+{
+    std::vector<void*> v;
+    for (int i : lv->Vybrane())
+        v.push_back(lv->Model()->Radek(i)->Data);
+    return v;
+}
+
+} // namespace
+
+TEST(MapaMys, AClickOnAWaypointOrATrackShowsItsRowAloneInTheGpsWindow)
+{
+    TOknoMapy t;
+    TForm1& w = t.w;
+    // Two waypoints, a track and a route, loaded by the GPS records window.
+    testsupport::ScratchDir d;
+    const std::string bod = "<ele>300</ele>";
+    const auto dva = [&](const char* z) {
+        return std::string("<") + z + " lat=\"0\" lon=\"0\">" + bod + "</" + z + "><" + z + " lat=\"0\" lon=\"0\">" +
+               bod + "</" + z + ">";
+    };
+    testsupport::writeFile(d / "z.gpx", "<?xml version=\"1.0\"?><gpx version=\"1.1\">" + dva("wpt") + "<rte>" +
+                                            dva("rtept") + "</rte><trk><trkseg>" + dva("trkpt") + "</trkseg></trk></gpx>");
+    ASSERT_TRUE(FGps->Zobraz(w.ProstrediGps(), d / "z.gpx"));
+    PockejNaGps();
+    ASSERT_EQ(FGps->LVWpts->Model()->VratPocet(), 2);
+    ASSERT_EQ(FGps->LVTracks->Model()->VratPocet(), 1);
+    ASSERT_EQ(FGps->LVRoutes->Model()->VratPocet(), 1);
+    auto* prvniBod = static_cast<TWpt*>(FGps->LVWpts->Model()->Radek(0)->Data);
+    auto* druhyBod = static_cast<TWpt*>(FGps->LVWpts->Model()->Radek(1)->Data);
+    auto* stopa = static_cast<TTrack*>(FGps->LVTracks->Model()->Radek(0)->Data);
+    auto* trasa = static_cast<TTrack*>(FGps->LVRoutes->Model()->Radek(0)->Data);
+    w.BCelaMapaClick();
+    QApplication::processEvents();
+
+    // Spots of the canvas far from every place, path and object, and from each other; the
+    // items are moved onto them.
+    std::vector<QPoint> mista;
+    for (int y = 40; y < w.PBMapa->height() - 40 && mista.size() < 4; y += 9)
+        for (int x = 40; x < w.PBMapa->width() - 40 && mista.size() < 4; x += 9) {
+            const bool volne = !w.Mapa->NajdiMisto(x, y, 30, true, true, true) && !w.Mapa->NajdiCestu(x, y, 30) &&
+                               !w.Mapa->NajdiObjekt(x, y, 30) &&
+                               std::all_of(mista.begin(), mista.end(), [&](QPoint p) {
+                                   return (p - QPoint(x, y)).manhattanLength() > 120;
+                               });
+            if (volne)
+                mista.emplace_back(x, y);
+        }
+    ASSERT_EQ(mista.size(), 4u);
+    const auto posun = [&](TPlt* b, QPoint p) { w.Mapa->PrevedNaSouradnice(p.x(), p.y(), b->ZemDelka, b->ZemSirka); };
+    posun(prvniBod, mista[0]);
+    posun(druhyBod, mista[1]);
+    for (auto [s, p] : {std::pair{stopa, mista[2]}, std::pair{trasa, mista[3]}}) {
+        ASSERT_EQ(s->VratPocet(), 2);
+        posun(s->front(), p - QPoint(20, 0));
+        posun(s->back(), p + QPoint(20, 0));
+    }
+    w.KresliMapu();
+    QApplication::processEvents();
+    ASSERT_EQ(w.Mapa->NajdiWpt(mista[1].x(), mista[1].y(), 5), druhyBod);
+    ASSERT_EQ(w.Mapa->NajdiStopu(mista[2].x(), mista[2].y(), 5), stopa);
+
+    // A waypoint's click selects in the waypoints' list; a track's in the tracks' and the
+    // routes' lists.
+    struct Pripad {
+        const char* popis;
+        bool otevrene; // the GPS window is open before the click
+        QPoint kde;
+        QWidget* zalozka;
+        std::vector<void*> body, stopy, trasy;
+    };
+    const Pripad pripady[] = {
+        {"waypoint, window closed", false, mista[1], FGps->TSWpts, {druhyBod}, {}, {}},
+        {"waypoint, window open", true, mista[1], FGps->TSWpts, {druhyBod}, {}, {}},
+        {"track", true, mista[2], FGps->TSTracks, {}, {stopa}, {}},
+        {"route, window closed", false, mista[3], FGps->TSRoutes, {}, {}, {trasa}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        // Another row of each list selected, on the tracks' tab, and the view of the spots.
+        FGps->PCGpx->setCurrentWidget(FGps->TSTracks);
+        for (TSeznamRadku* lv : {FGps->LVWpts, FGps->LVTracks, FGps->LVRoutes})
+            lv->Vyber(0);
+        if (!p.otevrene)
+            FGps->close();
+        ASSERT_EQ(w.MGps->isChecked(), p.otevrene);
+        w.BCelaMapaClick();
+        QApplication::processEvents();
+        QTest::mouseClick(w.PBMapa, Qt::LeftButton, {}, p.kde);
+        EXPECT_TRUE(Dockej([&] { return !w.TMapaClick->isActive(); }));
+        QApplication::processEvents();
+        EXPECT_TRUE(FGps->isVisible());
+        EXPECT_TRUE(w.MGps->isChecked());
+        EXPECT_EQ(FGps->PCGpx->currentWidget(), p.zalozka);
+        if (p.zalozka == FGps->TSWpts) {
+            EXPECT_EQ(VybranaData(FGps->LVWpts), p.body);
+        } else {
+            EXPECT_EQ(VybranaData(FGps->LVTracks), p.stopy);
+            EXPECT_EQ(VybranaData(FGps->LVRoutes), p.trasy);
+        }
+    }
+    FGps->close();
     EXPECT_TRUE(w.Oblast->Report.empty());
 }
