@@ -13,7 +13,9 @@
 #include "model/Trasa.h"
 #include "model/Uzel.h"
 #include "platform/Cisla.h"
+#include "platform/Jpeg.h"
 #include "platform/Kodovani.h"
+#include "platform/Soubor.h"
 
 namespace {
 
@@ -208,4 +210,41 @@ bool UlozXml(const TSouboryXml& soubory, const TTrasa& trasa, const TOblast& obl
         return false;
     }
     return true;
+}
+
+TVysledekExportuXml ExportujXml(const TSouboryXml& soubory, const TPodkladyObrazku& podklady, const TObrazkyXml& obrazky,
+                                const std::vector<platform::TRadek>& statistika, const TNazvyKonstant& nazvy,
+                                const TVolbyXml& volby)
+{
+    TVysledekExportuXml r;
+    if (!podklady.Trasa || !podklady.Oblast) {
+        r.Duvod = TDuvodObrazku::BezTrasy;
+        return r;
+    }
+    TVolbyObrazku v;
+    v.OkrajMapy = obrazky.OkrajMapy;
+    QImage profil, mapa;
+    r.Duvod = VykresliProfilObrazku(profil, obrazky.SirkaProfilu, obrazky.VyskaProfilu, false, true, v, podklady, 50);
+    if (r.Duvod == TDuvodObrazku::Nakresleno)
+        r.Duvod = VykresliMapuObrazku(mapa, obrazky.SirkaMapy, obrazky.VyskaMapy, v, podklady);
+    if (r.Duvod != TDuvodObrazku::Nakresleno)
+        return r;
+    // Always JPEG under the names the description gives, whatever the base name holds.
+    for (const auto& [obraz, soubor] : {std::pair{&profil, soubory.Profil()}, {&mapa, soubory.Mapa()}}) {
+        std::string data;
+        if (!jpeg::encode(*obraz, std::clamp(obrazky.Komprese, 1, 100), data, &r.Chyba) ||
+            !platform::writeFileAtomic(soubor, data, &r.Chyba)) {
+            r.Soubor = soubor;
+            return r;
+        }
+        *obraz = QImage();
+    }
+    std::string chyba;
+    if (!UlozXml(soubory, *podklady.Trasa, *podklady.Oblast, statistika, nazvy, volby, chyba)) {
+        r.Soubor = soubory.Xml;
+        r.Chyba = chyba;
+        return r;
+    }
+    r.Ok = true;
+    return r;
 }
