@@ -253,6 +253,15 @@ void TFExport::BExportClick()
         }
         return;
     }
+    // A size that draws nothing is told before a file is asked for (leaving the field for the
+    // save dialog would put its previous number back).
+    const TObrazkyXml o = Obrazky();
+    for (const int rozmer : {o.SirkaProfilu, o.VyskaProfilu, o.SirkaMapy, o.VyskaMapy})
+        if (rozmer < 100) {
+            const TDuvodObrazku duvod = rozmer == 0 ? TDuvodObrazku::PrazdnyRozmer : TDuvodObrazku::MalyRozmer;
+            ukaz(ZpravaExportuObrazku(std::string(IdZpravyObrazku(duvod)).c_str()), TFZprava::IkonaChyba);
+            return;
+        }
     QFileDialog d(this, windowTitle());
     d.setObjectName(QStringLiteral("SDXml"));
     d.setOption(QFileDialog::DontUseNativeDialog);

@@ -193,7 +193,7 @@ std::string XmlTrasy(const TSouboryXml& soubory, const TTrasa& trasa, const std:
 
 bool UlozXml(const TSouboryXml& soubory, const TTrasa& trasa, const TOblast& oblast,
              const std::vector<platform::TRadek>& statistika, const TNazvyKonstant& nazvy, const TVolbyXml& volby,
-             std::string& chyba)
+             std::string& chyba, std::filesystem::path* nezapsany)
 {
     std::vector<const TData*> media;
     const std::string xml = XmlTrasy(soubory, trasa, statistika, nazvy, volby, &media);
@@ -201,12 +201,16 @@ bool UlozXml(const TSouboryXml& soubory, const TTrasa& trasa, const TOblast& obl
         const std::filesystem::path soubor = soubory.Slozka / platform::cp1250ToUtf8(JmenoSouboruMedia(d->Nazev));
         if (!d->UlozDoSouboru(soubor, oblast.Data.get())) {
             chyba = "cannot write " + soubor.string();
+            if (nezapsany)
+                *nezapsany = soubor;
             return false;
         }
     }
     const TVysledekZapisuGpx r = UlozSoubor(soubory.Xml, xml);
     if (!r.Ok) {
         chyba = r.Chyba;
+        if (nezapsany)
+            *nezapsany = soubory.Xml;
         return false;
     }
     return true;
@@ -240,8 +244,7 @@ TVysledekExportuXml ExportujXml(const TSouboryXml& soubory, const TPodkladyObraz
         *obraz = QImage();
     }
     std::string chyba;
-    if (!UlozXml(soubory, *podklady.Trasa, *podklady.Oblast, statistika, nazvy, volby, chyba)) {
-        r.Soubor = soubory.Xml;
+    if (!UlozXml(soubory, *podklady.Trasa, *podklady.Oblast, statistika, nazvy, volby, chyba, &r.Soubor)) {
         r.Chyba = chyba;
         return r;
     }

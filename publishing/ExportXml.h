@@ -40,10 +40,11 @@ std::string XmlTrasy(const TSouboryXml& soubory, const TTrasa& trasa, const std:
                      const TNazvyKonstant& nazvy, const TVolbyXml& volby, std::vector<const class TData*>* media = nullptr);
 
 // Writes the media files the description names into its folder, then the description itself.
-// False with the reason (UTF-8) when a file cannot be written; the files before it stay.
+// False with the reason (UTF-8) when a file cannot be written, and that file in `nezapsany`
+// when given; the files before it stay.
 bool UlozXml(const TSouboryXml& soubory, const TTrasa& trasa, const TOblast& oblast,
              const std::vector<platform::TRadek>& statistika, const TNazvyKonstant& nazvy, const TVolbyXml& volby,
-             std::string& chyba);
+             std::string& chyba, std::filesystem::path* nezapsany = nullptr);
 
 // The two pictures of an export: their sizes, the JPEG quality and the map's margin.
 struct TObrazkyXml {
