@@ -23,6 +23,7 @@
 #include "app/Unit1Seznamy.h"
 #include "app/Zprava.h"
 #include "editing/Generatory.h"
+#include "publishing/GeneratoryObrazku.h"
 #include "editing/Rozdeleni.h"
 #include "mapview/Piktogramy.h"
 #include "model/TrasyOblasti.h"

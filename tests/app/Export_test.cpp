@@ -127,7 +127,10 @@ TEST(ExportXmlDialog, ThePanelsTheHeightAndTheFocusFollowTheMode)
             EXPECT_EQ(FExport->PVylet->isVisible(), c.udajeVyletu) << c.fokus;
             EXPECT_EQ(FExport->height(), c.vyska) << c.fokus;
             EXPECT_EQ(FExport->width(), 288);
-            EXPECT_TRUE(FExport->findChild<QWidget*>(QString::fromLatin1(c.fokus))->hasFocus()) << c.fokus;
+            // The window's focus widget (the window itself may not be the active one yet).
+            const QWidget* fokus = FExport->findChild<QWidget*>(QString::fromLatin1(c.fokus));
+            const QWidget* ma = FExport->focusWidget();
+            EXPECT_TRUE(ma && (ma == fokus || fokus->isAncestorOf(ma))) << c.fokus;
             EXPECT_EQ(FExport->ENazevVyletu->text(), QStringLiteral("Okruh"));
             EXPECT_EQ(FExport->MPopisVyletu->toPlainText(), QStringLiteral("jarni okruh"));
             EXPECT_EQ(FExport->DTDatumVyletu->date(), QDate::currentDate());

@@ -14,6 +14,7 @@
 #include "app/ExportHtml.h"
 #include "app/Otevrioblast.h"
 #include "editing/Generatory.h"
+#include "publishing/GeneratoryObrazku.h"
 #include "model/Stat.h"
 #include "model/TrasyOblasti.h"
 #include "platform/Registr.h"
