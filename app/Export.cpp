@@ -17,6 +17,7 @@
 #include "app/ExportObr.h"
 #include "app/Nastaveni.h"
 #include "app/Ovladace.h"
+#include "app/Prubeh.h"
 #include "app/Unit1Seznamy.h"
 #include "app/Zprava.h"
 #include "model/NazvyKonstant.h"
@@ -312,6 +313,9 @@ bool TFExport::UlozXml(const std::filesystem::path& zvoleny)
     z.Obrazky = Parametry.ObrazkyItinerare;
     z.Nastaveni = FNast;
     z.RezimGps = 0;
+    // The profile moves the bar by half, the map by the rest.
+    TPrubehOkna prubeh(Progress);
+    z.Prubeh = &prubeh;
     TVolbyXml volby;
     if (FNast) {
         volby.AutoNazev = FNast->Itinerar.AutoNazev;
