@@ -18,6 +18,7 @@
 
 struct TProstrediGps;
 struct TParametryExportuHtml;
+struct TParametryExportu;
 struct TSloupecItinerare;
 
 class QAction;
@@ -734,6 +735,18 @@ public: // Editing mode: its commands, the refresh after an edit, drawing and pi
     // BAdministrace.
     void pripojPanelUprav();
     void MPanelUpravClick();
+    // The maintainer's generators that work through the windows (app/Unit1Admin.cpp). Their items
+    // are hidden: nothing in the program shows them.
+    QAction* Vygenerujcelkovoumapu1 = nullptr;
+    QAction* Vygenerujmapyaprofily1 = nullptr;
+    QAction* Vygenerujvechnytrasy1 = nullptr;
+    QAction* VygenerujvechnaXML1 = nullptr;
+    void Vygenerujcelkovoumapu1Click();
+    void Vygenerujmapyaprofily1Click();
+    void Vygenerujvechnytrasy1Click();
+    void VygenerujvechnaXML1Click();
+    // The current route, its area and lists as the XML export takes them.
+    TParametryExportu ParametryXml() const;
     void MRezimUpravClick();
     // Shows or hides the items and buttons that editing mode governs.
     void ZobrazPrikazyUprav(bool zobrazit);

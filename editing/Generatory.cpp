@@ -45,6 +45,7 @@ TNastaveniGeneratoru NactiNastaveniGeneratoru(const platform::TRegistr& r)
     TNastaveniGeneratoru n;
     const std::string vychozi = (platform::slozkaDatUzivatele() / "Generovano/").string();
     n.Slozka = r.ReadCesta("Prostredi", "SlozkaGeneratoru", vychozi);
+    n.SlozkaTras = r.ReadCesta("Prostredi", "SlozkaTrasGeneratoru", (n.Slozka / "Trasy/").string());
     n.JmenoSpravce = r.ReadString("Prostredi", "JmenoSpravce", "");
     n.EmailSpravce = r.ReadString("Prostredi", "EmailSpravce", "");
     n.ZnamkyCsv = r.ReadCesta("Prostredi", "SouborZnamekCsv", "");

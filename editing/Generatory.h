@@ -1,7 +1,8 @@
 // The maintainer's generators: lists of places and media for the map's web site as CSV, SQL and
 // script-variable text, the media and photo files of all areas, and the tourist stamps loaded into
 // every area. They write into one output folder (a setting, never a fixed drive), every file name
-// taken from area data made safe first.
+// taken from area data made safe first. The generators that draw pictures are in
+// publishing/GeneratoryObrazku.h.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -16,9 +17,11 @@ class TRegistr;
 // The settings of the maintainer's tools, section "Prostredi": the output folder
 // ("SlozkaGeneratoru", by default "Generovano/" in the user's data folder), the maintainer's name
 // and e-mail that "Nastav" writes into the header ("JmenoSpravce", "EmailSpravce"), and the stamp
-// lists loaded into every area ("SouborZnamekCsv", "SouborZnamekXml").
+// lists loaded into every area ("SouborZnamekCsv", "SouborZnamekXml"), and the folder of route
+// files whose pictures are made ("SlozkaTrasGeneratoru", by default "Trasy/" in the output folder).
 struct TNastaveniGeneratoru {
     std::filesystem::path Slozka;
+    std::filesystem::path SlozkaTras;
     std::string JmenoSpravce; // windows-1250
     std::string EmailSpravce;
     std::filesystem::path ZnamkyCsv;

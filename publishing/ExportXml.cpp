@@ -13,7 +13,9 @@
 #include "model/Trasa.h"
 #include "model/Uzel.h"
 #include "platform/Cisla.h"
+#include "platform/Jpeg.h"
 #include "platform/Kodovani.h"
+#include "platform/Soubor.h"
 
 namespace {
 
@@ -191,7 +193,7 @@ std::string XmlTrasy(const TSouboryXml& soubory, const TTrasa& trasa, const std:
 
 bool UlozXml(const TSouboryXml& soubory, const TTrasa& trasa, const TOblast& oblast,
              const std::vector<platform::TRadek>& statistika, const TNazvyKonstant& nazvy, const TVolbyXml& volby,
-             std::string& chyba)
+             std::string& chyba, std::filesystem::path* nezapsany)
 {
     std::vector<const TData*> media;
     const std::string xml = XmlTrasy(soubory, trasa, statistika, nazvy, volby, &media);
@@ -199,13 +201,53 @@ bool UlozXml(const TSouboryXml& soubory, const TTrasa& trasa, const TOblast& obl
         const std::filesystem::path soubor = soubory.Slozka / platform::cp1250ToUtf8(JmenoSouboruMedia(d->Nazev));
         if (!d->UlozDoSouboru(soubor, oblast.Data.get())) {
             chyba = "cannot write " + soubor.string();
+            if (nezapsany)
+                *nezapsany = soubor;
             return false;
         }
     }
     const TVysledekZapisuGpx r = UlozSoubor(soubory.Xml, xml);
     if (!r.Ok) {
         chyba = r.Chyba;
+        if (nezapsany)
+            *nezapsany = soubory.Xml;
         return false;
     }
     return true;
+}
+
+TVysledekExportuXml ExportujXml(const TSouboryXml& soubory, const TPodkladyObrazku& podklady, const TObrazkyXml& obrazky,
+                                const std::vector<platform::TRadek>& statistika, const TNazvyKonstant& nazvy,
+                                const TVolbyXml& volby)
+{
+    TVysledekExportuXml r;
+    if (!podklady.Trasa || !podklady.Oblast) {
+        r.Duvod = TDuvodObrazku::BezTrasy;
+        return r;
+    }
+    TVolbyObrazku v;
+    v.OkrajMapy = obrazky.OkrajMapy;
+    QImage profil, mapa;
+    r.Duvod = VykresliProfilObrazku(profil, obrazky.SirkaProfilu, obrazky.VyskaProfilu, false, true, v, podklady, 50);
+    if (r.Duvod == TDuvodObrazku::Nakresleno)
+        r.Duvod = VykresliMapuObrazku(mapa, obrazky.SirkaMapy, obrazky.VyskaMapy, v, podklady);
+    if (r.Duvod != TDuvodObrazku::Nakresleno)
+        return r;
+    // Always JPEG under the names the description gives, whatever the base name holds.
+    for (const auto& [obraz, soubor] : {std::pair{&profil, soubory.Profil()}, {&mapa, soubory.Mapa()}}) {
+        std::string data;
+        if (!jpeg::encode(*obraz, std::clamp(obrazky.Komprese, 1, 100), data, &r.Chyba) ||
+            !platform::writeFileAtomic(soubor, data, &r.Chyba)) {
+            r.Soubor = soubor;
+            return r;
+        }
+        *obraz = QImage();
+    }
+    std::string chyba;
+    if (!UlozXml(soubory, *podklady.Trasa, *podklady.Oblast, statistika, nazvy, volby, chyba, &r.Soubor)) {
+        r.Chyba = chyba;
+        return r;
+    }
+    r.Ok = true;
+    return r;
 }

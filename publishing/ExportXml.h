@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Radek.h"
+#include "publishing/ExportObrazku.h"
 
 class TTrasa;
 class TOblast;
@@ -39,7 +40,33 @@ std::string XmlTrasy(const TSouboryXml& soubory, const TTrasa& trasa, const std:
                      const TNazvyKonstant& nazvy, const TVolbyXml& volby, std::vector<const class TData*>* media = nullptr);
 
 // Writes the media files the description names into its folder, then the description itself.
-// False with the reason (UTF-8) when a file cannot be written; the files before it stay.
+// False with the reason (UTF-8) when a file cannot be written, and that file in `nezapsany`
+// when given; the files before it stay.
 bool UlozXml(const TSouboryXml& soubory, const TTrasa& trasa, const TOblast& oblast,
              const std::vector<platform::TRadek>& statistika, const TNazvyKonstant& nazvy, const TVolbyXml& volby,
-             std::string& chyba);
+             std::string& chyba, std::filesystem::path* nezapsany = nullptr);
+
+// The two pictures of an export: their sizes, the JPEG quality and the map's margin.
+struct TObrazkyXml {
+    int SirkaProfilu = 750, VyskaProfilu = 250;
+    int SirkaMapy = 750, VyskaMapy = 500;
+    int Komprese = 80;
+    int OkrajMapy = 10;
+};
+
+// What one whole export came to.
+struct TVysledekExportuXml {
+    bool Ok = false;
+    // Why a picture was not drawn (Nakresleno when both were); then nothing is written.
+    TDuvodObrazku Duvod = TDuvodObrazku::Nakresleno;
+    std::filesystem::path Soubor; // the file that could not be written
+    std::string Chyba;            // UTF-8, why
+};
+
+// The whole export of the route in `podklady` (its route, area, country and pictograms, the
+// settings the pictures follow): both pictures drawn first, so a size that draws nothing writes
+// nothing; then the profile and the map saved as JPEG beside the description, then its media
+// and the description itself.
+TVysledekExportuXml ExportujXml(const TSouboryXml& soubory, const TPodkladyObrazku& podklady, const TObrazkyXml& obrazky,
+                                const std::vector<platform::TRadek>& statistika, const TNazvyKonstant& nazvy,
+                                const TVolbyXml& volby);

@@ -170,6 +170,8 @@ constexpr std::array<TZpravaKatalogu, PocetZprav> Katalog = {{
     {"FExport", "ExportUspesny", "Export proběhl úpěšně."},
     {"FExport", "VyplnLogin", "Vyplňte, prosím, přihlašovací údaje."},
     {"FExport", "VyplnNazevVyletu", "Vyplňte, prosím, název výletu."},
+    // FExport: a file of the XML export that could not be written
+    {"FExport", "Nezapsano", "Soubor # se nepodařilo uložit: #"},
     // FNast
     {"FNast", "Prednastavene", "Veškeré Vaše nastavení bude zapomenuto. Přejete si skutečně nastavit implicitní hodnoty?"},
     // FNast: the title of the font's colour dialog

@@ -17,7 +17,7 @@ struct TZpravaKatalogu {
     std::string_view CeskyUtf8;
 };
 
-inline constexpr int PocetZprav = 248;
+inline constexpr int PocetZprav = 249;
 
 // Every message in the order of the language files.
 const std::array<TZpravaKatalogu, PocetZprav>& KatalogZprav();

@@ -14,7 +14,6 @@
 #include "model/Stat.h"
 #include "model/Trasa.h"
 #include "platform/Cisla.h"
-#include "platform/Jpeg.h"
 #include "platform/Kodovani.h"
 #include "platform/Soubor.h"
 #include "mapview/Piktogramy.h"
@@ -99,8 +98,8 @@ int ExportOblasti(const std::string& druh, int argc, char** argv)
     return Vysledek(UlozCestyDoPlt(*oblast.Hrany, vystup));
 }
 
-// The XML description with its two pictures, as the XML export dialog writes it with its sizes
-// and quality.
+// The XML description with its two pictures, through the XML export dialog's own code path with
+// its first sizes and quality.
 int ExportXml(const otevrenatrasa::TTrasaSOblastmi& t, const std::filesystem::path& vystup,
               const std::vector<platform::TRadek>& statistika, const TNazvyKonstant& nazvy, const TNastaveni& nastaveni)
 {
@@ -112,24 +111,14 @@ int ExportXml(const otevrenatrasa::TTrasaSOblastmi& t, const std::filesystem::pa
     z.Obrazky = &ILItinerar();
     z.Nastaveni = &nastaveni;
     z.RezimGps = 0;
-    TVolbyObrazku v;
-    v.OkrajMapy = 10;
-    QImage profil, mapa;
-    if (VykresliProfilObrazku(profil, 750, 250, false, true, v, z, 0) != TDuvodObrazku::Nakresleno ||
-        VykresliMapuObrazku(mapa, 750, 500, v, z) != TDuvodObrazku::Nakresleno)
-        return Chyba("the route's pictures cannot be drawn");
-    for (const auto& [obraz, soubor] : {std::pair{&profil, soubory.Profil()}, {&mapa, soubory.Mapa()}}) {
-        std::string data;
-        std::string chyba;
-        if (!jpeg::encode(*obraz, 80, data, &chyba) || !platform::writeFileAtomic(soubor, data, &chyba))
-            return Chyba("cannot write " + soubor.string() + ": " + chyba);
-    }
     TVolbyXml volby;
     volby.AutoNazev = nastaveni.Itinerar.AutoNazev;
     volby.ZapisPolohy = nastaveni.Prostredi.ZapisPolohy;
-    std::string chyba;
-    if (!UlozXml(soubory, *t.trasa, *t.oblast, statistika, nazvy, volby, chyba))
-        return Chyba(chyba);
+    const TVysledekExportuXml r = ExportujXml(soubory, z, TObrazkyXml{}, statistika, nazvy, volby);
+    if (r.Duvod != TDuvodObrazku::Nakresleno)
+        return Chyba("the route's pictures cannot be drawn");
+    if (!r.Ok)
+        return Chyba("cannot write " + r.Soubor.string() + ": " + r.Chyba);
     std::printf("%s\n", soubory.Xml.string().c_str());
     return 0;
 }

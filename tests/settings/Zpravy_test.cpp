@@ -13,7 +13,7 @@ TEST(Zpravy, CatalogueHoldsEveryWindowsIdsOnce)
     const std::map<std::string, int> cekane = {
         {"Form1", 22}, {"FMisto", 10}, {"FAdmin", 14}, {"FCesta", 12}, {"FObjekt", 4}, {"FTrasa", 7},
         {"FMedia", 3}, {"FDenik", 14}, {"FServis", 10}, {"FVylet", 6}, {"FExportObr", 7}, {"FExportHtml", 12},
-        {"FExport", 3}, {"FNast", 2}, {"FOblast", 1}, {"FProfilTvar", 8}, {"FZprava", 4},
+        {"FExport", 4}, {"FNast", 2}, {"FOblast", 1}, {"FProfilTvar", 8}, {"FZprava", 4},
         {"FBublinaOblasti", 1}, {"FBublinaHrany", 6}, {"FBublinaUzlu", 1}, {"FRozdeleni", 4},
         {"FAktualizace", 2}, {"FEmail", 5}, {"FGeocaching", 1}, {"FStatistika", 2}, {"FGps", 24}, {"FStopa", 5},
         {"FExportGPX", 2}, {"FHromadnyExport", 6}, {"FZaznam", 1}, {"FPravitko", 5}, {"FKontrolor", 34},
