@@ -109,11 +109,7 @@ void TFLogin::UlozDoRegistru(platform::TRegistr& reg) const
     TPrihlaseni p;
     p.Jmeno = platform::qStringToCp1250(ELogin->text());
     p.Heslo = platform::qStringToCp1250(EHeslo->text());
-    // A password never read this run is left where it is.
-    if (hesloNacteno_)
-        UlozPrihlaseni(reg, UcetPosty, p);
-    else
-        reg.WriteString(UcetPosty.Sekce, KlicJmena, p.Jmeno);
+    UlozPrihlaseniOkna(reg, UcetPosty, p, hesloNacteno_);
 }
 
 TFEmail::TFEmail(QWidget* parent) : QDialog(parent)

@@ -385,10 +385,6 @@ void TFExport::UlozDoRegistru(platform::TRegistr& reg) const
     TPrihlaseni p;
     p.Jmeno = platform::qStringToCp1250(EUsername->text());
     p.Heslo = platform::qStringToCp1250(EPassword->text());
-    // A password never read this run is left where it is.
-    if (hesloNacteno_)
-        UlozPrihlaseni(reg, UcetDeniku, p);
-    else
-        reg.WriteString(UcetDeniku.Sekce, KlicJmena, p.Jmeno);
+    UlozPrihlaseniOkna(reg, UcetDeniku, p, hesloNacteno_);
     reg.WriteCesta(Sekce, "AdresarUlozeni", AdresarUlozeni);
 }

@@ -51,3 +51,11 @@ platform::StavTajemstvi UlozPrihlaseni(platform::TRegistr& reg, const TUcet& uce
         return platform::SmazTajemstvi(klic);
     return platform::UlozTajemstvi(klic, platform::cp1250ToQString(p.Heslo));
 }
+
+void UlozPrihlaseniOkna(platform::TRegistr& reg, const TUcet& ucet, const TPrihlaseni& p, bool hesloNacteno)
+{
+    if (hesloNacteno)
+        UlozPrihlaseni(reg, ucet, p);
+    else
+        reg.WriteString(ucet.Sekce, KlicJmena, p.Jmeno);
+}

@@ -41,3 +41,7 @@ TPrihlaseni NactiPrihlaseni(platform::TRegistr& reg, const TUcet& ucet, bool sHe
 // Writes the name plainly and hands the password to the secret service (an empty one is removed
 // there). The password never goes into the settings; the result says whether it was kept.
 platform::StavTajemstvi UlozPrihlaseni(platform::TRegistr& reg, const TUcet& ucet, const TPrihlaseni& p);
+
+// What a login dialog writes at close: the name always; the password only when the dialog read it
+// this run (hesloNacteno), else the stored one is left where it is.
+void UlozPrihlaseniOkna(platform::TRegistr& reg, const TUcet& ucet, const TPrihlaseni& p, bool hesloNacteno);
