@@ -493,10 +493,10 @@ TFMisto::TFMisto(QWidget* parent) : QDialog(parent)
                                      {EDelka6, false, false}, {ESirka1, true, true}, {ESirka2, true, true},
                                      {ESirka3, true, true}, {EDelka1, false, true}, {EDelka2, false, true},
                                      {EDelka3, false, true}})
-        connect(e, &QLineEdit::textChanged, this, [this, sirka, vteriny] { panelZmenen(sirka, vteriny); });
+        connect(e, &QLineEdit::textChanged, this, [this, s = sirka, v = vteriny] { panelZmenen(s, v); });
     for (auto [c, sirka, vteriny] :
          {std::tuple{CSirka7, true, false}, {CDelka7, false, false}, {CSirka4, true, true}, {CDelka4, false, true}})
-        connect(c, &QComboBox::currentIndexChanged, this, [this, sirka, vteriny] { panelZmenen(sirka, vteriny); });
+        connect(c, &QComboBox::currentIndexChanged, this, [this, s = sirka, v = vteriny] { panelZmenen(s, v); });
     connect(EVse, &QLineEdit::textChanged, this, [this] { EVseChange(); });
     connect(BImportSRTM, &QPushButton::clicked, this, [this] { BImportSRTMClick(); });
     // Only the user's scrolling redraws (the view sets the bars' ranges and positions itself), once

@@ -192,7 +192,7 @@ void TFZprava::Rozvrhni(int d)
         B3->setText(QStringLiteral("&Storno"));
     }
     if (SadaTlacitek == SadaAnoNeVse) {
-        const char* vse[] = {"&V\xC5\xA1e", "&V\xC5\xA1etky", "&All"};
+        const char* vse[] = {"&V\xC5\xA1" "e", "&V\xC5\xA1" "etky", "&All"};
         B3->setText(QString::fromUtf8(vse[jazykIndex]));
     }
     for (int i = 0; i < 3; ++i) {

@@ -2,8 +2,8 @@
 // the service window over a service file of the same bikes with the diary's kilometres read in.
 // Usage: snimek-statistika DIARY OUT_DIR
 // The pictures under docs/ are of a diary of the real tracks under ../shared/data/gps, made by
-//   sordana-diary add EMPTY.dnk real.dnz ../shared/data/gps/*.gpx ../shared/data/gps/*.kml \
-//       ../shared/data/gps/*.plt
+//   sordana-diary add EMPTY.dnk real.dnz ../shared/data/gps/*.gpx ../shared/data/gps/*.kml
+//       ../shared/data/gps/*.plt   (one command line)
 #include <QApplication>
 #include <QDate>
 #include <QTemporaryDir>

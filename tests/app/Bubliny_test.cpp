@@ -198,7 +198,7 @@ TEST(Bubliny, TheObjectBubbleIsSizedToItsTextsAndKeptInsideTheScreen)
     nazvy.NastavVestavene();
     TEntita e;
     e.Typ = TypLinie;
-    e.Nazev = "Dlouh\xFD potok p\xF8" "es cel\xE9 \xFAdol\xED";
+    e.Nazev = "Dlouh\xFD potok p\xF8" "es cel\xE9 \xFA" "dol\xED";
     const QSize obrazovka = QGuiApplication::primaryScreen()->geometry().size();
     FBublinaEntity->move(obrazovka.width() - 40, 100);
     FBublinaEntity->Zobraz(&e, false, nazvy);

@@ -59,14 +59,6 @@ void VDialogu(const std::function<void()>& co)
     });
 }
 
-std::vector<bool> Zaskrtnute(const QListWidget* l)
-{
-    std::vector<bool> v;
-    for (int i = 0; i < l->count(); ++i)
-        v.push_back(l->item(i)->checkState() == Qt::Checked);
-    return v;
-}
-
 } // namespace
 
 TEST(ExportHtml, TheDialogsStatesFollowItsCallerAndComeBackAfterwards)

@@ -61,13 +61,14 @@ TEST(Zprava, ButtonCaptionsFollowTheLanguageSetting)
         const char* jazyk; // windows-1250, as stored; null: no setting at all
         const char* ano;
         const char* ne;
+        const char* vse; // UTF-8, the third button of the yes/no/all set
     } jazyky[] = {
-        {nullptr, "&Ano", "&Ne"},
-        {"\xC8" "esky", "&Ano", "&Ne"},
-        {"Slovensky", "&\xC3\x81no", "&Nie"},
-        {"English", "&Yes", "&No"},
-        {"Deutsch", "&Yes", "&No"},
-        {"", "&Yes", "&No"},
+        {nullptr, "&Ano", "&Ne", "&V\xC5\xA1" "e"},
+        {"\xC8" "esky", "&Ano", "&Ne", "&V\xC5\xA1" "e"},
+        {"Slovensky", "&\xC3\x81no", "&Nie", "&V\xC5\xA1" "etky"},
+        {"English", "&Yes", "&No", "&All"},
+        {"Deutsch", "&Yes", "&No", "&All"},
+        {"", "&Yes", "&No", "&All"},
     };
     TFZprava z;
     for (const auto& j : jazyky) {
@@ -81,6 +82,8 @@ TEST(Zprava, ButtonCaptionsFollowTheLanguageSetting)
         EXPECT_EQ(z.B1->text(), QString::fromUtf8(j.ano));
         EXPECT_EQ(z.B2->text(), QString::fromUtf8(j.ne));
         EXPECT_EQ(z.B3->text(), QStringLiteral("&Storno"));
+        z.Priprav("Text", 0, TFZprava::SadaAnoNeVse);
+        EXPECT_EQ(z.B3->text(), QString::fromUtf8(j.vse));
         z.Priprav("Text", 0, TFZprava::SadaAnoNe);
         EXPECT_EQ(z.B1->text(), QString::fromUtf8(j.ano));
         EXPECT_TRUE(z.B3->isHidden());

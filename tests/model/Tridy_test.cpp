@@ -147,7 +147,7 @@ TEST(Tridy, PointsKeepTheirValuesWhileTheListGrowsShrinksAndMoves)
         if (i == 33)
             b.Pridej(i, -i, true);
         else if (i == 34)
-            b.Pridej(new TBod{i, -i});
+            b.Pridej(new TBod{static_cast<double>(i), -static_cast<double>(i)});
         else
             b.Pridej(i, -i);
     }

@@ -121,7 +121,7 @@ TEST(Html, TheHeadFollowsTheWidthAndCentringSwitchesAndEscapesTheTitle)
 
 TEST(Html, EscapedTextsAndEncodedLinks)
 {
-    EXPECT_EQ(EscapujHtml("Okruh p\xF8es Lysou"), "Okruh p\xF8es Lysou");
+    EXPECT_EQ(EscapujHtml("Okruh p\xF8" "es Lysou"), "Okruh p\xF8" "es Lysou");
     EXPECT_EQ(EscapujHtml("<b>&\"x\"</b> 'y'"), "&lt;b&gt;&amp;&quot;x&quot;&lt;/b&gt; &#39;y&#39;");
     EXPECT_EQ(OdkazNaSoubor("./Obrazky/trasa-mapa.jpg"), "./Obrazky/trasa-mapa.jpg");
     EXPECT_EQ(OdkazNaSoubor("./Obr azky/a#b%c?.jpg"), "./Obr%20azky/a%23b%25c%3F.jpg");
