@@ -254,7 +254,9 @@ TVysledekHromadnehoImportu ImportujObjekty(TOblast& oblast, const std::vector<fs
     };
     TSkupina skupina(oblast);
     for (const fs::path& soubor : soubory) {
-        const std::string zaklad = soubor.stem().string();
+        // A file name may hold what an object's record and journal line cannot ('|', ';', '\'):
+        // it names the object made fit, as texts from inside GPS files do.
+        const std::string zaklad = TextZeSouboru(soubor.stem().string());
         const std::string nazev = volby.NazevZeSouboru ? zaklad : volby.Nazev;
         const std::string text = volby.PoznamkaZeSouboru ? zaklad : volby.Poznamka;
         auto dokonci = [&](std::unique_ptr<TEntita> e) {
@@ -265,7 +267,7 @@ TVysledekHromadnehoImportu ImportujObjekty(TOblast& oblast, const std::vector<fs
             e->Nazev = nazev;
             e->Text = text;
             const std::string radek = std::string(ZurnalVytvoreni) + e->PrevedNaText();
-            // A file name may hold what a journal line cannot: that object stays out.
+            // Whatever still cannot stand in a journal line keeps the object out.
             if (!OverRadekZurnalu(radek))
                 return;
             TEntita* pridany = e.release();

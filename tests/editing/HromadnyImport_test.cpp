@@ -170,6 +170,17 @@ TEST(HromadnyImport, ObjectsTakeIdsAboveTheHighestAndLabelsTheFileName)
     int druh = 0;
     Zpet(ob.o, nullptr, druh);
     EXPECT_EQ(ob.o.Entity->VratPocet(), 3 + 1 + 2);
+
+    // A file name with what a journal line cannot hold names its objects made fit; they are
+    // journalled like the others, so an undo takes them back.
+    testsupport::writeFile(dir / "Hora|Les;1.gpx", testsupport::readFile(dir / "Hora.gpx"));
+    const std::size_t pocet = ob.o.Entity->VratPocet();
+    const auto r = ImportujObjekty(ob.o, {dir / "Hora|Les;1.gpx"}, {TypLinie, 1, "", "", true, true});
+    ASSERT_EQ(r.Objekty.size(), 2u);
+    EXPECT_EQ(std::string(r.Objekty[0]->Nazev), "Hora/Les,1");
+    EXPECT_EQ(std::string(r.Objekty[0]->Text), "Hora/Les,1");
+    Zpet(ob.o, nullptr, druh);
+    EXPECT_EQ(ob.o.Entity->VratPocet(), pocet);
 }
 
 TEST(HromadnyImport, OneWaypointIsALoneLineAndSeveralAGroup)
