@@ -5,6 +5,7 @@
 // Usage: snimek-web MAP_FOLDER AREA OUT_DIR
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "diary/Denik.h"
@@ -12,6 +13,7 @@
 #include "model/TrasyOblasti.h"
 #include "platform/DatumCas.h"
 #include "platform/Kodovani.h"
+#include "platform/Soubor.h"
 #include "tools/TrasaPresOblast.h"
 
 namespace fs = std::filesystem;
@@ -50,17 +52,10 @@ int main(int argc, char** argv)
     v->Pocasi = 2;
     v->Vitr = 2;
     v->UlozenySoubor = "1.t";
-    std::string obsah;
-    {
-        std::FILE* f = std::fopen(soubor.c_str(), "rb");
-        if (!f)
-            return 1;
-        char buf[65536];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
-            obsah.append(buf, n);
-        std::fclose(f);
-    }
-    if (!denik.PridejClen("1.t", obsah))
+    const std::optional<std::string> obsah = platform::readFile(soubor);
+    if (!obsah)
+        return 1;
+    if (!denik.PridejClen("1.t", *obsah))
         return 1;
     denik.Pridej(v);
     auto* bez = new TVylet;
