@@ -260,30 +260,19 @@ TFExportHtml::TFExportHtml(QWidget* parent) : QDialog(parent)
     connect(BVzhled, &QPushButton::clicked, this, [this] { Bezpecne([&] { BVzhledClick(); }); });
 
     // The pictures as the image export draws them, without a fixed scale, at the page's sizes.
-    KresliProfil = [this](const TTrasa& trasa, int sirka, int vyska) {
+    const auto podklady = [this] {
         TPodkladyObrazku z;
-        z.Trasa = const_cast<TTrasa*>(&trasa);
         z.Oblast = Parametry.Oblast;
         z.Stat = Parametry.Stat;
         z.Obrazky = Parametry.ObrazkyItinerare;
         z.Nastaveni = FNast;
-        QImage obraz;
-        return VykresliProfilObrazku(obraz, sirka, vyska, false, true, TVolbyObrazku{}, z, 0) == TDuvodObrazku::Nakresleno
-                   ? obraz
-                   : QImage();
+        return z;
     };
-    KresliMapu = [this](const TTrasa& trasa, TOblast& oblast, int sirka, int vyska, int okraj) {
-        TPodkladyObrazku z;
-        z.Trasa = const_cast<TTrasa*>(&trasa);
-        z.Oblast = &oblast;
-        z.Stat = Parametry.Stat;
-        z.Obrazky = Parametry.ObrazkyItinerare;
-        z.Nastaveni = FNast;
-        z.RezimGps = 0;
-        TVolbyObrazku v;
-        v.OkrajMapy = okraj;
-        QImage obraz;
-        return VykresliMapuObrazku(obraz, sirka, vyska, v, z) == TDuvodObrazku::Nakresleno ? obraz : QImage();
+    KresliProfil = [podklady](const TTrasa& trasa, int sirka, int vyska) {
+        return ProfilStranky(podklady(), trasa, sirka, vyska);
+    };
+    KresliMapu = [podklady](const TTrasa& trasa, TOblast& oblast, int sirka, int vyska, int okraj) {
+        return MapaStranky(podklady(), trasa, oblast, sirka, vyska, okraj);
     };
     NastavSloupce({});
     LVPoradi->NastavPoradi(VychoziPoradi, TNazvyKonstant::Vestavene());

@@ -181,6 +181,26 @@ TDuvodObrazku VykresliMapuObrazku(QImage& cil, int W, int H, const TVolbyObrazku
     return VykresliMapuObrazku(p, 0, 0, W, H, v, z);
 }
 
+QImage ProfilStranky(TPodkladyObrazku z, const TTrasa& trasa, int sirka, int vyska)
+{
+    z.Trasa = const_cast<TTrasa*>(&trasa);
+    QImage obraz;
+    return VykresliProfilObrazku(obraz, sirka, vyska, false, true, TVolbyObrazku{}, z, 0) == TDuvodObrazku::Nakresleno
+               ? obraz
+               : QImage();
+}
+
+QImage MapaStranky(TPodkladyObrazku z, const TTrasa& trasa, TOblast& oblast, int sirka, int vyska, int okraj)
+{
+    z.Trasa = const_cast<TTrasa*>(&trasa);
+    z.Oblast = &oblast;
+    z.RezimGps = 0;
+    TVolbyObrazku v;
+    v.OkrajMapy = okraj;
+    QImage obraz;
+    return VykresliMapuObrazku(obraz, sirka, vyska, v, z) == TDuvodObrazku::Nakresleno ? obraz : QImage();
+}
+
 void VlozPasProfilu(QImage& cil, const QImage& pas, int poloha, int W, int H, int P, TPrubeh* prubeh)
 {
     if (pas.isNull() || cil.isNull())

@@ -115,6 +115,11 @@ TDuvodObrazku VykresliMapuObrazku(QPainter& p, int L, int U, int W, int H, const
                                   const TPodkladyObrazku& z);
 // The map as a picture of its own, W x H.
 TDuvodObrazku VykresliMapuObrazku(QImage& cil, int W, int H, const TVolbyObrazku& v, const TPodkladyObrazku& z);
+// A web page's pictures of `trasa` over the sources of z (its route replaced): the profile with
+// automatic axes and the web address, and the map of the route alone with the margin `okraj` and
+// no GPS records; a null image when nothing was drawn.
+QImage ProfilStranky(TPodkladyObrazku z, const TTrasa& trasa, int sirka, int vyska);
+QImage MapaStranky(TPodkladyObrazku z, const TTrasa& trasa, TOblast& oblast, int sirka, int vyska, int okraj);
 // The composite: the map and the profile strip by the position; one full-size picture.
 TDuvodObrazku VykresliMapuAProfil(QImage& cil, const TVolbyObrazku& v, const TPodkladyObrazku& z);
 // Copies the profile strip into its place of the W x H composite: above or below as it stands,

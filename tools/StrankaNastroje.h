@@ -41,29 +41,13 @@ struct TSeznamy {
 // The renderers of the image export, as the web page dialog uses them.
 inline void Kreslici(TObsahStranky& o, TStat* stat, const TNastaveni* nastaveni)
 {
-    o.KresliProfil = [stat, nastaveni](const TTrasa& trasa, int sirka, int vyska) {
-        TPodkladyObrazku z;
-        z.Trasa = const_cast<TTrasa*>(&trasa);
-        z.Stat = stat;
-        z.Obrazky = &ILItinerar();
-        z.Nastaveni = nastaveni;
-        QImage obraz;
-        return VykresliProfilObrazku(obraz, sirka, vyska, false, true, TVolbyObrazku{}, z, 0) == TDuvodObrazku::Nakresleno
-                   ? obraz
-                   : QImage();
-    };
-    o.KresliMapu = [stat, nastaveni](const TTrasa& trasa, TOblast& oblast, int sirka, int vyska, int okraj) {
-        TPodkladyObrazku z;
-        z.Trasa = const_cast<TTrasa*>(&trasa);
-        z.Oblast = &oblast;
-        z.Stat = stat;
-        z.Obrazky = &ILItinerar();
-        z.Nastaveni = nastaveni;
-        z.RezimGps = 0;
-        TVolbyObrazku v;
-        v.OkrajMapy = okraj;
-        QImage obraz;
-        return VykresliMapuObrazku(obraz, sirka, vyska, v, z) == TDuvodObrazku::Nakresleno ? obraz : QImage();
+    TPodkladyObrazku z;
+    z.Stat = stat;
+    z.Obrazky = &ILItinerar();
+    z.Nastaveni = nastaveni;
+    o.KresliProfil = [z](const TTrasa& trasa, int sirka, int vyska) { return ProfilStranky(z, trasa, sirka, vyska); };
+    o.KresliMapu = [z](const TTrasa& trasa, TOblast& oblast, int sirka, int vyska, int okraj) {
+        return MapaStranky(z, trasa, oblast, sirka, vyska, okraj);
     };
 }
 
